@@ -1,0 +1,7 @@
+#include "game/GameScripts.h"
+
+namespace Game {
+
+void RegisterGameTypes() {}
+
+}  // namespace Game
