@@ -1,1 +1,82 @@
-namespace qvplay {}
+#include "apps/qvplay/Runner.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "apps/qvplay/DemoTypes.h"
+#include "apps/qvplay/RunnerOptions.h"
+#include "engine/core/Host.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/GameScripts.h"
+
+namespace qvplay {
+
+namespace {
+
+constexpr float kDefaultSeconds = 5.0f;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "qvplay: %s\n", message.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args) {
+    RunnerOptions options;
+    if (std::string error = options.Parse(args); !error.empty()) {
+        std::fprintf(stderr, "qvplay: %s\n%s", error.c_str(), RunnerOptions::Usage().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(RunnerOptions::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.window) {
+        return Fail("--window needs the windowed renderer, which this build does not have yet");
+    }
+    if (!options.logFile.empty() && !engine::Log::SetFile(options.logFile)) {
+        return Fail(options.logFile + ": cannot open the log file");
+    }
+
+    RegisterDemoTypes();
+    Game::RegisterGameTypes();
+
+    engine::HostOptions hostOptions;
+    hostOptions.frameTime = options.dt;
+    hostOptions.dataFolder = options.dataDir;
+    engine::Host host(hostOptions);
+    std::string error;
+    if (!std::filesystem::is_directory(options.gameDir)) {
+        return Fail(options.gameDir + ": no such game folder");
+    }
+    if (!host.LoadGame(options.gameDir, error)) return Fail(error);
+    if (options.seed) engine::Random::InitState(*options.seed);
+
+    const auto& scenes = host.game().scenes;
+    const std::string scene = options.scene.empty() ? (scenes.empty() ? "" : scenes.front()) : options.scene;
+    if (scene.empty()) return Fail(options.gameDir + "/game.json: the build list is empty");
+    if (host.scenes().GetBuildIndex(scene) < 0) {
+        return Fail("scene '" + scene + "' is not in the build list of " + options.gameDir + "/game.json");
+    }
+    if (!std::filesystem::is_regular_file(host.game().ScenePath(scene))) {
+        return Fail(host.game().ScenePath(scene).string() + ": no such scene file");
+    }
+    host.scenes().LoadScene(scene);
+
+    const int frames = options.frames >= 0 ? options.frames
+                                           : static_cast<int>(kDefaultSeconds / options.dt + 0.5f);
+    engine::Log::Info("qvplay: " + host.game().productName + ", scene '" + scene + "', " +
+                      std::to_string(frames) + " frames");
+    host.Step();  // opens the scene
+    if (!host.scenes().GetSceneByName(scene)) return Fail("scene '" + scene + "' could not be opened");
+    for (int i = 1; i < frames; ++i) host.Step();
+    engine::Log::Info("qvplay: done after " + std::to_string(frames) + " frames");
+    engine::Log::SetFile("");
+    return 0;
+}
+
+}  // namespace qvplay

@@ -1,0 +1,18 @@
+#include "apps/qvplay/DemoTypes.h"
+
+#include "apps/qvplay/DemoLifecycleLogger.h"
+#include "apps/qvplay/DemoTicker.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace qvplay {
+
+void RegisterDemoTypes() {
+    static const bool once = [] {
+        engine::TypeRegistry::Register<DemoLifecycleLogger>("DemoLifecycleLogger");
+        engine::TypeRegistry::Register<DemoTicker>("DemoTicker");
+        return true;
+    }();
+    (void)once;
+}
+
+}  // namespace qvplay

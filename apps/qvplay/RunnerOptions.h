@@ -1,0 +1,26 @@
+#pragma once
+// Command-line options of the runner.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qvplay {
+
+struct RunnerOptions {
+    std::string gameDir = "samples/demo";
+    std::string scene;      // empty: the first scene of the build list
+    int frames = -1;        // -1: a few seconds of game time
+    float dt = 1.0f / 60.0f;
+    std::string dataDir;    // empty: the user's data folder
+    std::string logFile;
+    std::optional<int> seed;
+    bool window = false;
+    bool help = false;
+
+    // Parses argv; returns an error text for bad options, empty on success.
+    std::string Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+};
+
+}  // namespace qvplay

@@ -1,0 +1,39 @@
+#pragma once
+// The game file (game.json): product name, build list, layers, tags, named inputs and the
+// screen size of headless runs.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class GameData {
+public:
+    static constexpr int kLayerCount = 32;
+
+    std::filesystem::path folder;
+    std::string productName = "Quelvane Game";
+    std::vector<std::string> scenes;
+    std::array<std::string, kLayerCount> layers{};
+    std::vector<std::string> tags;
+    nlohmann::json inputs = nlohmann::json::array();
+    int screenWidth = 1280;
+    int screenHeight = 720;
+
+    // Reads <folder>/game.json; on failure returns false with a message naming the file.
+    bool Load(const std::filesystem::path& gameFolder, std::string& error);
+
+    int NameToLayer(std::string_view name) const;
+    std::string LayerToName(int layer) const;
+    bool IsTagDefined(std::string_view tag) const;
+
+    std::filesystem::path ScenePath(std::string_view sceneName) const;
+    std::filesystem::path ResourcesPath() const { return folder / "Resources"; }
+};
+
+}  // namespace engine

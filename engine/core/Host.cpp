@@ -1,0 +1,280 @@
+#include "engine/core/Host.h"
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/HostModule.h"
+#include "engine/core/Log.h"
+#include "engine/core/ResourceStore.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Storage.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
+
+namespace engine {
+
+namespace {
+Host* currentHost = nullptr;
+}
+
+Host* Host::Current() { return currentHost; }
+
+Host::Host(HostOptions options)
+    : options_(std::move(options)),
+      clock_(std::make_unique<Clock>()),
+      routines_(std::make_unique<RoutineScheduler>()),
+      resources_(std::make_unique<ResourceStore>()),
+      scenes_(std::make_unique<SceneManager>()) {
+    previous_ = currentHost;
+    currentHost = this;
+    clock_->fixedDeltaTime(options_.fixedDeltaTime);
+    Clock::SetCurrent(clock_.get());
+    RoutineScheduler::SetCurrent(routines_.get());
+    loader_ = std::make_unique<SceneLoader>(game_, *resources_);
+    resources_->SetSceneLoader(loader_.get());
+    scenes_->SetPopulator([this](Scene& s) { return loader_->Populate(s); });
+    // An empty folder means the user's data folder for the product.
+    Storage::SetPersistentDataPath(options_.dataFolder.string());
+    // Each host reads the preferences of its own data folder.
+    Preferences::Reset();
+}
+
+Host::~Host() {
+    // Routine frames go before the objects their locals may point at; the objects then go
+    // while this host is still current, so their OnDisable and OnDestroy run.
+    routines_->Clear();
+    scenes_.reset();
+    Preferences::Save();
+    resources_->Clear();
+    routines_.reset();
+    modules_.clear();
+    currentHost = previous_;
+    Clock::SetCurrent(previous_ ? previous_->clock_.get() : nullptr);
+    RoutineScheduler::SetCurrent(previous_ ? previous_->routines_.get() : nullptr);
+}
+
+bool Host::LoadGame(const std::filesystem::path& gameFolder, std::string& error) {
+    GameData game;
+    if (!game.Load(gameFolder, error)) return false;
+    UseGame(std::move(game));
+    return true;
+}
+
+void Host::UseGame(GameData game) {
+    game_ = std::move(game);
+    Storage::SetProductName(game_.productName);
+    if (options_.dataFolder.empty()) Preferences::Reset();  // the default folder follows the product
+    scenes_->SetBuildList(game_.scenes);
+    resources_->Clear();
+    resources_->SetRoot(game_.ResourcesPath());
+}
+
+void Host::AddModule(std::unique_ptr<HostModule> module) {
+    if (module) modules_.push_back(std::move(module));
+}
+
+void Host::Step() { Step(options_.frameTime); }
+
+void Host::StepFrames(int count) {
+    for (int i = 0; i < count; ++i) Step();
+}
+
+template <class F>
+void Host::ForEachLive(F&& call) {
+    // Behaviours that wake during the pass wait for the next one.
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->enabledState_ && b->started_) call(*b);
+    }
+}
+
+void Host::Step(float unscaledDeltaTime) {
+    clock_->BeginFrame(unscaledDeltaTime);
+    scenes_->ApplyPending();
+    for (auto& m : modules_) m->SampleInput();
+    RunFixedSteps();
+    RunPendingStarts();
+    ForEachLive([](Behaviour& b) { b.Update(); });
+    routines_->RunSlot(RoutineSlot::Update);
+    ForEachLive([](Behaviour& b) { b.LateUpdate(); });
+    for (auto& m : modules_) m->Render();
+    for (auto& m : modules_) m->BeginGUI();
+    ForEachLive([](Behaviour& b) { b.OnGUI(); });
+    for (auto& m : modules_) m->EndGUI();
+    routines_->RunSlot(RoutineSlot::EndOfFrame);
+    DestroyPending();
+    CompactBehaviours();
+    for (auto& m : modules_) m->Present();
+}
+
+void Host::RunFixedSteps() {
+    const int steps = clock_->FixedStepsDue();
+    for (int i = 0; i < steps; ++i) {
+        clock_->BeginFixedStep();
+        RunPendingStarts();
+        ForEachLive([](Behaviour& b) { b.FixedUpdate(); });
+        for (auto& m : modules_) m->PhysicsStep(clock_->fixedDeltaTime());
+        routines_->RunSlot(RoutineSlot::FixedUpdate);
+        clock_->EndFixedStep();
+    }
+}
+
+void Host::RunPendingStarts() {
+    // Start may wake further behaviours; they start in this same loop when enabled.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Behaviour* b = pendingStart_[i];
+        if (!b || !b->enabledState_ || b->started_) continue;
+        b->started_ = true;
+        pendingStart_[i] = nullptr;
+        b->Start();
+    }
+    std::erase_if(pendingStart_, [](Behaviour* b) { return b == nullptr || b->started_; });
+}
+
+void Host::RegisterBehaviour(Behaviour* b) {
+    if (!b || b->hostSlot_ >= 0) return;
+    b->hostSlot_ = static_cast<int>(behaviours_.size());
+    behaviours_.push_back(b);
+    pendingStart_.push_back(b);
+    ++liveBehaviours_;
+}
+
+void Host::UnregisterBehaviour(Behaviour* b) {
+    if (!b || b->hostSlot_ < 0) return;
+    const auto slot = static_cast<size_t>(b->hostSlot_);
+    if (slot < behaviours_.size() && behaviours_[slot] == b) {
+        behaviours_[slot] = nullptr;
+        behavioursDirty_ = true;
+        --liveBehaviours_;
+    }
+    b->hostSlot_ = -1;
+    std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
+}
+
+void Host::CompactBehaviours() {
+    if (!behavioursDirty_) return;
+    std::erase(behaviours_, nullptr);
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->hostSlot_ = static_cast<int>(i);
+    behavioursDirty_ = false;
+}
+
+GameObject* Host::CreateGameObject(std::string name) {
+    auto g = std::make_unique<GameObject>(std::move(name));
+    GameObject* raw = scenes_->SceneForNewObjects()->AdoptRoot(std::move(g));
+    raw->RefreshActiveState();
+    return raw;
+}
+
+GameObject* Host::Instantiate(const GameObject& original, Transform* parent) {
+    std::unique_ptr<GameObject> copy = loader_->Clone(original);
+    if (!copy) return nullptr;
+    copy->name = original.name + "(Clone)";
+    GameObject* raw = copy.get();
+    if (parent && parent->gameObject()) {
+        parent->gameObject()->AdoptChild(std::move(copy));
+    } else {
+        scenes_->SceneForNewObjects()->AdoptRoot(std::move(copy));
+    }
+    raw->RefreshActiveState();
+    return raw;
+}
+
+void Host::Destroy(Object* object) {
+    if (!object || object->IsDestroyPending()) return;
+    object->MarkDestroyPending();
+    destroyQueue_.emplace_back(object);
+}
+
+void Host::DestroyPending() {
+    // OnDestroy may ask for more destruction; that is handled in this same frame.
+    while (!destroyQueue_.empty()) {
+        destroyWork_.swap(destroyQueue_);
+        for (auto& ref : destroyWork_) {
+            if (Object* o = ref.get()) DestroyImmediate(o);
+        }
+        destroyWork_.clear();
+    }
+}
+
+void Host::DestroyImmediate(Object* object) {
+    if (!object) return;
+    if (std::find(destroying_.begin(), destroying_.end(), object) != destroying_.end()) return;
+    if (auto* g = dynamic_cast<GameObject*>(object)) {
+        DestroyGameObjectNow(g);
+        return;
+    }
+    auto* c = dynamic_cast<Component*>(object);
+    if (!c) {
+        Log::Warning("Only game objects and components can be destroyed", object);
+        return;
+    }
+    if (dynamic_cast<Transform*>(c)) {
+        Log::Error("A Transform cannot be destroyed on its own", c->gameObject());
+        return;
+    }
+    destroying_.push_back(c);
+    const Ref<Component> alive(c);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (b->enabledState_) {
+            b->enabledState_ = false;
+            b->OnDisable();
+        }
+        if (alive && b->awoken_) b->OnDestroy();
+    }
+    std::erase(destroying_, c);
+    if (alive && c->gameObject()) {
+        std::unique_ptr<Component> owned = c->gameObject()->ReleaseComponent(c);
+    }
+}
+
+void Host::DestroyGameObjectNow(GameObject* g) {
+    std::vector<Ref<GameObject>> hierarchy{Ref<GameObject>(g)};
+    for (size_t i = 0; i < hierarchy.size(); ++i) {
+        for (const auto& child : hierarchy[i]->children()) hierarchy.emplace_back(child.get());
+    }
+    for (auto& r : hierarchy) {
+        r->MarkDestroyPending();
+        destroying_.push_back(r.get());
+    }
+    std::vector<Ref<Behaviour>> behaviours;
+    for (auto& r : hierarchy) {
+        if (!r) continue;
+        for (const auto& c : r->components()) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+        }
+    }
+    for (auto& b : behaviours) {
+        if (b && b->enabledState_) {
+            b->enabledState_ = false;
+            b->OnDisable();
+        }
+    }
+    for (auto& b : behaviours) {
+        if (b && b->awoken_) b->OnDestroy();
+    }
+    for (auto& r : hierarchy) std::erase(destroying_, r.get());
+    if (!hierarchy.front()) return;
+    std::unique_ptr<GameObject> owned;
+    if (GameObject* parent = g->parent()) {
+        owned = parent->ReleaseChild(g);
+    } else if (Scene* s = g->scene()) {
+        owned = s->ReleaseRoot(g);
+    }
+    // An object outside any scene (a template) is owned elsewhere; leave it be.
+}
+
+void Host::SendApplicationFocus(bool focused) {
+    ForEachLive([focused](Behaviour& b) { b.OnApplicationFocus(focused); });
+}
+
+void Host::SendApplicationPause(bool paused) {
+    ForEachLive([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+
+}  // namespace engine

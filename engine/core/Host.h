@@ -1,0 +1,102 @@
+#pragma once
+// The host: it owns the clock, the scenes, the resource store and the routines, and runs the
+// frame. Exactly one host is current at a time (tests make their own).
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameData.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Behaviour;
+class Clock;
+class GameObject;
+class HostModule;
+class ResourceStore;
+class RoutineScheduler;
+class SceneLoader;
+class SceneManager;
+class Transform;
+
+struct HostOptions {
+    float frameTime = 1.0f / 60.0f;  // game time per Step in headless runs
+    float fixedDeltaTime = 0.02f;
+    std::filesystem::path dataFolder;  // empty: the user's data folder
+};
+
+class Host {
+public:
+    explicit Host(HostOptions options = {});
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    static Host* Current();
+
+    // Reads game.json and indexes Resources/; false with a message naming the file.
+    bool LoadGame(const std::filesystem::path& gameFolder, std::string& error);
+    // Uses a game description made in code (tests).
+    void UseGame(GameData game);
+    const GameData& game() const { return game_; }
+
+    // One frame (see DESIGN: scene switch, input, fixed steps, Update, routines, LateUpdate,
+    // rendering, GUI, end-of-frame routines, destruction, presenting).
+    void Step();
+    void Step(float unscaledDeltaTime);
+    void StepFrames(int count);
+
+    Clock& clock() { return *clock_; }
+    SceneManager& scenes() { return *scenes_; }
+    ResourceStore& resources() { return *resources_; }
+    RoutineScheduler& routines() { return *routines_; }
+    SceneLoader& loader() { return *loader_; }
+    const HostOptions& options() const { return options_; }
+
+    void AddModule(std::unique_ptr<HostModule> module);
+
+    // Object lifetime.
+    GameObject* CreateGameObject(std::string name = "GameObject");
+    GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+    void Destroy(Object* object);
+    void DestroyImmediate(Object* object);
+
+    // Every behaviour that has woken, in the order they woke.
+    void RegisterBehaviour(Behaviour* behaviour);
+    void UnregisterBehaviour(Behaviour* behaviour);
+
+    // Focus and pause notices from the platform.
+    void SendApplicationFocus(bool focused);
+    void SendApplicationPause(bool paused);
+
+private:
+    void RunPendingStarts();
+    void RunFixedSteps();
+    template <class F>
+    void ForEachLive(F&& call);
+    void DestroyPending();
+    void DestroyGameObjectNow(GameObject* g);
+    void CompactBehaviours();
+
+    HostOptions options_;
+    GameData game_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<ResourceStore> resources_;
+    std::unique_ptr<SceneLoader> loader_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<std::unique_ptr<HostModule>> modules_;
+    std::vector<Behaviour*> behaviours_;  // null where one went away; compacted at frame end
+    std::vector<Ref<Object>> destroyQueue_;
+    std::vector<Ref<Object>> destroyWork_;
+    std::vector<Behaviour*> pendingStart_;
+    std::vector<const Object*> destroying_;
+    bool behavioursDirty_ = false;
+    size_t liveBehaviours_ = 0;
+    Host* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// What a JSON read needs from its surroundings: the file name for messages, the objects of
+// the file and the assets that links name, and the fix-ups that wait until the whole file
+// is built. The scene loader and the resource store override the lookups.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+class JsonReadContext {
+public:
+    explicit JsonReadContext(std::string fileName);
+    virtual ~JsonReadContext();
+    JsonReadContext(const JsonReadContext&) = delete;
+    JsonReadContext& operator=(const JsonReadContext&) = delete;
+
+    const std::string& fileName() const { return fileName_; }
+    // " (FILE)" for the end of a message, or nothing when the text has no file.
+    std::string FileSuffix() const;
+
+    // The object with this "id" in the file.
+    virtual Object* FindObject(int id);
+    // A component on object `id`: with a type name, the component of that registered type;
+    // with an empty name, the first component for which match() is true.
+    virtual Object* FindComponent(int id, std::string_view typeName, bool (*match)(const Object*));
+    // The asset stored under this path (no extension), loaded if need be.
+    virtual Object* LoadAsset(std::string_view path);
+
+    // Links resolve once every object of the file exists; the owner of the read calls
+    // ResolveDeferred when it has built them all. The objects read must stay where they are
+    // until then (fix-ups of an object destroyed in between are skipped).
+    void Defer(std::function<void()> fixUp);
+    // Runs the fix-ups in the order they were deferred, then forgets them.
+    void ResolveDeferred();
+    size_t deferredCount() const { return deferred_.size(); }
+
+    int warnings() const { return warnings_; }
+    int errors() const { return errors_; }
+    // Log and count.
+    void Warn(std::string_view message);
+    void Error(std::string_view message);
+
+private:
+    std::string fileName_;
+    std::vector<std::function<void()>> deferred_;
+    int warnings_ = 0;
+    int errors_ = 0;
+};
+
+// The field a value is being read into, for messages and link fix-ups.
+struct JsonField {
+    JsonReadContext& ctx;
+    std::string_view owner;  // type name of the class that holds the field
+    std::string_view path;   // the field name; elements add [index]
+    const Object* root;      // the object being read, if any; its fix-ups die with it
+
+    // "Field 'PATH' on OWNER: WHAT (FILE)"
+    void Warn(std::string_view what) const;
+    void Error(std::string_view what) const;
+    std::string Describe(std::string_view what) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/formats/JsonReader.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void JsonReader::ReportUnknownFields() {
+    std::sort(consumed_.begin(), consumed_.end());
+    consumed_.erase(std::unique(consumed_.begin(), consumed_.end()), consumed_.end());
+    const size_t known = consumed_.size() + (json_.contains("type") ? 1 : 0);
+    if (known >= json_.size()) return;
+    for (const auto& [key, value] : json_.items()) {
+        if (key == "type" ||
+            std::binary_search(consumed_.begin(), consumed_.end(), std::string_view(key)))
+            continue;
+        ctx_.Warn(fmt::format("Unknown field '{}' on {}{}", key, typeName_, ctx_.FileSuffix()));
+    }
+}
+
+}  // namespace engine

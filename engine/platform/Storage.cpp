@@ -1,0 +1,231 @@
+#include "engine/platform/Storage.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct StorageState {
+    std::string dataPath;  // empty: the default folder
+    std::string productName = "Game";
+    std::string createdPath;  // the folder last made sure to exist
+};
+
+StorageState& State() {
+    static StorageState state;
+    return state;
+}
+
+std::string SafeFolderName(std::string name) {
+    for (char& c : name) {
+        if (c == '/' || c == '\\' || c == ':' || c == '\0') c = '_';
+    }
+    if (name.empty() || name == "." || name == "..") return "Game";
+    return name;
+}
+
+std::string DefaultDataPath() {
+    fs::path base;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    // XDG asks that a relative XDG_DATA_HOME be ignored.
+    if (xdg && xdg[0] == '/') {
+        base = xdg;
+    } else if (home && home[0] != '\0') {
+        base = fs::path(home) / ".local" / "share";
+    } else {
+        base = fs::temp_directory_path();
+    }
+    return (base / "Quelvane" / SafeFolderName(State().productName)).string();
+}
+
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+// Writes all of `bytes`, retrying short writes and interrupted calls.
+bool WriteAll(int fd, std::string_view bytes) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void SyncFolder(const fs::path& folder) {
+    // Makes the rename itself durable; a failure here does not undo the write, so it is quiet.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+std::string Storage::persistentDataPath() {
+    auto& state = State();
+    std::string path = state.dataPath.empty() ? DefaultDataPath() : state.dataPath;
+    if (path != state.createdPath) {
+        std::error_code ec;
+        fs::create_directories(path, ec);
+        if (ec) {
+            Log::Error(
+                fmt::format("Storage: cannot create the data folder '{}': {}", path, ec.message()));
+        } else {
+            state.createdPath = path;
+        }
+    }
+    return path;
+}
+
+void Storage::SetPersistentDataPath(std::string path) {
+    State().dataPath = std::move(path);
+}
+
+std::string Storage::productName() {
+    return State().productName;
+}
+
+void Storage::SetProductName(std::string name) {
+    State().productName = std::move(name);
+}
+
+bool Storage::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
+    if (path.filename().empty()) {
+        Log::Error(fmt::format("Storage: cannot write '{}': not a file path", path.string()));
+        return false;
+    }
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    // Same folder as the target so that the rename never crosses file systems.
+    static std::atomic<unsigned> counter{0};
+    const fs::path temp =
+        folder / fmt::format(".{}.tmp-{}-{}", path.filename().string(), ::getpid(), ++counter);
+
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error(fmt::format("Storage: cannot write '{}': {}", path.string(), ErrnoText()));
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes);
+    std::string failure = ok ? std::string() : ErrnoText();
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        failure = ErrnoText();
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = ErrnoText();
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        failure = ErrnoText();
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        Log::Error(fmt::format("Storage: cannot write '{}': {}; the old file is kept",
+                               path.string(), failure));
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+std::optional<std::string> Storage::ReadFile(const fs::path& path) {
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) return std::nullopt;
+    if (ec || fs::is_directory(status)) {
+        Log::Error(fmt::format("Storage: cannot read '{}': {}", path.string(),
+                               ec ? ec.message() : std::string("it is a folder")));
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error(fmt::format("Storage: cannot read '{}': {}", path.string(), ErrnoText()));
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) {
+        Log::Error(fmt::format("Storage: reading '{}' failed", path.string()));
+        return std::nullopt;
+    }
+    return std::move(bytes).str();
+}
+
+bool Storage::Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool Storage::Delete(const fs::path& path) {
+    std::error_code ec;
+    const auto status = fs::symlink_status(path, ec);
+    if (status.type() == fs::file_type::not_found) return true;
+    if (!ec && fs::is_directory(status)) {
+        Log::Error(fmt::format("Storage: not deleting '{}': it is a folder", path.string()));
+        return false;
+    }
+    if (ec || !fs::remove(path, ec) || ec) {
+        Log::Error(fmt::format("Storage: cannot delete '{}': {}", path.string(),
+                               ec ? ec.message() : std::string("unknown error")));
+        return false;
+    }
+    return true;
+}
+
+bool Storage::Rename(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) {
+        Log::Error(fmt::format("Storage: cannot rename '{}' to '{}': {}", from.string(),
+                               to.string(), ec.message()));
+        return false;
+    }
+    return true;
+}
+
+std::optional<fs::path> Storage::ResolveInDataFolder(std::string_view fileName) {
+    const char* reason = nullptr;
+    if (fileName.empty()) {
+        reason = "it is empty";
+    } else if (fileName == "." || fileName == "..") {
+        reason = "it names a folder";
+    } else if (fileName.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
+        reason = "it contains a path separator";
+    } else if (fileName.find(':') != std::string_view::npos) {
+        reason = "it contains ':' (a drive or stream name elsewhere)";
+    }
+    if (reason) {
+        Log::Error(fmt::format("Storage: refusing file name '{}': {}", fileName, reason));
+        return std::nullopt;
+    }
+    return fs::path(persistentDataPath()) / fs::path(std::string(fileName));
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "apps/qvplay/Runner.h"
+#include "apps/qvplay/RunnerOptions.h"
+#include "tests/support/TestGame.h"
+
+namespace qvplay {
+namespace {
+
+struct RunResult {
+    int code;
+    std::string err;
+};
+
+RunResult RunCaptured(const std::vector<std::string>& args) {
+    engine::Log::SetStderr(false);
+    testing::internal::CaptureStderr();
+    const int code = Run(args);
+    std::string err = testing::internal::GetCapturedStderr();
+    engine::Log::SetStderr(true);
+    return {code, err};
+}
+
+TEST(Runner, PlaysTheBundledSample) {
+    qvtest::TempFolder data;
+    const auto result = RunCaptured({std::string(QV_SOURCE_DIR) + "/samples/demo", "--frames", "200",
+                                     "--data", data.path().string(), "--seed", "3"});
+    EXPECT_EQ(result.code, 0) << result.err;
+}
+
+TEST(Runner, BadGameFoldersGiveOneClearErrorAndAFailingExit) {
+    qvtest::TempFolder folder;
+    folder.Write("bad/game.json", "{\n  \"scenes\": [\"A\",]\n}");
+    folder.Write("noscene/game.json", R"({"scenes": ["Missing"]})");
+    folder.Write("emptylist/game.json", R"({"scenes": []})");
+    const std::string root = folder.path().string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{root + "/nothing-here"}, "nothing-here: no such game folder"},
+        {{root + "/bad"}, "game.json:2:"},
+        {{root + "/noscene"}, "Missing.json: no such scene file"},
+        {{root + "/noscene", "--scene", "Other"}, "scene 'Other' is not in the build list"},
+        {{root + "/emptylist"}, "the build list is empty"},
+    };
+    for (const auto& c : cases) {
+        const auto result = RunCaptured(c.args);
+        EXPECT_EQ(result.code, 1) << c.args[0];
+        EXPECT_NE(result.err.find(c.expected), std::string::npos) << result.err;
+    }
+}
+
+TEST(RunnerOptions, RejectsBadValues) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames", "0"}, {"--frames", "x"}, {"--dt", "-1"}, {"--dt", "nan"},
+        {"--seed"},        {"--bogus"},       {"a", "b"}};
+    for (const auto& args : bad) {
+        RunnerOptions options;
+        EXPECT_FALSE(options.Parse(args).empty()) << args[0];
+    }
+    RunnerOptions options;
+    EXPECT_EQ(options.Parse({"game", "--frames", "5", "--dt", "0.5", "--seed", "-2"}), "");
+    EXPECT_EQ(options.gameDir, "game");
+    EXPECT_EQ(options.frames, 5);
+    EXPECT_FLOAT_EQ(options.dt, 0.5f);
+    EXPECT_EQ(options.seed, -2);
+}
+
+}  // namespace
+}  // namespace qvplay

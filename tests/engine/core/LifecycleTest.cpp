@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Host.h"
+#include "engine/core/ResourceStore.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/support/TestGame.h"
+#include "tests/support/TraceBehaviour.h"
+
+namespace engine {
+namespace {
+
+using qvtest::TraceBehaviour;
+using Lines = std::vector<std::string>;
+
+class Lifecycle : public testing::Test {
+protected:
+    void SetUp() override {
+        TraceBehaviour::Register();
+        TraceBehaviour::trace().clear();
+    }
+    Lines& trace() { return TraceBehaviour::trace(); }
+    qvtest::TestGame game;
+};
+
+// Two objects, the first with two scripts and a child: callbacks go object by object in file
+// order, component by component, and every Start precedes the first Update.
+TEST_F(Lifecycle, SceneLoadRunsAwakeEnableObjectByObjectThenStartBeforeUpdate) {
+    game.Write("Scenes/Main.json", R"({"objects": [
+        {"name": "A", "id": 1, "components": [
+            {"type": "TraceBehaviour", "label": "A1"},
+            {"type": "TraceBehaviour", "label": "A2", "enabled": false}],
+         "children": [{"name": "C", "components": [{"type": "TraceBehaviour", "label": "C"}]}]},
+        {"name": "B", "components": [{"type": "TraceBehaviour", "label": "B"}]},
+        {"name": "Off", "active": false, "components": [{"type": "TraceBehaviour", "label": "Off"}]}
+    ]})");
+    ASSERT_TRUE(game.Load({"Main"}));
+    ASSERT_TRUE(game.Open("Main"));
+    EXPECT_EQ(trace(), (Lines{"A1.Awake", "A1.OnEnable", "A2.Awake", "C.Awake", "C.OnEnable",
+                              "B.Awake", "B.OnEnable", "A1.Start", "C.Start", "B.Start",
+                              "A1.Update", "C.Update", "B.Update", "A1.LateUpdate", "C.LateUpdate",
+                              "B.LateUpdate"}));
+    EXPECT_EQ(GameObject::Find("A/C"), GameObject::Find("C"));
+    EXPECT_EQ(GameObject::Find("Off"), nullptr);  // inactive objects are not found by name
+}
+
+TEST_F(Lifecycle, InactiveObjectWakesWhenActivatedAndDisabledScriptStartsWhenEnabled) {
+    game.Write("Scenes/Main.json", R"({"objects": [
+        {"name": "Off", "active": false, "components": [{"type": "TraceBehaviour", "label": "Off", "traceUpdates": false}]},
+        {"name": "Lazy", "components": [{"type": "TraceBehaviour", "label": "Lazy", "enabled": false, "traceUpdates": false}]}
+    ]})");
+    ASSERT_TRUE(game.Load({"Main"}));
+    ASSERT_TRUE(game.Open("Main"));
+    EXPECT_EQ(trace(), (Lines{"Lazy.Awake"}));
+    trace().clear();
+
+    FindFirst<TraceBehaviour>(false)->gameObject()->SetActive(true);
+    EXPECT_EQ(trace(), (Lines{"Off.Awake", "Off.OnEnable"}));
+    auto all = FindAll<TraceBehaviour>(false);
+    ASSERT_EQ(all.size(), 2u);
+    all[1]->enabled(true);
+    EXPECT_EQ(trace(), (Lines{"Off.Awake", "Off.OnEnable", "Lazy.OnEnable"}));
+    game.Step();
+    // Starts follow the order the scripts woke in: Lazy woke with the scene.
+    EXPECT_EQ(trace(), (Lines{"Off.Awake", "Off.OnEnable", "Lazy.OnEnable", "Lazy.Start", "Off.Start"}));
+
+    trace().clear();
+    all[0]->gameObject()->SetActive(false);
+    all[0]->gameObject()->SetActive(true);
+    game.Step();
+    EXPECT_EQ(trace(), (Lines{"Off.OnDisable", "Off.OnEnable"}));  // Awake and Start run once
+}
+
+TEST_F(Lifecycle, AddComponentAndInstantiateWakeBeforeReturning) {
+    game.Write("Resources/Templates/Crate.json", R"({"type": "GameObject", "name": "Crate",
+        "components": [{"type": "TraceBehaviour", "label": "Crate", "traceUpdates": false}],
+        "children": [{"name": "Lid", "id": 2, "components": [{"type": "TraceBehaviour", "label": "Lid", "traceUpdates": false}]}]})");
+    ASSERT_TRUE(game.Load({}));
+    GameObject* g = game.host().CreateGameObject("Made");
+    auto* t = g->AddComponent<TraceBehaviour>();
+    t->label = "late";  // Awake already ran with the default label
+    EXPECT_EQ(trace(), (Lines{"trace.Awake", "trace.OnEnable"}));
+
+    trace().clear();
+    auto* crate = game.host().resources().Load<GameObject>("Templates/Crate");
+    ASSERT_NE(crate, nullptr);
+    EXPECT_TRUE(trace().empty());  // templates stay inert
+    GameObject* copy = game.host().Instantiate(*crate);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name, "Crate(Clone)");
+    EXPECT_EQ(trace(), (Lines{"Crate.Awake", "Crate.OnEnable", "Lid.Awake", "Lid.OnEnable"}));
+    EXPECT_EQ(copy->transform()->GetChild(0)->gameObject()->name, "Lid");
+}
+
+TEST_F(Lifecycle, DestroyWaitsForEndOfFrameAndDestroyImmediateDoesNot) {
+    ASSERT_TRUE(game.Load({}));
+    GameObject* parent = game.host().CreateGameObject("Parent");
+    parent->AddComponent<TraceBehaviour>()->label = "P";
+    GameObject* child = game.host().CreateGameObject("Child");
+    child->transform()->SetParent(parent->transform());
+    child->AddComponent<TraceBehaviour>()->label = "C";
+    game.Step();
+    trace().clear();
+
+    Ref<GameObject> parentRef(parent);
+    Ref<GameObject> childRef(child);
+    game.host().Destroy(parent);
+    EXPECT_TRUE(parentRef);  // still present until the frame ends
+    EXPECT_TRUE(trace().empty());
+    game.Step();
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(trace(), (Lines{"P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate",
+                              "P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"}));
+
+    GameObject* other = game.host().CreateGameObject("Other");
+    auto* script = other->AddComponent<TraceBehaviour>();
+    Ref<TraceBehaviour> scriptRef(script);
+    trace().clear();
+    game.host().DestroyImmediate(script);
+    EXPECT_FALSE(scriptRef);
+    EXPECT_EQ(trace(), (Lines{"trace.OnDisable", "trace.OnDestroy"}));
+    EXPECT_EQ(other->GetComponent<TraceBehaviour>(), nullptr);
+}
+
+TEST_F(Lifecycle, SceneLinksResolveToObjectsAndComponentsOfTheSameFile) {
+    game.Write("Scenes/Main.json", R"({"objects": [
+        {"name": "A", "id": 1, "components": [{"type": "TraceBehaviour", "label": "A", "other": {"object": 2},
+                                                "peer": {"object": 2, "component": "TraceBehaviour"}}]},
+        {"name": "B", "id": 2, "components": [{"type": "TraceBehaviour", "label": "B", "other": {"object": 99}}]}
+    ]})");
+    ASSERT_TRUE(game.Load({"Main"}));
+    ASSERT_TRUE(game.Open("Main"));
+    auto all = FindAll<TraceBehaviour>();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->other.get(), all[1]->gameObject());
+    EXPECT_EQ(all[0]->peer.get(), all[1]);
+    EXPECT_FALSE(all[1]->other);
+    EXPECT_TRUE(game.log().Contains(LogType::Warning, "other"));
+}
+
+TEST_F(Lifecycle, SendMessageReachesOnlyListedHandlers) {
+    ASSERT_TRUE(game.Load({}));
+    GameObject* g = game.host().CreateGameObject("Target");
+    auto* t = g->AddComponent<TraceBehaviour>();
+    trace().clear();
+    g->SendMessage("SetLabel", std::string("renamed"));
+    g->SendMessage("Ping");
+    EXPECT_EQ(trace(), (Lines{"renamed.Ping"}));
+    EXPECT_EQ(t->label, "renamed");
+    g->SendMessage("Awake");  // lifecycle callbacks are not message handlers
+    EXPECT_TRUE(game.log().Contains(LogType::Error, "SendMessage Awake has no receiver!"));
+    g->SendMessage("Nothing", {}, SendMessageOptions::DontRequireReceiver);
+    EXPECT_EQ(game.log().Count(LogType::Error), 1);
+}
+
+}  // namespace
+}  // namespace engine
