@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HostModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/core/Transform.h"
+#include "engine/gui/GUIEvent.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Storage.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -30,6 +32,7 @@ Host::Host(HostOptions options)
       routines_(std::make_unique<RoutineScheduler>()),
       resources_(std::make_unique<ResourceStore>()),
       scenes_(std::make_unique<SceneManager>()) {
+    RegisterEngineTypes();
     previous_ = currentHost;
     currentHost = this;
     clock_->fixedDeltaTime(options_.fixedDeltaTime);
@@ -104,13 +107,29 @@ void Host::Step(float unscaledDeltaTime) {
     routines_->RunSlot(RoutineSlot::Update);
     ForEachLive([](Behaviour& b) { b.LateUpdate(); });
     for (auto& m : modules_) m->Render();
-    for (auto& m : modules_) m->BeginGUI();
-    ForEachLive([](Behaviour& b) { b.OnGUI(); });
-    for (auto& m : modules_) m->EndGUI();
+    RunGUIPass();
     routines_->RunSlot(RoutineSlot::EndOfFrame);
     DestroyPending();
     CompactBehaviours();
     for (auto& m : modules_) m->Present();
+}
+
+void Host::QueueGUIEvent(const GUIEvent& event) { guiQueue_.push_back(event); }
+
+void Host::RunGUIPass() {
+    for (auto& m : modules_) m->BeginGUI();
+    guiWork_.swap(guiQueue_);
+    for (GUIEvent& event : guiWork_) {
+        GUIEvent::current(&event);
+        ForEachLive([](Behaviour& b) { b.OnGUI(); });
+    }
+    guiWork_.clear();
+    GUIEvent repaint;
+    repaint.type = GUIEventType::Repaint;
+    GUIEvent::current(&repaint);
+    ForEachLive([](Behaviour& b) { b.OnGUI(); });
+    GUIEvent::current(nullptr);
+    for (auto& m : modules_) m->EndGUI();
 }
 
 void Host::RunFixedSteps() {

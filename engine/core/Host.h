@@ -9,6 +9,7 @@
 
 #include "engine/core/GameData.h"
 #include "engine/core/Ref.h"
+#include "engine/gui/GUIEvent.h"
 
 namespace engine {
 
@@ -68,12 +69,16 @@ public:
     void RegisterBehaviour(Behaviour* behaviour);
     void UnregisterBehaviour(Behaviour* behaviour);
 
+    // Key and pointer events for the next GUI pass (input devices queue them).
+    void QueueGUIEvent(const GUIEvent& event);
+
     // Focus and pause notices from the platform.
     void SendApplicationFocus(bool focused);
     void SendApplicationPause(bool paused);
 
 private:
     void RunPendingStarts();
+    void RunGUIPass();
     void RunFixedSteps();
     template <class F>
     void ForEachLive(F&& call);
@@ -93,6 +98,8 @@ private:
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<Ref<Object>> destroyWork_;
     std::vector<Behaviour*> pendingStart_;
+    std::vector<GUIEvent> guiQueue_;
+    std::vector<GUIEvent> guiWork_;
     std::vector<const Object*> destroying_;
     bool behavioursDirty_ = false;
     size_t liveBehaviours_ = 0;

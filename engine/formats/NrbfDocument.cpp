@@ -1,0 +1,374 @@
+#include "engine/formats/NrbfDocument.h"
+
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxInlineDepth = 64;
+
+std::size_t PrimitiveSize(NrbfPrimitive p) {
+    switch (p) {
+        case NrbfPrimitive::Boolean:
+        case NrbfPrimitive::Byte:
+        case NrbfPrimitive::SByte: return 1;
+        case NrbfPrimitive::Int16:
+        case NrbfPrimitive::UInt16: return 2;
+        case NrbfPrimitive::Int32:
+        case NrbfPrimitive::UInt32:
+        case NrbfPrimitive::Single: return 4;
+        case NrbfPrimitive::Int64:
+        case NrbfPrimitive::UInt64:
+        case NrbfPrimitive::Double:
+        case NrbfPrimitive::TimeSpan:
+        case NrbfPrimitive::DateTime: return 8;
+        default: return 0;  // Char and Decimal have no fixed size; the records never use them
+    }
+}
+
+}  // namespace
+
+// Reads records one by one; the first failure stops everything and becomes the error.
+class NrbfParser {
+public:
+    NrbfParser(std::span<const std::uint8_t> bytes, NrbfDocument& doc) : in_(bytes), doc_(doc) {}
+
+    std::string Run() {
+        if (!Header()) return error_;
+        while (error_.empty()) {
+            std::uint8_t type = 0;
+            if (!U8(type)) break;
+            if (type == 0x0B) {
+                doc_.streamSize_ = pos_;
+                if (!doc_.Find(doc_.rootId_)) return "stream has no root object " + std::to_string(doc_.rootId_);
+                return {};
+            }
+            NrbfValue ignored;
+            if (!Record(type, ignored, 0, true)) break;
+        }
+        return error_.empty() ? "stream ends before its end record" : error_;
+    }
+
+private:
+    bool Fail(const std::string& message) {
+        if (error_.empty()) error_ = message + " at offset " + std::to_string(pos_);
+        return false;
+    }
+    std::size_t Remaining() const { return in_.size() - pos_; }
+
+    bool Bytes(void* out, std::size_t n) {
+        if (Remaining() < n) return Fail("stream is truncated");
+        if (n == 0) return true;
+        std::memcpy(out, in_.data() + pos_, n);
+        pos_ += n;
+        return true;
+    }
+    bool U8(std::uint8_t& v) { return Bytes(&v, 1); }
+    bool I32(std::int32_t& v) {
+        std::uint8_t b[4];
+        if (!Bytes(b, 4)) return false;
+        v = static_cast<std::int32_t>(b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24));
+        return true;
+    }
+    bool Count(std::int32_t& v, std::size_t minBytesEach, const char* what) {
+        if (!I32(v)) return false;
+        if (v < 0) return Fail(std::string("negative ") + what);
+        if (minBytesEach > 0 && static_cast<std::size_t>(v) > Remaining() / minBytesEach) {
+            return Fail(std::string(what) + " " + std::to_string(v) + " exceeds the remaining input");
+        }
+        return true;
+    }
+    bool Text(std::string& s) {
+        std::uint32_t len = 0;
+        for (int shift = 0;; shift += 7) {
+            std::uint8_t b = 0;
+            if (!U8(b)) return false;
+            if (shift == 28 && (b & 0xF0)) return Fail("bad string length");
+            len |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+            if (!(b & 0x80)) break;
+        }
+        if (len > Remaining()) return Fail("string length " + std::to_string(len) + " exceeds the remaining input");
+        s.assign(reinterpret_cast<const char*>(in_.data() + pos_), len);
+        pos_ += len;
+        return true;
+    }
+
+    bool Header() {
+        std::uint8_t type = 0;
+        std::int32_t root = 0, header = 0, major = 0, minor = 0;
+        if (!U8(type)) return false;
+        if (type != 0x00) return Fail("not a binary record stream (no header record)");
+        if (!I32(root) || !I32(header) || !I32(major) || !I32(minor)) return false;
+        if (major != 1 || minor != 0) return Fail("unsupported stream version");
+        if (root == 0) return Fail("stream has no root object");
+        doc_.rootId_ = root;
+        return true;
+    }
+
+    bool Register(std::int32_t id, NrbfObject&& object, std::uint32_t& index) {
+        if (id == 0) return Fail("object ID 0");
+        if (doc_.objects_.size() >= 0x7FFFFFFF) return Fail("too many objects");
+        index = static_cast<std::uint32_t>(doc_.objects_.size());
+        object.id = id;
+        // Value types may repeat their (negative) IDs in some writers; only references need
+        // unique ones.
+        if (id > 0 && !doc_.byId_.emplace(id, index).second) return Fail("object ID " + std::to_string(id) + " defined twice");
+        doc_.objects_.push_back(std::move(object));
+        return true;
+    }
+
+    bool Library() {
+        std::int32_t id = 0;
+        std::string name;
+        if (!I32(id) || !Text(name)) return false;
+        if (!libraries_.emplace(id, std::move(name)).second) return Fail("library " + std::to_string(id) + " defined twice");
+        return true;
+    }
+
+    bool TypeInfo(NrbfMemberType& t, std::string* library) {
+        switch (t.binary) {
+            case NrbfBinaryType::Primitive:
+            case NrbfBinaryType::PrimitiveArray: {
+                std::uint8_t p = 0;
+                if (!U8(p)) return false;
+                t.primitive = static_cast<NrbfPrimitive>(p);
+                if (PrimitiveSize(t.primitive) == 0) return Fail("unsupported primitive type " + std::to_string(p));
+                return true;
+            }
+            case NrbfBinaryType::SystemClass: return Text(t.className);
+            case NrbfBinaryType::Class: {
+                std::int32_t lib = 0;
+                if (!Text(t.className) || !I32(lib)) return false;
+                auto it = libraries_.find(lib);
+                if (it == libraries_.end()) return Fail("reference to unknown library " + std::to_string(lib));
+                if (library) *library = it->second;
+                return true;
+            }
+            case NrbfBinaryType::String:
+            case NrbfBinaryType::Object:
+            case NrbfBinaryType::ObjectArray:
+            case NrbfBinaryType::StringArray: return true;
+        }
+        return Fail("bad binary type " + std::to_string(static_cast<int>(t.binary)));
+    }
+
+    bool ClassRecord(std::uint8_t type, NrbfValue& out, int depth) {
+        std::int32_t id = 0;
+        if (!I32(id)) return false;
+        std::uint32_t classIndex = 0;
+        if (type == 0x01) {
+            std::int32_t metadata = 0;
+            if (!I32(metadata)) return false;
+            auto it = metadata_.find(metadata);
+            if (it == metadata_.end()) return Fail("class record refers to unknown metadata " + std::to_string(metadata));
+            classIndex = it->second;
+        } else {
+            NrbfClassInfo info;
+            info.system = type == 0x04;
+            std::int32_t count = 0;
+            if (!Text(info.name) || !Count(count, 2, "member count")) return false;
+            info.members.resize(static_cast<std::size_t>(count));
+            for (auto& m : info.members) {
+                if (!Text(m.name)) return false;
+            }
+            for (auto& m : info.members) {
+                std::uint8_t b = 0;
+                if (!U8(b)) return false;
+                if (b > 7) return Fail("bad binary type " + std::to_string(b));
+                m.type.binary = static_cast<NrbfBinaryType>(b);
+            }
+            for (auto& m : info.members) {
+                if (!TypeInfo(m.type, nullptr)) return false;
+            }
+            if (!info.system) {
+                std::int32_t lib = 0;
+                if (!I32(lib)) return false;
+                auto it = libraries_.find(lib);
+                if (it == libraries_.end()) return Fail("class " + info.name + " in unknown library " + std::to_string(lib));
+                info.library = it->second;
+            }
+            if (metadata_.count(id)) return Fail("metadata " + std::to_string(id) + " defined twice");
+            classIndex = static_cast<std::uint32_t>(doc_.classes_.size());
+            doc_.classes_.push_back(std::move(info));
+            metadata_.emplace(id, classIndex);
+        }
+        NrbfObject object;
+        object.kind = NrbfObject::Kind::Class;
+        object.classIndex = classIndex;
+        const std::size_t memberCount = doc_.classes_[classIndex].members.size();
+        if (memberCount > Remaining()) return Fail("class members exceed the remaining input");
+        object.values.reserve(memberCount);
+        for (std::size_t i = 0; i < memberCount; ++i) {
+            const NrbfMemberType t = doc_.classes_[classIndex].members[i].type;  // copy: classes_ may grow
+            NrbfValue v;
+            if (t.binary == NrbfBinaryType::Primitive) {
+                if (!Primitive(t.primitive, v)) return false;
+            } else {
+                std::uint8_t rt = 0;
+                if (!U8(rt)) return false;
+                if (rt == 0x0D || rt == 0x0E) return Fail("null run outside an array");
+                if (!Record(rt, v, depth + 1, false)) return false;
+            }
+            object.values.push_back(v);
+        }
+        std::uint32_t index = 0;
+        if (!Register(id, std::move(object), index)) return false;
+        out.kind = NrbfValue::Kind::Inline;
+        out.index = index;
+        return true;
+    }
+
+    bool Primitive(NrbfPrimitive p, NrbfValue& v) {
+        const std::size_t n = PrimitiveSize(p);
+        if (n == 0) return Fail("unsupported primitive type");
+        std::uint8_t b[8] = {};
+        if (!Bytes(b, n)) return false;
+        v.kind = NrbfValue::Kind::Primitive;
+        v.primitive = p;
+        v.bits = 0;
+        for (std::size_t i = 0; i < n; ++i) v.bits |= static_cast<std::uint64_t>(b[i]) << (8 * i);
+        return true;
+    }
+
+    bool Elements(NrbfObject& array, int depth) {
+        std::size_t filled = 0;
+        const auto length = static_cast<std::size_t>(array.length);
+        while (filled < length) {
+            std::uint8_t rt = 0;
+            if (!U8(rt)) return false;
+            NrbfValue v;
+            if (rt == 0x0D || rt == 0x0E) {
+                std::int32_t n = 0;
+                if (rt == 0x0D) {
+                    std::uint8_t b = 0;
+                    if (!U8(b)) return false;
+                    n = b;
+                } else if (!I32(n)) {
+                    return false;
+                }
+                if (n <= 0 || static_cast<std::size_t>(n) > length - filled) return Fail("null run overflows its array");
+                v.kind = NrbfValue::Kind::NullRun;
+                v.count = static_cast<std::uint32_t>(n);
+                filled += static_cast<std::size_t>(n);
+            } else {
+                if (!Record(rt, v, depth + 1, false)) return false;
+                ++filled;
+            }
+            array.values.push_back(v);
+        }
+        return true;
+    }
+
+    // One record in member or element position (or at the top level, when topLevel).
+    bool Record(std::uint8_t type, NrbfValue& out, int depth, bool topLevel) {
+        if (depth > kMaxInlineDepth) return Fail("objects nested too deeply");
+        switch (type) {
+            case 0x0C:
+                // A library record may precede the record that first needs it.
+                if (!Library()) return false;
+                if (topLevel) return true;
+                if (!U8(type)) return false;
+                if (type == 0x0C || type == 0x0D || type == 0x0E) return Fail("unexpected record after a library");
+                return Record(type, out, depth, false);
+            case 0x0A: out.kind = NrbfValue::Kind::Null; return !topLevel || Fail("null at the top level");
+            case 0x09: {
+                if (topLevel) return Fail("reference at the top level");
+                out.kind = NrbfValue::Kind::Reference;
+                return I32(out.id);
+            }
+            case 0x01:
+            case 0x04:
+            case 0x05: return ClassRecord(type, out, depth);
+            case 0x06: {
+                NrbfObject s;
+                s.kind = NrbfObject::Kind::String;
+                std::int32_t id = 0;
+                std::uint32_t index = 0;
+                if (!I32(id) || !Text(s.text) || !Register(id, std::move(s), index)) return false;
+                out.kind = NrbfValue::Kind::Inline;
+                out.index = index;
+                return true;
+            }
+            case 0x07: return BinaryArray(out, depth);
+            case 0x0F: {
+                NrbfObject a;
+                a.kind = NrbfObject::Kind::PrimitiveArray;
+                std::int32_t id = 0;
+                std::uint8_t p = 0;
+                if (!I32(id) || !Count(a.length, 1, "array length") || !U8(p)) return false;
+                a.elementType = {NrbfBinaryType::PrimitiveArray, static_cast<NrbfPrimitive>(p), {}};
+                const std::size_t size = PrimitiveSize(a.elementType.primitive);
+                if (size == 0) return Fail("unsupported primitive array type");
+                if (static_cast<std::size_t>(a.length) > Remaining() / size) return Fail("primitive array exceeds the remaining input");
+                a.raw.resize(static_cast<std::size_t>(a.length) * size);
+                if (!Bytes(a.raw.data(), a.raw.size())) return false;
+                std::uint32_t index = 0;
+                if (!Register(id, std::move(a), index)) return false;
+                out.kind = NrbfValue::Kind::Inline;
+                out.index = index;
+                return true;
+            }
+            case 0x10:
+            case 0x11: {
+                NrbfObject a;
+                a.kind = type == 0x11 ? NrbfObject::Kind::StringArray : NrbfObject::Kind::BinaryArray;
+                std::int32_t id = 0;
+                if (!I32(id) || !I32(a.length)) return false;
+                if (a.length < 0) return Fail("negative array length");
+                a.elementType.binary = type == 0x11 ? NrbfBinaryType::String : NrbfBinaryType::Object;
+                if (!Elements(a, depth)) return false;
+                std::uint32_t index = 0;
+                if (!Register(id, std::move(a), index)) return false;
+                out.kind = NrbfValue::Kind::Inline;
+                out.index = index;
+                return true;
+            }
+            case 0x0B: return Fail("unexpected end record");
+            default: return Fail("unsupported record type " + std::to_string(type));
+        }
+    }
+
+    bool BinaryArray(NrbfValue& out, int depth) {
+        NrbfObject a;
+        a.kind = NrbfObject::Kind::BinaryArray;
+        std::int32_t id = 0, rank = 0;
+        std::uint8_t arrayType = 0, binary = 0;
+        if (!I32(id) || !U8(arrayType) || !I32(rank)) return false;
+        if (arrayType != 0 || rank != 1) return Fail("only single-dimensional arrays are supported");
+        if (!I32(a.length) || !U8(binary)) return false;
+        if (a.length < 0) return Fail("negative array length");
+        if (binary > 7) return Fail("bad binary type " + std::to_string(binary));
+        a.elementType.binary = static_cast<NrbfBinaryType>(binary);
+        if (!TypeInfo(a.elementType, &a.elementLibrary)) return false;
+        if (a.elementType.binary == NrbfBinaryType::Primitive) return Fail("primitive elements in an object array");
+        if (!Elements(a, depth)) return false;
+        std::uint32_t index = 0;
+        if (!Register(id, std::move(a), index)) return false;
+        out.kind = NrbfValue::Kind::Inline;
+        out.index = index;
+        return true;
+    }
+
+    std::span<const std::uint8_t> in_;
+    std::size_t pos_ = 0;
+    NrbfDocument& doc_;
+    std::string error_;
+    std::unordered_map<std::int32_t, std::string> libraries_;
+    std::unordered_map<std::int32_t, std::uint32_t> metadata_;  // ID of first object -> class
+};
+
+DecodeResult<NrbfDocument> NrbfDocument::Parse(std::span<const std::uint8_t> bytes) {
+    NrbfDocument doc;
+    NrbfParser parser(bytes, doc);
+    std::string error = parser.Run();
+    if (!error.empty()) return DecodeResult<NrbfDocument>::Failure("binary record stream: " + error);
+    return doc;
+}
+
+const NrbfObject* NrbfDocument::Find(std::int32_t id) const {
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : &objects_[it->second];
+}
+
+}  // namespace engine

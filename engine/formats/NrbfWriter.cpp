@@ -1,0 +1,182 @@
+#include "engine/formats/NrbfWriter.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// The reference's writer hands large primitive arrays to the stream in chunks of this size;
+// everything else arrives in pieces of at most 256 bytes.
+constexpr std::size_t kPrimitiveChunk = 4096;
+constexpr std::size_t kSmallWrite = 256;
+
+}  // namespace
+
+NrbfWriter::NrbfWriter(std::string_view libraryName) : library_(libraryName) {}
+
+std::int32_t NrbfWriter::ListCapacity(std::size_t count) {
+    if (count == 0) return 0;
+    std::size_t capacity = 4;
+    while (capacity < count) capacity *= 2;
+    return static_cast<std::int32_t>(capacity);
+}
+
+void NrbfWriter::Reset() {
+    out_.clear();
+    capacity_ = 0;
+    counter_ = 1;
+    previousKey_.clear();
+    previousId_ = 0;
+    ids_.clear();
+    metadata_.clear();
+    libraryId_ = 0;
+    fresh_ = 0;
+    pending_.clear();
+}
+
+std::int32_t NrbfWriter::GetId(const Key& key, bool& isNew) {
+    // The reference remembers the last object it looked up and answers a repeat of it
+    // without drawing a number; any other lookup draws one, found or not.
+    if (!previousKey_.empty() && key == previousKey_) {
+        isNew = false;
+        return previousId_;
+    }
+    const std::int32_t drawn = counter_++;
+    auto [it, inserted] = ids_.try_emplace(key, drawn);
+    isNew = inserted;
+    previousKey_ = key;
+    previousId_ = it->second;
+    return it->second;
+}
+
+std::int32_t NrbfWriter::LibraryId() {
+    if (libraryId_ == 0) {
+        bool isNew = false;
+        libraryId_ = GetId("L" + library_, isNew);
+        Byte(0x0C);
+        Int32(libraryId_);
+        Text(library_);
+    }
+    return libraryId_;
+}
+
+NrbfWriter::Key NrbfWriter::ObjectKey(const void* p, const std::type_info& type) const {
+    Key k = "p";
+    k.append(reinterpret_cast<const char*>(&p), sizeof p);
+    const std::type_info* t = &type;
+    k.append(reinterpret_cast<const char*>(&t), sizeof t);
+    return k;
+}
+
+void NrbfWriter::Put(const void* data, std::size_t n) {
+    // The memory stream grows to the larger of what the write needs, 256 bytes and twice
+    // its capacity.
+    const std::size_t needed = out_.size() + n;
+    if (needed > capacity_) capacity_ = std::max({needed, std::size_t{256}, capacity_ * 2});
+    const auto* b = static_cast<const std::uint8_t*>(data);
+    out_.insert(out_.end(), b, b + n);
+}
+
+void NrbfWriter::Int32(std::int32_t v) {
+    std::uint8_t b[4];
+    for (int i = 0; i < 4; ++i) b[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
+    Put(b, 4);
+}
+
+void NrbfWriter::Text(std::string_view s) {
+    std::uint8_t prefix[5];
+    std::size_t n = 0;
+    auto len = static_cast<std::uint32_t>(s.size());
+    do {
+        std::uint8_t b = len & 0x7F;
+        len >>= 7;
+        if (len) b |= 0x80;
+        prefix[n++] = b;
+    } while (len);
+    Put(prefix, n);
+    for (std::size_t i = 0; i < s.size(); i += kSmallWrite - 1) {
+        Put(s.data() + i, std::min(kSmallWrite - 1, s.size() - i));
+    }
+}
+
+void NrbfWriter::PrimitiveBytes(const void* data, std::size_t n) {
+    const auto* b = static_cast<const std::uint8_t*>(data);
+    for (std::size_t i = 0; i < n; i += kPrimitiveChunk) Put(b + i, std::min(kPrimitiveChunk, n - i));
+}
+
+void NrbfWriter::TypeInfo(const NrbfMemberType& t) {
+    switch (t.binary) {
+        case NrbfBinaryType::Primitive:
+        case NrbfBinaryType::PrimitiveArray: Byte(static_cast<std::uint8_t>(t.primitive)); break;
+        case NrbfBinaryType::SystemClass: Text(t.className); break;
+        case NrbfBinaryType::Class:
+            Text(t.className);
+            Int32(libraryId_);
+            break;
+        default: break;
+    }
+}
+
+void NrbfWriter::ObjectHeader(std::int32_t id, const std::string& typeName, bool system,
+                              const std::vector<NrbfMember>& members) {
+    auto known = metadata_.find(typeName);
+    if (known != metadata_.end()) {
+        Byte(0x01);
+        Int32(id);
+        Int32(known->second);
+        return;
+    }
+    metadata_.emplace(typeName, id);
+    bool needsLibrary = !system;
+    for (const auto& m : members) needsLibrary |= m.type.binary == NrbfBinaryType::Class;
+    if (needsLibrary) LibraryId();
+    Byte(system ? 0x04 : 0x05);
+    Int32(id);
+    Text(typeName);
+    Int32(static_cast<std::int32_t>(members.size()));
+    for (const auto& m : members) Text(m.name);
+    for (const auto& m : members) Byte(static_cast<std::uint8_t>(m.type.binary));
+    for (const auto& m : members) TypeInfo(m.type);
+    if (!system) Int32(libraryId_);
+}
+
+void NrbfWriter::NullRun(std::int32_t& run) {
+    if (run == 1) {
+        Byte(0x0A);
+    } else if (run > 1 && run < 256) {
+        Byte(0x0D);
+        Byte(static_cast<std::uint8_t>(run));
+    } else if (run >= 256) {
+        Byte(0x0E);
+        Int32(run);
+    }
+    run = 0;
+}
+
+void NrbfWriter::StringValue(const std::string& s) {
+    bool isNew = false;
+    const std::int32_t id = GetId("s" + s, isNew);
+    if (isNew) {
+        Byte(0x06);
+        Int32(id);
+        Text(s);
+    } else {
+        Byte(0x09);
+        Int32(id);
+    }
+}
+
+void NrbfWriter::BinaryArrayHeader(std::int32_t id, std::int32_t length, std::string_view elementClass) {
+    LibraryId();
+    Byte(0x07);
+    Int32(id);
+    Byte(0x00);  // single-dimensional
+    Int32(1);
+    Int32(length);
+    Byte(static_cast<std::uint8_t>(NrbfBinaryType::Class));
+    Text(elementClass);
+    Int32(libraryId_);
+}
+
+}  // namespace engine

@@ -1,0 +1,294 @@
+#pragma once
+// Writes record classes in [MS-NRBF] exactly as the reference serialiser does: the same
+// records, the same member type information, the same object-ID numbering (the reference
+// draws an ID for every object lookup, so a repeated string still uses up a number), the
+// same breadth-first order of referenced objects, the same null runs, and the generic
+// list's internals (_items at the capacity that adding one element at a time gives, _size,
+// _version = number of additions).
+//
+// Strings are shared by content: equal texts are written once and referenced after.
+
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/formats/NrbfRecord.h"
+
+namespace engine {
+
+class NrbfWriter {
+public:
+    explicit NrbfWriter(std::string_view libraryName = kNrbfLibraryName);
+
+    // The stream of one root object: a class record or a generic list.
+    template <class T>
+    std::vector<std::uint8_t> Write(const T& root);
+
+    // The stream followed by zero bytes up to the size the reference's growable memory
+    // buffer has reached at the end (what a reader of that whole buffer sees).
+    template <class T>
+    std::vector<std::uint8_t> WritePadded(const T& root) {
+        std::vector<std::uint8_t> bytes = Write(root);
+        bytes.resize(capacity_, 0);
+        return bytes;
+    }
+
+    // The list capacity that adding count elements one at a time reaches.
+    static std::int32_t ListCapacity(std::size_t count);
+
+private:
+    using Key = std::string;
+
+    void Reset();
+    std::int32_t GetId(const Key& key, bool& isNew);
+    std::int32_t ValueTypeId() { return -(counter_++); }
+    std::int32_t LibraryId();
+    Key ObjectKey(const void* p, const std::type_info& type) const;
+    Key FreshKey() { return "a" + std::to_string(++fresh_); }
+
+    // Bytes, grown as the reference's memory stream grows on each write.
+    void Put(const void* data, std::size_t n);
+    void Byte(std::uint8_t b) { Put(&b, 1); }
+    void Int32(std::int32_t v);
+    void Text(std::string_view s);  // length-prefixed UTF-8
+    void PrimitiveBytes(const void* data, std::size_t n);  // written in the reference's chunks
+
+    void TypeInfo(const NrbfMemberType& t);
+    // A class record header: the full record the first time a type is written, then a
+    // record that points back at that first object's metadata.
+    void ObjectHeader(std::int32_t id, const std::string& typeName, bool system,
+                      const std::vector<NrbfMember>& members);
+    void NullRun(std::int32_t& run);
+    void StringValue(const std::string& s);
+    void BinaryArrayHeader(std::int32_t id, std::int32_t length, std::string_view elementClass);
+
+    template <class T>
+    const std::vector<NrbfMember>& Members();
+
+    template <class M>
+    void Value(const M& m);
+    template <class T>
+    void RecordBody(const T& record);
+    template <class T>
+    void ClassObject(const T& record, std::int32_t id);
+    template <class E>
+    void ListObject(const std::vector<E>& list, std::int32_t id);
+    template <class E>
+    void ArrayObject(std::span<const E> items, std::int32_t length, std::int32_t id);
+    template <class E>
+    void Element(const E& e, std::int32_t& nullRun);
+    // A value as the reference runtime's zeroed memory holds it: nulls for every reference.
+    template <class M>
+    void DefaultValue();
+
+    std::string library_;
+    std::vector<std::uint8_t> out_;
+    std::size_t capacity_ = 0;
+    std::int32_t counter_ = 1;
+    Key previousKey_;
+    std::int32_t previousId_ = 0;
+    std::map<Key, std::int32_t> ids_;
+    std::map<std::string, std::int32_t> metadata_;  // type name -> ID of its first object
+    std::map<const std::type_info*, std::vector<NrbfMember>> members_;
+    std::int32_t libraryId_ = 0;
+    std::uint64_t fresh_ = 0;
+    std::deque<std::function<void()>> pending_;
+};
+
+// ---- templates ----
+
+template <class T>
+const std::vector<NrbfMember>& NrbfWriter::Members() {
+    auto it = members_.find(&typeid(T));
+    if (it == members_.end()) it = members_.emplace(&typeid(T), nrbf::MembersOf<T>(library_)).first;
+    return it->second;
+}
+
+template <class T>
+std::vector<std::uint8_t> NrbfWriter::Write(const T& root) {
+    Reset();
+    static constexpr std::uint8_t kHeader[] = {0x00, 0x01, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0, 0, 0, 0, 0, 0, 0};
+    Put(kHeader, sizeof kHeader);
+    bool isNew = false;
+    const std::int32_t rootId = GetId(ObjectKey(&root, typeid(T)), isNew);
+    if constexpr (nrbf::IsVector<T>::value) {
+        ListObject(root, rootId);
+    } else {
+        static_assert(nrbf::Class<T>, "the root must be a class record or a list");
+        ClassObject(root, rootId);
+    }
+    while (!pending_.empty()) {
+        auto next = std::move(pending_.front());
+        pending_.pop_front();
+        next();
+    }
+    Byte(0x0B);
+    return std::move(out_);
+}
+
+template <class T>
+void NrbfWriter::RecordBody(const T& record) {
+    auto write = [this](const char*, const auto& member) { this->Value(member); };
+    nrbf::ForEachMember(const_cast<T&>(record), write);
+}
+
+template <class T>
+void NrbfWriter::ClassObject(const T& record, std::int32_t id) {
+    ObjectHeader(id, std::string(T::kNrbfTypeName), false, Members<T>());
+    RecordBody(record);
+}
+
+template <class E>
+void NrbfWriter::ListObject(const std::vector<E>& list, std::int32_t id) {
+    auto it = members_.find(&typeid(std::vector<E>));
+    if (it == members_.end()) {
+        std::vector<NrbfMember> m;
+        m.push_back({"_items", nrbf::MemberTypeOf<NrbfArray<E>>(library_)});
+        m.push_back({"_size", {NrbfBinaryType::Primitive, NrbfPrimitive::Int32, {}}});
+        m.push_back({"_version", {NrbfBinaryType::Primitive, NrbfPrimitive::Int32, {}}});
+        it = members_.emplace(&typeid(std::vector<E>), std::move(m)).first;
+    }
+    ObjectHeader(id, nrbf::ListTypeName<E>(library_), true, it->second);
+    // Every empty list of one element type shares the class library's single empty array.
+    bool isNew = false;
+    const std::int32_t itemsId =
+        GetId(list.empty() ? "e" + nrbf::QualifiedName<E>(library_) : FreshKey(), isNew);
+    Byte(0x09);
+    Int32(itemsId);
+    if (isNew) {
+        const std::int32_t capacity = ListCapacity(list.size());
+        const E* data = list.data();
+        const std::size_t size = list.size();
+        pending_.push_back([this, data, size, capacity, itemsId] {
+            ArrayObject(std::span<const E>(data, size), capacity, itemsId);
+        });
+    }
+    Int32(static_cast<std::int32_t>(list.size()));
+    Int32(static_cast<std::int32_t>(list.size()));
+}
+
+template <class E>
+void NrbfWriter::ArrayObject(std::span<const E> items, std::int32_t length, std::int32_t id) {
+    using T = nrbf::TargetOf<E>;
+    if constexpr (nrbf::Primitive<T>) {
+        Byte(0x0F);
+        Int32(id);
+        Int32(length);
+        Byte(static_cast<std::uint8_t>(nrbf::PrimitiveOf<T>()));
+        std::vector<std::uint8_t> raw(static_cast<std::size_t>(length) * (std::is_same_v<T, bool> ? 1 : sizeof(T)), 0);
+        std::uint8_t* p = raw.data();
+        for (const E& e : items) {
+            if constexpr (std::is_same_v<T, bool>) *p++ = e ? 1 : 0;
+            else {
+                std::memcpy(p, &e, sizeof(T));
+                p += sizeof(T);
+            }
+        }
+        PrimitiveBytes(raw.data(), raw.size());
+        return;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        Byte(0x11);
+        Int32(id);
+        Int32(length);
+    } else {
+        BinaryArrayHeader(id, length, nrbf::RecordName<T>());
+    }
+    std::int32_t nullRun = 0;
+    for (const E& e : items) Element(e, nullRun);
+    // Slots past the list's size: nulls, or default values of a value type.
+    for (std::size_t i = items.size(); i < static_cast<std::size_t>(length); ++i) {
+        if constexpr (nrbf::Struct<T> || nrbf::Enum<T>) {
+            NullRun(nullRun);
+            DefaultValue<T>();
+        } else {
+            ++nullRun;
+        }
+    }
+    NullRun(nullRun);
+}
+
+template <class E>
+void NrbfWriter::Element(const E& e, std::int32_t& nullRun) {
+    if constexpr (nrbf::IsOptional<E>::value || nrbf::IsUniquePtr<E>::value) {
+        if (!e) {
+            ++nullRun;
+            return;
+        }
+        Element(*e, nullRun);
+    } else {
+        NullRun(nullRun);
+        Value(e);
+    }
+}
+
+template <class M>
+void NrbfWriter::DefaultValue() {
+    if constexpr (nrbf::Primitive<M>) {
+        const M zero{};
+        Value(zero);
+    } else if constexpr (nrbf::Enum<M>) {
+        Value(M{});
+    } else if constexpr (nrbf::Struct<M>) {
+        ObjectHeader(ValueTypeId(), std::string(M::kNrbfTypeName), false, Members<M>());
+        static M probe{};
+        auto write = [this](const char*, auto& member) { this->template DefaultValue<std::remove_cvref_t<decltype(member)>>(); };
+        nrbf::ForEachMember(probe, write);
+    } else {
+        Byte(0x0A);
+    }
+}
+
+template <class M>
+void NrbfWriter::Value(const M& m) {
+    if constexpr (nrbf::Primitive<M>) {
+        if constexpr (std::is_same_v<M, bool>) Byte(m ? 1 : 0);
+        else Put(&m, sizeof m);
+    } else if constexpr (nrbf::IsOptional<M>::value || nrbf::IsUniquePtr<M>::value) {
+        if (!m) Byte(0x0A);
+        else Value(*m);
+    } else if constexpr (std::is_same_v<M, std::string>) {
+        StringValue(m);
+    } else if constexpr (nrbf::Enum<M>) {
+        static_assert(sizeof(M) == 4, "enumerations are written as Int32");
+        static const std::vector<NrbfMember> members{{"value__", {NrbfBinaryType::Primitive, NrbfPrimitive::Int32, {}}}};
+        ObjectHeader(ValueTypeId(), std::string(NrbfEnumTypeName(M{})), false, members);
+        Int32(static_cast<std::int32_t>(m));
+    } else if constexpr (nrbf::Struct<M>) {
+        ObjectHeader(ValueTypeId(), std::string(M::kNrbfTypeName), false, Members<M>());
+        RecordBody(m);
+    } else if constexpr (nrbf::Class<M>) {
+        bool isNew = false;
+        const std::int32_t id = GetId(ObjectKey(&m, typeid(M)), isNew);
+        Byte(0x09);
+        Int32(id);
+        if (isNew) pending_.push_back([this, p = &m, id] { ClassObject(*p, id); });
+    } else if constexpr (nrbf::IsArray<M>::value) {
+        bool isNew = false;
+        const std::int32_t id = GetId(ObjectKey(&m, typeid(M)), isNew);
+        Byte(0x09);
+        Int32(id);
+        using E = typename nrbf::IsArray<M>::Element;
+        if (isNew) {
+            pending_.push_back([this, p = &m, id] {
+                ArrayObject(std::span<const E>(p->data(), p->size()), static_cast<std::int32_t>(p->size()), id);
+            });
+        }
+    } else if constexpr (nrbf::IsVector<M>::value) {
+        bool isNew = false;
+        const std::int32_t id = GetId(ObjectKey(&m, typeid(M)), isNew);
+        Byte(0x09);
+        Int32(id);
+        if (isNew) pending_.push_back([this, p = &m, id] { ListObject(*p, id); });
+    } else {
+        static_assert(sizeof(M) == 0, "this member type has no binary record form");
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/gui/GUIEvent.h"
+
+namespace engine {
+
+namespace {
+GUIEvent* currentEvent = nullptr;
+}
+
+GUIEvent* GUIEvent::current() { return currentEvent; }
+void GUIEvent::current(GUIEvent* event) { currentEvent = event; }
+
+}  // namespace engine
