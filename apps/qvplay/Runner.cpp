@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameScripts.h"
+#include "qv/core/CoreTypes.h"
 
 namespace qvplay {
 
@@ -42,8 +43,9 @@ int Run(const std::vector<std::string>& args) {
         return Fail(options.logFile + ": cannot open the log file");
     }
 
-    RegisterDemoTypes();
+    QV::RegisterAllTypes();
     Game::RegisterGameTypes();
+    RegisterDemoTypes();
 
     engine::HostOptions hostOptions;
     hostOptions.frameTime = options.dt;

@@ -98,7 +98,8 @@ void Host::ForEachLive(F&& call) {
 }
 
 void Host::Step(float unscaledDeltaTime) {
-    clock_->BeginFrame(unscaledDeltaTime);
+    // The first frame is the start of the game: the clocks still read 0 during it.
+    clock_->BeginFrame(clock_->frameCount() == 0 ? 0.0f : unscaledDeltaTime);
     scenes_->ApplyPending();
     for (auto& m : modules_) m->SampleInput();
     RunFixedSteps();

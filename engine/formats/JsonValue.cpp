@@ -1,3 +1,5 @@
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/formats/JsonValue.h"
 
 #include <charconv>
@@ -117,6 +119,12 @@ Object* ResolveLink(const Link& link, const JsonField& f, bool (*match)(const Ob
     if (!link.hasObject) {
         Object* asset = ctx.LoadAsset(link.asset);
         if (!asset) f.Warn(fmt::format("cannot load asset '{}'", link.asset));
+        // A link to a component type on a stored template names the template.
+        if (auto* templateObject = dynamic_cast<GameObject*>(asset); templateObject && !match(asset)) {
+            for (const auto& c : templateObject->components()) {
+                if (match(c.get())) return c.get();
+            }
+        }
         return asset;
     }
     if (!link.component.empty()) {

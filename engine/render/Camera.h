@@ -1,9 +1,16 @@
 #pragma once
 // A view of the scene. The main camera is the first enabled camera whose object carries the
-// tag "MainCamera".
+// tag "MainCamera". The projection (from the lens fields, or one set explicitly) drives every
+// conversion between world, viewport and screen points.
+
+#include <optional>
+
+#include <glm/mat4x4.hpp>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/MathTypes.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 
@@ -37,6 +44,38 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // Width over height of the viewport on the screen, unless set; ResetAspect goes back.
+    float aspect() const;
+    void aspect(float value);
+    void ResetAspect();
+
+    // OpenGL-style (camera space looks down -Z, depth -1..1). Made from the lens fields and
+    // the aspect unless set; once set it stays until ResetProjectionMatrix.
+    glm::mat4 projectionMatrix() const;
+    void projectionMatrix(const glm::mat4& value);
+    void ResetProjectionMatrix();
+    bool hasCustomProjection() const { return customProjection_.has_value(); }
+
+    // World to camera space: the inverse of the camera's position and rotation, with Z
+    // flipped because the engine looks along +Z and the projection along -Z.
+    glm::mat4 worldToCameraMatrix() const;
+
+    // The viewport rectangle on the screen, in pixels (origin bottom left).
+    Rect pixelRect() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+
+    // Viewport points run 0..1 over the camera's rectangle; screen points are pixels. The z of
+    // each is the distance in front of the camera, in world units.
+    Vector3 WorldToViewportPoint(const Vector3& position) const;
+    Vector3 ViewportToWorldPoint(const Vector3& position) const;
+    Vector3 WorldToScreenPoint(const Vector3& position) const;
+    Vector3 ScreenToWorldPoint(const Vector3& position) const;
+    Vector3 ScreenToViewportPoint(const Vector3& position) const;
+    Vector3 ViewportToScreenPoint(const Vector3& position) const;
+    // From the near plane through the screen point, away from the camera.
+    Ray ScreenPointToRay(const Vector3& position) const;
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(Behaviour);
@@ -49,6 +88,10 @@ public:
         QV_FIELD(rect);
         QV_FIELD(cullingMask);
     }
+
+private:
+    std::optional<float> customAspect_;
+    std::optional<glm::mat4> customProjection_;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/gui/GUIEvent.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
+#include "engine/time/Time.h"
 #include "tests/support/TestGame.h"
 
 namespace engine {
@@ -49,8 +50,8 @@ public:
     void Present() override { order.push_back("present"); }
 };
 
-// Frames of 1/30 s with 0.02 s fixed steps: the second frame owes two steps. The routine woke
-// in the first frame's step and now waits for the next frame, then for the end of the frame.
+// Frames of 1/30 s with 0.02 s fixed steps. The first frame is the start of the game (the clock
+// reads 0), so the second frame owes one step, in which the routine started by Start wakes.
 TEST(FrameOrder, EachPhaseRunsInItsPlace) {
     HostOptions options;
     options.frameTime = 1.0f / 30.0f;
@@ -67,9 +68,9 @@ TEST(FrameOrder, EachPhaseRunsInItsPlace) {
     game.host().Destroy(g);
     game.Step();
     EXPECT_EQ(order, (std::vector<std::string>{
-                         "input", "FixedUpdate", "physics", "FixedUpdate", "physics", "Update",
-                         "routine:frame", "LateUpdate", "render", "OnGUI:Key", "OnGUI:Repaint",
-                         "routine:endOfFrame", "OnDestroy", "present"}));
+                         "input", "FixedUpdate", "physics", "routine:fixed", "Update", "LateUpdate",
+                         "render", "OnGUI:Key", "OnGUI:Repaint", "OnDestroy", "present"}));
+    EXPECT_EQ(Time::frameCount(), 2);
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+#include "qv/actionlists/ActionListAsset.h"

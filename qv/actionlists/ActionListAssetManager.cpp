@@ -1,0 +1,1 @@
+#include "qv/actionlists/ActionListAssetManager.h"

@@ -1,0 +1,11 @@
+#pragma once
+// A character's hand, for held objects and hand IK.
+
+#include "engine/core/Reflect.h"
+
+namespace QV {
+
+enum class Hand { Left = 0, Right = 1 };
+QV_ENUM_TABLE(Hand, {Hand::Left, "Left"}, {Hand::Right, "Right"})
+
+}  // namespace QV

@@ -1,0 +1,1 @@
+#include "qv/characters/NPC.h"

@@ -1,0 +1,1 @@
+#include "qv/characters/PlayerSpawner.h"

@@ -1,0 +1,31 @@
+#pragma once
+// An input-bound action list of the settings. Only the authored fields the settings read so
+// far are here.
+
+#include <string>
+
+#include "engine/core/Reflect.h"
+
+namespace QV {
+
+struct ActiveInput {
+    std::string label;
+    int ID = 0;
+    std::string inputName;
+    bool enabledOnStart = true;
+    bool isEnabled = false;  // run-time only
+
+    // Converts older single-state data; nothing to convert until input-bound lists land.
+    static void Upgrade() {}
+    void SetDefaultState() { isEnabled = enabledOnStart; }
+
+    template <class V>
+    void Reflect(V& v) {
+        QV_FIELD(label);
+        QV_FIELD(ID);
+        QV_FIELD(inputName);
+        QV_FIELD(enabledOnStart);
+    }
+};
+
+}  // namespace QV

@@ -1,0 +1,29 @@
+#include "qv/control/ControlTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "qv/control/ArrowPrompt.h"
+#include "qv/control/Hotspot.h"
+#include "qv/control/PlayerCursor.h"
+#include "qv/control/PlayerInput.h"
+#include "qv/control/PlayerInteraction.h"
+#include "qv/control/PlayerMovement.h"
+#include "qv/control/PlayerQTE.h"
+#include "qv/control/QV_Trigger.h"
+
+namespace QV {
+
+void RegisterControlTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::TypeRegistry::Register<PlayerInput>("PlayerInput");
+    engine::TypeRegistry::Register<PlayerInteraction>("PlayerInteraction");
+    engine::TypeRegistry::Register<PlayerMovement>("PlayerMovement");
+    engine::TypeRegistry::Register<PlayerCursor>("PlayerCursor");
+    engine::TypeRegistry::Register<PlayerQTE>("PlayerQTE");
+    engine::TypeRegistry::Register<ArrowPrompt>("ArrowPrompt");
+    engine::TypeRegistry::Register<Hotspot>("Hotspot");
+    engine::TypeRegistry::Register<QV_Trigger>("QV_Trigger");
+}
+
+}  // namespace QV

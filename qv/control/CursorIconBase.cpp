@@ -1,0 +1,1 @@
+#include "qv/control/CursorIconBase.h"

@@ -1,0 +1,27 @@
+#pragma once
+// Picks hotspots and runs their interactions. Inert until interaction lands: no hotspot is
+// ever selected.
+
+#include "engine/core/Behaviour.h"
+
+namespace QV {
+
+class PlayerInteraction : public engine::Behaviour {
+public:
+    // The player walks to or turns toward a hotspot for a blocking button.
+    bool inPreInteractionCutscene = false;
+
+    void UpdateInteractionLabel();
+    void UpdateInteraction();
+    // The selected inventory item's per-frame work.
+    void UpdateInventory();
+    void DeselectHotspot(bool isInstant = false);
+
+    template <class V>
+    void Reflect(V& v) {
+        QV_BASE(engine::Behaviour);
+        QV_FIELD(inPreInteractionCutscene);
+    }
+};
+
+}  // namespace QV

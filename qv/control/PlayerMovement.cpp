@@ -1,0 +1,7 @@
+#include "qv/control/PlayerMovement.h"
+
+namespace QV {
+
+void PlayerMovement::UpdatePlayerMovement() {}
+
+}  // namespace QV

@@ -1,0 +1,7 @@
+#include "qv/control/PlayerQTE.h"
+
+namespace QV {
+
+void PlayerQTE::UpdateQTE() {}
+
+}  // namespace QV

@@ -1,0 +1,43 @@
+#include "qv/core/ManagerAssetTypes.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/cameras/MainCamera.h"
+#include "qv/cameras/_Camera.h"
+#include "qv/characters/Player.h"
+#include "qv/core/ActionsManager.h"
+#include "qv/core/CursorManager.h"
+#include "qv/core/InventoryManager.h"
+#include "qv/core/MenuManager.h"
+#include "qv/core/References.h"
+#include "qv/core/SceneManager.h"
+#include "qv/core/SettingsManager.h"
+#include "qv/core/VariablesManager.h"
+#include "qv/eventhooks/EventBase.h"
+#include "qv/menus/Menu.h"
+#include "qv/speech/Ambience.h"
+#include "qv/speech/Music.h"
+#include "qv/speech/SpeechManager.h"
+
+namespace QV {
+
+void RegisterManagerAssetTypes() {
+    // The registry rejects a second registration with an error, so only the first call counts.
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+
+    engine::TypeRegistry::Register<References>("References");
+    engine::TypeRegistry::Register<SceneManager>("SceneManager");
+    engine::TypeRegistry::Register<SettingsManager>("SettingsManager");
+    engine::TypeRegistry::Register<ActionsManager>("ActionsManager");
+    engine::TypeRegistry::Register<VariablesManager>("VariablesManager");
+    engine::TypeRegistry::Register<InventoryManager>("InventoryManager");
+    engine::TypeRegistry::Register<SpeechManager>("SpeechManager");
+    engine::TypeRegistry::Register<CursorManager>("CursorManager");
+    engine::TypeRegistry::Register<MenuManager>("MenuManager");
+    engine::TypeRegistry::Register<Menu>("Menu");
+}
+
+}  // namespace QV

@@ -1,0 +1,7 @@
+#include "qv/eventhooks/EventBase.h"
+
+namespace QV {
+
+EventBase::~EventBase() = default;
+
+}  // namespace QV

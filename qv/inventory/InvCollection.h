@@ -1,0 +1,35 @@
+#pragma once
+// An ordered list of slots holding item stacks: the player's inventory, a container's
+// contents. Inert until inventory lands: every collection reads back empty.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Reflect.h"
+
+namespace QV {
+
+class Container;
+class InvInstance;
+
+class InvCollection {
+public:
+    // 0 or less: no limit.
+    int maxSlots = 0;
+    // An entry may be empty.
+    std::vector<std::shared_ptr<InvInstance>> invInstances;
+
+    // Builds a collection from its save text.
+    static std::shared_ptr<InvCollection> LoadData(const std::string& text,
+                                                   Container* container = nullptr);
+    Container* GetSourceContainer() const;
+    bool IsPlayerInventory() const;
+
+    template <class V>
+    void Reflect(V& v) {
+        QV_FIELD(maxSlots);
+    }
+};
+
+}  // namespace QV

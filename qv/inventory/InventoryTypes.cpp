@@ -1,0 +1,21 @@
+#include "qv/inventory/InventoryTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "qv/inventory/Container.h"
+#include "qv/inventory/RuntimeDocuments.h"
+#include "qv/inventory/RuntimeInventory.h"
+#include "qv/inventory/RuntimeObjectives.h"
+
+namespace QV {
+
+void RegisterInventoryTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::TypeRegistry::Register<RuntimeInventory>("RuntimeInventory");
+    engine::TypeRegistry::Register<RuntimeDocuments>("RuntimeDocuments");
+    engine::TypeRegistry::Register<RuntimeObjectives>("RuntimeObjectives");
+    engine::TypeRegistry::Register<Container>("Container");
+}
+
+}  // namespace QV

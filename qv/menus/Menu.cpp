@@ -1,0 +1,1 @@
+#include "qv/menus/Menu.h"

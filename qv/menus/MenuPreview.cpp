@@ -1,0 +1,1 @@
+#include "qv/menus/MenuPreview.h"

@@ -1,0 +1,48 @@
+#include "qv/menus/PlayerMenus.h"
+
+namespace QV {
+
+void PlayerMenus::OnInitPersistentEngine() {}
+
+void PlayerMenus::CreateEventSystem() {}
+
+void PlayerMenus::RecalculateAll() {}
+
+void PlayerMenus::ShowEnabledOnStartMenus() {}
+
+void PlayerMenus::CheckForInput() {}
+
+void PlayerMenus::UpdateAllMenus() {}
+
+void PlayerMenus::UpdateLoadingMenus() {}
+
+void PlayerMenus::DrawMenus() {}
+
+void PlayerMenus::DrawLoadingMenus() {}
+
+bool PlayerMenus::ArePauseMenusOn(Menu* /*excludingMenu*/) const { return false; }
+
+void PlayerMenus::ResetInventoryBoxes() {}
+
+void PlayerMenus::ClearParents() {}
+
+void PlayerMenus::CloseInteractionMenus() {}
+
+void PlayerMenus::DisableHotspotMenus() {}
+
+void PlayerMenus::EnableInteractionMenus(Hotspot* /*hotspot*/) {}
+
+void PlayerMenus::SetInteractionMenus(bool /*turnOn*/, Hotspot* /*hotspot*/,
+                                      InvInstance* /*invInstance*/) {}
+
+bool PlayerMenus::IsCyclingInteractionMenu() const { return false; }
+
+int PlayerMenus::GetElementOverCursorID() const { return -1; }
+
+std::string PlayerMenus::GetHotspotLabel() const { return {}; }
+
+std::vector<Menu*> PlayerMenus::GetMenus(bool /*includeDuplicatesAndCustom*/) const { return {}; }
+
+bool PlayerMenus::DeselectEventSystemMenu(Menu* /*menu*/) { return false; }
+
+}  // namespace QV

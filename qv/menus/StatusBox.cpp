@@ -1,0 +1,7 @@
+#include "qv/menus/StatusBox.h"
+
+namespace QV {
+
+void StatusBox::DrawDebugWindow() {}
+
+}  // namespace QV

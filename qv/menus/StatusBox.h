@@ -1,0 +1,11 @@
+#pragma once
+// The framework-drawn debug window. Inert until menus land: it is never shown.
+
+namespace QV {
+
+class StatusBox {
+public:
+    static void DrawDebugWindow();
+};
+
+}  // namespace QV

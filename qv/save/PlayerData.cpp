@@ -1,0 +1,1 @@
+#include "qv/save/PlayerData.h"

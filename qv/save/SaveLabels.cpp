@@ -1,0 +1,1 @@
+#include "qv/save/SaveLabels.h"

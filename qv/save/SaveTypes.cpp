@@ -1,0 +1,19 @@
+#include "qv/save/SaveTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "qv/save/LevelStorage.h"
+#include "qv/save/Options.h"
+#include "qv/save/SaveSystem.h"
+
+namespace QV {
+
+void RegisterSaveTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::TypeRegistry::Register<Options>("Options");
+    engine::TypeRegistry::Register<SaveSystem>("SaveSystem");
+    engine::TypeRegistry::Register<LevelStorage>("LevelStorage");
+}
+
+}  // namespace QV

@@ -1,0 +1,1 @@
+#include "qv/sceneobjects/DetectHotspots.h"

@@ -1,0 +1,7 @@
+#include "qv/scenes/SceneSettings.h"
+
+namespace QV {
+
+void SceneSettings::OnInitGameEngine() {}
+
+}  // namespace QV

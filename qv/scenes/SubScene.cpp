@@ -1,0 +1,7 @@
+#include "qv/scenes/SubScene.h"
+
+namespace QV {
+
+void SubScene::Initialise(MultiSceneChecker*) {}
+
+}  // namespace QV

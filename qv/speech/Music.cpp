@@ -1,0 +1,1 @@
+#include "qv/speech/Music.h"

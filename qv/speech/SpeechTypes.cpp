@@ -1,0 +1,25 @@
+#include "qv/speech/SpeechTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "qv/speech/Ambience.h"
+#include "qv/speech/Music.h"
+#include "qv/speech/Dialog.h"
+#include "qv/speech/RuntimeLanguages.h"
+#include "qv/speech/Sound.h"
+#include "qv/speech/Soundtrack.h"
+
+namespace QV {
+
+void RegisterSpeechTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::TypeRegistry::Register<Dialog>("Dialog");
+    engine::TypeRegistry::Register<RuntimeLanguages>("RuntimeLanguages");
+    engine::TypeRegistry::Register<Sound>("Sound");
+    engine::TypeRegistry::Register<Soundtrack>("Soundtrack");
+    engine::TypeRegistry::Register<Music>("Music");
+    engine::TypeRegistry::Register<Ambience>("Ambience");
+}
+
+}  // namespace QV

@@ -1,0 +1,7 @@
+#include "qv/variables/LocalVariables.h"
+
+namespace QV {
+
+void LocalVariables::OnInitGameEngine() {}
+
+}  // namespace QV

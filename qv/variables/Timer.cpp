@@ -1,0 +1,9 @@
+#include "qv/variables/Timer.h"
+
+namespace QV {
+
+void Timer::Update() {}
+
+void Timer::SetDefaultState() {}
+
+}  // namespace QV
