@@ -24,6 +24,32 @@ Animator::Value* Animator::Find(std::string_view name, AnimatorControllerParamet
     return const_cast<Value*>(static_cast<const Animator*>(this)->Find(name, type));
 }
 
+int Animator::ParameterIndex(std::string_view name, AnimatorControllerParameterType type) const {
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        if (parameters[i].type == type && parameters[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+Animator::Value* Animator::At(int index, AnimatorControllerParameterType type) {
+    SyncValues();
+    if (index < 0 || index >= static_cast<int>(parameters.size())) return nullptr;
+    if (parameters[static_cast<size_t>(index)].type != type) return nullptr;
+    return &values_[static_cast<size_t>(index)];
+}
+
+void Animator::SetFloat(int parameterIndex, float value) {
+    if (Value* v = At(parameterIndex, AnimatorControllerParameterType::Float)) v->f = value;
+}
+
+void Animator::SetInteger(int parameterIndex, int value) {
+    if (Value* v = At(parameterIndex, AnimatorControllerParameterType::Int)) v->i = value;
+}
+
+void Animator::SetBool(int parameterIndex, bool value) {
+    if (Value* v = At(parameterIndex, AnimatorControllerParameterType::Bool)) v->b = value;
+}
+
 bool Animator::HasParameter(std::string_view name, AnimatorControllerParameterType type) const {
     return Find(name, type) != nullptr;
 }

@@ -54,6 +54,14 @@ public:
 
     bool HasParameter(std::string_view name, AnimatorControllerParameterType type) const;
 
+    // The position of a parameter of that type in `parameters`, or -1: callers that write
+    // every frame look the name up once and pass the position.
+    int ParameterIndex(std::string_view name, AnimatorControllerParameterType type) const;
+    // By position; a position that is out of range or of another type is ignored.
+    void SetFloat(int parameterIndex, float value);
+    void SetInteger(int parameterIndex, int value);
+    void SetBool(int parameterIndex, bool value);
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(Behaviour);
@@ -70,6 +78,7 @@ private:
     // that authored defaults apply.
     Value* Find(std::string_view name, AnimatorControllerParameterType type);
     const Value* Find(std::string_view name, AnimatorControllerParameterType type) const;
+    Value* At(int index, AnimatorControllerParameterType type);
     void SyncValues() const;
 
     mutable std::vector<Value> values_;

@@ -3,6 +3,7 @@
 // there is no sound output yet.
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -11,6 +12,7 @@ namespace engine {
 class AudioSource : public Behaviour {
 public:
     Ref<AudioClip> clip;
+    Ref<AudioMixerGroup> outputAudioMixerGroup;
     float volume = 1.0f;
     float pitch = 1.0f;
     bool loop = false;
@@ -35,6 +37,7 @@ public:
     void Reflect(V& v) {
         QV_BASE(Behaviour);
         QV_FIELD(clip);
+        QV_FIELD(outputAudioMixerGroup);
         QV_FIELD(volume);
         QV_FIELD(pitch);
         QV_FIELD(loop);

@@ -1,8 +1,15 @@
 #include "engine/core/EngineTypes.h"
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TextAsset.h"
+#include "engine/physics2d/Physics2DTypes.h"
+#include "engine/physics3d/BoxCollider.h"
+#include "engine/physics3d/SphereCollider.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 
@@ -14,6 +21,13 @@ void RegisterEngineTypes() {
         TypeRegistry::Register<AudioSource>("AudioSource");
         TypeRegistry::Register<AudioClip>("AudioClip");
         TypeRegistry::Register<TextAsset>("TextAsset");
+        RegisterPhysics2DTypes();
+        TypeRegistry::Register<BoxCollider>("BoxCollider");
+        TypeRegistry::Register<SphereCollider>("SphereCollider");
+        TypeRegistry::Register<Animation>("Animation");
+        TypeRegistry::Register<AnimationClip>("AnimationClip");
+        TypeRegistry::Register<AudioMixer>("AudioMixer");
+        TypeRegistry::Register<AudioMixerGroup>("AudioMixerGroup");
         return true;
     }();
     (void)once;

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/core/Transform.h"
+#include "engine/gui/GUI.h"
 #include "engine/gui/GUIEvent.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Storage.h"
@@ -118,6 +119,7 @@ void Host::Step(float unscaledDeltaTime) {
 void Host::QueueGUIEvent(const GUIEvent& event) { guiQueue_.push_back(event); }
 
 void Host::RunGUIPass() {
+    GUI::BeginFrame();
     for (auto& m : modules_) m->BeginGUI();
     guiWork_.swap(guiQueue_);
     for (GUIEvent& event : guiWork_) {

@@ -1,15 +1,28 @@
-// Placeholders until the action-list engine fills these in: weak, so that its real definitions
-// take their place. Until then no action is found in a list and actions have no description.
+// What the debug log says about an action and its list.
 
 #include "qv/core/ActionDescription.h"
 
-#define QV_PLACEHOLDER __attribute__((weak))
+#include "engine/core/GameObject.h"
+#include "qv/actionlists/Action.h"
+#include "qv/actionlists/ActionList.h"
 
 namespace QV {
 
-QV_PLACEHOLDER int ActionIndexInList(const ActionList*, const Action*) { return -1; }
-QV_PLACEHOLDER std::string ActionListName(const ActionList*) { return {}; }
-QV_PLACEHOLDER std::string ActionCategoryAndTitle(const Action*) { return {}; }
-QV_PLACEHOLDER const engine::Object* ActionListObject(const ActionList*) { return nullptr; }
+int ActionIndexInList(const ActionList* actionList, const Action* action) {
+    return actionList ? actionList->IndexOf(action) : -1;
+}
+
+std::string ActionListName(const ActionList* actionList) {
+    return actionList ? actionList->gameObject()->name : std::string();
+}
+
+std::string ActionCategoryAndTitle(const Action* action) {
+    if (!action) return {};
+    return std::string(engine::EnumName(action->Category())) + ": " + action->Title();
+}
+
+const engine::Object* ActionListObject(const ActionList* actionList) {
+    return actionList ? actionList->gameObject() : nullptr;
+}
 
 }  // namespace QV

@@ -9,6 +9,7 @@
 #include "qv/core/ActionsManager.h"
 #include "qv/core/CursorManager.h"
 #include "qv/core/InventoryManager.h"
+#include "qv/core/ManagerPackage.h"
 #include "qv/core/MenuManager.h"
 #include "qv/core/References.h"
 #include "qv/core/SceneManager.h"
@@ -38,6 +39,7 @@ void RegisterManagerAssetTypes() {
     engine::TypeRegistry::Register<CursorManager>("CursorManager");
     engine::TypeRegistry::Register<MenuManager>("MenuManager");
     engine::TypeRegistry::Register<Menu>("Menu");
+    engine::TypeRegistry::Register<ManagerPackage>("ManagerPackage");
 }
 
 }  // namespace QV

@@ -14,6 +14,8 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Host.h"
+#include "engine/physics3d/Physics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
 #include "engine/core/Transform.h"
@@ -102,19 +104,25 @@ bool SceneIsTopDown(const SettingsManager* settings) {
            settings->movingTurning == MovingTurning::TopDown;
 }
 // A 3D physics ray cast against the named layer: the hit point, or nothing.
-std::optional<Vector3> RaycastNavMesh(const engine::Ray& /*ray*/, float /*length*/,
-                                      const std::string& /*layerName*/) {
-    return std::nullopt;
+std::optional<Vector3> RaycastNavMesh(const engine::Ray& ray, float length, const std::string& layerName) {
+    engine::Host* host = engine::Host::Current();
+    const int layer = host ? host->game().NameToLayer(layerName) : -1;
+    if (layer < 0) return std::nullopt;
+    const auto hit = engine::Physics::Raycast(ray, length, 1 << layer);
+    if (!hit) return std::nullopt;
+    return hit->point;
 }
 // MenuManager::scaleTextEffects.
 bool ScaleTextEffects() {
     return false;
 }
 // AudioSource::outputAudioMixerGroup (read and set).
-engine::AudioMixerGroup* OutputMixerGroup(const engine::AudioSource& /*source*/) {
-    return nullptr;
+engine::AudioMixerGroup* OutputMixerGroup(const engine::AudioSource& source) {
+    return source.outputAudioMixerGroup.get();
 }
-void SetOutputMixerGroup(engine::AudioSource& /*source*/, engine::AudioMixerGroup* /*group*/) {}
+void SetOutputMixerGroup(engine::AudioSource& source, engine::AudioMixerGroup* group) {
+    source.outputAudioMixerGroup = group;
+}
 
 // ---- Token sources ----
 

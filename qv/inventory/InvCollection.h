@@ -1,6 +1,6 @@
 #pragma once
 // An ordered list of slots holding item stacks: the player's inventory, a container's
-// contents. Inert until inventory lands: every collection reads back empty.
+// contents.
 
 #include <memory>
 #include <string>
@@ -20,10 +20,13 @@ public:
     // An entry may be empty.
     std::vector<std::shared_ptr<InvInstance>> invInstances;
 
-    // Builds a collection from its save text.
+    // Builds a collection from its save text: "|"-joined slots, and optionally a part
+    // "_MAXSLOTS_" followed by the slot limit.
     static std::shared_ptr<InvCollection> LoadData(const std::string& text,
                                                    Container* container = nullptr);
+    // The registered container whose collection this is, or none.
     Container* GetSourceContainer() const;
+    // True when this is the player's current inventory.
     bool IsPlayerInventory() const;
 
     template <class V>

@@ -5,6 +5,7 @@
 #include "qv/inventory/RuntimeDocuments.h"
 #include "qv/inventory/RuntimeInventory.h"
 #include "qv/inventory/RuntimeObjectives.h"
+#include "qv/inventory/SceneItem.h"
 
 namespace QV {
 
@@ -16,6 +17,7 @@ void RegisterInventoryTypes() {
     engine::TypeRegistry::Register<RuntimeDocuments>("RuntimeDocuments");
     engine::TypeRegistry::Register<RuntimeObjectives>("RuntimeObjectives");
     engine::TypeRegistry::Register<Container>("Container");
+    engine::TypeRegistry::Register<SceneItem>("SceneItem");
 }
 
 }  // namespace QV

@@ -10,7 +10,9 @@ void RuntimeObjectives::ClearUniqueToPlayer() {}
 
 void RuntimeObjectives::AssignPlayerObjectives(const PlayerData& /*playerData*/) {}
 
-MainData RuntimeObjectives::SaveGlobalObjectives(MainData mainData) { return mainData; }
+MainData RuntimeObjectives::SaveGlobalObjectives(MainData mainData) {
+    return mainData;
+}
 
 void RuntimeObjectives::AssignGlobalObjectives(const MainData& /*mainData*/) {}
 

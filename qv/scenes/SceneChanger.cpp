@@ -1,25 +1,663 @@
 #include "qv/scenes/SceneChanger.h"
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
+#include "engine/core/Transform.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/Waits.h"
+#include "engine/scene/AsyncOperation.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "qv/actionlists/ActionList.h"
+#include "qv/actionlists/ActionListManager.h"
+#include "qv/cameras/MainCamera.h"
+#include "qv/characters/Player.h"
+#include "qv/core/EventManager.h"
+#include "qv/core/KickStarter.h"
+#include "qv/core/QVDebug.h"
+#include "qv/core/QuelGame.h"
+#include "qv/core/SettingsManager.h"
+#include "qv/core/StateHandler.h"
+#include "qv/menus/PlayerMenus.h"
+#include "qv/save/LevelStorage.h"
+#include "qv/save/MainData.h"
+#include "qv/save/SaveSystem.h"
+#include "qv/scenes/MultiSceneChecker.h"
+#include "qv/scenes/SceneSettings.h"
+#include "qv/scenes/SubScene.h"
 
 namespace QV {
 
-engine::Scene* SceneChanger::CurrentScene() {
+namespace {
+
+engine::SceneManager* Scenes() {
     engine::Host* host = engine::Host::Current();
-    return host ? host->scenes().GetActiveScene() : nullptr;
+    return host ? &host->scenes() : nullptr;
 }
 
-void SceneChanger::OnInitPersistentEngine() {}
-
-bool SceneChanger::ChangeScene(int /*nextSceneIndex*/, bool /*saveRoomData*/, bool /*forceReload*/,
-                               bool /*doOverlay*/) {
-    return false;
+bool ByName() {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    return settings && settings->referenceScenesInSave == ChooseSceneBy::Name;
 }
 
-bool SceneChanger::ChangeScene(const std::string& /*nextSceneName*/, bool /*saveRoomData*/,
-                               bool /*forceReload*/, bool /*doOverlay*/) {
-    return false;
+bool Matches(const SceneInfo& info, const engine::Scene* scene) {
+    if (!scene) return false;
+    return ByName() ? info.filename == scene->name : info.buildIndex == scene->buildIndex();
+}
+
+// A background load holds just below 0.9 until it may activate; the host's arithmetic can
+// land a hair under 0.9f, so the hold is recognised with a small margin.
+bool IsHeld(const engine::AsyncOperation& operation) {
+    return operation.isDone() || operation.progress() >= 0.9f - 0.0001f;
+}
+
+}  // namespace
+
+// ---- Identity and lookup ----
+
+engine::Scene* SceneChanger::CurrentScene() {
+    engine::SceneManager* scenes = Scenes();
+    return scenes ? scenes->GetActiveScene() : nullptr;
+}
+
+int SceneChanger::CurrentSceneIndex() {
+    const engine::Scene* scene = CurrentScene();
+    return scene ? scene->buildIndex() : -1;
+}
+
+std::string SceneChanger::CurrentSceneName() {
+    const engine::Scene* scene = CurrentScene();
+    return scene ? scene->name : std::string();
+}
+
+void SceneChanger::PopulateBuildSceneData() {
+    buildScenes.clear();
+    engine::SceneManager* scenes = Scenes();
+    const int count = scenes ? scenes->sceneCountInBuildSettings() : 0;
+    for (int i = 0; i < count; ++i) {
+        std::string name = scenes->GetSceneNameByBuildIndex(i);
+        // Keep the bare name: no folder, no extension.
+        if (const size_t slash = name.find_last_of("/\\"); slash != std::string::npos)
+            name.erase(0, slash + 1);
+        if (const size_t dot = name.rfind('.'); dot != std::string::npos) name.erase(dot);
+        if (!name.empty()) buildScenes.emplace_back(i, name);
+    }
+    if (count == 0) buildScenes.emplace_back(0, "");
+}
+
+void SceneChanger::OnInitPersistentEngine() {
+    preloadSceneIndex = -1;
+    previousGlobalSceneIndex = -1;
+    preloadSceneName.clear();
+    previousGlobalSceneName.clear();
+    PopulateBuildSceneData();
+}
+
+const SceneInfo* SceneChanger::GetSceneInfo(int sceneIndex) const {
+    for (const SceneInfo& info : buildScenes) {
+        if (info.buildIndex == sceneIndex) return &info;
+    }
+    QVDebug::LogWarning("The scene with build index " + std::to_string(sceneIndex) +
+                        " was not found in the Build settings.");
+    return nullptr;
+}
+
+std::unique_ptr<SceneInfo> SceneChanger::GetSceneInfo(const std::string& sceneName,
+                                                      bool requireInBuildSettings) const {
+    for (const SceneInfo& info : buildScenes) {
+        if (info.filename == sceneName) return std::make_unique<SceneInfo>(info);
+    }
+    if (requireInBuildSettings) {
+        QVDebug::LogWarning("The scene named '" + sceneName +
+                            "' was not found in the Build settings.");
+        return nullptr;
+    }
+    return std::make_unique<SceneInfo>(-1, sceneName, false);
+}
+
+int SceneChanger::NameToIndex(const std::string& sceneName) const {
+    const std::string name = QuelGame::ConvertTokens(sceneName);
+    for (const SceneInfo& info : buildScenes) {
+        if (info.filename == name) return info.buildIndex;
+    }
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!(settings && settings->loadScenesFromAssetKeys && ByName())) {
+        QVDebug::LogWarning("The scene named '" + name + "' was not found in the Build settings.");
+    }
+    return 0;
+}
+
+std::string SceneChanger::IndexToName(int sceneIndex) const {
+    const SceneInfo* info = GetSceneInfo(sceneIndex);
+    return info ? info->filename : std::string();
+}
+
+// ---- Switching ----
+
+void SceneChanger::ScrapPreload() {
+    if (preloadCoroutine != 0) {
+        StopRoutine(preloadCoroutine);
+        preloadCoroutine = 0;
+    }
+    // Abandoned, never activated: releasing the hold would open the wrong scene.
+    if (preloadAsync) preloadAsync->Cancel();
+    preloadAsync.reset();
+    preloadSceneIndex = -1;
+    preloadSceneName.clear();
+}
+
+bool SceneChanger::ChangeScene(int nextSceneIndex, bool saveRoomData, bool forceReload,
+                               bool doOverlay) {
+    if (nextSceneIndex < 0) return false;
+    if (isLoading) {
+        QVDebug::LogWarning(
+            "Cannot switch scene while another scene-loading operation is underway.");
+        return false;
+    }
+    if (!forceReload && nextSceneIndex == CurrentSceneIndex()) return false;
+    if (preloadSceneIndex >= 0 && preloadSceneIndex != nextSceneIndex) {
+        QVDebug::LogWarning("Opening scene " + std::to_string(nextSceneIndex) +
+                            ", but have preloaded scene " + std::to_string(preloadSceneIndex) +
+                            ".  Preloaded data will be scrapped.");
+        ScrapPreload();
+    } else if (preloadSceneIndex < 0 && !preloadSceneName.empty()) {
+        // Preloaded by name: scrapped unless it is this very scene.
+        const std::string nextName = IndexToName(nextSceneIndex);
+        if (preloadSceneName != nextName) {
+            QVDebug::LogWarning("Opening scene '" + nextName + "', but have preloaded scene '" +
+                                preloadSceneName + "'.  Preloaded data will be scrapped.");
+            ScrapPreload();
+        }
+    }
+    EventManager::Call_OnBeforeChangeScene(IndexToName(nextSceneIndex));
+    const SettingsManager* settings = KickStarter::settingsManager();
+    const bool useAsync = settings && settings->useAsyncLoading;
+    const bool useLoadingScreen = settings && settings->useLoadingScreen;
+    PrepareSceneForExit(!useAsync, saveRoomData, doOverlay);
+    const SceneInfo* target = GetSceneInfo(nextSceneIndex);
+    if (!target) return false;
+    return LoadLevel(*target, useLoadingScreen, useAsync, forceReload, doOverlay);
+}
+
+bool SceneChanger::ChangeScene(const std::string& nextSceneName, bool saveRoomData,
+                               bool forceReload, bool doOverlay) {
+    if (nextSceneName.empty()) return false;
+    if (isLoading) {
+        QVDebug::LogWarning(
+            "Cannot switch scene while another scene-loading operation is underway.");
+        return false;
+    }
+    if (!forceReload && nextSceneName == CurrentSceneName()) return false;
+    const bool preloadedOther = (!preloadSceneName.empty() && preloadSceneName != nextSceneName) ||
+                                (preloadSceneName.empty() && preloadSceneIndex >= 0);
+    if (preloadedOther) {
+        QVDebug::LogWarning(
+            "Opening scene '" + nextSceneName + "', but have preloaded scene '" +
+            (preloadSceneName.empty() ? std::to_string(preloadSceneIndex) : preloadSceneName) +
+            "'.  Preloaded data will be scrapped.");
+        ScrapPreload();
+    }
+    EventManager::Call_OnBeforeChangeScene(nextSceneName);
+    const SettingsManager* settings = KickStarter::settingsManager();
+    const bool useAsync = settings && settings->useAsyncLoading;
+    const bool useLoadingScreen = settings && settings->useLoadingScreen;
+    PrepareSceneForExit(!useAsync, saveRoomData, doOverlay);
+    std::unique_ptr<SceneInfo> target = GetSceneInfo(nextSceneName, false);
+    if (!target) return false;
+    return LoadLevel(*target, useLoadingScreen, useAsync, forceReload, doOverlay);
+}
+
+bool SceneChanger::LoadLevel(const SceneInfo& target, bool useLoadingScreen, bool useAsyncLoading,
+                             bool forceReload, bool doOverlay) {
+    previousGlobalSceneIndex = CurrentSceneIndex();
+    previousGlobalSceneName = CurrentSceneName();
+    if (useLoadingScreen) return LoadLoadingScreen(target, useAsyncLoading, doOverlay);
+    if (!useAsyncLoading || forceReload) return LoadLevelCo(target, forceReload, doOverlay);
+    return LoadLevelAsync(target, doOverlay);
+}
+
+bool SceneChanger::LoadLoadingScreen(const SceneInfo& target, bool loadAsynchronously,
+                                     bool doOverlay) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings) return false;
+    if (preloadSceneIndex >= 0 || !preloadSceneName.empty()) {
+        QVDebug::LogWarning(
+            "Cannot use preloaded scene " +
+            (preloadSceneIndex >= 0 ? std::to_string(preloadSceneIndex) : preloadSceneName) +
+            " because the loading scene overrides it - discarding preloaded data.");
+    }
+    ScrapPreload();
+
+    std::unique_ptr<SceneInfo> loadingScene;
+    if (settings->loadingSceneIs == ChooseSceneBy::Number) {
+        if (const SceneInfo* info = GetSceneInfo(settings->loadingScene)) {
+            loadingScene = std::make_unique<SceneInfo>(*info);
+        }
+    } else {
+        loadingScene = GetSceneInfo(settings->loadingSceneName, true);
+    }
+    if (!loadingScene) return false;
+    isLoading = true;
+    loadingProgress = 0.0f;
+    loadingSceneInUse = std::make_unique<SceneInfo>(*loadingScene);
+    StartRoutine(LoadLoadingScreenRoutine(target, *loadingScene, loadAsynchronously, doOverlay));
+    return true;
+}
+
+bool SceneChanger::LoadLevelCo(const SceneInfo& target, bool forceReload, bool doOverlay) {
+    StartRoutine(LoadLevelCoRoutine(target, forceReload, doOverlay));
+    return true;
+}
+
+bool SceneChanger::LoadLevelAsync(const SceneInfo& target, bool doOverlay) {
+    if (target.buildIndex < 0 && target.filename.empty()) return false;
+    const bool isPreloaded =
+        preloadAsync && ((preloadSceneIndex >= 0 && preloadSceneIndex == target.buildIndex) ||
+                         (!preloadSceneName.empty() && preloadSceneName == target.filename));
+    StartRoutine(LoadLevelAsyncRoutine(target, isPreloaded, doOverlay));
+    return true;
+}
+
+engine::Routine SceneChanger::DelayHandOff(SceneInfo target) {
+    isAwaitingExternalCallback = true;
+    // The callback may come after this component is gone.
+    engine::Ref<SceneChanger> self(this);
+    EventManager::Call_OnDelayChangeScene(&target, [self]() {
+        if (SceneChanger* changer = self.get()) changer->ExternalCallback();
+    });
+    while (isAwaitingExternalCallback) {
+        co_await engine::WaitForNextFrame{};
+    }
+}
+
+engine::Routine SceneChanger::ActivationHandOff(std::string targetName) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings || !settings->manualSceneActivation) co_return;
+    completeSceneActivation = false;
+    EventManager::Call_OnAwaitSceneActivation(targetName);
+    while (!completeSceneActivation) {
+        co_await engine::WaitForNextFrame{};
+    }
+    completeSceneActivation = false;
+}
+
+engine::Routine SceneChanger::WaitRealtime(float delay) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (delay <= 0.0f) co_return;
+    const float until = engine::Time::realtimeSinceStartup() + delay;
+    while (engine::Time::realtimeSinceStartup() < until && settings &&
+           settings->loadingDelay > 0.0f) {
+        co_await engine::WaitForNextFrame{};
+    }
+}
+
+void SceneChanger::TakeOverlayScreenshot() {
+    // CALL SITE (cameras): MainCamera::TakeOverlayScreenshot() keeps the last frame on screen
+    // over the switch; the main camera does not offer it yet.
+}
+
+engine::Routine SceneChanger::LoadLevelCoRoutine(SceneInfo target, bool forceReload,
+                                                 bool doOverlay) {
+    isLoading = true;
+    co_await engine::WaitForEndOfFrame{};
+    co_await DelayHandOff(target);
+    if (doOverlay) TakeOverlayScreenshot();
+    if (!target.Open(forceReload)) isLoading = false;
+}
+
+engine::Routine SceneChanger::LoadLevelAsyncRoutine(SceneInfo target, bool isPreloaded,
+                                                    bool doOverlay) {
+    isLoading = true;
+    loadingProgress = 0.0f;
+    co_await DelayHandOff(target);
+
+    if (isPreloaded && preloadAsync) {
+        std::shared_ptr<engine::AsyncOperation> operation = preloadAsync;
+        operation->allowSceneActivation = true;
+        while (!operation->isDone()) {
+            loadingProgress = operation->progress();
+            co_await engine::WaitForNextFrame{};
+        }
+        loadingProgress = 1.0f;
+        // Consumed: nothing is preloaded any more.
+        if (preloadAsync == operation) {
+            preloadAsync.reset();
+            preloadSceneIndex = -1;
+            preloadSceneName.clear();
+        }
+        co_return;
+    }
+
+    std::shared_ptr<engine::AsyncOperation> operation =
+        target.OpenAsync(engine::LoadSceneMode::Single);
+    if (!operation) {
+        isLoading = false;
+        co_return;
+    }
+    operation->allowSceneActivation = false;
+    while (!IsHeld(*operation)) {
+        loadingProgress = operation->progress();
+        co_await engine::WaitForNextFrame{};
+    }
+    loadingProgress = 1.0f;
+    if (doOverlay) {
+        co_await engine::WaitForEndOfFrame{};
+        TakeOverlayScreenshot();
+    }
+    co_await ActivationHandOff(target.filename);
+    co_await engine::WaitForEndOfFrame{};
+    operation->allowSceneActivation = true;
+}
+
+engine::Routine SceneChanger::LoadLoadingScreenRoutine(SceneInfo target, SceneInfo loadingScene,
+                                                       bool loadAsynchronously, bool doOverlay) {
+    loadingScene.Open(false);
+    co_await engine::WaitForNextFrame{};
+
+    if (Player* player = KickStarter::player()) {
+        // Out of sight while the loading scene shows.
+        engine::Transform* t = player->transform();
+        t->position(t->position() + engine::Vector3(0.0f, -10000.0f, 0.0f));
+    }
+    // CALL SITE (menus): when no LoadingMenuDisabler exists, create an object named
+    // "LoadingMenuDisabler" carrying one; the component does not exist yet.
+
+    co_await DelayHandOff(target);
+
+    if (!loadAsynchronously) {
+        if (!target.Open(false)) {
+            isLoading = false;
+            loadingSceneInUse.reset();
+        }
+        co_return;
+    }
+
+    const SettingsManager* settings = KickStarter::settingsManager();
+    const float delay = settings ? settings->loadingDelay : 0.0f;
+    co_await WaitRealtime(delay);
+
+    std::shared_ptr<engine::AsyncOperation> operation =
+        target.OpenAsync(engine::LoadSceneMode::Single);
+    if (!operation) {
+        isLoading = false;
+        loadingSceneInUse.reset();
+        co_return;
+    }
+    operation->allowSceneActivation = false;
+    while (!IsHeld(*operation)) {
+        loadingProgress = operation->progress();
+        co_await engine::WaitForNextFrame{};
+    }
+    loadingProgress = 1.0f;
+    if (doOverlay) {
+        co_await engine::WaitForEndOfFrame{};
+        TakeOverlayScreenshot();
+    }
+    co_await ActivationHandOff(target.filename);
+    co_await WaitRealtime(delay);
+    operation->allowSceneActivation = true;
+}
+
+void SceneChanger::ResetCurrentScene() {
+    // CALL SITE (inventory): clear the selected item and the crafting recipes in progress
+    // (RuntimeInventory::SetNull, RemoveRecipes); the inventory does not offer them yet.
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (settings && settings->blackOutWhenInitialising) {
+        if (MainCamera* mainCamera = KickStarter::mainCamera()) mainCamera->overlayFrames = 6;
+    }
+    if (Player* player = KickStarter::player()) {
+        if (engine::Host* host = engine::Host::Current())
+            host->DestroyImmediate(player->gameObject());
+    }
+    if (LevelStorage* storage = KickStarter::levelStorage()) storage->ClearCurrentLevelData();
+    if (ByName()) {
+        ChangeScene(CurrentSceneName(), false, true, false);
+    } else {
+        ChangeScene(CurrentSceneIndex(), false, true, false);
+    }
+}
+
+// ---- Preloading ----
+
+void SceneChanger::PreloadScene(int nextSceneIndex) {
+    if (nextSceneIndex < 0) return;
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (settings && settings->loadScenesFromAssetKeys && ByName()) {
+        QVDebug::LogWarning(
+            "Scene preloading is not possible while scenes are loaded as keyed assets.");
+        return;
+    }
+    if (nextSceneIndex == preloadSceneIndex) {
+        QVDebug::Log("Skipping preload of scene '" + std::to_string(nextSceneIndex) +
+                     "' - already preloaded.");
+        return;
+    }
+    if (const SceneInfo* target = GetSceneInfo(nextSceneIndex)) PreloadLevelAsync(*target);
+}
+
+void SceneChanger::PreloadScene(const std::string& nextSceneName) {
+    if (nextSceneName.empty()) return;
+    if (nextSceneName == preloadSceneName) {
+        QVDebug::Log("Skipping preload of scene '" + nextSceneName + "' - already preloaded.");
+        return;
+    }
+    if (std::unique_ptr<SceneInfo> target = GetSceneInfo(nextSceneName, false))
+        PreloadLevelAsync(*target);
+}
+
+void SceneChanger::PreloadLevelAsync(const SceneInfo& target) {
+    // One preload at a time: an earlier one, running or held, is abandoned.
+    ScrapPreload();
+    preloadCoroutine = StartRoutine(PreloadRoutine(target));
+}
+
+engine::Routine SceneChanger::PreloadRoutine(SceneInfo target) {
+    while (isLoading) {
+        co_await engine::WaitForNextFrame{};
+    }
+    loadingProgress = 0.0f;
+    preloadSceneIndex = target.buildIndex;
+    preloadSceneName = target.filename;
+    preloadAsync = target.OpenAsync(engine::LoadSceneMode::Single);
+    if (!preloadAsync) {
+        preloadSceneIndex = -1;
+        preloadSceneName.clear();
+        preloadCoroutine = 0;
+        co_return;
+    }
+    preloadAsync->allowSceneActivation = false;
+    while (preloadAsync && !IsHeld(*preloadAsync)) {
+        loadingProgress = preloadAsync->progress();
+        co_await engine::WaitForNextFrame{};
+    }
+    loadingProgress = 1.0f;
+    EventManager::Call_OnCompleteScenePreload(target.filename);
+    preloadCoroutine = 0;
+}
+
+// ---- Progress and hand-offs ----
+
+float SceneChanger::GetLoadingProgress() const {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (settings && settings->useAsyncLoading) return loadingProgress;
+    QVDebug::LogWarning(
+        "Cannot get the loading progress because asynchronous loading is not enabled in the "
+        "Settings Manager.");
+    return 0.0f;
+}
+
+engine::Texture2D* SceneChanger::GetAndResetTransitionTexture() {
+    engine::Texture2D* texture = textureOnTransition;
+    textureOnTransition = nullptr;
+    return texture;
+}
+
+// ---- Player placement ----
+
+void SceneChanger::SetRelativePosition(Marker* marker) {
+    Player* player = KickStarter::player();
+    if (!player || !marker) {
+        relativePosition = engine::Vector3(0.0f);
+        return;
+    }
+    // CALL SITE (markers): relativePosition = player position - marker position; the Marker
+    // component does not exist yet, so no marker can be passed in.
+    relativePosition = engine::Vector3(0.0f);
+    if (SceneSettings::IsNative2D()) {
+        relativePosition.z = 0.0f;
+    } else if (SceneSettings::IsTopDown()) {
+        relativePosition.y = 0.0f;
+    }
+}
+
+engine::Vector3 SceneChanger::GetStartPosition(const engine::Vector3& playerStartPosition) {
+    const engine::Vector3 position = playerStartPosition + relativePosition;
+    relativePosition = engine::Vector3(0.0f);
+    return position;
+}
+
+// ---- Deferred deletion ----
+
+void SceneChanger::ScheduleForDeletion(engine::GameObject* object) {
+    if (!object) return;
+    // Every running list on the object and below it is killed, so that its end work runs
+    // before the object goes.
+    std::vector<ActionList*> lists;
+    object->GetComponentsInChildren<ActionList>(lists, true);
+    ActionListManager* manager = KickStarter::actionListManager();
+    for (ActionList* list : lists) {
+        if (!manager || !manager->IsListRunning(list)) continue;
+        QVDebug::LogWarning("The ActionList '" + list->gameObject()->name +
+                                "' is being removed from the scene while running!  Killing it now "
+                                "to prevent hanging.",
+                            list->gameObject());
+        list->Kill();
+    }
+    StartRoutine(ScheduleForDeletionCoroutine(engine::Ref<engine::GameObject>(object)));
+}
+
+engine::Routine SceneChanger::ScheduleForDeletionCoroutine(engine::Ref<engine::GameObject> object) {
+    co_await engine::WaitForEndOfFrame{};
+    if (object) {
+        if (engine::Host* host = engine::Host::Current()) host->DestroyImmediate(object.get());
+    }
+}
+
+// ---- Leaving a scene ----
+
+void SceneChanger::PrepareSceneForExit(bool isInstant, bool saveRoomData, bool doOverlay) {
+    if (isInstant) {
+        // CALL SITE (cameras): unless doOverlay, MainCamera::FadeOut(0, Cancel) at once.
+        (void)doOverlay;
+        // CALL SITE (characters): the active player's EndPath() and Halt().
+    }
+    // CALL SITE (speech): Dialog::KillDialog(true, true) ends all speech, of every kind.
+    // CALL SITE (speech): each Sound in the scene: TryDestroy().
+    if (PlayerMenus* menus = KickStarter::playerMenus()) menus->ClearParents();
+    if (saveRoomData) {
+        if (LevelStorage* storage = KickStarter::levelStorage()) storage->StoreAllOpenLevelData();
+        if (SaveSystem* save = KickStarter::saveSystem()) {
+            save->SaveNonPlayerData(true);
+            save->SaveCurrentPlayerData();
+        }
+    }
+    subScenes.clear();
+    // CALL SITE (input): simulatedCursorPositionOnExit = PlayerInput::GetMousePosition().
+}
+
+// ---- Life cycle ----
+
+void SceneChanger::OnEnable() {
+    afterChangeScene_ = EventManager::OnAfterChangeScene.Subscribe(
+        [this](LoadingGame loadingGame) { OnAfterChangeScene(loadingGame); });
+    if (engine::SceneManager* scenes = Scenes()) {
+        activeSceneChanged_ = scenes->activeSceneChanged.Subscribe(
+            [this](engine::Scene* oldScene, engine::Scene* newScene) {
+                OnActiveSceneChanged(oldScene, newScene);
+            });
+    }
+}
+
+void SceneChanger::OnDisable() {
+    afterChangeScene_.Disconnect();
+    activeSceneChanged_.Disconnect();
+}
+
+void SceneChanger::OnActiveSceneChanged(engine::Scene* oldScene, engine::Scene* newScene) {
+    // Arriving in the loading scene is only half way: the switch is still under way.
+    if (loadingSceneInUse && Matches(*loadingSceneInUse, newScene)) {
+        loadingProgress = 0.0f;
+    } else {
+        isLoading = false;
+        loadingSceneInUse.reset();
+        loadingProgress = 0.0f;
+    }
+    // CALL SITE (sub-scenes): a SubScene in the new active scene becomes the main scene
+    // (SubScene::MakeMain); sub-scenes are not supported yet.
+
+    engine::SceneManager* scenes = Scenes();
+    if (!oldScene || !scenes) return;
+    const auto& loaded = scenes->LoadedScenes();
+    if (std::find(loaded.begin(), loaded.end(), oldScene) == loaded.end()) return;
+    if (oldScene->name.empty() && oldScene->buildIndex() < 0) return;
+    if (!ByName() && !GetSceneInfo(oldScene->buildIndex())) return;
+    if (MultiSceneChecker* checker = MultiSceneChecker::GetSceneInstance(oldScene)) {
+        // The old scene lives on beside the new one, as a sub-scene.
+        engine::Host* host = engine::Host::Current();
+        engine::GameObject* holder = host->CreateGameObject("SubScene");
+        scenes->MoveGameObjectToScene(holder, oldScene);
+        holder->AddComponent<SubScene>()->Initialise(checker);
+    }
+}
+
+void SceneChanger::OnAfterChangeScene(LoadingGame) {
+    if (!(loadingSceneInUse && Matches(*loadingSceneInUse, CurrentScene()))) isLoading = false;
+    loadingProgress = 0.0f;
+    if (StateHandler* handler = KickStarter::stateHandler()) handler->IgnoreNavMeshCollisions();
+}
+
+void SceneChanger::OnInitialiseScene() {
+    loadingProgress = 0.0f;
+    // CALL SITE (input): with keyboard-or-controller input and simulatedCursorPositionOnExit.x
+    // >= 0, PlayerInput::SetSimulatedCursorPosition(simulatedCursorPositionOnExit).
+    if (preloadCoroutine == 0) {
+        if (preloadAsync && !preloadAsync->isDone()) preloadAsync->Cancel();
+        preloadAsync.reset();
+        preloadSceneIndex = -1;
+        preloadSceneName.clear();
+    }
+}
+
+// ---- Save data ----
+
+MainData SceneChanger::SaveMainData(MainData mainData) {
+    // CALL SITE (save): mainData.previousSceneIndex = previousGlobalSceneIndex and
+    // mainData.previousSceneName = previousGlobalSceneName; MainData lacks both fields.
+    return mainData;
+}
+
+void SceneChanger::LoadMainData(const MainData&) {
+    // CALL SITE (save): previousGlobalSceneIndex/Name = mainData.previousSceneIndex/Name.
+}
+
+int SceneChanger::GetPreviousSceneIndex(bool forPlayer) const {
+    if (!forPlayer) return previousGlobalSceneIndex;
+    SaveSystem* save = KickStarter::saveSystem();
+    if (!save || !save->GetPlayerData(save->CurrentPlayerID())) return -1;
+    // CALL SITE (save): PlayerData::previousScene; the record lacks the field, so the global
+    // previous scene stands in.
+    return previousGlobalSceneIndex;
+}
+
+std::string SceneChanger::GetPreviousSceneName(bool forPlayer) const {
+    if (!forPlayer) return previousGlobalSceneName;
+    SaveSystem* save = KickStarter::saveSystem();
+    if (!save || !save->GetPlayerData(save->CurrentPlayerID())) return {};
+    // CALL SITE (save): PlayerData::previousSceneName (see GetPreviousSceneIndex).
+    return previousGlobalSceneName;
 }
 
 }  // namespace QV

@@ -1,7 +1,184 @@
 #include "qv/scenes/SceneSettings.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/actionlists/Cutscene.h"
+#include "qv/characters/SortingMap.h"
+#include "qv/core/EventManager.h"
+#include "qv/core/KickStarter.h"
+#include "qv/core/QVDebug.h"
+#include "qv/core/SettingsManager.h"
+#include "qv/core/StateHandler.h"
+#include "qv/save/SaveSystem.h"
+#include "qv/speech/Sound.h"
+
 namespace QV {
 
-void SceneSettings::OnInitGameEngine() {}
+void SceneSettings::OnInitGameEngine() {
+    // CALL SITE (navigation): NavigationManager::OnInitGameEngine(navMesh) hands the scene's
+    // navigation mesh over; the navigation manager and meshes are not built yet.
+}
+
+void SceneSettings::OnStart() {
+    AssignPlayerStart();
+    PlayStartCutscene();
+}
+
+void SceneSettings::OnLoad() {
+    if (actionListSource == ActionListSource::AssetFile) {
+        if (actionListAssetOnLoad) actionListAssetOnLoad->Interact();
+    } else if (cutsceneOnLoad) {
+        cutsceneOnLoad->Interact();
+    }
+}
+
+void SceneSettings::AssignPlayerStart() {
+    PlayerStart* playerStart = GetPlayerStart(
+        KickStarter::saveSystem() ? KickStarter::saveSystem()->CurrentPlayerID() : 0);
+    if (playerStart) {
+        // CALL SITE (markers): PlayerStart::PlaceActivePlayer() puts the active player there.
+        return;
+    }
+    if (KickStarter::player()) {
+        QVDebug::LogWarning(
+            "No default PlayerStart was found.  The Player and camera may not be set up correctly "
+            "until one is defined in the Scene Manager.");
+    }
+}
+
+void SceneSettings::PlayStartCutscene() {
+    if (StateHandler* handler = KickStarter::stateHandler()) handler->PlayGlobalOnStart();
+    EventManager::Call_OnStartScene();
+    if (actionListSource == ActionListSource::AssetFile) {
+        if (actionListAssetOnStart) actionListAssetOnStart->Interact();
+    } else if (cutsceneOnStart) {
+        cutsceneOnStart->Interact();
+    }
+}
+
+PlayerStart* SceneSettings::GetPlayerStart(int playerID) {
+    // CALL SITE (markers): every PlayerStart of the scene but the default, in engine order,
+    // then the default; the first whose MatchesPreviousScene(playerID) holds wins, else the
+    // default. The PlayerStart component does not exist yet, so only the default can answer.
+    (void)playerID;
+    return defaultPlayerStart;
+}
+
+void SceneSettings::SetSortingMap(SortingMap* map) {
+    sortingMap = map;
+    // CALL SITE (characters): each registered FollowSortingMap's UpdateSortingMap(); the
+    // followers do not offer it yet.
+}
+
+void SceneSettings::SetTintMap(TintMap* map) {
+    tintMap = map;
+    // CALL SITE (characters): each FollowTintMap in the scene's ResetTintMap(); tint maps do
+    // not exist yet.
+}
+
+void SceneSettings::PlayDefaultSound(engine::AudioClip* audioClip, bool doLoop,
+                                     bool avoidRestarting) {
+    if (!audioClip) return;
+    Sound* sound = defaultSound.get();
+    if (!sound) {
+        QVDebug::Log("Cannot play audio '" + audioClip->name +
+                     "' since no Default Sound is defined in the scene - please assign one in the "
+                     "Scene Manager.");
+        return;
+    }
+    // CALL SITE (speech): with the framework on, the game Paused and the sound's
+    // playWhilePaused off, the pause warning; Sound has no playWhilePaused yet.
+    if (!defaultAudioSource) defaultAudioSource = sound->GetComponent<engine::AudioSource>();
+    engine::AudioSource* source = defaultAudioSource.get();
+    if (!source) return;
+    if (doLoop) {
+        source->clip = audioClip;
+        source->loop = true;
+        source->Play();
+    } else if (avoidRestarting) {
+        if (source->clip.get() == audioClip && source->isPlaying()) return;
+        source->clip = audioClip;
+        source->loop = false;
+        source->Play();
+    } else {
+        sound->SetMaxVolume();
+        source->PlayOneShot(audioClip);
+    }
+}
+
+float SceneSettings::GetVerticalReductionFactor() const {
+    if (overrideVerticalReductionFactor) return verticalReductionFactor;
+    const SettingsManager* settings = KickStarter::settingsManager();
+    return settings ? settings->verticalReductionFactor : verticalReductionFactor;
+}
+
+const InvVar* SceneSettings::GetAttribute(int id) const {
+    if (id < 0) return nullptr;
+    for (const InvVar& attribute : attributes) {
+        if (attribute.id == id) return &attribute;
+    }
+    return nullptr;
+}
+
+bool SceneSettings::OverridesCameraPerspective() const {
+    if (!overrideCameraPerspective) return false;
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings) return true;
+    if (cameraPerspective != settings->cameraPerspective) return true;
+    return settings->cameraPerspective == QV::CameraPerspective::TwoD &&
+           movingTurning != settings->movingTurning;
+}
+
+namespace {
+
+// The scene's pair when it overrides, else the settings'; false without either.
+bool EffectivePair(QV::CameraPerspective& perspective, QV::MovingTurning& movingTurning) {
+    const SceneSettings* scene = KickStarter::sceneSettings();
+    if (scene && scene->overrideCameraPerspective) {
+        perspective = scene->cameraPerspective;
+        movingTurning = scene->movingTurning;
+        return true;
+    }
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings) return false;
+    perspective = settings->cameraPerspective;
+    movingTurning = settings->movingTurning;
+    return true;
+}
+
+}  // namespace
+
+QV::CameraPerspective SceneSettings::CameraPerspective() {
+    QV::CameraPerspective perspective = QV::CameraPerspective::ThreeD;
+    QV::MovingTurning movingTurning = QV::MovingTurning::Native2D;
+    return EffectivePair(perspective, movingTurning) ? perspective : QV::CameraPerspective::ThreeD;
+}
+
+bool SceneSettings::IsNative2D() {
+    QV::CameraPerspective perspective;
+    QV::MovingTurning movingTurning;
+    return EffectivePair(perspective, movingTurning) &&
+           perspective == QV::CameraPerspective::TwoD &&
+           movingTurning == QV::MovingTurning::Native2D;
+}
+
+bool SceneSettings::IsTopDown() {
+    QV::CameraPerspective perspective;
+    QV::MovingTurning movingTurning;
+    return EffectivePair(perspective, movingTurning) &&
+           perspective == QV::CameraPerspective::TwoD &&
+           movingTurning == QV::MovingTurning::TopDown;
+}
+
+bool SceneSettings::ActInScreenSpace() {
+    QV::CameraPerspective perspective;
+    QV::MovingTurning movingTurning;
+    return EffectivePair(perspective, movingTurning) &&
+           perspective == QV::CameraPerspective::TwoD &&
+           (movingTurning == QV::MovingTurning::ScreenSpace ||
+            movingTurning == QV::MovingTurning::Native2D);
+}
 
 }  // namespace QV

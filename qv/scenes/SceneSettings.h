@@ -1,25 +1,111 @@
 #pragma once
-// What the designers set for one scene. Inert until scene settings land: it hands nothing on.
+// What the designers set for one scene (start, load and variable-change lists, default player
+// start, navigation, sorting and tint maps, default sound, attributes, perspective overrides),
+// the scene-level queries other subsystems use, and the steps the start process calls.
+
+#include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "qv/actionlists/ActionListType.h"
+#include "qv/core/SettingsTypes.h"
+#include "qv/inventory/InvVar.h"
+#include "qv/scenes/QV_NavigationMethod.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
 
 namespace QV {
 
+class ActionListAsset;
+class Cutscene;
 class ManagerPackage;
+class PlayerStart;
+class Sound;
+class SortingMap;
+class TintMap;
 
 class SceneSettings : public engine::Behaviour {
 public:
-    // The manager package the scene was authored with; only the authoring tools use it.
-    // Not read from scene files yet: the package asset type does not exist yet.
+    ActionListSource actionListSource = ActionListSource::InScene;
+    engine::Ref<Cutscene> cutsceneOnStart;
+    engine::Ref<Cutscene> cutsceneOnLoad;
+    engine::Ref<Cutscene> cutsceneOnVarChange;
+    engine::Ref<ActionListAsset> actionListAssetOnStart;
+    engine::Ref<ActionListAsset> actionListAssetOnLoad;
+    engine::Ref<ActionListAsset> actionListAssetOnVarChange;
+    // Not read from scene files yet: the PlayerStart, NavigationMesh and TintMap components
+    // do not exist yet.
+    PlayerStart* defaultPlayerStart = nullptr;
+    QV_NavigationMethod navigationMethod = QV_NavigationMethod::AgentNavigation;
+    std::string customNavigationClass;
+    engine::Ref<SortingMap> sortingMap;
+    engine::Ref<Sound> defaultSound;
+    TintMap* tintMap = nullptr;
+    // The scene's values of the settings' scene attributes, each with its ID.
+    std::vector<InvVar> attributes;
+    // Only the authoring tools use it; not read from scene files, as the package asset type
+    // does not exist yet.
     engine::Ref<ManagerPackage> requiredManagerPackage;
+    bool overrideVerticalReductionFactor = false;
+    float verticalReductionFactor = 0.7f;
+    float sharedLayerSeparationDistance = 0.001f;
+    bool overrideCameraPerspective = false;
+    QV::CameraPerspective cameraPerspective = QV::CameraPerspective::TwoD;
+    QV::MovingTurning movingTurning = QV::MovingTurning::Native2D;
 
+    // Called by the locator when it initialises the scene.
     void OnInitGameEngine();
+    // Called by the start process: no saved game, or one just restored into this scene.
+    void OnStart();
+    void OnLoad();
+    void AssignPlayerStart();
+    void PlayStartCutscene();
+    PlayerStart* GetPlayerStart(int playerID);
+
+    void SetSortingMap(SortingMap* sortingMap);
+    void SetTintMap(TintMap* tintMap);
+    void PlayDefaultSound(engine::AudioClip* audioClip, bool doLoop, bool avoidRestarting = false);
+
+    float GetVerticalReductionFactor() const;
+    const InvVar* GetAttribute(int id) const;
+    bool OverridesCameraPerspective() const;
+
+    // The effective perspective and movement plane of the current scene.
+    static QV::CameraPerspective CameraPerspective();
+    static bool IsNative2D();
+    static bool IsTopDown();
+    static bool ActInScreenSpace();
 
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);
+        QV_FIELD(actionListSource);
+        QV_FIELD(cutsceneOnStart);
+        QV_FIELD(cutsceneOnLoad);
+        QV_FIELD(cutsceneOnVarChange);
+        QV_FIELD(actionListAssetOnStart);
+        QV_FIELD(actionListAssetOnLoad);
+        QV_FIELD(actionListAssetOnVarChange);
+        QV_FIELD(navigationMethod);
+        QV_FIELD(customNavigationClass);
+        QV_FIELD(sortingMap);
+        QV_FIELD(defaultSound);
+        QV_FIELD(attributes);
+        QV_FIELD(overrideVerticalReductionFactor);
+        QV_FIELD(verticalReductionFactor);
+        QV_FIELD(sharedLayerSeparationDistance);
+        QV_FIELD(overrideCameraPerspective);
+        QV_FIELD(cameraPerspective);
+        QV_FIELD(movingTurning);
     }
+
+private:
+    // Found on the default sound's object on first use.
+    engine::Ref<engine::AudioSource> defaultAudioSource;
 };
 
 }  // namespace QV

@@ -1,10 +1,14 @@
 #include "qv/scenes/ScenesTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/actionlists/Cutscene.h"
+#include "qv/characters/SortingMap.h"
 #include "qv/scenes/MultiSceneChecker.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/scenes/SceneSettings.h"
 #include "qv/scenes/SubScene.h"
+#include "qv/speech/Sound.h"
 
 namespace QV {
 

@@ -1,8 +1,11 @@
 #include "qv/variables/VariablesTypes.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/TypeRegistry.h"
+#include "qv/variables/LinkVariableToAnimator.h"
 #include "qv/variables/LocalVariables.h"
 #include "qv/variables/RuntimeVariables.h"
+#include "qv/variables/Variables.h"
 
 namespace QV {
 
@@ -12,6 +15,13 @@ void RegisterVariablesTypes() {
     registered = true;
     engine::TypeRegistry::Register<RuntimeVariables>("RuntimeVariables");
     engine::TypeRegistry::Register<LocalVariables>("LocalVariables");
+    engine::TypeRegistry::Register<Variables>("Variables");
+    engine::TypeRegistry::Register<LinkVariableToAnimator>("LinkVariableToAnimator");
+    // The host's state-machine parameters, which variables drive; registered here until the
+    // host registers its animation components itself.
+    if (!engine::TypeRegistry::Find("Animator")) {
+        engine::TypeRegistry::Register<engine::Animator>("Animator");
+    }
 }
 
 }  // namespace QV

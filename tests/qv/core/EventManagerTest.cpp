@@ -1,42 +1,32 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/EventConnection.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Host.h"
+#include "engine/scene/SceneManager.h"
+#include "qv/core/CoreTypes.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/EventSubjects.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/SettingsManager.h"
+#include "qv/core/StateHandler.h"
 #include "qv/eventhooks/EventBase.h"
+#include "qv/inventory/Container.h"
+#include "qv/inventory/InvCollection.h"
+#include "qv/inventory/InvInstance.h"
+#include "qv/inventory/InvItem.h"
+#include "qv/inventory/RuntimeInventory.h"
+#include "tests/support/TestGame.h"
 
-// The hub only passes the framework's objects on, so the tests use distinct addresses for
-// them and answer the hub's questions about them from a table. These definitions take the
-// place of the placeholders in EventSubjects.cpp; once the inventory, menu and speech
-// subsystems define the real answers, these cases must build real stacks instead.
+// The hub only passes most framework objects on, so the tests use distinct addresses for
+// them. Inventory stacks are real: the hub asks them which item and collection they are of.
 namespace {
-
-struct FakeStack {
-    QV::InvItem* item = nullptr;
-    int count = 0;
-    QV::InvCollection* source = nullptr;
-};
-struct FakeCollection {
-    bool isPlayerInventory = false;
-    QV::Container* container = nullptr;
-};
-
-std::map<const QV::InvInstance*, FakeStack>& Stacks() {
-    static std::map<const QV::InvInstance*, FakeStack> stacks;
-    return stacks;
-}
-std::map<const QV::InvCollection*, FakeCollection>& Collections() {
-    static std::map<const QV::InvCollection*, FakeCollection> collections;
-    return collections;
-}
 
 // A distinct, never dereferenced address standing for one framework object.
 template <class T>
@@ -46,35 +36,6 @@ T* Fake(int slot) {
 }
 
 }  // namespace
-
-namespace QV {
-
-bool InvInstanceIsValid(InvInstance* invInstance) {
-    auto it = Stacks().find(invInstance);
-    return it != Stacks().end() && it->second.item;
-}
-InvItem* InvInstanceItem(InvInstance* invInstance) {
-    auto it = Stacks().find(invInstance);
-    return it == Stacks().end() ? nullptr : it->second.item;
-}
-int InvInstanceCount(InvInstance* invInstance) {
-    auto it = Stacks().find(invInstance);
-    return it == Stacks().end() ? 0 : it->second.count;
-}
-InvCollection* InvInstanceSource(InvInstance* invInstance) {
-    auto it = Stacks().find(invInstance);
-    return it == Stacks().end() ? nullptr : it->second.source;
-}
-bool InvCollectionIsPlayerInventory(InvCollection* invCollection) {
-    auto it = Collections().find(invCollection);
-    return it != Collections().end() && it->second.isPlayerInventory;
-}
-Container* InvCollectionSourceContainer(InvCollection* invCollection) {
-    auto it = Collections().find(invCollection);
-    return it == Collections().end() ? nullptr : it->second.container;
-}
-
-}  // namespace QV
 
 namespace QV {
 namespace {
@@ -89,11 +50,6 @@ struct Hub : testing::Test {
     template <class E, class F>
     void Listen(E& event, F handler) {
         connections.emplace_back(event.Subscribe(std::move(handler)));
-    }
-
-    void TearDown() override {
-        Stacks().clear();
-        Collections().clear();
     }
 };
 
@@ -148,21 +104,30 @@ TEST_F(Hub, PlainDispatchersPassTheirArgumentsOnAndDropWithoutHandlers) {
 
 // The pairs, the stages of a file operation and the small transformations on the way.
 TEST_F(Hub, PairedDispatchersPickTheirEvent) {
-    auto note = [this](std::string text) { return [this, text](auto&&...) { seen.push_back(text); }; };
+    auto note = [this](std::string text) {
+        return [this, text](auto&&...) { seen.push_back(text); };
+    };
     Listen(EventManager::OnExitGameState,
            [this](GameState s) { seen.push_back("exit " + std::to_string(int(s))); });
     Listen(EventManager::OnEnterGameState,
            [this](GameState s) { seen.push_back("enter " + std::to_string(int(s))); });
-    Listen(EventManager::OnBeforeSaving, [this](int id) { seen.push_back("before save " + std::to_string(id)); });
-    Listen(EventManager::OnFinishSaving, [this](SaveFile* f) { seen.push_back(f ? "saved file" : "saved none"); });
-    Listen(EventManager::OnFailSaving, [this](int id) { seen.push_back("fail save " + std::to_string(id)); });
-    Listen(EventManager::OnBeforeLoading, [this](SaveFile* f) { seen.push_back(f ? "before load file" : "before load none"); });
-    Listen(EventManager::OnFinishLoading, [this](int id) { seen.push_back("loaded " + std::to_string(id)); });
-    Listen(EventManager::OnFailLoading, [this](int id) { seen.push_back("fail load " + std::to_string(id)); });
+    Listen(EventManager::OnBeforeSaving,
+           [this](int id) { seen.push_back("before save " + std::to_string(id)); });
+    Listen(EventManager::OnFinishSaving,
+           [this](SaveFile* f) { seen.push_back(f ? "saved file" : "saved none"); });
+    Listen(EventManager::OnFailSaving,
+           [this](int id) { seen.push_back("fail save " + std::to_string(id)); });
+    Listen(EventManager::OnBeforeLoading,
+           [this](SaveFile* f) { seen.push_back(f ? "before load file" : "before load none"); });
+    Listen(EventManager::OnFinishLoading,
+           [this](int id) { seen.push_back("loaded " + std::to_string(id)); });
+    Listen(EventManager::OnFailLoading,
+           [this](int id) { seen.push_back("fail load " + std::to_string(id)); });
     Listen(EventManager::OnPlayMusic, [this](int track, bool, float fade, int) {
         seen.push_back("music " + std::to_string(track) + " fade " + std::to_string(fade));
     });
-    Listen(EventManager::OnStopAmbience, [this](float fade) { seen.push_back("stop ambience " + std::to_string(fade)); });
+    Listen(EventManager::OnStopAmbience,
+           [this](float fade) { seen.push_back("stop ambience " + std::to_string(fade)); });
     Listen(EventManager::OnHotspotSelect, note("select"));
     Listen(EventManager::OnHotspotDeselect, note("deselect"));
     Listen(EventManager::OnRegisterHotspot, note("register"));
@@ -177,7 +142,7 @@ TEST_F(Hub, PairedDispatchersPickTheirEvent) {
     }
     EventManager::Call_OnPlaySoundtrack(6, true, false, -2.0f, 0);
     EventManager::Call_OnStopSoundtrack(false, 1.5f);
-    EventManager::Call_OnChangeHotspot(nullptr, true);     // no hotspot: nothing
+    EventManager::Call_OnChangeHotspot(nullptr, true);  // no hotspot: nothing
     EventManager::Call_OnChangeHotspot(Fake<Hotspot>(4), true);
     EventManager::Call_OnChangeHotspot(Fake<Hotspot>(4), false);
     EventManager::Call_OnRegisterHotspot(nullptr, false);  // raised regardless
@@ -197,23 +162,47 @@ struct InventoryCase {
     Lines expected;
 };
 
-class InventoryRouting : public Hub, public testing::WithParamInterface<InventoryCase> {};
+// A persistent engine with the player's inventory and a registered container, so that
+// collections answer whose they are.
+class InventoryRouting : public Hub, public testing::WithParamInterface<InventoryCase> {
+protected:
+    void SetUp() override {
+        RegisterAllTypes();
+        game.Write(
+            "Scenes/Main.json",
+            R"({"objects": [{"name": "Chest", "id": 1, "components": [{"type": "Container"}]}]})");
+        ASSERT_TRUE(game.Load({"Main"}));
+        engine::GameObject* persistent = game.host().CreateGameObject("PersistentEngine");
+        persistent->AddComponent<StateHandler>();
+        runtimeInventory = persistent->AddComponent<RuntimeInventory>();
+        game.host().scenes().DontDestroyOnLoad(persistent);
+        ASSERT_TRUE(KickStarter::SetPersistentEngine());
+        ASSERT_TRUE(game.Open("Main"));
+        container = engine::FindFirst<Container>();
+        ASSERT_NE(container, nullptr);
+    }
+
+    qvtest::TestGame game;
+    RuntimeInventory* runtimeInventory = nullptr;
+    Container* container = nullptr;
+};
 
 TEST_P(InventoryRouting, RaisesTheEventsOfItsCollection) {
     const InventoryCase& c = GetParam();
-    InvItem* item = Fake<InvItem>(5);
-    InvInstance* stack = Fake<InvInstance>(6);
-    InvCollection* playerCollection = Fake<InvCollection>(7);
-    InvCollection* containerCollection = Fake<InvCollection>(8);
-    Container* container = Fake<Container>(9);
-    Collections()[playerCollection] = {true, nullptr};
-    Collections()[containerCollection] = {false, container};
-    Stacks()[stack] = {item, 4, c.collection == InventoryCase::FromStack ? playerCollection : nullptr};
+    InvItem item;
+    item.id = 5;
+    auto stack = std::make_shared<InvInstance>();
+    stack->itemID = item.id;
+    stack->invItem = &item;
+    stack->count = 4;
+    InvCollection* playerCollection = runtimeInventory->playerInvCollection.get();
+    InvCollection* containerCollection = container->invCollection.get();
+    if (c.collection == InventoryCase::FromStack) playerCollection->invInstances.push_back(stack);
 
     auto name = [&](const void* p) -> std::string {
         if (!p) return "none";
-        if (p == item) return "item";
-        if (p == stack) return "stack";
+        if (p == &item) return "item";
+        if (p == stack.get()) return "stack";
         if (p == playerCollection) return "player";
         if (p == containerCollection) return "containerInv";
         if (p == container) return "container";
@@ -253,33 +242,57 @@ TEST_P(InventoryRouting, RaisesTheEventsOfItsCollection) {
     InvCollection* given = c.collection == InventoryCase::Player        ? playerCollection
                            : c.collection == InventoryCase::OfContainer ? containerCollection
                                                                         : nullptr;
-    EventManager::Call_OnChangeInventory(given, stack, c.type, c.amountOverride);
+    EventManager::Call_OnChangeInventory(given, stack.get(), c.type, c.amountOverride);
     EXPECT_EQ(seen, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Hub, InventoryRouting,
     testing::Values(
-        InventoryCase{"PlayerAddWholeStack", InventoryCase::Player, InventoryEventType::Add, -1,
+        InventoryCase{"PlayerAddWholeStack",
+                      InventoryCase::Player,
+                      InventoryEventType::Add,
+                      -1,
                       {"Add(item,4)", "Add_Alt(player,stack,4)"}},
-        InventoryCase{"PlayerRemoveSome", InventoryCase::Player, InventoryEventType::Remove, 2,
+        InventoryCase{"PlayerRemoveSome",
+                      InventoryCase::Player,
+                      InventoryEventType::Remove,
+                      2,
                       {"Remove(item,2)", "Remove_Alt(player,stack,2)"}},
-        InventoryCase{"ContainerAdd", InventoryCase::OfContainer, InventoryEventType::Add, -1,
+        InventoryCase{"ContainerAdd",
+                      InventoryCase::OfContainer,
+                      InventoryEventType::Add,
+                      -1,
                       {"ContainerAdd(container,stack)", "Add_Alt(containerInv,stack,4)"}},
-        InventoryCase{"ContainerRemove", InventoryCase::OfContainer, InventoryEventType::Remove,
-                      1, {"ContainerRemove(container,stack)", "Remove_Alt(containerInv,stack,1)"}},
-        InventoryCase{"SourceFoundFromStack", InventoryCase::FromStack, InventoryEventType::Add,
-                      -1, {"Add(item,4)", "Add_Alt(player,stack,4)"}},
-        InventoryCase{"UnknownCollectionAdd", InventoryCase::Unknown, InventoryEventType::Add, -1,
-                      {}},
-        InventoryCase{"PlayerSelect", InventoryCase::Player, InventoryEventType::Select, -1,
+        InventoryCase{"ContainerRemove",
+                      InventoryCase::OfContainer,
+                      InventoryEventType::Remove,
+                      1,
+                      {"ContainerRemove(container,stack)", "Remove_Alt(containerInv,stack,1)"}},
+        InventoryCase{"SourceFoundFromStack",
+                      InventoryCase::FromStack,
+                      InventoryEventType::Add,
+                      -1,
+                      {"Add(item,4)", "Add_Alt(player,stack,4)"}},
+        InventoryCase{
+            "UnknownCollectionAdd", InventoryCase::Unknown, InventoryEventType::Add, -1, {}},
+        InventoryCase{"PlayerSelect",
+                      InventoryCase::Player,
+                      InventoryEventType::Select,
+                      -1,
                       {"Select(item)", "Select_Alt(player,stack)"}},
-        InventoryCase{"UnknownCollectionSelect", InventoryCase::Unknown,
-                      InventoryEventType::Select, -1, {"Select(item)"}},
-        InventoryCase{"UnknownCollectionDeselect", InventoryCase::Unknown,
-                      InventoryEventType::Deselect, -1, {"Deselect(item)", "Deselect_Alt(none,stack)"}},
-        InventoryCase{"OtherTypeRaisesNothing", InventoryCase::Player, InventoryEventType(9), -1,
-                      {}}),
+        InventoryCase{"UnknownCollectionSelect",
+                      InventoryCase::Unknown,
+                      InventoryEventType::Select,
+                      -1,
+                      {"Select(item)"}},
+        InventoryCase{"UnknownCollectionDeselect",
+                      InventoryCase::Unknown,
+                      InventoryEventType::Deselect,
+                      -1,
+                      {"Deselect(item)", "Deselect_Alt(none,stack)"}},
+        InventoryCase{
+            "OtherTypeRaisesNothing", InventoryCase::Player, InventoryEventType(9), -1, {}}),
     [](const testing::TestParamInfo<InventoryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Hub, ChangeInventoryWithoutAStackRaisesNothing) {
@@ -290,20 +303,26 @@ TEST_F(Hub, ChangeInventoryWithoutAStackRaisesNothing) {
 }
 
 TEST_F(Hub, InventoryOldAndNewFormsNeedAValidStack) {
-    InvInstance* valid = Fake<InvInstance>(10);
-    InvInstance* empty = Fake<InvInstance>(11);
-    Stacks()[valid] = {Fake<InvItem>(12), 1, nullptr};
-    Stacks()[empty] = {};
+    InvItem item;
+    item.id = 12;
+    InvInstance validStack;
+    validStack.itemID = item.id;
+    validStack.invItem = &item;
+    validStack.count = 1;
+    InvInstance emptyStack;  // no item, no count
+    InvInstance* valid = &validStack;
+    InvInstance* empty = &emptyStack;
     Listen(EventManager::OnInventoryInteract, [this](InvItem* item, int iconID) {
-        seen.push_back(std::string(item ? "interact item " : "interact none ") + std::to_string(iconID));
+        seen.push_back(std::string(item ? "interact item " : "interact none ") +
+                       std::to_string(iconID));
     });
     Listen(EventManager::OnInventoryInteract_Alt, [this](InvInstance*, int iconID) {
         seen.push_back("interact alt " + std::to_string(iconID));
     });
-    Listen(EventManager::OnInventoryCombine, [this](InvItem*, InvItem*) { seen.push_back("combine"); });
-    Listen(EventManager::OnEnableInteractionMenus, [this](Hotspot*, InvItem* item) {
-        seen.push_back(item ? "menus item" : "menus none");
-    });
+    Listen(EventManager::OnInventoryCombine,
+           [this](InvItem*, InvItem*) { seen.push_back("combine"); });
+    Listen(EventManager::OnEnableInteractionMenus,
+           [this](Hotspot*, InvItem* item) { seen.push_back(item ? "menus item" : "menus none"); });
 
     EventManager::Call_OnUseInventory(empty, 1);
     EventManager::Call_OnUseInventory(valid, 2);

@@ -11,6 +11,8 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/SettingsManager.h"
+#include "qv/actionlists/ActionList.h"
+#include "qv/actionlists/ActionTemplate.h"
 
 namespace QV {
 namespace {
@@ -94,8 +96,8 @@ TEST_F(Debug, FilterHearsEveryMessageAndItsReplacementGetsTheSuffixes) {
 // and the category and title text are its to test.
 TEST_F(Debug, ActionSuffixNamesTheActionOnlyWhenOneIsGiven) {
     EXPECT_EQ(QVDebug::GetActionListSuffix(nullptr, nullptr), "");
-    static char storage;
-    const auto* action = reinterpret_cast<const Action*>(&storage);  // never dereferenced
+    static ActionTemplate storage;
+    const Action* action = &storage;
     EXPECT_EQ(QVDebug::GetActionListSuffix(nullptr, action).rfind("\n(From Action '", 0), 0u);
     EXPECT_EQ(QVDebug::GetActionListSuffix(nullptr, action).back(), ')');
 
@@ -104,6 +106,24 @@ TEST_F(Debug, ActionSuffixNamesTheActionOnlyWhenOneIsGiven) {
     ASSERT_EQ(log.entries().size(), 1u);
     EXPECT_EQ(log.entries()[0].message, std::string("broken") + kSuffix);
     EXPECT_EQ(log.entries()[0].context.get(), &owner);
+}
+
+// An action of a list is named by its index; one the list does not hold by its kind.
+TEST_F(Debug, ActionSuffixNamesTheIndexInTheListOrTheKind) {
+    engine::GameObject intro("Intro");
+    auto* list = intro.AddComponent<ActionList>();
+    for (int i = 0; i < 3; ++i) list->actions.push_back(std::make_unique<ActionTemplate>());
+    const Action* third = list->actions[2].get();
+    ActionTemplate stray;
+    EXPECT_EQ(QVDebug::GetActionListSuffix(list, third), "\n(From Action #2 in ActionList 'Intro')");
+    EXPECT_EQ(QVDebug::GetActionListSuffix(list, &stray), "\n(From Action 'Custom: Template')");
+    EXPECT_EQ(QVDebug::GetActionListSuffix(nullptr, &stray), "\n(From Action 'Custom: Template')");
+
+    QVDebug::LogWarning("stuck", list, third);
+    ASSERT_EQ(log.entries().size(), 1u);
+    EXPECT_EQ(log.entries()[0].message,
+              std::string("stuck\n(From Action #2 in ActionList 'Intro')") + kSuffix);
+    EXPECT_EQ(log.entries()[0].context.get(), &intro);
 }
 
 }  // namespace

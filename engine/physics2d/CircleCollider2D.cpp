@@ -1,0 +1,37 @@
+#include "engine/physics2d/CircleCollider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+float CircleCollider2D::WorldRadius() const {
+    const Vector3 scale = transform()->lossyScale();
+    return radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+}
+
+bool CircleCollider2D::OverlapPoint(Vector2 point) const {
+    const Vector2 d = point - WorldCentre();
+    const float r = WorldRadius();
+    return glm::dot(d, d) <= r * r;
+}
+
+bool CircleCollider2D::RaycastOutline(Vector2 origin, Vector2 direction, float maxDistance,
+                                      float& distance, Vector2& normal) const {
+    const Vector2 centre = WorldCentre();
+    const float r = WorldRadius();
+    const Vector2 m = origin - centre;
+    const float b = glm::dot(m, direction);
+    const float c = glm::dot(m, m) - r * r;
+    const float disc = b * b - c;
+    if (disc < 0.0f) return false;
+    const float t = -b - std::sqrt(disc);
+    if (t < 0.0f || t > maxDistance) return false;
+    distance = t;
+    normal = glm::normalize(origin + direction * t - centre);
+    return true;
+}
+
+}  // namespace engine

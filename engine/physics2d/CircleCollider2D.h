@@ -1,0 +1,29 @@
+#pragma once
+// A circle around the collider's offset; the larger of the object's X and Y scales sizes it.
+
+#include "engine/physics2d/Collider2D.h"
+
+namespace engine {
+
+class CircleCollider2D : public Collider2D {
+public:
+    float radius = 0.5f;
+
+    bool OverlapPoint(Vector2 point) const override;
+
+    template <class V>
+    void Reflect(V& v) {
+        QV_BASE(Collider2D);
+        QV_FIELD(radius);
+    }
+
+protected:
+    bool RaycastOutline(Vector2 origin, Vector2 direction, float maxDistance, float& distance,
+                        Vector2& normal) const override;
+
+private:
+    Vector2 WorldCentre() const { return ToWorld({0.0f, 0.0f}); }
+    float WorldRadius() const;
+};
+
+}  // namespace engine

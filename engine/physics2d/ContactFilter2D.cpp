@@ -1,0 +1,1 @@
+#include "engine/physics2d/ContactFilter2D.h"

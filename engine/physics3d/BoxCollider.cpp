@@ -1,0 +1,36 @@
+#include "engine/physics3d/BoxCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+// Slab test in the box's own space. The local ray is the world ray mapped linearly, so its
+// parameter is still the distance along the (unit) world direction.
+std::optional<float> BoxCollider::Intersect(const Ray& worldRay) const {
+    const Transform* t = transform();
+    if (!t) return std::nullopt;
+    const glm::mat4 toLocal = t->worldToLocalMatrix();
+    const Vector3 origin = Vector3(toLocal * glm::vec4(worldRay.origin, 1.0f)) - center;
+    const Vector3 direction = Vector3(toLocal * glm::vec4(worldRay.direction, 0.0f));
+    const Vector3 half = glm::abs(size) * 0.5f;
+    float tMin = 0.0f;
+    float tMax = 1e30f;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(direction[axis]) < 1e-12f) {
+            if (origin[axis] < -half[axis] || origin[axis] > half[axis]) return std::nullopt;
+            continue;
+        }
+        float t1 = (-half[axis] - origin[axis]) / direction[axis];
+        float t2 = (half[axis] - origin[axis]) / direction[axis];
+        if (t1 > t2) std::swap(t1, t2);
+        tMin = std::max(tMin, t1);
+        tMax = std::min(tMax, t2);
+        if (tMin > tMax) return std::nullopt;
+    }
+    return tMin;
+}
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+#include "qv/actionlists/Action.h"
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "qv/actionlists/ActionList.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/actionlists/Cutscene.h"
+#include "qv/core/ActionsManager.h"
+#include "qv/core/ConstantID.h"
+#include "qv/core/KickStarter.h"
+#include "qv/core/QVDebug.h"
+#include "qv/core/ActionDescription.h"
+#include "qv/core/QuelGame.h"
+
+namespace QV {
+
+namespace {
+
+std::string ActionTypeLabel(const Action* action) {
+    if (ActionsManager* manager = KickStarter::actionsManager()) {
+        return manager->GetActionTypeLabel(action);
+    }
+    return std::string(engine::EnumName(action->Category())) + ": " + action->Title();
+}
+
+}  // namespace
+
+ActionEnd::ActionEnd(Action* skipTo)
+    : resultAction(ResultAction::Skip), skipActionActual(skipTo) {}
+ActionEnd::ActionEnd(Cutscene* cutscene)
+    : resultAction(ResultAction::RunCutscene), linkedCutscene(cutscene) {}
+ActionEnd::ActionEnd(ActionListAsset* asset)
+    : resultAction(ResultAction::RunCutscene), linkedAsset(asset) {}
+
+void Action::Upgrade() {
+    if (skipAction == -99 || !endings.empty()) return;
+    ActionEnd ending;
+    ending.resultAction = endAction;
+    ending.skipAction = skipAction;
+    ending.skipActionActual = skipActionActual;
+    ending.linkedCutscene = linkedCutscene;
+    ending.linkedAsset = linkedAsset;
+    endings.push_back(ending);
+    skipAction = -99;
+}
+
+void Action::SetOutput(const ActionEnd& ending) { SetOutputs({ending}); }
+
+void Action::SetOutputs(const std::vector<ActionEnd>& newEndings) {
+    endings = newEndings;
+    const int count = static_cast<int>(newEndings.size());
+    if (NumSockets() < count) {
+        LogWarning("Ending mismatch - setting " + std::to_string(count) +
+                   " outputs for Action, but only " + std::to_string(NumSockets()) +
+                   " are supported");
+    }
+}
+
+std::string Action::ClassName() const { return engine::TypeRegistry::NameOf(typeid(*this)); }
+
+int Action::ResolveSkipIndex(const ActionEnd& ending,
+                             const std::vector<std::unique_ptr<Action>>& actions) {
+    if (Action* target = ending.skipActionActual.get()) {
+        for (std::size_t i = 0; i < actions.size(); ++i) {
+            if (actions[i].get() == target) return static_cast<int>(i);
+        }
+    }
+    return ending.skipAction == -1 ? 0 : ending.skipAction;
+}
+
+ActionEnd Action::GenerateActionEnd(ResultAction resultAction, ActionListAsset* linkedAsset,
+                                    Cutscene* linkedCutscene, int skipAction,
+                                    Action* skipActionActual,
+                                    const std::vector<std::unique_ptr<Action>>& actions) {
+    ActionEnd ending;
+    ending.resultAction = resultAction;
+    ending.linkedAsset = linkedAsset;
+    ending.linkedCutscene = linkedCutscene;
+    if (resultAction == ResultAction::Skip) {
+        ending.skipAction = skipAction;
+        ending.skipActionActual = skipActionActual;
+        ending.skipAction = ResolveSkipIndex(ending, actions);
+    }
+    return ending;
+}
+
+std::unique_ptr<Action> Action::CreateNew(const std::string& className) {
+    std::string_view name = className;
+    if (name.starts_with("QV.")) name.remove_prefix(3);
+    const engine::TypeInfo* info = engine::TypeRegistry::Find(name);
+    if (!info || !engine::TypeRegistry::IsA<Action>(*info)) return nullptr;
+    return engine::TypeRegistry::CreateAs<Action>(name);
+}
+
+void Action::Log(const std::string& message, const engine::Object* context) {
+    QVDebug::Log(message, context);
+}
+void Action::LogWarning(const std::string& message, const engine::Object* context) {
+    QVDebug::LogWarning(message, context);
+}
+void Action::LogError(const std::string& message, const engine::Object* context) {
+    QVDebug::LogError(message, context);
+}
+
+void Action::PrintComment(ActionList* list, ActionListAsset* asset) {
+    if (!list || comment.empty()) return;
+    std::string text = QuelGame::ConvertTokens(comment);
+    text += "\n(From Action '(" + std::to_string(ActionIndexInList(list, this)) + ") " +
+            ActionTypeLabel(this);
+    if (asset) {
+        text += "' in ActionList asset '" + asset->name + "')";
+        QVDebug::Log(text, asset);
+    } else {
+        text += "' in ActionList '" + list->gameObject()->name + "')";
+        QVDebug::Log(text, list->gameObject());
+    }
+}
+
+ActionParameter* Action::GetParameterWithID(std::vector<ActionParameter>* parameters, int id) {
+    if (!parameters || id < 0) return nullptr;
+    for (ActionParameter& p : *parameters) {
+        if (p.ID == id) return &p;
+    }
+    return nullptr;
+}
+
+namespace {
+
+ActionParameter* OfType(std::vector<ActionParameter>* parameters, int id,
+                        std::initializer_list<ParameterType> types) {
+    ActionParameter* p = Action::GetParameterWithID(parameters, id);
+    if (!p) return nullptr;
+    for (ParameterType t : types) {
+        if (p->parameterType == t) return p;
+    }
+    return nullptr;
+}
+
+engine::GameObject* ObjectWithConstantID(int constantID) {
+    if (constantID == 0) return nullptr;
+    for (ConstantID* c : engine::FindAll<ConstantID>(false)) {
+        if (c->constantID == constantID) return c->gameObject();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int Action::AssignInteger(std::vector<ActionParameter>* parameters, int id, int field) {
+    auto* p = OfType(parameters, id, {ParameterType::Integer, ParameterType::PopUp});
+    return p ? p->intValue : field;
+}
+
+bool Action::AssignBoolean(std::vector<ActionParameter>* parameters, int id, bool field) {
+    auto* p = OfType(parameters, id, {ParameterType::Boolean});
+    return p ? p->intValue == 1 : field;
+}
+
+float Action::AssignFloat(std::vector<ActionParameter>* parameters, int id, float field) {
+    auto* p = OfType(parameters, id, {ParameterType::Float});
+    return p ? p->floatValue : field;
+}
+
+engine::Vector3 Action::AssignVector3(std::vector<ActionParameter>* parameters, int id,
+                                      const engine::Vector3& field) {
+    auto* p = OfType(parameters, id, {ParameterType::Vector3});
+    return p ? p->vector3Value : field;
+}
+
+std::string Action::AssignString(std::vector<ActionParameter>* parameters, int id,
+                                 const std::string& field) {
+    auto* p = OfType(parameters, id, {ParameterType::String, ParameterType::PopUp});
+    if (!p) return field;
+    return p->parameterType == ParameterType::String ? p->stringValue : p->GetValueAsString();
+}
+
+int Action::AssignVariableID(std::vector<ActionParameter>* parameters, int id, int field) {
+    auto* p = OfType(parameters, id,
+                     {ParameterType::GlobalVariable, ParameterType::LocalVariable,
+                      ParameterType::ComponentVariable});
+    return p ? p->intValue : field;
+}
+
+int Action::AssignInvItemID(std::vector<ActionParameter>* parameters, int id, int field) {
+    auto* p = OfType(parameters, id, {ParameterType::InventoryItem});
+    return p ? p->intValue : field;
+}
+
+int Action::AssignDocumentID(std::vector<ActionParameter>* parameters, int id, int field) {
+    auto* p = OfType(parameters, id, {ParameterType::Document});
+    return p ? p->intValue : field;
+}
+
+int Action::AssignObjectiveID(std::vector<ActionParameter>* parameters, int id, int field) {
+    auto* p = OfType(parameters, id, {ParameterType::Objective});
+    return p ? p->intValue : field;
+}
+
+engine::GameObject* Action::AssignFile(std::vector<ActionParameter>* parameters, int id,
+                                       int constantID, engine::GameObject* field) {
+    if (auto* p = OfType(parameters, id, {ParameterType::GameObject})) {
+        if (p->intValue != 0) {
+            if (engine::GameObject* found = ObjectWithConstantID(p->intValue)) return found;
+        }
+        if (p->gameObject) return p->gameObject.get();
+        if (engine::GameObject* found = ObjectWithConstantID(p->intValue)) return found;
+        return field;
+    }
+    return AssignFile(constantID, field);
+}
+
+engine::GameObject* Action::AssignFile(int constantID, engine::GameObject* field) {
+    if (engine::GameObject* found = ObjectWithConstantID(constantID)) return found;
+    return field;
+}
+
+void Action::WarnCannotConvert(const engine::Object& value, const std::type_info& type) {
+    QVDebug::LogWarning("Cannot convert " + value.name + " to type '" +
+                        engine::TypeRegistry::NameOf(type) + "'");
+}
+
+}  // namespace QV

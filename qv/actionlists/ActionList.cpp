@@ -1,0 +1,620 @@
+#include "qv/actionlists/ActionList.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics2d/LayerMask.h"
+#include "engine/routines/Waits.h"
+#include "engine/time/Time.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/actionlists/ActionListAssetManager.h"
+#include "qv/actionlists/ActionListManager.h"
+#include "qv/actionlists/Cutscene.h"
+#include "qv/actionlists/RuntimeActionList.h"
+#include "qv/core/ActionsManager.h"
+#include "qv/core/EventManager.h"
+#include "qv/core/KickStarter.h"
+#include "qv/core/QVDebug.h"
+#include "qv/core/SettingsManager.h"
+#include "qv/scenes/SceneChanger.h"
+
+namespace QV {
+
+namespace {
+
+bool IsZeroWait(float wait) {
+    const float tolerance =
+        std::max(0.000001f * std::fabs(wait), 8.0f * std::numeric_limits<float>::min());
+    return std::fabs(wait) < tolerance;
+}
+
+constexpr float kSelfSkipDelay = 0.05f;
+
+}  // namespace
+
+ActionList::ActionList() = default;
+ActionList::~ActionList() = default;
+
+void ActionList::Awake() {
+    if (SettingsManager* settings = KickStarter::settingsManager()) {
+        LayerHotspot = engine::LayerMask::NameToLayer(settings->hotspotLayer);
+        LayerOff = engine::LayerMask::NameToLayer(settings->deactivatedLayer);
+    }
+    if (source != ActionListSource::AssetFile) return;
+    actions.clear();
+    ActionListAsset* asset = assetFile.get();
+    sharedActions_ = nullptr;
+    if (!asset) return;
+    sharedActions_ = &asset->actions;
+    for (auto& a : asset->actions) {
+        if (a) a->isAssetFile = false;
+    }
+    if (!syncParamValues && useParameters && asset->useParameters &&
+        parameters.size() == asset->parameters.size()) {
+        return;
+    }
+    if (!asset->useParameters) useParameters = false;
+    if (!syncParamValues) {
+        const bool copyValues = !useParameters;
+        parameters.clear();
+        for (const ActionParameter& p : asset->parameters) parameters.emplace_back(p, copyValues);
+        useParameters = true;
+        sharedParameters_ = nullptr;
+    } else {
+        asset->GetParameters();
+        sharedParameters_ = &asset->runtimeParameters;
+        useParameters = true;
+    }
+}
+
+const std::vector<std::unique_ptr<Action>>& ActionList::GetActions() const {
+    return sharedActions_ ? *sharedActions_ : actions;
+}
+
+int ActionList::IndexOf(const Action* action) const {
+    if (!action) return -1;
+    const auto& list = GetActions();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == action) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::vector<ActionParameter>* ActionList::RunParameters() {
+    if (!useParameters) return nullptr;
+    return sharedParameters_ ? sharedParameters_ : &parameters;
+}
+
+ActionParameter* ActionList::GetParameter(int id) {
+    std::vector<ActionParameter>* list = RunParameters();
+    if (!list) return nullptr;
+    for (ActionParameter& p : *list) {
+        if (p.ID == id) return &p;
+    }
+    return nullptr;
+}
+
+ActionParameter* ActionList::GetParameter(const std::string& label) {
+    std::vector<ActionParameter>* list = RunParameters();
+    if (!list) return nullptr;
+    for (ActionParameter& p : *list) {
+        if (p.label == label) return &p;
+    }
+    return nullptr;
+}
+
+std::string ActionList::GetParameterData() const {
+    if (!useParameters) return {};
+    const auto& list = sharedParameters_ ? *sharedParameters_ : parameters;
+    std::string text;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) text += parameterSeparator;
+        text += list[i].GetSaveData();
+    }
+    return text;
+}
+
+void ActionList::SetParameterData(const std::string& text) {
+    std::vector<ActionParameter>* list = RunParameters();
+    if (!list || text.empty()) return;
+    const std::string separator = parameterSeparator;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const std::size_t end = text.find(separator, start);
+        (*list)[i].LoadData(text.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + separator.size();
+    }
+}
+
+void ActionList::TurnOn() { gameObject()->layer = LayerHotspot; }
+void ActionList::TurnOff() { gameObject()->layer = LayerOff; }
+
+void ActionList::Initialise() {
+    actions.clear();
+    if (!KickStarter::actionsManager()) {
+        QVDebug::LogError("Cannot create Action - no Actions Manager found.");
+        return;
+    }
+    if (auto action = Action::CreateNew(ActionsManager::GetDefaultAction())) {
+        actions.push_back(std::move(action));
+    }
+}
+
+// ---- Starting ----
+
+void ActionList::Interact() { Interact(0, true); }
+
+void ActionList::Interact(int index, bool addToSkipQueue) {
+    if (!gameObject()->activeInHierarchy()) {
+        QVDebug::LogWarning("Cannot run ActionList '" + gameObject()->name +
+                                "' because its GameObject is disabled!",
+                            gameObject());
+        return;
+    }
+    const auto& list = GetActions();
+    if (list.empty() || index >= static_cast<int>(list.size())) {
+        Kill();
+        return;
+    }
+    if (index == 0 && triggerTime > 0.0f) {
+        StartRoutine(PauseUntilStart(addToSkipQueue));
+        return;
+    }
+    ResetList();
+    ClearLastResults();
+    BeginActionList(index, addToSkipQueue);
+}
+
+engine::Routine ActionList::PauseUntilStart(bool addToSkipQueue) {
+    co_await engine::WaitForSeconds{triggerTime};
+    ResetList();
+    ClearLastResults();
+    BeginActionList(0, addToSkipQueue);
+}
+
+void ActionList::ClearLastResults() {
+    for (auto& a : GetActions()) {
+        if (a) a->ResetLastResult();
+    }
+}
+
+void ActionList::ResetList() {
+    isSkipping = false;
+    waitedAnyFrame = false;
+    parallelSkipEndings.clear();
+    skipIteractions = 0;
+    StopListRoutines();
+    for (auto& a : GetActions()) {
+        if (a) a->Reset(this);
+    }
+}
+
+void ActionList::StopListRoutines() {
+    ++stopEpoch_;
+    StopAllRoutines();
+}
+
+bool ActionList::IsRegisteredRunning() const {
+    ActionListManager* manager = KickStarter::actionListManager();
+    return manager && manager->IsListRunning(this);
+}
+
+bool ActionList::IsRegistered() const {
+    ActionListManager* manager = KickStarter::actionListManager();
+    return manager && manager->IsListRegistered(this);
+}
+
+void ActionList::BeginActionList(int index, bool addToSkipQueue) {
+    pauseWhenActionFinishes = false;
+    ActionListManager* manager = KickStarter::actionListManager();
+    if (!manager) {
+        QVDebug::LogWarning(
+            "Cannot run " + gameObject()->name + " because no ActionListManager was found.",
+            gameObject());
+        return;
+    }
+    manager->AddToList(this, addToSkipQueue, index);
+    EventManager::Call_OnBeginActionList(this, nullptr, index, isSkipping);
+    if (manager->IsListRegistered(this)) ProcessAction(index);
+}
+
+// ---- The run loop ----
+
+Action* ActionList::FirstEnabledFrom(int& index) const {
+    const auto& list = GetActions();
+    if (index < 0) return nullptr;
+    for (; index < static_cast<int>(list.size()); ++index) {
+        Action* action = list[index].get();
+        if (!action) return nullptr;
+        if (action->isEnabled) return action;
+    }
+    return nullptr;
+}
+
+void ActionList::ProcessAction(int index, bool delay) {
+    if (collector_) {
+        collector_->push_back({index < 0 ? -2 : index, delay});
+        return;
+    }
+    StartBranch(index, delay);
+}
+
+void ActionList::StartBranch(int index, bool delay) {
+    int first = index;
+    if (!delay && !FirstEnabledFrom(first)) {
+        CheckEndCutscene();
+        return;
+    }
+    StartRoutine(RunBranch(index, delay));
+}
+
+// A chain of instant actions that loops would otherwise never give the frame back: past the
+// bound the skip guard uses, the branch waits for the next frame.
+bool ActionList::CountInstantStep() {
+    const int frame = engine::Time::frameCount();
+    if (frame != guardFrame_) {
+        guardFrame_ = frame;
+        guardCount_ = 0;
+    }
+    return ++guardCount_ > 3 * static_cast<int>(GetActions().size());
+}
+
+engine::Routine ActionList::RunBranch(int index, bool delay) {
+    const int epoch = stopEpoch_;
+    if (delay) {
+        co_await engine::WaitForSeconds{kSelfSkipDelay};
+        if (epoch != stopEpoch_) co_return;
+    }
+    int next = index;
+    std::vector<Step> steps;
+    for (;;) {
+        int actionIndex = next;
+        Action* action = FirstEnabledFrom(actionIndex);
+        if (!action) {
+            CheckEndCutscene();
+            co_return;
+        }
+        if (!isSkipping && CountInstantStep()) {
+            QVDebug::LogWarning(std::to_string(guardCount_ - 1) + " Looping ActionList '" +
+                                    gameObject()->name +
+                                    "' detected - waiting a frame to avoid a StackOverflow exception.",
+                                gameObject());
+            co_await engine::WaitForNextFrame{};
+            if (epoch != stopEpoch_) co_return;
+            guardFrame_ = engine::Time::frameCount();
+            guardCount_ = 1;
+        }
+
+        if (isChangingScene) {
+            QVDebug::Log("Cannot run Action while changing scene, will resume once loading is complete.",
+                         this, action);
+            while (isChangingScene) {
+                co_await engine::WaitForNextFrame{};
+                if (epoch != stopEpoch_) co_return;
+            }
+        }
+
+        action->AssignParentList(this);
+        action->AssignValues(RunParameters());
+        action->Upgrade();
+
+        bool resetMidway = false;
+        if (isSkipping && !action->RunNormallyWhenSkip()) {
+            ++skipIteractions;
+            action->Skip();
+            if (epoch != stopEpoch_) co_return;
+            PrintActionComment(action);
+        } else {
+            action->isRunning = false;
+            float wait = action->Run();
+            if (epoch != stopEpoch_) co_return;  // killed or restarted from inside Run()
+            if (action->RunAllOutputs()) waitedAnyFrame = true;
+            PrintActionComment(action);
+            if (!IsZeroWait(wait)) {
+                while (action->isRunning) {
+                    waitedAnyFrame = true;
+                    if (isChangingScene) {
+                        QVDebug::Log("Cannot continue ActionList " + gameObject()->name +
+                                         " while changing scene - will resume once loading is complete.",
+                                     this, action);
+                        while (isChangingScene) {
+                            co_await engine::WaitForNextFrame{};
+                            if (epoch != stopEpoch_) co_return;
+                        }
+                    }
+                    const bool realTime = WaitsInRealTime();
+                    if (wait < 0.0f) {
+                        if (realTime || engine::Time::timeScale() > 0.0f) {
+                            co_await engine::WaitForEndOfFrame{};
+                            if (epoch != stopEpoch_) co_return;
+                        } else {
+                            do {
+                                co_await engine::WaitForEndOfFrame{};
+                                if (epoch != stopEpoch_) co_return;
+                            } while (engine::Time::timeScale() <= 0.0f);
+                        }
+                    } else if (realTime) {
+                        const float until = engine::Time::realtimeSinceStartup() + wait;
+                        do {
+                            co_await engine::WaitForNextFrame{};
+                            if (epoch != stopEpoch_) co_return;
+                        } while (engine::Time::realtimeSinceStartup() < until);
+                    } else {
+                        co_await engine::WaitForSeconds{wait};
+                        if (epoch != stopEpoch_) co_return;
+                    }
+                    if (!action->isRunning) {
+                        ResetList();
+                        resetMidway = true;
+                        break;
+                    }
+                    wait = action->Run();
+                    if (epoch != stopEpoch_) co_return;
+                }
+            }
+        }
+
+        if (!IsRegisteredRunning()) co_return;
+
+        steps.clear();
+        collector_ = &steps;
+        if (action->RunAllOutputs()) {
+            EndActionParallel(action, actionIndex);
+        } else {
+            EndAction(action, actionIndex);
+        }
+        collector_ = nullptr;
+
+        // One plain continuation goes on in this routine; anything else gets routines of its
+        // own, in output order. A routine stopped meanwhile must not carry on either.
+        const bool stopped = resetMidway || epoch != stopEpoch_;
+        if (!stopped && steps.size() == 1 && steps[0].index >= 0) {
+            ReleaseParallel(steps[0]);
+            next = steps[0].index;
+            if (steps[0].delay) {
+                co_await engine::WaitForSeconds{kSelfSkipDelay};
+                if (epoch != stopEpoch_) co_return;
+            }
+            continue;
+        }
+        for (const Step& step : steps) Dispatch(step);
+        co_return;
+    }
+}
+
+void ActionList::EndAction(Action* action, int actionIndex) {
+    action->isRunning = false;
+    const int index = action->GetNextOutputIndex();
+    const int count = static_cast<int>(action->endings.size());
+    ActionEnd ending = (index < 0 || index >= count) ? Action::GenerateStopActionEnd()
+                                                     : action->endings[index];
+    int position = (index < 0 || index >= count) ? -1 : index;
+    if (action->NumSockets() < 1) {
+        ending = Action::GenerateStopActionEnd();
+    } else if (isSkipping && action->NumSockets() > 1 && action->lastRunOutput >= 0 &&
+               action->lastRunOutput < count) {
+        // A skip replays the branch the last normal run took.
+        ending = action->endings[action->lastRunOutput];
+    } else {
+        action->SetLastResult(position);
+        ReturnLastResultToSource(position, actionIndex);
+    }
+    if (ending.resultAction == ResultAction::Skip) {
+        ending.skipAction = Action::ResolveSkipIndex(ending, GetActions());
+    }
+    const bool delay = ending.resultAction == ResultAction::Skip && ending.skipAction == actionIndex;
+    ProcessActionEnd(ending, actionIndex, delay);
+}
+
+void ActionList::EndActionParallel(Action* action, int actionIndex) {
+    action->isRunning = false;
+    std::vector<ActionEnd> outputs = action->endings;
+    for (ActionEnd& ending : outputs) {
+        if (isSkipping) parallelSkipEndings.push_back(ending);
+        if (ending.resultAction == ResultAction::Skip) {
+            ending.skipAction = Action::ResolveSkipIndex(ending, GetActions());
+        }
+    }
+    for (const ActionEnd& ending : outputs) {
+        if (!collector_) {
+            if (!parallelSkipEndings.empty()) parallelSkipEndings.erase(parallelSkipEndings.begin());
+            ProcessActionEnd(ending, actionIndex, false);
+            continue;
+        }
+        const std::size_t before = collector_->size();
+        ProcessActionEnd(ending, actionIndex, false);
+        if (collector_->size() == before) collector_->push_back({-3, false});
+        (*collector_)[before].releasesParallel = true;
+    }
+}
+
+void ActionList::ReleaseParallel(const Step& step) {
+    if (step.releasesParallel && !parallelSkipEndings.empty()) {
+        parallelSkipEndings.erase(parallelSkipEndings.begin());
+    }
+}
+
+void ActionList::Dispatch(const Step& step) {
+    ReleaseParallel(step);
+    if (step.index == -1) {
+        CheckEndCutscene();
+    } else if (step.index != -3) {
+        StartBranch(step.index, step.delay);
+    }
+}
+
+void ActionList::ProcessActionEnd(const ActionEnd& ending, int index, bool delay) {
+    const int count = static_cast<int>(GetActions().size());
+    if (isSkipping && skipIteractions > 3 * count) {
+        QVDebug::LogWarning(std::to_string(skipIteractions) + " Looping ActionList '" +
+                                gameObject()->name +
+                                "' detected while skipping - ending prematurely to avoid a "
+                                "StackOverflow exception.",
+                            gameObject());
+        CheckEndCutscene();
+        return;
+    }
+    if (pauseWhenActionFinishes) {
+        resumeIndices.push_back(index);
+        if (!AreActionsRunning()) FinishPause();
+        return;  // the flag stays set until the list resumes
+
+    }
+    switch (ending.resultAction) {
+        case ResultAction::Continue: ProcessAction(index + 1); break;
+        case ResultAction::Stop: CheckEndCutscene(); break;
+        case ResultAction::Skip: ProcessAction(ending.skipAction, delay); break;
+        case ResultAction::RunCutscene: {
+            if (ActionListAsset* asset = ending.linkedAsset.get()) {
+                if (isSkipping) {
+                    ActionListAsset::RunAsset(asset, nullptr, 0, true, false);
+                } else {
+                    ActionListAsset::RunAsset(asset, nullptr, 0, false, !IsSkippable());
+                }
+                CheckEndCutscene();
+            } else if (Cutscene* cutscene = ending.linkedCutscene.get();
+                       cutscene && cutscene != this) {
+                if (isSkipping) {
+                    cutscene->Skip(0);
+                } else {
+                    cutscene->Interact(0, !IsSkippable());
+                }
+                CheckEndCutscene();
+            } else if (cutscene == this) {
+                if (triggerTime > 0.0f) {
+                    Kill();
+                    StartRoutine(PauseUntilStart(!IsSkippable()));
+                } else {
+                    ProcessAction(0);  // restart without a reset
+                }
+            } else {
+                CheckEndCutscene();
+            }
+            break;
+        }
+    }
+    pauseWhenActionFinishes = false;
+}
+
+void ActionList::CheckEndCutscene() {
+    if (collector_) {
+        collector_->push_back({-1, false});
+        return;
+    }
+    if (!AreActionsRunning()) StartRoutine(EndCutsceneRoutine());
+}
+
+engine::Routine ActionList::EndCutsceneRoutine() {
+    if (!isSkipping && waitedAnyFrame) co_await engine::WaitForEndOfFrame{};
+    if (!AreActionsRunning()) Kill();
+}
+
+bool ActionList::AreActionsRunning() const {
+    if (isSkipping && !parallelSkipEndings.empty()) return true;
+    for (const auto& a : GetActions()) {
+        if (a && a->isRunning) return true;
+    }
+    return false;
+}
+
+void ActionList::Kill() {
+    StopListRoutines();
+    if (ActionListManager* manager = KickStarter::actionListManager()) manager->EndList(this);
+    EventManager::Call_OnEndActionList(this, nullptr, isSkipping);
+}
+
+// ---- Skipping, pausing and resuming ----
+
+void ActionList::Skip(int index) {
+    skipIteractions = 0;
+    if (actionListType == ActionListType::RunInBackground) {
+        Interact(index, false);
+        return;
+    }
+    if (index < 0 || index >= static_cast<int>(GetActions().size())) return;
+    if (!IsSkippable()) {
+        Interact();
+        return;
+    }
+    if (isSkipping) return;
+    ResetList();
+    ActionListManager* manager = KickStarter::actionListManager();
+    if (!manager || manager->CanResetSkipVars(this)) ClearLastResults();
+    isSkipping = true;
+    BeginActionList(index, false);
+}
+
+void ActionList::Pause() {
+    resumeIndices.clear();
+    pauseWhenActionFinishes = true;
+    EventManager::Call_OnPauseActionList(this);
+}
+
+void ActionList::FinishPause() {
+    if (ActionListManager* manager = KickStarter::actionListManager()) {
+        manager->AssignResumeIndices(this, resumeIndices);
+    }
+    CheckEndCutscene();
+}
+
+void ActionList::AddResumeToManager(int startIndex) {
+    if (ActionListManager* manager = KickStarter::actionListManager()) {
+        manager->AddToList(this, true, startIndex);
+    }
+}
+
+void ActionList::Resume(int startIndex, const std::vector<int>& indices,
+                        const std::string& parameterData, bool rerunPreviousAction) {
+    resumeIndices = indices;
+    if (resumeIndices.empty()) {
+        Kill();
+        Interact();
+        return;
+    }
+    ResetList();
+    ClearLastResults();
+    SetParameterData(parameterData);
+    pauseWhenActionFinishes = false;
+    const bool isRuntime = dynamic_cast<RuntimeActionList*>(this) != nullptr;
+    if (!isRuntime && !KickStarter::actionListManager()) {
+        QVDebug::LogWarning(
+            "Cannot run " + gameObject()->name + " because no ActionListManager was found.",
+            gameObject());
+        return;
+    }
+    AddResumeToManager(startIndex);
+    EventManager::Call_OnResumeActionList(this);
+    const std::vector<int> toResume = resumeIndices;
+    const auto& list = GetActions();
+    for (int index : toResume) {
+        if (index < 0 || index >= static_cast<int>(list.size())) continue;
+        Action* action = list[index].get();
+        if (!action) continue;
+        if (rerunPreviousAction) {
+            ProcessAction(index);
+        } else {
+            action->AssignValues(RunParameters());
+            if (action->RunAllOutputs()) {
+                EndActionParallel(action, index);
+            } else {
+                EndAction(action, index);
+            }
+        }
+    }
+}
+
+void ActionList::PrintActionComment(Action* action) {
+    SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings) return;
+    switch (settings->actionCommentLogging) {
+        case ActionCommentLogging::Always: action->PrintComment(this, nullptr); break;
+        case ActionCommentLogging::OnlyIfVisible:
+            if (action->showComment) action->PrintComment(this, nullptr);
+            break;
+        case ActionCommentLogging::Never: break;
+    }
+}
+
+}  // namespace QV

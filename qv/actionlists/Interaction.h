@@ -1,0 +1,16 @@
+#pragma once
+// A scene action list in the Interaction role; it runs exactly as ActionList does.
+
+#include "qv/actionlists/ActionList.h"
+
+namespace QV {
+
+class Interaction : public ActionList {
+public:
+    template <class V>
+    void Reflect(V& v) {
+        QV_BASE(ActionList);
+    }
+};
+
+}  // namespace QV

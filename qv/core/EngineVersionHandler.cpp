@@ -1,0 +1,117 @@
+#include "qv/core/EngineVersionHandler.h"
+
+#include "engine/core/Host.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/ContactFilter2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/scene/SceneManager.h"
+#include "qv/core/CursorManager.h"
+#include "qv/core/GameObjectExtensions.h"
+#include "qv/core/KickStarter.h"
+#include "qv/scenes/SceneChanger.h"
+#include "qv/scenes/SceneSettings.h"
+#include "qv/variables/LocalVariables.h"
+
+namespace QV {
+
+namespace {
+
+// The engine has no hardware cursor facade yet, so the lock is kept here.
+bool cursorLocked = false;
+
+engine::ContactFilter2D& SharedFilter() {
+    static engine::ContactFilter2D filter;
+    return filter;
+}
+
+// The scene's own component when the object is in the active scene (kept objects count),
+// else the one in the object's own scene.
+template <class T>
+T* OfObjectScene(const engine::GameObject* gameObject, T* activeOne) {
+    if (!gameObject) return nullptr;
+    if (EngineVersionHandler::ObjectIsInActiveScene(gameObject, true)) return activeOne;
+    return EngineVersionHandler::GetOwnSceneInstance<T>(gameObject);
+}
+
+}  // namespace
+
+bool EngineVersionHandler::ObjectIsInActiveScene(const engine::GameObject* gameObject,
+                                                 bool persistentIsValid) {
+    if (!gameObject) return false;
+    if (gameObject->scene() && gameObject->scene() == SceneChanger::CurrentScene()) return true;
+    return persistentIsValid && GameObjectExtensions::IsPersistent(gameObject);
+}
+
+int EngineVersionHandler::GetSceneIndexFromGameObject(const engine::GameObject* gameObject) {
+    return gameObject && gameObject->scene() ? gameObject->scene()->buildIndex() : -1;
+}
+
+std::string EngineVersionHandler::GetSceneNameFromGameObject(const engine::GameObject* gameObject) {
+    return gameObject && gameObject->scene() ? gameObject->scene()->name : std::string();
+}
+
+std::string EngineVersionHandler::GetCurrentSceneName() {
+    SceneSettings* settings = KickStarter::sceneSettings();
+    return settings ? GetSceneNameFromGameObject(settings->gameObject()) : std::string();
+}
+
+LocalVariables* EngineVersionHandler::GetLocalVariablesOfGameObject(
+    const engine::GameObject* gameObject) {
+    return OfObjectScene(gameObject, gameObject ? KickStarter::localVariables() : nullptr);
+}
+
+SceneSettings* EngineVersionHandler::GetSceneSettingsOfGameObject(
+    const engine::GameObject* gameObject) {
+    return OfObjectScene(gameObject, gameObject ? KickStarter::sceneSettings() : nullptr);
+}
+
+engine::RaycastHit2D EngineVersionHandler::Perform2DRaycast(engine::Vector2 origin,
+                                                            engine::Vector2 direction, float length,
+                                                            int layerMask) {
+    return engine::Physics2D::Raycast(origin, direction, length, layerMask);
+}
+
+engine::RaycastHit2D EngineVersionHandler::Perform2DRaycast(engine::Vector2 origin,
+                                                            engine::Vector2 direction,
+                                                            float length) {
+    return engine::Physics2D::Raycast(origin, direction, length, engine::Physics2D::AllLayers);
+}
+
+int EngineVersionHandler::Perform2DRaycasts(engine::Vector2 origin, engine::Vector2 direction,
+                                            float length, int layerMask,
+                                            std::vector<engine::RaycastHit2D>& raycastHits) {
+    engine::ContactFilter2D& filter = SharedFilter();
+    filter.SetLayerMask(layerMask);
+    filter.ClearDepth();
+    return engine::Physics2D::Raycast(origin, direction, filter, raycastHits, length);
+}
+
+bool EngineVersionHandler::CursorLock() {
+    return cursorLocked;
+}
+
+void EngineVersionHandler::CursorLock(bool value) {
+    if (!value) {
+        cursorLocked = false;
+        return;
+    }
+    CursorManager* cursor = KickStarter::cursorManager();
+    if (cursor && cursor->cursorRendering == CursorRendering::Software &&
+        !cursor->lockSystemCursor) {
+        return;
+    }
+    cursorLocked = true;
+}
+
+bool EngineVersionHandler::PutInFolder(engine::GameObject* ob, const std::string& folderName) {
+    if (!ob || folderName.find('_') == std::string::npos) return false;
+    engine::GameObject* folder = engine::GameObject::Find(folderName);
+    if (!folder || folder == ob) return false;
+    const engine::Vector3 position = folder->transform()->position();
+    if (glm::dot(position, position) >= 1e-10f) return false;
+    if (!folder->scene() || folder->scene() != SceneChanger::CurrentScene()) return false;
+    ob->transform()->SetParent(folder->transform());
+    return true;
+}
+
+}  // namespace QV

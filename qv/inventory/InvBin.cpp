@@ -1,0 +1,1 @@
+#include "qv/inventory/InvBin.h"
