@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
@@ -25,6 +26,7 @@ void RegisterEngineTypes() {
         TypeRegistry::Register<BoxCollider>("BoxCollider");
         TypeRegistry::Register<SphereCollider>("SphereCollider");
         TypeRegistry::Register<Animation>("Animation");
+        TypeRegistry::Register<Animator>("Animator");
         TypeRegistry::Register<AnimationClip>("AnimationClip");
         TypeRegistry::Register<AudioMixer>("AudioMixer");
         TypeRegistry::Register<AudioMixerGroup>("AudioMixerGroup");

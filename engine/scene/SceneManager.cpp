@@ -92,8 +92,11 @@ void SceneManager::ApplyPending() {
         }
         if (op.framesLoading_ < backgroundLoadFrames_) {
             ++op.framesLoading_;
-            op.progress_ = 0.9f * static_cast<float>(op.framesLoading_) /
-                           static_cast<float>(backgroundLoadFrames_);
+            // Exactly 0.9 once loaded, so callers can compare against it.
+            op.progress_ = op.framesLoading_ >= backgroundLoadFrames_
+                               ? 0.9f
+                               : 0.9f * static_cast<float>(op.framesLoading_) /
+                                     static_cast<float>(backgroundLoadFrames_);
         }
         if (op.framesLoading_ >= backgroundLoadFrames_ && op.allowSceneActivation) {
             Activate(request);

@@ -182,6 +182,11 @@ int Action::AssignVariableID(std::vector<ActionParameter>* parameters, int id, i
     return p ? p->intValue : field;
 }
 
+GVar* Action::AssignVariable(std::vector<ActionParameter>* parameters, int id, GVar* field) {
+    ActionParameter* p = GetParameterWithID(parameters, id);
+    return p ? p->GetVariable() : field;
+}
+
 int Action::AssignInvItemID(std::vector<ActionParameter>* parameters, int id, int field) {
     auto* p = OfType(parameters, id, {ParameterType::InventoryItem});
     return p ? p->intValue : field;

@@ -109,6 +109,8 @@ public:
     static std::string AssignString(std::vector<ActionParameter>* parameters, int id,
                                     const std::string& field);
     static int AssignVariableID(std::vector<ActionParameter>* parameters, int id, int field);
+    // The parameter's variable, whatever the authored field (null for non-variable types).
+    static GVar* AssignVariable(std::vector<ActionParameter>* parameters, int id, GVar* field);
     static int AssignInvItemID(std::vector<ActionParameter>* parameters, int id, int field);
     static int AssignDocumentID(std::vector<ActionParameter>* parameters, int id, int field);
     static int AssignObjectiveID(std::vector<ActionParameter>* parameters, int id, int field);

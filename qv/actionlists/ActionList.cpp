@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/LayerMask.h"
@@ -235,7 +236,7 @@ Action* ActionList::FirstEnabledFrom(int& index) const {
 
 void ActionList::ProcessAction(int index, bool delay) {
     if (collector_) {
-        collector_->push_back({index < 0 ? -2 : index, delay});
+        collector_->push_back({index < 0 ? -2 : index, delay, false, stopEpoch_});
         return;
     }
     StartBranch(index, delay);
@@ -359,13 +360,13 @@ engine::Routine ActionList::RunBranch(int index, bool delay) {
         if (!IsRegisteredRunning()) co_return;
 
         steps.clear();
-        collector_ = &steps;
+        std::vector<Step>* outer = std::exchange(collector_, &steps);
         if (action->RunAllOutputs()) {
             EndActionParallel(action, actionIndex);
         } else {
             EndAction(action, actionIndex);
         }
-        collector_ = nullptr;
+        collector_ = outer;
 
         // One plain continuation goes on in this routine; anything else gets routines of its
         // own, in output order. A routine stopped meanwhile must not carry on either.
@@ -425,7 +426,7 @@ void ActionList::EndActionParallel(Action* action, int actionIndex) {
         }
         const std::size_t before = collector_->size();
         ProcessActionEnd(ending, actionIndex, false);
-        if (collector_->size() == before) collector_->push_back({-3, false});
+        if (collector_->size() == before) collector_->push_back({-3, false, false, stopEpoch_});
         (*collector_)[before].releasesParallel = true;
     }
 }
@@ -437,6 +438,7 @@ void ActionList::ReleaseParallel(const Step& step) {
 }
 
 void ActionList::Dispatch(const Step& step) {
+    if (step.epoch != stopEpoch_) return;
     ReleaseParallel(step);
     if (step.index == -1) {
         CheckEndCutscene();
@@ -500,7 +502,7 @@ void ActionList::ProcessActionEnd(const ActionEnd& ending, int index, bool delay
 
 void ActionList::CheckEndCutscene() {
     if (collector_) {
-        collector_->push_back({-1, false});
+        collector_->push_back({-1, false, false, stopEpoch_});
         return;
     }
     if (!AreActionsRunning()) StartRoutine(EndCutsceneRoutine());

@@ -136,6 +136,8 @@ private:
         // The first step of a parallel output: while skipping, the output stays pending (and
         // the list alive) until its branch starts.
         bool releasesParallel = false;
+        // Steps asked for before the list was stopped or restarted are dropped.
+        int epoch = 0;
     };
     void Dispatch(const Step& step);
     void ReleaseParallel(const Step& step);

@@ -9,6 +9,11 @@
 #include "engine/formats/FloatText.h"
 #include "qv/core/ConstantID.h"
 #include "qv/core/IDAllocation.h"
+#include "qv/core/KickStarter.h"
+#include "qv/core/VariablesManager.h"
+#include "qv/variables/GlobalVariables.h"
+#include "qv/variables/LocalVariables.h"
+#include "qv/variables/PopUpLabelData.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/QuelGame.h"
 
@@ -140,6 +145,14 @@ void ActionParameter::SetValue(engine::Object* value) {
     objectValue = value;
 }
 
+GVar* ActionParameter::GetVariable() const {
+    switch (parameterType) {
+        case ParameterType::GlobalVariable: return GlobalVariables::GetVariable(intValue, true);
+        case ParameterType::LocalVariable: return LocalVariables::GetVariable(intValue);
+        default: return nullptr;
+    }
+}
+
 std::string ActionParameter::GetValueAsString() const {
     switch (parameterType) {
         case ParameterType::GameObject: return ConstantIDText(gameObject.get());
@@ -147,6 +160,16 @@ std::string ActionParameter::GetValueAsString() const {
         case ParameterType::Float: return engine::FloatText::Format(floatValue);
         case ParameterType::EngineObject: return objectValue ? objectValue->name : std::string();
         case ParameterType::Vector3: return VectorText(vector3Value);
+        case ParameterType::PopUp: {
+            VariablesManager* variables = KickStarter::variablesManager();
+            if (PopUpLabelData* set = variables ? variables->GetPopUpLabelData(popUpID) : nullptr) {
+                return set->GetValue(intValue);
+            }
+            QVDebug::LogWarning("Could not get parameter text for PopUp parameter " + label +
+                                " as no PopUp preset with ID = " + std::to_string(popUpID) +
+                                " was found");
+            return std::to_string(intValue);
+        }
         default: return std::to_string(intValue);
     }
 }

@@ -17,6 +17,8 @@ class Object;
 
 namespace QV {
 
+class GVar;
+
 enum class ParameterType {
     GameObject = 0,
     InventoryItem = 1,
@@ -83,6 +85,9 @@ public:
     void SetValue(engine::GameObject* value, int constantIDValue);
     void SetValue(engine::Object* value);
 
+    // The variable a GlobalVariable or LocalVariable parameter names; null for other types
+    // (component variables wait for the Variables component).
+    GVar* GetVariable() const;
     std::string GetValueAsString() const;
     std::string GetLabel() const;
     std::string ToString() const;

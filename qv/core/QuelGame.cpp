@@ -1,3 +1,4 @@
+#include "qv/actionlists/ActionListAsset.h"
 #include "qv/core/QuelGame.h"
 
 #include <algorithm>
@@ -240,26 +241,32 @@ engine::Rect Offset(const engine::Rect& r, float dx, float dy) {
 
 // ---- Running list assets ----
 
-RuntimeActionList* QuelGame::RunActionListAsset(ActionListAsset*, Conversation*, int, bool, bool) {
-    return nullptr;
+RuntimeActionList* QuelGame::RunActionListAsset(ActionListAsset* actionListAsset,
+                                                Conversation* endConversation, int i, bool doSkip,
+                                                bool addToSkipQueue) {
+    return ActionListAsset::RunAsset(actionListAsset, endConversation, i, doSkip, addToSkipQueue);
 }
-RuntimeActionList* QuelGame::RunActionListAsset(ActionListAsset*, int, int) {
-    return nullptr;
+RuntimeActionList* QuelGame::RunActionListAsset(ActionListAsset* actionListAsset, int parameterID,
+                                                int parameterValue) {
+    return ActionListAsset::RunAssetWithParameter(actionListAsset, parameterID, parameterValue);
 }
-RuntimeActionList* QuelGame::RunActionListAsset(ActionListAsset*, int, bool) {
-    return nullptr;
+RuntimeActionList* QuelGame::RunActionListAsset(ActionListAsset* actionListAsset, int i, bool addToSkipQueue) {
+    return ActionListAsset::RunAsset(actionListAsset, nullptr, i, false, addToSkipQueue);
 }
-RuntimeActionList* QuelGame::RunActionListAsset(ActionListAsset*, Conversation*) {
-    return nullptr;
+RuntimeActionList* QuelGame::RunActionListAsset(ActionListAsset* actionListAsset,
+                                                Conversation* endConversation) {
+    return ActionListAsset::RunAsset(actionListAsset, endConversation, 0, false, true);
 }
-RuntimeActionList* QuelGame::RunActionListAsset(ActionListAsset*, engine::GameObject*) {
-    return nullptr;
+RuntimeActionList* QuelGame::RunActionListAsset(ActionListAsset* actionListAsset,
+                                                engine::GameObject* parameterObject) {
+    return ActionListAsset::RunAssetWithObject(actionListAsset, parameterObject);
 }
-RuntimeActionList* QuelGame::SkipActionListAsset(ActionListAsset*) {
-    return nullptr;
+RuntimeActionList* QuelGame::SkipActionListAsset(ActionListAsset* actionListAsset) {
+    return ActionListAsset::RunAsset(actionListAsset, nullptr, 0, true, false);
 }
-RuntimeActionList* QuelGame::SkipActionListAsset(ActionListAsset*, int, Conversation*) {
-    return nullptr;
+RuntimeActionList* QuelGame::SkipActionListAsset(ActionListAsset* actionListAsset, int i,
+                                                 Conversation* endConversation) {
+    return ActionListAsset::RunAsset(actionListAsset, endConversation, i, true, false);
 }
 
 // ---- Text ----

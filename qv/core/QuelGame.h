@@ -51,8 +51,7 @@ public:
 
     // ---- Running list assets ----
     // Each runs the asset as a run-time copy on a new scene object and returns it, or null
-    // when nothing runs. Not yet able to run anything: the action-list engine fills these in,
-    // until then they do nothing and return null.
+    // when nothing runs.
 
     // The core: ends in the given conversation, starts at action i, and either runs (entering
     // the skip queue when asked) or skips straight through.

@@ -21,6 +21,7 @@
 #include "qv/core/QuelGame.h"
 #include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
+#include "qv/inventory/RuntimeInventory.h"
 #include "qv/menus/PlayerMenus.h"
 #include "qv/save/LevelStorage.h"
 #include "qv/save/MainData.h"
@@ -402,8 +403,10 @@ engine::Routine SceneChanger::LoadLoadingScreenRoutine(SceneInfo target, SceneIn
 }
 
 void SceneChanger::ResetCurrentScene() {
-    // CALL SITE (inventory): clear the selected item and the crafting recipes in progress
-    // (RuntimeInventory::SetNull, RemoveRecipes); the inventory does not offer them yet.
+    if (RuntimeInventory* inventory = KickStarter::runtimeInventory()) {
+        inventory->SetNull();
+        inventory->RemoveRecipes();
+    }
     const SettingsManager* settings = KickStarter::settingsManager();
     if (settings && settings->blackOutWhenInitialising) {
         if (MainCamera* mainCamera = KickStarter::mainCamera()) mainCamera->overlayFrames = 6;

@@ -17,11 +17,6 @@ void RegisterVariablesTypes() {
     engine::TypeRegistry::Register<LocalVariables>("LocalVariables");
     engine::TypeRegistry::Register<Variables>("Variables");
     engine::TypeRegistry::Register<LinkVariableToAnimator>("LinkVariableToAnimator");
-    // The host's state-machine parameters, which variables drive; registered here until the
-    // host registers its animation components itself.
-    if (!engine::TypeRegistry::Find("Animator")) {
-        engine::TypeRegistry::Register<engine::Animator>("Animator");
-    }
 }
 
 }  // namespace QV

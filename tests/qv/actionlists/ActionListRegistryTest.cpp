@@ -10,6 +10,7 @@
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/ActionListAssetManager.h"
 #include "qv/actionlists/ActionListManager.h"
+#include "qv/actionlists/ActionListStarter.h"
 #include "qv/actionlists/RuntimeActionList.h"
 #include "qv/core/ConstantID.h"
 #include "qv/core/EventManager.h"
@@ -146,6 +147,28 @@ TEST_F(Registry, SceneChangesHoldSurvivingRunsAndEndTheOthers) {
     Step();
     EXPECT_FALSE(Calls().empty());
     EXPECT_TRUE(assets()->IsListRunning(kept));
+}
+
+TEST_F(Registry, StartersRunOnSceneStartAndOnLoadsTheyAskFor) {
+    Cutscene* list = MakeList("Opening");
+    Add(list, {-1, 0});
+    auto* starter = list->gameObject()->AddComponent<ActionListStarter>();
+    starter->actionList = list;
+    EventManager::Call_OnStartScene();
+    EXPECT_TRUE(Calls().empty());
+    starter->runOnStart = true;
+    EventManager::Call_OnStartScene();
+    ASSERT_EQ(Calls().size(), 1u);
+
+    list->Kill();
+    Calls().clear();
+    starter->runOnLoad = true;
+    starter->runInstantly = true;
+    EventManager::Call_OnAfterChangeScene(LoadingGame::No);
+    EXPECT_TRUE(Calls().empty());
+    EventManager::Call_OnAfterChangeScene(LoadingGame::InSameScene);
+    EXPECT_EQ(Calls().size(), 1u);  // skipped straight through
+    EXPECT_FALSE(lists()->IsListRunning(list));
 }
 
 TEST_F(Registry, AnIntegerGivenToARunBelongsToThatRunOnly) {
