@@ -1,9 +1,13 @@
 #include "apps/qvplay/DemoTypes.h"
 
+#include "apps/qvplay/DemoActions.h"
 #include "apps/qvplay/DemoLifecycleLogger.h"
+#include "apps/qvplay/DemoLoadingReporter.h"
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoTicker.h"
 #include "engine/core/TypeRegistry.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/actionlists/Cutscene.h"
 
 namespace qvplay {
 
@@ -12,6 +16,13 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoLifecycleLogger>("DemoLifecycleLogger");
         engine::TypeRegistry::Register<DemoTicker>("DemoTicker");
         engine::TypeRegistry::Register<DemoStateWatcher>("DemoStateWatcher");
+        engine::TypeRegistry::Register<DemoLoadingReporter>("DemoLoadingReporter");
+        engine::TypeRegistry::Register<DemoSay>("DemoSay");
+        engine::TypeRegistry::Register<DemoWait>("DemoWait");
+        engine::TypeRegistry::Register<DemoAddToVariable>("DemoAddToVariable");
+        engine::TypeRegistry::Register<DemoCheckVariable>("DemoCheckVariable");
+        engine::TypeRegistry::Register<DemoRunAsset>("DemoRunAsset");
+        engine::TypeRegistry::Register<DemoChangeScene>("DemoChangeScene");
         return true;
     }();
     (void)once;

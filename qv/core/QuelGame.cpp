@@ -1,3 +1,8 @@
+#include "qv/variables/Variables.h"
+#include "qv/variables/GlobalVariables.h"
+#include "qv/variables/GVar.h"
+#include "qv/core/ConstantID.h"
+#include "qv/actionlists/ActionParameter.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/core/QuelGame.h"
 
@@ -54,46 +59,53 @@ bool GameIsRunning() {
     return engine::Host::Current() != nullptr;
 }
 
-// ---- Hooks onto parts of the framework that do not offer these answers yet. Each answers
-// "not found" (or leaves the text alone) until its owner provides the member named. ----
+const ActionParameter* FindParameter(const std::vector<ActionParameter>& parameters, int id) {
+    for (const auto& p : parameters) {
+        if (p.ID == id) return &p;
+    }
+    return nullptr;
+}
 
-// ActionParameter: the parameter with the ID, its value as text (ParameterText), the value of
-// the variable it refers to in the language, else its value (ParameterValueText), its label.
-std::optional<std::string> ParameterText(const std::vector<ActionParameter>& /*parameters*/,
-                                         int /*id*/) {
-    return std::nullopt;
+std::optional<std::string> ParameterText(const std::vector<ActionParameter>& parameters, int id) {
+    const ActionParameter* p = FindParameter(parameters, id);
+    if (!p) return std::nullopt;
+    return p->GetValueAsString();
 }
-std::optional<std::string> ParameterValueText(const std::vector<ActionParameter>& /*parameters*/,
-                                              int /*id*/, int /*languageNumber*/) {
-    return std::nullopt;
+// A parameter that refers to a variable gives that variable's value in the language.
+std::optional<std::string> ParameterValueText(const std::vector<ActionParameter>& parameters, int id,
+                                              int languageNumber) {
+    const ActionParameter* p = FindParameter(parameters, id);
+    if (!p) return std::nullopt;
+    if (const GVar* variable = p->GetVariable()) return variable->GetValue(languageNumber);
+    return p->GetValueAsString();
 }
-std::optional<std::string> ParameterLabel(const std::vector<ActionParameter>& /*parameters*/,
-                                          int /*id*/) {
-    return std::nullopt;
+std::optional<std::string> ParameterLabel(const std::vector<ActionParameter>& parameters, int id) {
+    const ActionParameter* p = FindParameter(parameters, id);
+    if (!p) return std::nullopt;
+    return p->GetLabel();
 }
-// RuntimeVariables::GetVariable(id, true) -> GVar*, then GVar::GetValue(language).
-std::optional<std::string> GlobalVariableText(RuntimeVariables& /*runtimeVariables*/, int /*id*/,
-                                              int /*languageNumber*/) {
-    return std::nullopt;
+std::optional<std::string> GlobalVariableText(RuntimeVariables& /*runtimeVariables*/, int id,
+                                              int languageNumber) {
+    const GVar* variable = GlobalVariables::GetVariable(id, true);
+    if (!variable) return std::nullopt;
+    return variable->GetValue(languageNumber);
 }
-// LocalVariables::GetVariable(id, store) -> GVar*, then GVar::GetValue(language).
-std::optional<std::string> LocalVariableText(LocalVariables& /*localVariables*/, int /*id*/,
-                                             int /*languageNumber*/) {
-    return std::nullopt;
+std::optional<std::string> LocalVariableText(LocalVariables& localVariables, int id, int languageNumber) {
+    const GVar* variable = LocalVariables::GetVariable(id, &localVariables);
+    if (!variable) return std::nullopt;
+    return variable->GetValue(languageNumber);
 }
-// ConstantIDManager::GetComponent<Variables>(constantID) -> Variables*, then
-// Variables::GetVariable(variableID) -> GVar*, then GVar::GetValue(language).
-std::optional<std::string> ComponentVariableText(int /*constantID*/, int /*variableID*/,
-                                                 int /*languageNumber*/) {
-    return std::nullopt;
+std::optional<std::string> ComponentVariableText(int constantID, int variableID, int languageNumber) {
+    Variables* variables = ConstantID::GetComponent<Variables>(constantID);
+    const GVar* variable = variables ? variables->GetVariable(variableID) : nullptr;
+    if (!variable) return std::nullopt;
+    return variable->GetValue(languageNumber);
 }
-// RuntimeVariables::textEventTokenKeys.
-std::vector<std::string> TextEventTokenKeys(RuntimeVariables& /*runtimeVariables*/) {
-    return {};
+std::vector<std::string> TextEventTokenKeys(RuntimeVariables& runtimeVariables) {
+    return runtimeVariables.TextEventTokenKeys();
 }
-// RuntimeVariables::ConvertCustomTokens(text).
-std::string ConvertCustomTokens(RuntimeVariables& /*runtimeVariables*/, const std::string& text) {
-    return text;
+std::string ConvertCustomTokens(RuntimeVariables& runtimeVariables, const std::string& text) {
+    return runtimeVariables.ConvertCustomTokens(text);
 }
 // The scene's effective perspective and plane: SceneSettings answers them per scene once it
 // can; the settings' values stand in.

@@ -52,6 +52,8 @@ public:
     }
 
 private:
+    engine::Routine InitAfterLoadCo(int saveID);
+
     int currentPlayerID_ = 0;
 };
 
