@@ -137,12 +137,10 @@ ActionParameter* OfType(std::vector<ActionParameter>* parameters, int id,
     return nullptr;
 }
 
+// Through the identity registry, which prefers the right scene and skips destroyed objects.
 engine::GameObject* ObjectWithConstantID(int constantID) {
-    if (constantID == 0) return nullptr;
-    for (ConstantID* c : engine::FindAll<ConstantID>(false)) {
-        if (c->constantID == constantID) return c->gameObject();
-    }
-    return nullptr;
+    ConstantID* found = ConstantID::GetComponent(constantID);
+    return found ? found->gameObject() : nullptr;
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "qv/actionlists/Cutscene.h"
+#include "qv/scenes/SceneSettings.h"
 #include "qv/actionlists/ActionListManager.h"
 
 #include "engine/core/GameObject.h"
@@ -305,7 +307,13 @@ void ActionListManager::RunVarChange(GameState state) {
     if (!playCutsceneOnVarChange) return;
     if (state != GameState::Normal && state != GameState::DialogOptions) return;
     playCutsceneOnVarChange = false;
-    // The scene settings' variable-change list runs here once scene settings carry it.
+    SceneSettings* scene = KickStarter::sceneSettings();
+    if (!scene) return;
+    if (scene->actionListSource == ActionListSource::InScene) {
+        if (Cutscene* list = scene->cutsceneOnVarChange.get()) list->Interact();
+    } else if (scene->actionListSource == ActionListSource::AssetFile) {
+        if (ActionListAsset* asset = scene->actionListAssetOnVarChange.get()) asset->Interact();
+    }
 }
 
 // ---- The cutscene skip ----

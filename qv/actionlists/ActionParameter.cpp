@@ -33,11 +33,10 @@ float ParseFloatOrZero(const std::string& text) {
     return result ? *result : 0.0f;
 }
 
-engine::GameObject* ObjectWithConstantID(int id) {
-    for (ConstantID* c : engine::FindAll<ConstantID>(false)) {
-        if (c->constantID == id) return c->gameObject();
-    }
-    return nullptr;
+// Through the identity registry, which prefers the right scene and skips destroyed objects.
+engine::GameObject* ObjectWithConstantID(int constantID) {
+    ConstantID* found = ConstantID::GetComponent(constantID);
+    return found ? found->gameObject() : nullptr;
 }
 
 // The Constant ID of the object's ConstantID component as text, or empty with a warning.

@@ -1,3 +1,4 @@
+#include "qv/core/AssetLoader.h"
 #include "qv/actionlists/ActiveList.h"
 
 #include <charconv>
@@ -204,34 +205,22 @@ void ActiveList::LoadData(const std::string& text, SubScene* subScene) {
     int constantID = 0;
     if (ParseInt(key, constantID)) {
         engine::Scene* scene = SceneOf(subScene);
-        for (ConstantID* c : engine::FindAll<ConstantID>(false)) {
-            if (c->constantID != constantID) continue;
-            if (scene && c->gameObject()->scene() != scene) continue;
-            ActionList* list = c->gameObject()->GetComponent<ActionList>();
-            if (!list) {
-                QVDebug::LogWarning("Cannot restore data for the ActionList with Constant ID " +
-                                        key + " because its object has no ActionList.",
-                                    c->gameObject());
-                return;
-            }
-            actionList = list;
-            if (ActionListManager* manager = KickStarter::actionListManager()) {
-                manager->AddToList(*this);
-            }
+        ConstantID* c = scene ? ConstantID::GetComponent(constantID, scene) : ConstantID::GetComponent(constantID);
+        if (!c) return;
+        ActionList* list = c->gameObject()->GetComponent<ActionList>();
+        if (!list) {
+            QVDebug::LogWarning("Cannot restore data for the ActionList with Constant ID " + key +
+                                    " because its object has no ActionList.",
+                                c->gameObject());
             return;
         }
+        actionList = list;
+        if (ActionListManager* manager = KickStarter::actionListManager()) manager->AddToList(*this);
         return;
     }
 
-    ActionListAsset* found = nullptr;
-    if (engine::Host* host = engine::Host::Current()) {
-        for (ActionListAsset* asset : host->resources().LoadAll<ActionListAsset>()) {
-            if (asset->name == key) {
-                found = asset;
-                break;
-            }
-        }
-    }
+    // Saves name assets by their name; the store's index answers, never a file path.
+    ActionListAsset* found = AssetLoader::RetrieveActionListAssets(key);
     if (!found) {
         QVDebug::LogWarning("Could not restore data related to the ActionList asset '" + key +
                             "' - to restore it correctly, the asset must be placed in a folder "

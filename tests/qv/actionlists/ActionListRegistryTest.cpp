@@ -16,6 +16,7 @@
 #include "qv/core/EventManager.h"
 #include "qv/core/GameState.h"
 #include "qv/core/StateHandler.h"
+#include "qv/scenes/SceneSettings.h"
 #include "tests/qv/actionlists/ActionListFixture.h"
 
 namespace QV::testing_actionlists {
@@ -241,6 +242,31 @@ TEST_F(Registry, PausedListsAreSavedAndRestoredThroughTheirRecords) {
     lists()->LoadData("8:0:0:0:0::");
     EXPECT_TRUE(lists()->activeLists.empty());
     EXPECT_TRUE(game.log().Contains(LogType::Warning, "Constant ID 8"));
+}
+
+}  // namespace
+}  // namespace QV::testing_actionlists
+
+namespace QV::testing_actionlists {
+namespace {
+
+// A changed variable runs the scene's variable-change list once, and only in gameplay.
+TEST_F(Registry, VariableChangeRunsTheScenesListOnceOutsideCutscenes) {
+    Cutscene* onChange = MakeList("OnVarChange");
+    Add(onChange);
+    KickStarter::sceneSettings()->cutsceneOnVarChange = onChange;
+    StateHandler* handler = KickStarter::stateHandler();
+
+    handler->EnforceCutsceneMode(true);
+    KickStarter::actionListManager()->VariableChanged();
+    Step(2);
+    EXPECT_TRUE(Calls().empty());
+
+    handler->EnforceCutsceneMode(false);
+    Step(2);
+    ASSERT_EQ(Calls().size(), 1u);
+    Step(2);
+    EXPECT_EQ(Calls().size(), 1u);
 }
 
 }  // namespace
