@@ -26,6 +26,8 @@ public:
     std::string name;
 
     int GetInstanceID() const { return instanceId_; }
+    // The live object with this instance ID; null once it is detached or gone.
+    static Object* FindByInstanceID(int instanceID);
 
     // True once Destroy has been asked for (the object stays present until the end of frame).
     bool IsDestroyPending() const { return destroyPending_; }

@@ -12,6 +12,15 @@
 #include "qv/core/QVDebug.h"
 #include "qv/core/ActionDescription.h"
 #include "qv/core/QuelGame.h"
+#include "qv/core/InventoryManager.h"
+#include "qv/core/SettingsManager.h"
+#include "qv/characters/Player.h"
+#include "qv/inventory/Document.h"
+#include "qv/inventory/InvInstance.h"
+#include "qv/inventory/InvItem.h"
+#include "qv/inventory/Objective.h"
+#include "qv/inventory/SceneItem.h"
+#include "qv/save/Options.h"
 
 namespace QV {
 
@@ -168,9 +177,27 @@ engine::Vector3 Action::AssignVector3(std::vector<ActionParameter>* parameters, 
 
 std::string Action::AssignString(std::vector<ActionParameter>* parameters, int id,
                                  const std::string& field) {
-    auto* p = OfType(parameters, id, {ParameterType::String, ParameterType::PopUp});
+    ActionParameter* p = GetParameterWithID(parameters, id);
     if (!p) return field;
-    return p->parameterType == ParameterType::String ? p->stringValue : p->GetValueAsString();
+    InventoryManager* inventory = KickStarter::inventoryManager();
+    switch (p->parameterType) {
+        case ParameterType::String: return p->stringValue;
+        case ParameterType::PopUp: return p->GetValueAsString();
+        case ParameterType::InventoryItem: {
+            InvItem* item = inventory ? inventory->GetItem(p->intValue) : nullptr;
+            return item ? item->GetLabel(Options::GetLanguage()) : field;
+        }
+        // Document and objective titles are read in the original language.
+        case ParameterType::Document: {
+            Document* document = inventory ? inventory->GetDocument(p->intValue) : nullptr;
+            return document ? document->GetTitleText(0) : field;
+        }
+        case ParameterType::Objective: {
+            Objective* objective = inventory ? inventory->GetObjective(p->intValue) : nullptr;
+            return objective ? objective->GetTitle(0) : field;
+        }
+        default: return field;
+    }
 }
 
 int Action::AssignVariableID(std::vector<ActionParameter>* parameters, int id, int field) {
@@ -185,9 +212,28 @@ GVar* Action::AssignVariable(std::vector<ActionParameter>* parameters, int id, G
     return p ? p->GetVariable() : field;
 }
 
+Variables* Action::AssignVariablesComponent(std::vector<ActionParameter>* parameters, int id,
+                                            Variables* field) {
+    ActionParameter* p = GetParameterWithID(parameters, id);
+    if (!p) return field;
+    if (p->parameterType == ParameterType::ComponentVariable) return p->variables.get();
+    if (p->parameterType == ParameterType::GameObject && p->gameObject) {
+        return p->gameObject->GetComponent<Variables>();
+    }
+    return field;
+}
+
 int Action::AssignInvItemID(std::vector<ActionParameter>* parameters, int id, int field) {
-    auto* p = OfType(parameters, id, {ParameterType::InventoryItem});
-    return p ? p->intValue : field;
+    ActionParameter* p = GetParameterWithID(parameters, id);
+    if (!p) return field;
+    if (p->parameterType == ParameterType::InventoryItem) return p->intValue;
+    if (p->parameterType == ParameterType::GameObject && p->gameObject) {
+        SceneItem* sceneItem = p->gameObject->GetComponent<SceneItem>();
+        if (sceneItem && InvInstance::IsValid(sceneItem->linkedInvInstance)) {
+            return sceneItem->linkedInvInstance->itemID;
+        }
+    }
+    return field;
 }
 
 int Action::AssignDocumentID(std::vector<ActionParameter>* parameters, int id, int field) {
@@ -202,6 +248,9 @@ int Action::AssignObjectiveID(std::vector<ActionParameter>* parameters, int id, 
 
 engine::GameObject* Action::AssignFile(std::vector<ActionParameter>* parameters, int id,
                                        int constantID, engine::GameObject* field) {
+    if (auto* p = OfType(parameters, id, {ParameterType::ComponentVariable})) {
+        return p->variables ? p->variables->gameObject() : field;
+    }
     if (auto* p = OfType(parameters, id, {ParameterType::GameObject})) {
         if (p->intValue != 0) {
             if (engine::GameObject* found = ObjectWithConstantID(p->intValue)) return found;
@@ -216,6 +265,24 @@ engine::GameObject* Action::AssignFile(std::vector<ActionParameter>* parameters,
 engine::GameObject* Action::AssignFile(int constantID, engine::GameObject* field) {
     if (engine::GameObject* found = ObjectWithConstantID(constantID)) return found;
     return field;
+}
+
+Player* Action::AssignPlayer(int playerID, std::vector<ActionParameter>* parameters,
+                             int parameterID) {
+    playerID = AssignInteger(parameters, parameterID, playerID);
+    SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings || settings->playerSwitching == PlayerSwitching::DoNotAllow || playerID < 0) {
+        return KickStarter::player();
+    }
+    if (PlayerPrefab* entry = settings->GetPlayerPrefab(playerID)) return entry->GetSceneInstance();
+    QVDebug::LogWarning("No Player entry was found with ID " + std::to_string(playerID));
+    return nullptr;
+}
+
+void Action::WarnNoComponent(const engine::GameObject& object, const std::type_info& type) {
+    QVDebug::LogWarning("No " + engine::TypeRegistry::NameOf(type) + " component attached to " +
+                            object.name + "!",
+                        &object);
 }
 
 void Action::WarnCannotConvert(const engine::Object& value, const std::type_info& type) {

@@ -14,6 +14,8 @@
 #include "qv/actionlists/ActionCategory.h"
 #include "qv/actionlists/ActionEnd.h"
 #include "qv/actionlists/ActionParameter.h"
+#include "qv/core/ConstantID.h"
+#include "qv/variables/Variables.h"
 
 namespace engine {
 class GameObject;
@@ -24,6 +26,7 @@ namespace QV {
 class ActionList;
 class ActionListAsset;
 class Cutscene;
+class Player;
 
 class Action : public engine::ScriptableObject {
 public:
@@ -111,12 +114,47 @@ public:
     static int AssignVariableID(std::vector<ActionParameter>* parameters, int id, int field);
     // The parameter's variable, whatever the authored field (null for non-variable types).
     static GVar* AssignVariable(std::vector<ActionParameter>* parameters, int id, GVar* field);
+    // A ComponentVariable parameter's component, or the one on a GameObject parameter's object.
+    static Variables* AssignVariablesComponent(std::vector<ActionParameter>* parameters, int id,
+                                               Variables* field);
+    // A GameObject parameter names the item of the scene item on its object.
     static int AssignInvItemID(std::vector<ActionParameter>* parameters, int id, int field);
     static int AssignDocumentID(std::vector<ActionParameter>* parameters, int id, int field);
     static int AssignObjectiveID(std::vector<ActionParameter>* parameters, int id, int field);
     static engine::GameObject* AssignFile(std::vector<ActionParameter>* parameters, int id,
                                           int constantID, engine::GameObject* field);
     static engine::GameObject* AssignFile(int constantID, engine::GameObject* field);
+    // Any component of the resolved object, the transform among them.
+    template <class T>
+        requires std::is_base_of_v<engine::Component, T>
+    static T* AssignFile(std::vector<ActionParameter>* parameters, int id, int constantID,
+                         T* field, bool doLog = true) {
+        ActionParameter* p = GetParameterWithID(parameters, id);
+        if (p && p->parameterType == ParameterType::ComponentVariable) {
+            return p->variables ? p->variables->gameObject()->template GetComponent<T>() : field;
+        }
+        if (p && p->parameterType == ParameterType::GameObject) {
+            if (p->intValue != 0) {
+                if (T* found = ConstantID::GetComponent<T>(p->intValue)) return found;
+            }
+            if (engine::GameObject* object = p->gameObject.get()) {
+                if (T* t = object->template GetComponent<T>()) return t;
+                if (doLog) WarnNoComponent(*object, typeid(T));
+                return nullptr;
+            }
+            return field;
+        }
+        return AssignFile<T>(constantID, field);
+    }
+    template <class T>
+        requires std::is_base_of_v<engine::Component, T>
+    static T* AssignFile(int constantID, T* field) {
+        if (T* found = ConstantID::GetComponent<T>(constantID)) return found;
+        return field;
+    }
+    // An Integer or PopUp parameter overrides the player ID.
+    static Player* AssignPlayer(int playerID, std::vector<ActionParameter>* parameters,
+                                int parameterID);
     template <class T>
     static T* AssignObject(std::vector<ActionParameter>* parameters, int id, T* field) {
         ActionParameter* p = GetParameterWithID(parameters, id);
@@ -155,6 +193,7 @@ public:
 
 private:
     static void WarnCannotConvert(const engine::Object& value, const std::type_info& type);
+    static void WarnNoComponent(const engine::GameObject& object, const std::type_info& type);
 };
 
 }  // namespace QV

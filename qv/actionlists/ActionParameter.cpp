@@ -14,6 +14,12 @@
 #include "qv/variables/GlobalVariables.h"
 #include "qv/variables/LocalVariables.h"
 #include "qv/variables/PopUpLabelData.h"
+#include "qv/variables/Variables.h"
+#include "qv/core/InventoryManager.h"
+#include "qv/inventory/Document.h"
+#include "qv/inventory/InvItem.h"
+#include "qv/inventory/Objective.h"
+#include "qv/save/Options.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/QuelGame.h"
 
@@ -84,6 +90,7 @@ void ActionParameter::CopyValues(const ActionParameter& other) {
     objectValue = other.objectValue;
     vector3Value = other.vector3Value;
     gameObjectParameterReferences = other.gameObjectParameterReferences;
+    variables = other.variables;
     constantID = other.constantID;
     popUpID = other.popUpID;
 }
@@ -101,6 +108,7 @@ void ActionParameter::ClearValues() {
     stringValue.clear();
     gameObject = nullptr;
     objectValue = nullptr;
+    variables = nullptr;
     vector3Value = engine::Vector3(0.0f);
 }
 
@@ -144,10 +152,18 @@ void ActionParameter::SetValue(engine::Object* value) {
     objectValue = value;
 }
 
+void ActionParameter::SetValue(Variables* value, int variableID) {
+    ClearValues();
+    variables = value;
+    intValue = variableID;
+}
+
 GVar* ActionParameter::GetVariable() const {
     switch (parameterType) {
         case ParameterType::GlobalVariable: return GlobalVariables::GetVariable(intValue, true);
         case ParameterType::LocalVariable: return LocalVariables::GetVariable(intValue);
+        case ParameterType::ComponentVariable:
+            return variables ? variables->GetVariable(intValue) : nullptr;
         default: return nullptr;
     }
 }
@@ -174,7 +190,33 @@ std::string ActionParameter::GetValueAsString() const {
 }
 
 std::string ActionParameter::GetLabel() const {
-    if (parameterType == ParameterType::GameObject && gameObject) return gameObject->name;
+    InventoryManager* inventory = KickStarter::inventoryManager();
+    switch (parameterType) {
+        case ParameterType::GameObject:
+            if (gameObject) return gameObject->name;
+            break;
+        case ParameterType::GlobalVariable:
+        case ParameterType::LocalVariable:
+        case ParameterType::ComponentVariable:
+            if (GVar* variable = GetVariable()) return variable->label;
+            break;
+        case ParameterType::InventoryItem:
+            if (InvItem* item = inventory ? inventory->GetItem(intValue) : nullptr) {
+                return item->GetLabel(Options::GetLanguage());
+            }
+            break;
+        case ParameterType::Document:
+            if (Document* document = inventory ? inventory->GetDocument(intValue) : nullptr) {
+                return document->GetTitleText(Options::GetLanguage());
+            }
+            break;
+        case ParameterType::Objective:
+            if (Objective* objective = inventory ? inventory->GetObjective(intValue) : nullptr) {
+                return objective->GetTitle(Options::GetLanguage());
+            }
+            break;
+        default: break;
+    }
     return GetValueAsString();
 }
 

@@ -18,6 +18,7 @@ class Object;
 namespace QV {
 
 class GVar;
+class Variables;
 
 enum class ParameterType {
     GameObject = 0,
@@ -65,6 +66,8 @@ public:
     engine::Vector3 vector3Value{0.0f, 0.0f, 0.0f};
     GameObjectParameterReferences gameObjectParameterReferences =
         GameObjectParameterReferences::ReferencePrefab;
+    // The component that holds a ComponentVariable value.
+    engine::Ref<Variables> variables;
 
     ActionParameter();
     explicit ActionParameter(int id);
@@ -84,9 +87,10 @@ public:
     void SetValue(engine::GameObject* value);
     void SetValue(engine::GameObject* value, int constantIDValue);
     void SetValue(engine::Object* value);
+    void SetValue(Variables* value, int variableID);
 
-    // The variable a GlobalVariable or LocalVariable parameter names; null for other types
-    // (component variables wait for the Variables component).
+    // The variable a variable-type parameter names; null for other types and for a
+    // ComponentVariable without its component.
     GVar* GetVariable() const;
     std::string GetValueAsString() const;
     std::string GetLabel() const;
@@ -112,6 +116,7 @@ public:
         QV_FIELD(objectValue);
         QV_FIELD(vector3Value);
         QV_FIELD(gameObjectParameterReferences);
+        QV_FIELD(variables);
     }
 
 private:

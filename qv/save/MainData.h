@@ -1,7 +1,8 @@
 #pragma once
-// The global record of a save. Its owners each fill their own fields; only the fields the
-// frame driver and objectives write are here so far.
+// The global record of a save. Its owners each fill their own fields; only the fields of the
+// owners built so far are here, in the order of the serialised record.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Reflect.h"
@@ -10,6 +11,11 @@ namespace QV {
 
 class MainData {
 public:
+    int previousSceneIndex = 0;
+    // Texts are null in a new record, as in a save that no owner has written to.
+    std::optional<std::string> previousSceneName;
+    std::optional<std::string> runtimeVariablesData;
+    std::optional<std::string> customTokenData;
     bool cursorIsOff = false;
     bool inputIsOff = false;
     bool interactionIsOff = false;
@@ -18,11 +24,16 @@ public:
     bool cameraIsOff = false;
     bool triggerIsOff = false;
     bool playerIsOff = false;
+    std::optional<std::string> timersData;
     // Objectives shared by all players.
     std::string globalObjectivesData;
 
     template <class V>
     void Reflect(V& v) {
+        QV_FIELD(previousSceneIndex);
+        QV_FIELD(previousSceneName);
+        QV_FIELD(runtimeVariablesData);
+        QV_FIELD(customTokenData);
         QV_FIELD(cursorIsOff);
         QV_FIELD(inputIsOff);
         QV_FIELD(interactionIsOff);
@@ -31,6 +42,7 @@ public:
         QV_FIELD(cameraIsOff);
         QV_FIELD(triggerIsOff);
         QV_FIELD(playerIsOff);
+        QV_FIELD(timersData);
         QV_FIELD(globalObjectivesData);
     }
 };

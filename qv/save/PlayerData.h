@@ -1,5 +1,6 @@
 #pragma once
-// One player's save record. Only what the player switch reads is here so far.
+// One player's save record. Only the fields of the owners built so far are here, in the
+// order of the serialised record.
 
 #include <string>
 
@@ -10,12 +11,17 @@ namespace QV {
 class PlayerData {
 public:
     int playerID = 0;
+    // The scene the player was in before its current one; -1 and "" until there is one.
+    int previousScene = -1;
+    std::string previousSceneName;
     // The player's inventory save text.
     std::string inventoryData;
 
     template <class V>
     void Reflect(V& v) {
         QV_FIELD(playerID);
+        QV_FIELD(previousScene);
+        QV_FIELD(previousSceneName);
         QV_FIELD(inventoryData);
     }
 };

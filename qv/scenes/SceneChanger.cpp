@@ -25,6 +25,7 @@
 #include "qv/menus/PlayerMenus.h"
 #include "qv/save/LevelStorage.h"
 #include "qv/save/MainData.h"
+#include "qv/save/PlayerData.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/scenes/MultiSceneChecker.h"
 #include "qv/scenes/SceneSettings.h"
@@ -637,30 +638,28 @@ void SceneChanger::OnInitialiseScene() {
 // ---- Save data ----
 
 MainData SceneChanger::SaveMainData(MainData mainData) {
-    // CALL SITE (save): mainData.previousSceneIndex = previousGlobalSceneIndex and
-    // mainData.previousSceneName = previousGlobalSceneName; MainData lacks both fields.
+    mainData.previousSceneIndex = previousGlobalSceneIndex;
+    mainData.previousSceneName = previousGlobalSceneName;
     return mainData;
 }
 
-void SceneChanger::LoadMainData(const MainData&) {
-    // CALL SITE (save): previousGlobalSceneIndex/Name = mainData.previousSceneIndex/Name.
+void SceneChanger::LoadMainData(const MainData& mainData) {
+    previousGlobalSceneIndex = mainData.previousSceneIndex;
+    previousGlobalSceneName = mainData.previousSceneName.value_or(std::string());
 }
 
 int SceneChanger::GetPreviousSceneIndex(bool forPlayer) const {
     if (!forPlayer) return previousGlobalSceneIndex;
     SaveSystem* save = KickStarter::saveSystem();
-    if (!save || !save->GetPlayerData(save->CurrentPlayerID())) return -1;
-    // CALL SITE (save): PlayerData::previousScene; the record lacks the field, so the global
-    // previous scene stands in.
-    return previousGlobalSceneIndex;
+    const PlayerData* record = save ? save->GetPlayerData(save->CurrentPlayerID()) : nullptr;
+    return record ? record->previousScene : -1;
 }
 
 std::string SceneChanger::GetPreviousSceneName(bool forPlayer) const {
     if (!forPlayer) return previousGlobalSceneName;
     SaveSystem* save = KickStarter::saveSystem();
-    if (!save || !save->GetPlayerData(save->CurrentPlayerID())) return {};
-    // CALL SITE (save): PlayerData::previousSceneName (see GetPreviousSceneIndex).
-    return previousGlobalSceneName;
+    const PlayerData* record = save ? save->GetPlayerData(save->CurrentPlayerID()) : nullptr;
+    return record ? record->previousSceneName : std::string();
 }
 
 }  // namespace QV

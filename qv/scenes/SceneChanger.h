@@ -84,6 +84,7 @@ public:
     std::string PreviousSceneName() const { return previousGlobalSceneName; }
 
     std::vector<engine::Ref<SubScene>>& SubScenes() { return subScenes; }
+    bool SubScenesAreOpen() const { return !subScenes.empty(); }
 
     void PrepareSceneForExit() { PrepareSceneForExit(false, true, false); }
     virtual void PrepareSceneForExit(bool isInstant, bool saveRoomData, bool doOverlay);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
+#include "qv/characters/FollowSortingMap.h"
 #include "qv/characters/SortingMap.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
@@ -68,8 +69,12 @@ PlayerStart* SceneSettings::GetPlayerStart(int playerID) {
 
 void SceneSettings::SetSortingMap(SortingMap* map) {
     sortingMap = map;
-    // CALL SITE (characters): each registered FollowSortingMap's UpdateSortingMap(); the
-    // followers do not offer it yet.
+    // Followers of the scene's map switch to the new one.
+    if (StateHandler* handler = KickStarter::stateHandler()) {
+        for (FollowSortingMap* follower : handler->FollowSortingMaps()) {
+            if (follower) follower->UpdateSortingMap();
+        }
+    }
 }
 
 void SceneSettings::SetTintMap(TintMap* map) {

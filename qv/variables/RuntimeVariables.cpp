@@ -145,9 +145,9 @@ void RuntimeVariables::AddToSpeechLog(const SpeechLog& log) {
 
 MainData RuntimeVariables::SaveMainData(MainData mainData) {
     GlobalVariables::DownloadAll();
-    // CALL SITE (save): mainData.runtimeVariablesData = the variables codec's text of the
-    // globals, and mainData.customTokenData = GetCustomTokensAsString(); MainData does not
-    // have those fields yet.
+    // CALL SITE (save): mainData.runtimeVariablesData = SaveSystem::CreateVariablesData(
+    // globalVars, false, Global); the save system does not offer the variables codec yet.
+    mainData.customTokenData = GetCustomTokensAsString();
     return mainData;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
+#include "qv/save/MainData.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/scenes/SceneInfo.h"
 #include "qv/scenes/SceneSettings.h"
@@ -285,6 +287,38 @@ TEST_F(SceneSwitching, TheGameStartWorkRunsOnceAndTheStartSceneEventEachTime) {
     // Without a player there is nobody to place, so no warning.
     EXPECT_FALSE(game.log().Contains(LogType::Warning, "No default PlayerStart was found."));
     scene->OnLoad();  // no load list: nothing runs
+}
+
+TEST_F(SceneSwitching, ThePreviousSceneTravelsThroughTheMainSaveRecord) {
+    Start();
+    // A new record has no previous scene name at all.
+    EXPECT_FALSE(MainData().previousSceneName.has_value());
+
+    ASSERT_TRUE(changer->ChangeScene(1, false));
+    ASSERT_TRUE(StepUntilActive("B"));
+    const MainData saved = changer->SaveMainData(MainData());
+    EXPECT_EQ(saved.previousSceneIndex, 0);
+    EXPECT_EQ(saved.previousSceneName, std::optional<std::string>("A"));
+
+    ASSERT_TRUE(changer->ChangeScene(2, false));
+    ASSERT_TRUE(StepUntilActive("C"));
+    ASSERT_EQ(changer->GetPreviousSceneName(), "B");
+    changer->LoadMainData(saved);
+    EXPECT_EQ(changer->GetPreviousSceneIndex(), 0);
+    EXPECT_EQ(changer->GetPreviousSceneName(), "A");
+
+    // A record whose name was never written loads as no name.
+    MainData unnamed;
+    unnamed.previousSceneIndex = 2;
+    changer->LoadMainData(unnamed);
+    EXPECT_EQ(changer->GetPreviousSceneIndex(), 2);
+    EXPECT_EQ(changer->GetPreviousSceneName(), "");
+
+    // Without a record of the current player, the player's previous scene is none.
+    EXPECT_EQ(changer->GetPreviousSceneIndex(true), -1);
+    EXPECT_EQ(changer->GetPreviousSceneName(true), "");
+    // No sub-scene has registered.
+    EXPECT_FALSE(changer->SubScenesAreOpen());
 }
 
 }  // namespace

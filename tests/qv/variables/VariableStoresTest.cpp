@@ -10,6 +10,7 @@
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/VariablesManager.h"
+#include "qv/save/MainData.h"
 #include "qv/variables/GlobalVariables.h"
 #include "qv/variables/LinkVariableToAnimator.h"
 #include "qv/variables/LocalVariables.h"
@@ -250,6 +251,34 @@ TEST_F(VariableStores, AnimatorLinksDriveParametersAndStoreScriptLinkedValues) {
     EXPECT_FALSE(GlobalVariables::GetBooleanValue(2, true));
     EventManager::OnFinishSaving.Raise(nullptr);
     EXPECT_TRUE(GlobalVariables::GetBooleanValue(2, true));
+}
+
+TEST_F(VariableStores, TokensAndTimersTravelThroughTheMainSaveRecord) {
+    Start();
+    VariablesManager* manager = KickStarter::variablesManager();
+    Timer* clock = manager->GetTimer(0);
+    ASSERT_NE(clock, nullptr);
+    runtime->SetCustomToken(4, "a:b|c");
+    runtime->SetCustomToken(2, "two");
+    Timer::LoadSaveData("0:1:6:0.25");
+
+    MainData record = runtime->SaveMainData(MainData());
+    record.timersData = Timer::CreateSaveData(manager->timers);
+    ASSERT_TRUE(record.customTokenData.has_value());
+    EXPECT_FALSE(MainData().timersData.has_value());
+
+    runtime->ClearCustomTokens();
+    Timer::LoadSaveData("0:0:1:0");
+    ASSERT_FALSE(clock->IsRunning());
+
+    runtime->AssignCustomTokensFromString(record.customTokenData.value_or(""));
+    Timer::LoadSaveData(record.timersData.value_or(""));
+    ASSERT_EQ(runtime->customTokens.size(), 2u);
+    EXPECT_EQ(runtime->customTokens[0].ID, 4);
+    EXPECT_EQ(runtime->customTokens[0].replacementText, "a:b|c");
+    EXPECT_EQ(runtime->customTokens[1].replacementText, "two");
+    EXPECT_TRUE(clock->IsRunning());
+    EXPECT_FLOAT_EQ(clock->Value(), 6.0f);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qv/save/MainData.h"
+#include "qv/save/PlayerData.h"
+
+namespace QV {
+namespace {
+
+// Collects field names in the order a record lists them, which is the serialised order.
+struct FieldNames {
+    std::vector<std::string> names;
+    template <class T>
+    void operator()(const char* name, T&) {
+        names.emplace_back(name);
+    }
+    template <class B>
+    void Base(B&) {}
+};
+
+template <class R>
+std::vector<std::string> NamesOf() {
+    R record;
+    FieldNames visitor;
+    record.Reflect(visitor);
+    return visitor.names;
+}
+
+// The scene, variable and timer fields sit where the full records place them, among the
+// fields other owners already write.
+TEST(SaveRecordFields, MainDataKeepsTheRecordOrder) {
+    EXPECT_EQ(NamesOf<MainData>(),
+              (std::vector<std::string>{"previousSceneIndex", "previousSceneName",
+                                        "runtimeVariablesData", "customTokenData", "cursorIsOff",
+                                        "inputIsOff", "interactionIsOff", "menuIsOff",
+                                        "movementIsOff", "cameraIsOff", "triggerIsOff",
+                                        "playerIsOff", "timersData", "globalObjectivesData"}));
+}
+
+TEST(SaveRecordFields, PlayerDataKeepsTheRecordOrderAndStartsWithNoPreviousScene) {
+    EXPECT_EQ(NamesOf<PlayerData>(),
+              (std::vector<std::string>{"playerID", "previousScene", "previousSceneName",
+                                        "inventoryData"}));
+    const PlayerData fresh;
+    EXPECT_EQ(fresh.previousScene, -1);
+    EXPECT_EQ(fresh.previousSceneName, "");
+}
+
+}  // namespace
+}  // namespace QV
