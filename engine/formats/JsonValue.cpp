@@ -73,6 +73,15 @@ void ReadQuaternion(const nlohmann::json& j, Quaternion& out, const JsonField& f
     }
 }
 
+std::optional<int> IntIn(const nlohmann::json& j) {
+    if (j.is_number_unsigned()) {
+        if (FitsIn<int>(j.get<uint64_t>())) return static_cast<int>(j.get<uint64_t>());
+    } else if (j.is_number_integer()) {
+        if (FitsIn<int>(j.get<int64_t>())) return static_cast<int>(j.get<int64_t>());
+    }
+    return std::nullopt;
+}
+
 bool ParseLink(const nlohmann::json& j, Link& out, const JsonField& f) {
     static constexpr std::string_view kShape =
         "a link: null, {\"object\": id}, {\"object\": id, \"component\": \"Type\"} or {\"asset\": "
@@ -84,21 +93,23 @@ bool ParseLink(const nlohmann::json& j, Link& out, const JsonField& f) {
     auto asset = j.find("asset");
     auto object = j.find("object");
     auto component = j.find("component");
+    auto instance = j.find("instance");
     const bool assetOk = asset != j.end() && asset->is_string();
-    std::optional<int> id;
-    if (object != j.end() && object->is_number_unsigned()) {
-        if (FitsIn<int>(object->get<uint64_t>())) id = static_cast<int>(object->get<uint64_t>());
-    } else if (object != j.end() && object->is_number_integer()) {
-        if (FitsIn<int>(object->get<int64_t>())) id = static_cast<int>(object->get<int64_t>());
-    }
+    const std::optional<int> instanceID =
+        instance != j.end() ? IntIn(*instance) : std::optional<int>();
+    const std::optional<int> id = object != j.end() ? IntIn(*object) : std::optional<int>();
     const bool componentOk = component == j.end() || component->is_string();
-    const size_t expectedKeys = assetOk ? 1 : 1 + (component != j.end() ? 1 : 0);
-    if (!(assetOk || id) || !componentOk || j.size() != expectedKeys) {
+    const size_t expectedKeys =
+        (assetOk || instanceID) ? 1 : 1 + (component != j.end() ? 1 : 0);
+    if (!(assetOk || id || instanceID) || !componentOk || j.size() != expectedKeys) {
         WrongType(j, kShape, f);
         return false;
     }
     if (assetOk) {
         out.asset = asset->get<std::string>();
+    } else if (instanceID) {
+        out.hasInstance = true;
+        out.instance = *instanceID;
     } else {
         out.hasObject = true;
         out.object = *id;
@@ -108,6 +119,7 @@ bool ParseLink(const nlohmann::json& j, Link& out, const JsonField& f) {
 }
 
 std::string DescribeLink(const Link& link) {
+    if (link.hasInstance) return fmt::format("instance {}", link.instance);
     if (!link.hasObject) return fmt::format("asset '{}'", link.asset);
     if (link.component.empty()) return fmt::format("object {}", link.object);
     return fmt::format("component {} on object {}", link.component, link.object);
@@ -116,6 +128,22 @@ std::string DescribeLink(const Link& link) {
 Object* ResolveLink(const Link& link, const JsonField& f, bool (*match)(const Object*),
                     std::string_view targetName) {
     JsonReadContext& ctx = f.ctx;
+    if (link.hasInstance) {
+        Object* live = Object::FindByInstanceID(link.instance);
+        if (!live) {
+            f.Warn(fmt::format("no live {}", DescribeLink(link)));
+            return nullptr;
+        }
+        if (match(live)) return live;
+        // As with file links: a component type names the component on the linked object.
+        if (auto* object = dynamic_cast<GameObject*>(live)) {
+            for (const auto& c : object->components()) {
+                if (match(c.get())) return c.get();
+            }
+        }
+        f.Warn(fmt::format("no {} on {}", targetName, DescribeLink(link)));
+        return nullptr;
+    }
     if (!link.hasObject) {
         Object* asset = ctx.LoadAsset(link.asset);
         if (!asset) f.Warn(fmt::format("cannot load asset '{}'", link.asset));

@@ -7,7 +7,8 @@
 //   Vector2/3/4: [x, y(, z(, w))]; Quaternion: Euler degrees [x, y, z] (or [x, y, z, w])
 //   Color: [r, g, b(, a)] or "#RRGGBB(AA)"
 //   reflected structs: an object; std::vector / std::array: an array
-//   Ref<T>: null, {"object": id}, {"object": id, "component": "Type"}, {"asset": "Path"}
+//   Ref<T>: null, {"object": id}, {"object": id, "component": "Type"}, {"asset": "Path"},
+//           {"instance": instance id} (a live object of this run, as copies in memory write)
 //   std::unique_ptr<T> (T an Object): null, or an object with "type" naming a registered T
 
 #include <array>
@@ -83,6 +84,8 @@ inline constexpr bool kUnsupported = false;
 struct Link {
     bool hasObject = false;
     int object = 0;
+    bool hasInstance = false;
+    int instance = 0;
     std::string component;
     std::string asset;
 };

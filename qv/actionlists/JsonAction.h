@@ -1,5 +1,7 @@
 #pragma once
 // An action carried as its class name and its fields as JSON text: how actions are copied.
+// Copies are read in the same run, so their links name assets by path and live scene
+// objects by instance ID.
 
 #include <memory>
 #include <string>
