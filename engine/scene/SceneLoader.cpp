@@ -67,7 +67,8 @@ private:
     std::unordered_map<int, GameObject*> objects_;
 };
 
-// Writes links for a clone: inside the copied hierarchy by id, assets by path.
+// Writes links for a clone: inside the copied hierarchy by id, assets by path, other live
+// objects by instance.
 class CloneWriteContext : public JsonWriteContext {
 public:
     CloneWriteContext(ResourceStore& resources) : resources_(resources) {}
@@ -82,7 +83,8 @@ public:
         }
         const std::string path = resources_.PathOf(target);
         if (!path.empty()) return {{"asset", path}};
-        return nullptr;
+        // Anything else alive outside the copy keeps being linked.
+        return {{"instance", target->GetInstanceID()}};
     }
 
     void Number(const GameObject& g) {

@@ -92,6 +92,17 @@ TEST_F(Lifecycle, AddComponentAndInstantiateWakeBeforeReturning) {
     EXPECT_EQ(copy->name, "Crate(Clone)");
     EXPECT_EQ(trace(), (Lines{"Crate.Awake", "Crate.OnEnable", "Lid.Awake", "Lid.OnEnable"}));
     EXPECT_EQ(copy->transform()->GetChild(0)->gameObject()->name, "Lid");
+
+    // Links inside the copy point into it; links to other live objects stay as they were.
+    GameObject* outside = game.host().CreateGameObject("Outside");
+    auto* source = game.host().CreateGameObject("Source");
+    auto* script = source->AddComponent<TraceBehaviour>();
+    script->other = outside;
+    script->peer = script;
+    GameObject* copied = game.host().Instantiate(*source);
+    auto* copiedScript = copied->GetComponent<TraceBehaviour>();
+    EXPECT_EQ(copiedScript->other.get(), outside);
+    EXPECT_EQ(copiedScript->peer.get(), copiedScript);
 }
 
 TEST_F(Lifecycle, DestroyWaitsForEndOfFrameAndDestroyImmediateDoesNot) {
