@@ -92,13 +92,18 @@ void ActionListAsset::Interact(const std::vector<ActionParameter>& newParameters
 }
 void ActionListAsset::RunFromIndex(int index) { RunAsset(this, nullptr, index, false, true); }
 
-ActionParameter* ActionListAsset::GetParameter(int id) {
-    if (!useParameters || parameters.empty()) return nullptr;
+namespace {
+
+// The run-time copy of the first parameter that matches, made from the authored one on first
+// use so the asset's own values stay as authored.
+template <class Match>
+ActionParameter* RuntimeParameter(std::vector<ActionParameter>& runtimeParameters,
+                                  const std::vector<ActionParameter>& parameters, Match matches) {
     for (ActionParameter& p : runtimeParameters) {
-        if (p.ID == id) return &p;
+        if (matches(p)) return &p;
     }
     for (const ActionParameter& d : parameters) {
-        if (d.ID == id) {
+        if (matches(d)) {
             runtimeParameters.emplace_back(d, true);
             return &runtimeParameters.back();
         }
@@ -106,18 +111,17 @@ ActionParameter* ActionListAsset::GetParameter(int id) {
     return nullptr;
 }
 
+}  // namespace
+
+ActionParameter* ActionListAsset::GetParameter(int id) {
+    if (!useParameters || parameters.empty()) return nullptr;
+    return RuntimeParameter(runtimeParameters, parameters, [id](const ActionParameter& p) { return p.ID == id; });
+}
+
 ActionParameter* ActionListAsset::GetParameter(const std::string& label) {
     if (!useParameters || parameters.empty()) return nullptr;
-    for (ActionParameter& p : runtimeParameters) {
-        if (p.label == label) return &p;
-    }
-    for (const ActionParameter& d : parameters) {
-        if (d.label == label) {
-            runtimeParameters.emplace_back(d, true);
-            return &runtimeParameters.back();
-        }
-    }
-    return nullptr;
+    return RuntimeParameter(runtimeParameters, parameters,
+                            [&label](const ActionParameter& p) { return p.label == label; });
 }
 
 std::vector<ActionParameter>* ActionListAsset::GetParameters() {

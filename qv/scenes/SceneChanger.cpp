@@ -339,6 +339,15 @@ engine::Routine SceneChanger::LoadLevelAsyncRoutine(SceneInfo target, bool isPre
         isLoading = false;
         co_return;
     }
+    co_await HoldForActivationCo(operation, target.filename, doOverlay);
+    co_await engine::WaitForEndOfFrame{};
+    operation->allowSceneActivation = true;
+}
+
+// Holds a background load at its loaded point while reporting its progress, then hands the
+// activation over; the caller lets the scene activate.
+engine::Routine SceneChanger::HoldForActivationCo(std::shared_ptr<engine::AsyncOperation> operation,
+                                                  std::string targetName, bool doOverlay) {
     operation->allowSceneActivation = false;
     while (!IsHeld(*operation)) {
         loadingProgress = operation->progress();
@@ -349,9 +358,7 @@ engine::Routine SceneChanger::LoadLevelAsyncRoutine(SceneInfo target, bool isPre
         co_await engine::WaitForEndOfFrame{};
         TakeOverlayScreenshot();
     }
-    co_await ActivationHandOff(target.filename);
-    co_await engine::WaitForEndOfFrame{};
-    operation->allowSceneActivation = true;
+    co_await ActivationHandOff(std::move(targetName));
 }
 
 engine::Routine SceneChanger::LoadLoadingScreenRoutine(SceneInfo target, SceneInfo loadingScene,
@@ -388,17 +395,7 @@ engine::Routine SceneChanger::LoadLoadingScreenRoutine(SceneInfo target, SceneIn
         loadingSceneInUse.reset();
         co_return;
     }
-    operation->allowSceneActivation = false;
-    while (!IsHeld(*operation)) {
-        loadingProgress = operation->progress();
-        co_await engine::WaitForNextFrame{};
-    }
-    loadingProgress = 1.0f;
-    if (doOverlay) {
-        co_await engine::WaitForEndOfFrame{};
-        TakeOverlayScreenshot();
-    }
-    co_await ActivationHandOff(target.filename);
+    co_await HoldForActivationCo(operation, target.filename, doOverlay);
     co_await WaitRealtime(delay);
     operation->allowSceneActivation = true;
 }

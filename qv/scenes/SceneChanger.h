@@ -113,6 +113,8 @@ private:
 
     engine::Routine DelayHandOff(SceneInfo target);
     engine::Routine ActivationHandOff(std::string targetName);
+    engine::Routine HoldForActivationCo(std::shared_ptr<engine::AsyncOperation> operation,
+                                        std::string targetName, bool doOverlay);
     engine::Routine LoadLevelCoRoutine(SceneInfo target, bool forceReload, bool doOverlay);
     engine::Routine LoadLevelAsyncRoutine(SceneInfo target, bool isPreloaded, bool doOverlay);
     engine::Routine LoadLoadingScreenRoutine(SceneInfo target, SceneInfo loadingScene,
