@@ -381,7 +381,7 @@ void KickStarter::Initialise() {
     ClearVariables();
     SetGameEngine(gameObject());
     SetPersistentEngine();
-    if (SceneSettings* scene = sceneSettings()) CheckRequiredManagerPackage(&scene->requiredManagerPackage);
+    if (SceneSettings* scene = sceneSettings()) CheckRequiredManagerPackage(scene->requiredManagerPackage.get());
     if (MainCamera* camera = mainCamera()) {
         camera->OnInitGameEngine(true);
     } else {
@@ -409,7 +409,7 @@ void KickStarter::ClearVariables() {
 
 void KickStarter::ClearManagerCache() { C().ClearManagers(); }
 
-void KickStarter::CheckRequiredManagerPackage(const void*) {}
+void KickStarter::CheckRequiredManagerPackage(ManagerPackage*) {}
 
 void KickStarter::TurnOffQV() {
     StateHandler* handler = stateHandler();

@@ -26,6 +26,7 @@ class InventoryManager;
 class LevelStorage;
 class LocalVariables;
 class MainCamera;
+class ManagerPackage;
 class MenuManager;
 class MenuPreview;
 class MenuSystem;
@@ -124,7 +125,8 @@ public:
     static bool SetPersistentEngine();
     static void ClearVariables();
     static void ClearManagerCache();
-    static void CheckRequiredManagerPackage(const void* requiredManagerPackage);
+    // The package the scene was authored with; it has no effect at run time.
+    static void CheckRequiredManagerPackage(ManagerPackage* requiredManagerPackage);
     static void TurnOffQV();
     static void TurnOnQV();
     static void RestartGame(bool rebuildMenus, int sceneIndex, bool killActionLists = true);
