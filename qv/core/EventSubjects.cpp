@@ -1,13 +1,11 @@
-// The inventory answers come from the inventory classes. The rest are placeholders until the
-// menu, speech and objective subsystems answer them: weak, so that a real definition elsewhere
-// takes their place. Until then nothing is visible or spoken.
+// The inventory and objective answers come from their classes. The menu and speech answers are
+// placeholders until those subsystems exist (replace them here): nothing is visible or spoken.
 
 #include "qv/core/EventSubjects.h"
 
 #include "qv/inventory/InvCollection.h"
 #include "qv/inventory/InvInstance.h"
-
-#define QV_PLACEHOLDER __attribute__((weak))
+#include "qv/inventory/ObjectiveInstance.h"
 
 namespace QV {
 
@@ -30,20 +28,20 @@ Container* InvCollectionSourceContainer(InvCollection* invCollection) {
     return invCollection ? invCollection->GetSourceContainer() : nullptr;
 }
 
-QV_PLACEHOLDER bool MenuElementIsVisible(MenuElement*) {
+bool MenuElementIsVisible(MenuElement*) {
     return false;
 }
-QV_PLACEHOLDER Char* SpeechSpeaker(Speech*) {
+Char* SpeechSpeaker(Speech*) {
     return nullptr;
 }
-QV_PLACEHOLDER int SpeechLineID(Speech*) {
+int SpeechLineID(Speech*) {
     return -1;
 }
-QV_PLACEHOLDER Objective* ObjectiveInstanceObjective(ObjectiveInstance*) {
-    return nullptr;
+Objective* ObjectiveInstanceObjective(ObjectiveInstance* objectiveInstance) {
+    return objectiveInstance ? objectiveInstance->linkedObjective : nullptr;
 }
-QV_PLACEHOLDER ObjectiveState* ObjectiveInstanceState(ObjectiveInstance*) {
-    return nullptr;
+ObjectiveState* ObjectiveInstanceState(ObjectiveInstance* objectiveInstance) {
+    return objectiveInstance ? objectiveInstance->CurrentState() : nullptr;
 }
 
 }  // namespace QV
