@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/EngineTypes.h"
 #include "engine/core/GameObject.h"
@@ -42,6 +43,8 @@ Host::Host(HostOptions options)
     loader_ = std::make_unique<SceneLoader>(game_, *resources_);
     resources_->SetSceneLoader(loader_.get());
     scenes_->SetPopulator([this](Scene& s) { return loader_->Populate(s); });
+    // Each run starts with its audio playing.
+    AudioListener::pause(false);
     // An empty folder means the user's data folder for the product.
     Storage::SetPersistentDataPath(options_.dataFolder.string());
     // Each host reads the preferences of its own data folder.
