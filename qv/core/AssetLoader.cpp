@@ -62,11 +62,19 @@ std::string AssetLoader::TypeName(const engine::Object& asset) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string name = (status == 0 && demangled) ? demangled.get() : mangled;
-    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) {
-        name.replace(at, 2, ".");
+    const std::string name = (status == 0 && demangled) ? demangled.get() : mangled;
+    // "QV::Door" is written "QV.Door": ':' separates the fields of save text.
+    std::string dotted;
+    dotted.reserve(name.size());
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
+            dotted += '.';
+            ++i;
+        } else {
+            dotted += name[i];
+        }
     }
-    return name;
+    return dotted;
 }
 
 std::string AssetLoader::GetAssetInstanceID(const engine::Object* asset) {
