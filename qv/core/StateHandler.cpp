@@ -228,6 +228,15 @@ bool StateHandler::InLoadingScene() const {
     return settings && settings->IsInLoadingScene();
 }
 
+template <class F>
+void StateHandler::ForEachActiveCharacter(F&& f) {
+    const bool playerOff = playerIsOff;
+    characters.ForEach([playerOff, &f](Char* c) {
+        if (playerOff && c->IsPlayer()) return;
+        f(c);
+    });
+}
+
 void StateHandler::_Update() {
     if (!CanRun()) return;
     SettingsManager* settings = KickStarter::settingsManager();
@@ -291,11 +300,7 @@ void StateHandler::_Update() {
     if (!interactionIsOff && interaction) interaction->UpdateInventory();
 
     sounds.ForEach([](Sound* s) { s->_Update(); });
-    const bool playerOff = playerIsOff;
-    characters.ForEach([playerOff](Char* c) {
-        if (playerOff && c->IsPlayer()) return;
-        c->_Update();
-    });
+    ForEachActiveCharacter([](Char* c) { c->_Update(); });
     if (!cameraIsOff) cameras.ForEach([](_Camera* c) { c->_Update(); });
 }
 
@@ -321,11 +326,7 @@ void StateHandler::UpdateHotspots() {
 
 void StateHandler::_LateUpdate() {
     if (!CanRun() || InLoadingScene()) return;
-    const bool playerOff = playerIsOff;
-    characters.ForEach([playerOff](Char* c) {
-        if (playerOff && c->IsPlayer()) return;
-        c->_LateUpdate();
-    });
+    ForEachActiveCharacter([](Char* c) { c->_LateUpdate(); });
     if (!cameraIsOff) {
         if (MainCamera* camera = KickStarter::mainCamera()) camera->_LateUpdate();
     }
@@ -343,11 +344,7 @@ void StateHandler::_LateUpdate() {
 
 void StateHandler::_FixedUpdate() {
     if (!CanRun() || InLoadingScene()) return;
-    const bool playerOff = playerIsOff;
-    characters.ForEach([playerOff](Char* c) {
-        if (playerOff && c->IsPlayer()) return;
-        c->_FixedUpdate();
-    });
+    ForEachActiveCharacter([](Char* c) { c->_FixedUpdate(); });
     dragBases.ForEach([](DragBase* d) { d->_FixedUpdate(); });
     if (PlayerInput* input = KickStarter::playerInput()) input->_FixedUpdate();
 }
@@ -474,15 +471,26 @@ void StateHandler::UpdateAllMaxVolumes() {
 
 std::vector<ConstantID*> StateHandler::ConstantIDs() const { return constantIDManager.ConstantIDs(); }
 
+namespace {
+
+// The switches the main record keeps, under the same names on both sides; the draggables
+// switch is not saved.
+template <class From, class To>
+void CopySavedSwitches(const From& from, To& to) {
+    to.cursorIsOff = from.cursorIsOff;
+    to.inputIsOff = from.inputIsOff;
+    to.interactionIsOff = from.interactionIsOff;
+    to.menuIsOff = from.menuIsOff;
+    to.movementIsOff = from.movementIsOff;
+    to.cameraIsOff = from.cameraIsOff;
+    to.triggerIsOff = from.triggerIsOff;
+    to.playerIsOff = from.playerIsOff;
+}
+
+}  // namespace
+
 MainData StateHandler::SaveMainData(MainData mainData) {
-    mainData.cursorIsOff = cursorIsOff;
-    mainData.inputIsOff = inputIsOff;
-    mainData.interactionIsOff = interactionIsOff;
-    mainData.menuIsOff = menuIsOff;
-    mainData.movementIsOff = movementIsOff;
-    mainData.cameraIsOff = cameraIsOff;
-    mainData.triggerIsOff = triggerIsOff;
-    mainData.playerIsOff = playerIsOff;
+    CopySavedSwitches(*this, mainData);
     if (music) mainData = music->SaveMainData(mainData);
     if (ambience) mainData = ambience->SaveMainData(mainData);
     if (RuntimeObjectives* objectives = KickStarter::runtimeObjectives()) {
@@ -492,14 +500,7 @@ MainData StateHandler::SaveMainData(MainData mainData) {
 }
 
 void StateHandler::LoadMainData(const MainData& mainData) {
-    cursorIsOff = mainData.cursorIsOff;
-    inputIsOff = mainData.inputIsOff;
-    interactionIsOff = mainData.interactionIsOff;
-    menuIsOff = mainData.menuIsOff;
-    movementIsOff = mainData.movementIsOff;
-    cameraIsOff = mainData.cameraIsOff;
-    triggerIsOff = mainData.triggerIsOff;
-    playerIsOff = mainData.playerIsOff;
+    CopySavedSwitches(mainData, *this);
     if (Music* m = GetMusicEngine()) m->LoadMainData(mainData);
     if (Ambience* a = GetAmbienceEngine()) a->LoadMainData(mainData);
     if (RuntimeObjectives* objectives = KickStarter::runtimeObjectives()) {

@@ -202,6 +202,9 @@ private:
     void PauseGame();
     void CreateMusicEngine();
     void CreateAmbienceEngine();
+    // Every registered character, less the players while the player system is off.
+    template <class F>
+    void ForEachActiveCharacter(F&& f);
 
     RegistrationSet<ArrowPrompt> arrowPrompts;
     RegistrationSet<DragBase> dragBases;
