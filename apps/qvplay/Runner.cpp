@@ -8,6 +8,8 @@
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptedInputDevice.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameScripts.h"
@@ -22,6 +24,20 @@ constexpr float kDefaultSeconds = 5.0f;
 int Fail(const std::string& message) {
     std::fprintf(stderr, "qvplay: %s\n", message.c_str());
     return 1;
+}
+
+// Plays the given input script, or the game's input.json when there is one.
+bool AddInputScript(engine::Host& host, const RunnerOptions& options, std::string& error) {
+    const bool given = !options.inputFile.empty();
+    const std::filesystem::path file =
+        given ? std::filesystem::path(options.inputFile) : std::filesystem::path(options.gameDir) / "input.json";
+    if (!given && !std::filesystem::exists(file)) return true;
+    engine::InputScript script;
+    if (!engine::InputScript::Load(file, &host.input(), script, error)) return false;
+    engine::Log::Info("qvplay: input script " + file.string() + ", " +
+                      std::to_string(script.events.size()) + " events");
+    host.AddModule(std::make_unique<engine::ScriptedInputDevice>(std::move(script)));
+    return true;
 }
 
 }  // namespace
@@ -57,6 +73,7 @@ int Run(const std::vector<std::string>& args) {
     }
     if (!host.LoadGame(options.gameDir, error)) return Fail(error);
     if (options.seed) engine::Random::InitState(*options.seed);
+    if (!AddInputScript(host, options, error)) return Fail(error);
 
     const auto& scenes = host.game().scenes;
     const std::string scene = options.scene.empty() ? (scenes.empty() ? "" : scenes.front()) : options.scene;

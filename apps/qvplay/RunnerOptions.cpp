@@ -23,7 +23,8 @@ bool ParseFloat(const std::string& text, float& out) {
 
 std::string RunnerOptions::Usage() {
     return "usage: qvplay [GAME_DIR] [--scene NAME] [--frames N] [--dt SECONDS] [--data DIR]\n"
-           "              [--log FILE] [--seed N] [--window]\n";
+           "              [--log FILE] [--seed N] [--window]\n"
+           "              [--input FILE]   input script (default: GAME_DIR/input.json)\n";
 }
 
 std::string RunnerOptions::Parse(const std::vector<std::string>& args) {
@@ -50,6 +51,8 @@ std::string RunnerOptions::Parse(const std::vector<std::string>& args) {
             if (!value(dataDir)) return "--data needs a folder";
         } else if (a == "--log") {
             if (!value(logFile)) return "--log needs a file";
+        } else if (a == "--input") {
+            if (!value(inputFile)) return "--input needs an input script";
         } else if (a == "--seed") {
             int s = 0;
             if (!value(v) || !ParseInt(v, s)) return "--seed needs an integer";

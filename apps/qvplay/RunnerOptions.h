@@ -14,6 +14,7 @@ struct RunnerOptions {
     float dt = 1.0f / 60.0f;
     std::string dataDir;    // empty: the user's data folder
     std::string logFile;
+    std::string inputFile;  // empty: the game's input.json, when it has one
     std::optional<int> seed;
     bool window = false;
     bool help = false;

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUIEvent.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Storage.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -40,6 +41,8 @@ Host::Host(HostOptions options)
     clock_->fixedDeltaTime(options_.fixedDeltaTime);
     Clock::SetCurrent(clock_.get());
     RoutineScheduler::SetCurrent(routines_.get());
+    input_ = std::make_unique<InputSystem>();
+    InputSystem::SetCurrent(input_.get());
     loader_ = std::make_unique<SceneLoader>(game_, *resources_);
     resources_->SetSceneLoader(loader_.get());
     scenes_->SetPopulator([this](Scene& s) { return loader_->Populate(s); });
@@ -63,6 +66,7 @@ Host::~Host() {
     currentHost = previous_;
     Clock::SetCurrent(previous_ ? previous_->clock_.get() : nullptr);
     RoutineScheduler::SetCurrent(previous_ ? previous_->routines_.get() : nullptr);
+    InputSystem::SetCurrent(previous_ ? previous_->input_.get() : nullptr);
 }
 
 bool Host::LoadGame(const std::filesystem::path& gameFolder, std::string& error) {
@@ -79,6 +83,7 @@ void Host::UseGame(GameData game) {
     scenes_->SetBuildList(game_.scenes);
     resources_->Clear();
     resources_->SetRoot(game_.ResourcesPath());
+    input_->Configure(game_.inputs, (game_.folder / "game.json").string());
 }
 
 void Host::AddModule(std::unique_ptr<HostModule> module) {
@@ -105,7 +110,7 @@ void Host::Step(float unscaledDeltaTime) {
     // The first frame is the start of the game: the clocks still read 0 during it.
     clock_->BeginFrame(clock_->frameCount() == 0 ? 0.0f : unscaledDeltaTime);
     scenes_->ApplyPending();
-    for (auto& m : modules_) m->SampleInput();
+    SampleInput();
     RunFixedSteps();
     RunPendingStarts();
     ForEachLive([](Behaviour& b) { b.Update(); });
@@ -117,6 +122,13 @@ void Host::Step(float unscaledDeltaTime) {
     DestroyPending();
     CompactBehaviours();
     for (auto& m : modules_) m->Present();
+}
+
+void Host::SampleInput() {
+    input_->BeginFrame(clock_->frameCount(), clock_->unscaledTimeAsDouble());
+    for (auto& m : modules_) m->SampleInput();
+    input_->EndSample(clock_->unscaledDeltaTime());
+    guiQueue_.insert(guiQueue_.end(), input_->guiEvents().begin(), input_->guiEvents().end());
 }
 
 void Host::QueueGUIEvent(const GUIEvent& event) { guiQueue_.push_back(event); }

@@ -17,6 +17,7 @@ class Behaviour;
 class Clock;
 class GameObject;
 class HostModule;
+class InputSystem;
 class ResourceStore;
 class RoutineScheduler;
 class SceneLoader;
@@ -55,6 +56,7 @@ public:
     ResourceStore& resources() { return *resources_; }
     RoutineScheduler& routines() { return *routines_; }
     SceneLoader& loader() { return *loader_; }
+    InputSystem& input() { return *input_; }
     const HostOptions& options() const { return options_; }
 
     void AddModule(std::unique_ptr<HostModule> module);
@@ -77,6 +79,7 @@ public:
     void SendApplicationPause(bool paused);
 
 private:
+    void SampleInput();
     void RunPendingStarts();
     void RunGUIPass();
     void RunFixedSteps();
@@ -94,6 +97,7 @@ private:
     std::unique_ptr<SceneLoader> loader_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::unique_ptr<HostModule>> modules_;
+    std::unique_ptr<InputSystem> input_;
     std::vector<Behaviour*> behaviours_;  // null where one went away; compacted at frame end
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<Ref<Object>> destroyWork_;

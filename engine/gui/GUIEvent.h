@@ -2,6 +2,7 @@
 // The event the immediate-mode GUI pass is handling. Each frame the pass delivers the queued
 // key and pointer events first, then exactly one Repaint.
 
+#include "engine/input/KeyCode.h"
 #include "engine/math/MathTypes.h"
 
 namespace engine {
@@ -11,9 +12,12 @@ enum class GUIEventType { MouseDown, MouseUp, MouseDrag, KeyDown, KeyUp, ScrollW
 class GUIEvent {
 public:
     GUIEventType type = GUIEventType::Repaint;
-    int keyCode = 0;
-    char32_t character = 0;
+    KeyCode keyCode = KeyCode::None;
+    char32_t character = 0;  // typed text comes as KeyDown events with no key code
     Vector2 mousePosition{0, 0};
+    int button = 0;          // the mouse button of a mouse event
+    bool shift = false;      // a shift key was held
+    Vector2 delta{0, 0};     // the scroll of a ScrollWheel event
 
     // The event being delivered, or null outside the GUI pass.
     static GUIEvent* current();
