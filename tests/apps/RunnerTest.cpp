@@ -55,10 +55,38 @@ TEST(Runner, BadGameFoldersGiveOneClearErrorAndAFailingExit) {
     }
 }
 
+TEST(Runner, PlaysTheGivenOrTheGamesInputScriptAndStopsAtABadOne) {
+    qvtest::TempFolder folder;
+    folder.Write("game/game.json", R"({"scenes": ["A"]})");
+    folder.Write("game/Scenes/A.json", R"({"objects": []})");
+    folder.Write("game/input.json", "{\"events\": [\n  {\"frame\": 0, \"tap\": [1, 1]}\n]}");
+    folder.Write("good.json", R"({"events": [{"frame": 2, "tap": [10, 10]}]})");
+    const std::string root = folder.path().string();
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{root + "/game", "--input", root + "/good.json", "--frames", "5"}, 0,
+         "input script " + root + "/good.json, 1 events"},
+        {{root + "/game", "--frames", "5"}, 1,
+         "game/input.json:2:13: \"frame\" must be a whole number from 1 to"},
+        {{root + "/game", "--input", root + "/missing.json"}, 1, "missing.json: cannot open"},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        const auto result = RunCaptured(c.args);
+        EXPECT_EQ(result.code, c.code) << c.args.back();
+        EXPECT_TRUE(result.err.find(c.expected) != std::string::npos || log.Contains(c.expected))
+            << result.err;
+    }
+}
+
 TEST(RunnerOptions, RejectsBadValues) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames", "0"}, {"--frames", "x"}, {"--dt", "-1"}, {"--dt", "nan"},
-        {"--seed"},        {"--bogus"},       {"a", "b"}};
+        {"--seed"},        {"--bogus"},       {"a", "b"},  {"--input"}};
     for (const auto& args : bad) {
         RunnerOptions options;
         EXPECT_FALSE(options.Parse(args).empty()) << args[0];
