@@ -4,32 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/EventConnection.h"
 #include "qv/core/EventManager.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counts every allocation; the pairs below are malloc and free, which GCC cannot see through.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -37,13 +17,14 @@ using QV::EventManager;
 
 template <class Body>
 void Measure(benchmark::State& state, Body body) {
-    const long before = allocations.load();
+    const long before = qvbench::allocations.load();
     for (auto _ : state) {
         body();
         benchmark::ClobberMemory();  // the lists could change between frames: read them afresh
     }
     state.counters["allocations"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(qvbench::allocations.load() - before) /
+        static_cast<double>(state.iterations()));
 }
 
 void BM_PlainCallNoListeners(benchmark::State& state) {

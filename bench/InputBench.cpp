@@ -5,13 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <map>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -21,28 +19,24 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-
-namespace {
-
 // The framework's default names, so the table is as full as a game's.
-const char* const kNames[] = {"InteractionA", "InteractionB", "ToggleCursor", "EndCutscene",
-                              "DefaultInteraction", "CycleInteractionsRight", "CycleInteractionsLeft",
-                              "CycleCursors", "CycleCursorsBack", "Run", "ToggleRun", "FlashHotspots",
-                              "Jump", "Horizontal", "Vertical", "CursorHorizontal", "CursorVertical"};
+const char* const kNames[] = {"InteractionA",
+                              "InteractionB",
+                              "ToggleCursor",
+                              "EndCutscene",
+                              "DefaultInteraction",
+                              "CycleInteractionsRight",
+                              "CycleInteractionsLeft",
+                              "CycleCursors",
+                              "CycleCursorsBack",
+                              "Run",
+                              "ToggleRun",
+                              "FlashHotspots",
+                              "Jump",
+                              "Horizontal",
+                              "Vertical",
+                              "CursorHorizontal",
+                              "CursorVertical"};
 
 struct Configured {
     engine::InputSystem input;
@@ -62,10 +56,11 @@ struct Configured {
 
 template <class Body>
 void Measure(benchmark::State& state, Body body) {
-    const long before = allocations.load();
+    const long before = qvbench::allocations.load();
     for (auto _ : state) body();
-    state.counters["allocations"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(qvbench::allocations.load() - before) /
+                           static_cast<double>(state.iterations()));
 }
 
 void BM_ButtonByHandle(benchmark::State& state) {

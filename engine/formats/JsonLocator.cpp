@@ -59,7 +59,8 @@ public:
             }
         } else {
             // A number or a literal: up to the next delimiter.
-            while (!AtEnd() && std::string_view(",]}: \t\r\n").find(Peek()) == std::string_view::npos) {
+            while (!AtEnd() &&
+                   std::string_view(",]}: \t\r\n").find(Peek()) == std::string_view::npos) {
                 ++pos_;
             }
         }

@@ -10,10 +10,18 @@ CursorState& Cursor::state() {
     return s ? s->cursor : shared;
 }
 
-CursorLockMode Cursor::lockState() { return state().lockState; }
-void Cursor::lockState(CursorLockMode value) { state().lockState = value; }
-bool Cursor::visible() { return state().visible; }
-void Cursor::visible(bool value) { state().visible = value; }
+CursorLockMode Cursor::lockState() {
+    return state().lockState;
+}
+void Cursor::lockState(CursorLockMode value) {
+    state().lockState = value;
+}
+bool Cursor::visible() {
+    return state().visible;
+}
+void Cursor::visible(bool value) {
+    state().visible = value;
+}
 
 void Cursor::SetCursor(const Object* texture, Vector2 hotspot, CursorMode mode) {
     CursorState& s = state();
@@ -23,9 +31,17 @@ void Cursor::SetCursor(const Object* texture, Vector2 hotspot, CursorMode mode) 
     ++s.setCursorCount;
 }
 
-Object* Cursor::texture() { return state().texture.get(); }
-Vector2 Cursor::hotspot() { return state().hotspot; }
-CursorMode Cursor::mode() { return state().mode; }
-int Cursor::setCursorCount() { return state().setCursorCount; }
+Object* Cursor::texture() {
+    return state().texture.get();
+}
+Vector2 Cursor::hotspot() {
+    return state().hotspot;
+}
+CursorMode Cursor::mode() {
+    return state().mode;
+}
+int Cursor::setCursorCount() {
+    return state().setCursorCount;
+}
 
 }  // namespace engine

@@ -82,7 +82,6 @@ Vector2 Input::mousePosition() {
 Vector2 Input::mouseScrollDelta() {
     return Read([](const InputSystem& s) { return s.mouseScrollDelta(); });
 }
-bool Input::mousePresent() { return InputSystem::Current() != nullptr; }
 
 bool Input::GetMouseButton(int button) {
     return button >= 0 && button < kMouseButtonCount && GetKey(MouseButtonKey(button));

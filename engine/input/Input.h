@@ -43,7 +43,6 @@ public:
     // Pixels, origin at the bottom left.
     static Vector2 mousePosition();
     static Vector2 mouseScrollDelta();
-    static bool mousePresent();
     // 0 primary, 1 secondary, 2 middle.
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);

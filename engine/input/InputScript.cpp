@@ -53,7 +53,8 @@ public:
     ScriptReader(std::string_view text, std::string_view fileName, const InputSystem* names)
         : text_(text), fileName_(fileName), names_(names) {}
 
-    bool Read(const nlohmann::json& root, InputScript& out, std::string& error);
+    bool Read(const nlohmann::json& root, InputScript& out);
+    const std::string& error() const { return error_; }
 
 private:
     struct Located {
@@ -86,45 +87,43 @@ private:
     std::string error_;
 };
 
-bool ScriptReader::Read(const nlohmann::json& root, InputScript& out, std::string& error) {
-    const bool ok = [&] {
-        if (!root.is_object() || !root.contains("events")) {
-            return Fail("an input script is an object with an \"events\" array");
-        }
-        for (const auto& [key, value] : root.items()) {
-            if (key != "events") return FailAt(key, fmt::format("unknown field '{}'", key));
-        }
-        path_.push_back({"events"});
-        const nlohmann::json& list = root["events"];
-        if (!list.is_array()) return Fail("\"events\" must be an array");
-        std::vector<Located> events;
-        events.reserve(list.size());
-        for (size_t i = 0; i < list.size(); ++i) {
-            path_.push_back({{}, static_cast<int>(i)});
-            Located l{{}, static_cast<int>(i)};
-            if (!ReadEvent(list[i], l.event)) return false;
-            events.push_back(std::move(l));
-            path_.pop_back();
-        }
-        std::stable_sort(events.begin(), events.end(), [](const Located& a, const Located& b) {
-            return a.event.frame < b.event.frame;
-        });
-        if (!CheckPresses(events)) return false;
-        out.events.clear();
-        for (Located& l : events) out.events.push_back(std::move(l.event));
-        return true;
-    }();
-    if (!ok) error = error_;
-    return ok;
+bool ScriptReader::Read(const nlohmann::json& root, InputScript& out) {
+    if (!root.is_object() || !root.contains("events")) {
+        return Fail("an input script is an object with an \"events\" array");
+    }
+    for (const auto& [key, value] : root.items()) {
+        if (key != "events") return FailAt(key, fmt::format("unknown field '{}'", key));
+    }
+    path_.push_back({"events"});
+    const nlohmann::json& list = root["events"];
+    if (!list.is_array()) return Fail("\"events\" must be an array");
+    std::vector<Located> events;
+    events.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        path_.push_back({{}, static_cast<int>(i)});
+        Located l{{}, static_cast<int>(i)};
+        if (!ReadEvent(list[i], l.event)) return false;
+        events.push_back(std::move(l));
+        path_.pop_back();
+    }
+    std::stable_sort(events.begin(), events.end(), [](const Located& a, const Located& b) {
+        return a.event.frame < b.event.frame;
+    });
+    if (!CheckPresses(events)) return false;
+    out.events.clear();
+    for (Located& l : events) out.events.push_back(std::move(l.event));
+    return true;
 }
 
 bool ScriptReader::ReadInt(const nlohmann::json& j, std::string_view key, int low, int high,
                            int& out) {
     const auto it = j.find(key);
     if (it == j.end()) return true;
-    if (!it->is_number_integer() || it->get<std::int64_t>() < low || it->get<std::int64_t>() > high ||
+    if (!it->is_number_integer() || it->get<std::int64_t>() < low ||
+        it->get<std::int64_t>() > high ||
         (it->is_number_unsigned() && it->get<std::uint64_t>() > static_cast<std::uint64_t>(high))) {
-        return FailAt(key, fmt::format("\"{}\" must be a whole number from {} to {}", key, low, high));
+        return FailAt(key,
+                      fmt::format("\"{}\" must be a whole number from {} to {}", key, low, high));
     }
     out = static_cast<int>(it->get<std::int64_t>());
     return true;
@@ -147,14 +146,16 @@ bool ScriptReader::ReadName(const nlohmann::json& j, std::string_view key, Input
     }
     const std::string& name = v.get_ref<const std::string&>();
     if (names_ && names_->FindName(name) < 0) {
-        return Fail(fmt::format("'{}' is not a named input of the game (game.json \"inputs\")", name));
+        return Fail(
+            fmt::format("'{}' is not a named input of the game (game.json \"inputs\")", name));
     }
     e.name = InputName(name);
     path_.pop_back();
     return true;
 }
 
-bool ScriptReader::ReadGesture(const nlohmann::json& j, std::string_view kind, InputScriptEvent& e) {
+bool ScriptReader::ReadGesture(const nlohmann::json& j, std::string_view kind,
+                               InputScriptEvent& e) {
     const nlohmann::json& where = j[std::string(kind)];
     path_.push_back({kind});
     if (kind == "drag") {
@@ -180,7 +181,8 @@ bool ScriptReader::ReadGesture(const nlohmann::json& j, std::string_view kind, I
     e.frames = 1;
     if (!ReadInt(j, "frames", 1, kMaxFrame, e.frames)) return false;
     if (j.contains("finger") && j.contains("mouseButton")) {
-        return FailAt("mouseButton", "a press is either a \"finger\" or a \"mouseButton\", not both");
+        return FailAt("mouseButton",
+                      "a press is either a \"finger\" or a \"mouseButton\", not both");
     }
     if (j.contains("mouseButton")) {
         e.kind = InputScriptKind::Mouse;
@@ -198,18 +200,21 @@ bool ScriptReader::ReadGesture(const nlohmann::json& j, std::string_view kind, I
 }
 
 bool ScriptReader::ReadEvent(const nlohmann::json& j, InputScriptEvent& e) {
-    if (!j.is_object()) return Fail("an event is an object such as {\"frame\": 10, \"tap\": [x, y]}");
+    if (!j.is_object())
+        return Fail("an event is an object such as {\"frame\": 10, \"tap\": [x, y]}");
     const KindInfo* info = nullptr;
     for (const KindInfo& k : kKinds) {
         if (!j.contains(k.key)) continue;
         if (info) {
-            return FailAt(k.key, fmt::format("an event does one thing: '{}' and '{}' cannot stand together",
-                                             info->key, k.key));
+            return FailAt(
+                k.key, fmt::format("an event does one thing: '{}' and '{}' cannot stand together",
+                                   info->key, k.key));
         }
         info = &k;
     }
     if (!info) {
-        return Fail("an event needs one of tap, hold, drag, key, button, axis, text, scroll or move");
+        return Fail(
+            "an event needs one of tap, hold, drag, key, button, axis, text, scroll or move");
     }
     for (const auto& [key, value] : j.items()) {
         if (key == info->key || info->Allows(key)) continue;
@@ -224,11 +229,13 @@ bool ScriptReader::ReadEvent(const nlohmann::json& j, InputScriptEvent& e) {
         case InputScriptKind::Touch:
             return ReadGesture(j, kind, e);
         case InputScriptKind::Key: {
-            const auto key = v.is_string() ? KeyCodeFromName(v.get_ref<const std::string&>())
-                                           : std::nullopt;
-            if (!key || *key == KeyCode::None || (*key >= KeyCode::Mouse0 && *key <= KeyCode::Mouse6)) {
-                return FailAt(kind, "\"key\" must name a key, such as \"Space\", \"A\" or \"Alpha1\" "
-                                    "(mouse buttons are presses with \"mouseButton\")");
+            const auto key =
+                v.is_string() ? KeyCodeFromName(v.get_ref<const std::string&>()) : std::nullopt;
+            if (!key || *key == KeyCode::None ||
+                (*key >= KeyCode::Mouse0 && *key <= KeyCode::Mouse6)) {
+                return FailAt(kind,
+                              "\"key\" must name a key, such as \"Space\", \"A\" or \"Alpha1\" "
+                              "(mouse buttons are presses with \"mouseButton\")");
             }
             e.key = *key;
             e.frames = 1;
@@ -311,13 +318,15 @@ Vector2 InputScriptEvent::PositionAt(int held) const {
     if (path.empty()) return vector;
     if (path.size() == 1 || frames <= 1) return held <= 0 ? path.front() : path.back();
     // Evenly along the path's length, reaching its end on the last held frame.
-    const float t = std::clamp(static_cast<float>(held) / static_cast<float>(frames - 1), 0.0f, 1.0f);
+    const float t =
+        std::clamp(static_cast<float>(held) / static_cast<float>(frames - 1), 0.0f, 1.0f);
     float total = 0;
     for (size_t i = 1; i < path.size(); ++i) total += glm::length(path[i] - path[i - 1]);
     float along = t * total;
     for (size_t i = 1; i < path.size(); ++i) {
         const float segment = glm::length(path[i] - path[i - 1]);
-        if (along <= segment && segment > 0) return path[i - 1] + (path[i] - path[i - 1]) * (along / segment);
+        if (along <= segment && segment > 0)
+            return path[i - 1] + (path[i] - path[i - 1]) * (along / segment);
         along -= segment;
     }
     return path.back();
@@ -328,7 +337,9 @@ bool InputScript::Parse(std::string_view text, std::string_view fileName, const 
     nlohmann::json root;
     if (!ParseJsonText(text, fileName, root, error)) return false;
     ScriptReader reader(text, fileName, names);
-    return reader.Read(root, out, error);
+    if (reader.Read(root, out)) return true;
+    error = reader.error();
+    return false;
 }
 
 bool InputScript::Load(const std::filesystem::path& file, const InputSystem* names,

@@ -46,8 +46,8 @@ public:
     static bool Parse(std::string_view text, std::string_view fileName, const InputSystem* names,
                       InputScript& out, std::string& error);
     // As Parse on the file's contents; "FILE: cannot open" when it cannot be read.
-    static bool Load(const std::filesystem::path& file, const InputSystem* names,
-                     InputScript& out, std::string& error);
+    static bool Load(const std::filesystem::path& file, const InputSystem* names, InputScript& out,
+                     std::string& error);
 };
 
 }  // namespace engine

@@ -39,14 +39,20 @@ bool AxisInRange(const InputAxis& a) {
 
 }  // namespace
 
-InputSystem::InputSystem() : generation_(++lastGeneration) { touches_.reserve(kMaxTouches); }
+InputSystem::InputSystem() : generation_(++lastGeneration) {
+    touches_.reserve(kMaxTouches);
+}
 
 InputSystem::~InputSystem() {
     if (currentSystem == this) currentSystem = nullptr;
 }
 
-InputSystem* InputSystem::Current() { return currentSystem; }
-void InputSystem::SetCurrent(InputSystem* system) { currentSystem = system; }
+InputSystem* InputSystem::Current() {
+    return currentSystem;
+}
+void InputSystem::SetCurrent(InputSystem* system) {
+    currentSystem = system;
+}
 
 void InputSystem::Configure(const nlohmann::json& inputs, std::string_view fileName) {
     std::vector<InputAxis> axes;
@@ -65,8 +71,8 @@ void InputSystem::Configure(const nlohmann::json& inputs, std::string_view fileN
         const auto name = entry.is_object() ? entry.find("name") : entry.end();
         if (!entry.is_object() || name == entry.end() || !name->is_string() ||
             name->get_ref<const std::string&>().empty()) {
-            Log::Error(fmt::format("{}: inputs[{}] needs a \"name\"; the entry is skipped",
-                                   fileName, i));
+            Log::Error(
+                fmt::format("{}: inputs[{}] needs a \"name\"; the entry is skipped", fileName, i));
             continue;
         }
         InputAxis axis;
@@ -148,8 +154,8 @@ void InputSystem::EndSample(float unscaledDeltaTime) {
 void InputSystem::SimulateMouse() {
     if (!simulateMouseWithTouches || (touches_.empty() && !touchHoldsMouse_)) return;
     if (!touches_.empty()) MousePosition(touches_.front().touch.position);
-    const bool active = std::any_of(touches_.begin(), touches_.end(),
-                                    [](const TouchSlot& t) { return !t.ending; });
+    const bool active =
+        std::any_of(touches_.begin(), touches_.end(), [](const TouchSlot& t) { return !t.ending; });
     if (active != touchHoldsMouse_) {
         touchHoldsMouse_ = active;
         MouseButtonEvent(0, active);
@@ -273,7 +279,8 @@ void InputSystem::AddGUIEvent(GUIEventType type, KeyCode key, char32_t character
     e.character = character;
     e.button = button;
     e.shift = ShiftHeld();
-    e.mousePosition = Vector2(mousePosition_.x, static_cast<float>(Screen::height()) - mousePosition_.y);
+    e.mousePosition =
+        Vector2(mousePosition_.x, static_cast<float>(Screen::height()) - mousePosition_.y);
     guiEvents_.push_back(e);
 }
 
@@ -321,7 +328,9 @@ void InputSystem::MousePosition(Vector2 position) {
     }
 }
 
-void InputSystem::MouseMotion(Vector2 delta) { mouseDelta_ += delta; }
+void InputSystem::MouseMotion(Vector2 delta) {
+    mouseDelta_ += delta;
+}
 
 void InputSystem::Scroll(Vector2 delta) {
     scrollDelta_ += delta;
@@ -416,29 +425,26 @@ void InputSystem::JoystickAxis(int axis, float value) {
 
 // --- Reading
 
+template <class T>
+InputAnswer<T> InputSystem::Answer(int index, T NamedState::*field) const {
+    if (index < 0 || index >= nameCount()) return {};
+    return {true, names_[static_cast<size_t>(index)].*field};
+}
+
 InputAnswer<bool> InputSystem::Button(int index) const {
-    if (index < 0 || index >= nameCount()) return {};
-    return {true, names_[static_cast<size_t>(index)].held};
+    return Answer(index, &NamedState::held);
 }
-
 InputAnswer<bool> InputSystem::ButtonDown(int index) const {
-    if (index < 0 || index >= nameCount()) return {};
-    return {true, names_[static_cast<size_t>(index)].down};
+    return Answer(index, &NamedState::down);
 }
-
 InputAnswer<bool> InputSystem::ButtonUp(int index) const {
-    if (index < 0 || index >= nameCount()) return {};
-    return {true, names_[static_cast<size_t>(index)].up};
+    return Answer(index, &NamedState::up);
 }
-
 InputAnswer<float> InputSystem::Axis(int index) const {
-    if (index < 0 || index >= nameCount()) return {};
-    return {true, names_[static_cast<size_t>(index)].value};
+    return Answer(index, &NamedState::value);
 }
-
 InputAnswer<float> InputSystem::AxisRaw(int index) const {
-    if (index < 0 || index >= nameCount()) return {};
-    return {true, names_[static_cast<size_t>(index)].raw};
+    return Answer(index, &NamedState::raw);
 }
 
 Touch InputSystem::GetTouch(int index) const {

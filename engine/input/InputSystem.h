@@ -147,6 +147,8 @@ private:
     };
     using KeyBits = std::bitset<kKeyCodeCount>;
 
+    template <class T>
+    InputAnswer<T> Answer(int index, T NamedState::*field) const;
     static bool Bit(const KeyBits& bits, KeyCode key);
     // False when the event changes nothing (a press of a held key).
     bool SetKey(KeyCode key, bool down);

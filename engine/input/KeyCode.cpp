@@ -4,7 +4,9 @@ namespace engine {
 
 namespace {
 
-#define K(name) {KeyCode::name, #name}
+#define K(name) \
+    { KeyCode::name, #name }
+// clang-format off
 constexpr EnumEntry<KeyCode> kKeys[] = {
     K(None), K(Backspace), K(Tab), K(Return), K(Pause), K(Escape), K(Space), K(Quote), K(Comma),
     K(Minus), K(Period), K(Slash), K(Alpha0), K(Alpha1), K(Alpha2), K(Alpha3), K(Alpha4),
@@ -25,16 +27,21 @@ constexpr EnumEntry<KeyCode> kKeys[] = {
     K(JoystickButton15), K(JoystickButton16), K(JoystickButton17), K(JoystickButton18),
     K(JoystickButton19),
 };
+// clang-format on
 #undef K
 
 }  // namespace
 
-std::span<const EnumEntry<KeyCode>> EnumTable(KeyCode) { return kKeys; }
+std::span<const EnumEntry<KeyCode>> EnumTable(KeyCode) {
+    return kKeys;
+}
 
 std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
     return EnumFromName<KeyCode>(name);
 }
 
-std::string_view KeyCodeName(KeyCode key) { return EnumName(key); }
+std::string_view KeyCodeName(KeyCode key) {
+    return EnumName(key);
+}
 
 }  // namespace engine

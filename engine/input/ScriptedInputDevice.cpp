@@ -20,11 +20,20 @@ void ScriptedInputDevice::SampleInput() {
     while (next_ < script_.events.size() && script_.events[next_].frame <= frame) {
         const InputScriptEvent& e = script_.events[next_];
         if (e.frame == frame) {
+            if (e.kind == InputScriptKind::Axis) DropAxis(e);
             Start(*input, e);
             if (e.frames > 0) active_.push_back(next_);
         }
         ++next_;
     }
+}
+
+void ScriptedInputDevice::DropAxis(const InputScriptEvent& e) {
+    // A new value for an axis replaces one still timed, which must not reset it later.
+    std::erase_if(active_, [&](size_t i) {
+        const InputScriptEvent& other = script_.events[i];
+        return other.kind == InputScriptKind::Axis && other.name.name() == e.name.name();
+    });
 }
 
 void ScriptedInputDevice::Start(InputSystem& input, const InputScriptEvent& e) {

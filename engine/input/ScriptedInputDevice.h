@@ -23,6 +23,7 @@ public:
 
 private:
     void Start(InputSystem& input, const InputScriptEvent& e);
+    void DropAxis(const InputScriptEvent& e);
     // Releases on the event's last frame, or moves a drag; true when the event is over.
     bool Continue(InputSystem& input, const InputScriptEvent& e, int frame);
 

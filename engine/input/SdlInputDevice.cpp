@@ -19,6 +19,7 @@ struct KeyPair {
     KeyCode key;
 };
 
+// clang-format off
 constexpr KeyPair kKeys[] = {
     {SDLK_KP_0, KeyCode::Keypad0},      {SDLK_KP_1, KeyCode::Keypad1},
     {SDLK_KP_2, KeyCode::Keypad2},      {SDLK_KP_3, KeyCode::Keypad3},
@@ -45,6 +46,7 @@ constexpr KeyPair kKeys[] = {
     {SDLK_LCTRL, KeyCode::LeftControl}, {SDLK_RALT, KeyCode::RightAlt},
     {SDLK_LALT, KeyCode::LeftAlt},      {SDLK_PAUSE, KeyCode::Pause},
 };
+// clang-format on
 
 KeyCode ToKeyCode(SDL_Keycode sdl) {
     // Printable keys share their ASCII codes.
@@ -112,7 +114,8 @@ SdlInputDevice::SdlInputDevice(bool controllers) : controllers_(controllers) {
 
 SdlInputDevice::~SdlInputDevice() {
     for (int id : openControllers_) {
-        if (SDL_GameController* c = SDL_GameControllerFromInstanceID(id)) SDL_GameControllerClose(c);
+        if (SDL_GameController* c = SDL_GameControllerFromInstanceID(id))
+            SDL_GameControllerClose(c);
     }
     SDL_StopTextInput();
     if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -217,7 +220,8 @@ void SdlInputDevice::Handle(InputSystem& input, const SDL_Event& e) {
         }
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
-                openControllers_.push_back(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)));
+                openControllers_.push_back(
+                    SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)));
             }
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
@@ -229,7 +233,9 @@ void SdlInputDevice::Handle(InputSystem& input, const SDL_Event& e) {
         case SDL_CONTROLLERAXISMOTION: {
             float v = std::max(-1.0f, static_cast<float>(e.caxis.value) / 32767.0f);
             // Sticks read up as positive.
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY || e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY) v = -v;
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY ||
+                e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY)
+                v = -v;
             input.JoystickAxis(e.caxis.axis, v);
             break;
         }

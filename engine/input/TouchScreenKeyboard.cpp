@@ -38,8 +38,8 @@ void TouchScreenKeyboard::isSupported(bool value) {
 }
 
 void TouchScreenKeyboard::text(std::string_view value) {
-    text_.assign(value.substr(0, characterLimit_ > 0 ? PrefixBytes(value, characterLimit_)
-                                                     : value.size()));
+    text_.assign(
+        value.substr(0, characterLimit_ > 0 ? PrefixBytes(value, characterLimit_) : value.size()));
 }
 
 void TouchScreenKeyboard::active(bool value) {

@@ -27,9 +27,9 @@ class TouchScreenKeyboard : public Object {
 public:
     // The current input system's keyboard, shown with this text; null without an input
     // system. characterLimit 0 means no limit.
-    static TouchScreenKeyboard* Open(std::string_view text,
-                                     TouchScreenKeyboardType type = TouchScreenKeyboardType::Default,
-                                     int characterLimit = 0);
+    static TouchScreenKeyboard* Open(
+        std::string_view text, TouchScreenKeyboardType type = TouchScreenKeyboardType::Default,
+        int characterLimit = 0);
     static bool isSupported();
     static void isSupported(bool value);
 

@@ -37,7 +37,8 @@ TEST(JsonLocator, FindsTheValueAPathNames) {
 }
 
 TEST(JsonLocator, TextThatIsNotJsonStaysWithinBounds) {
-    const std::vector<std::string> texts = {"", "{", "{\"a", "[[[[", "{\"a\" 1 2 }", "\"\\", "{,,,}"};
+    const std::vector<std::string> texts = {"",     "{",    "{\"a", "[[[[", "{\"a\" 1 2 }",
+                                            "\"\\", "{,,,}"};
     const std::vector<JsonPathStep> path = {{"a"}, {{}, 3}, {"b"}};
     for (const std::string& t : texts) {
         const JsonTextPosition p = LocateJsonValue(t, path);

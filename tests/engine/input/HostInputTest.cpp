@@ -35,8 +35,10 @@ public:
     void Update() override { Note("Update"); }
     void OnGUI() override {
         const GUIEvent* e = GUIEvent::current();
-        if (e->type == GUIEventType::KeyDown) Note("OnGUI:KeyDown " + std::string(EnumName(e->keyCode)));
-        if (e->type == GUIEventType::Repaint && Input::GetKey(KeyCode::Space)) Note("OnGUI:Repaint");
+        if (e->type == GUIEventType::KeyDown)
+            Note("OnGUI:KeyDown " + std::string(EnumName(e->keyCode)));
+        if (e->type == GUIEventType::Repaint && Input::GetKey(KeyCode::Space))
+            Note("OnGUI:Repaint");
     }
 
 private:

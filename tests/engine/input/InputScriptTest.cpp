@@ -22,7 +22,9 @@ namespace {
 constexpr const char* kGame = R"({"productName": "Test", "scenes": [],
     "inputs": [{"name": "Jump", "positiveButton": "J"}, {"name": "Horizontal"}]})";
 
-char Edge(bool held, bool down, bool up) { return down ? 'd' : up ? 'u' : held ? 'h' : 0; }
+char Edge(bool held, bool down, bool up) {
+    return down ? 'd' : up ? 'u' : held ? 'h' : 0;
+}
 
 void Add(std::string& out, const std::string& part) {
     if (!out.empty()) out += ' ';
@@ -100,8 +102,9 @@ TEST(InputScript, EachEventKindPlaysFrameByFrame) {
          {"K:Jd Jumpd", "K:Spaced K:Jh Jumph", "K:Spaceu K:Ju Jumpu", ""}},
         {"named buttons and axes",
          R"([{"frame": 1, "button": "Jump"}, {"frame": 1, "axis": "Horizontal", "value": 0.5, "frames": 2},
-             {"frame": 4, "axis": "Horizontal", "value": -1}])",
-         {"Jumpd H=0.5", "Jumpu H=0.5", "", "H=-1", "H=-1"}},
+             {"frame": 4, "axis": "Horizontal", "value": -1, "frames": 3},
+             {"frame": 5, "axis": "Horizontal", "value": 0.25}])",
+         {"Jumpd H=0.5", "Jumpu H=0.5", "", "H=-1", "H=0.25", "H=0.25", "H=0.25"}},
         {"text, scrolling and pointer moves",
          R"([{"frame": 1, "text": "hi"}, {"frame": 2, "scroll": [0, -1]}, {"frame": 2, "move": [7, 8]}])",
          {"\"hi\"", "@(7,8) S(0,-1)", ""}},
@@ -118,7 +121,8 @@ TEST(InputScript, EachEventKindPlaysFrameByFrame) {
         game.host().AddModule(std::make_unique<ScriptedInputDevice>(std::move(script)));
         for (size_t f = 0; f < c.frames.size(); ++f) {
             game.Step();
-            EXPECT_EQ(FrameTrace(game.host().input()), c.frames[f]) << c.name << ", frame " << f + 1;
+            EXPECT_EQ(FrameTrace(game.host().input()), c.frames[f])
+                << c.name << ", frame " << f + 1;
         }
     }
 }
@@ -130,8 +134,9 @@ TEST(InputScript, EventsAlreadyPastAreSkippedAndTheDeviceFinishes) {
     game.Step(3);
     InputScript script;
     std::string error;
-    ASSERT_TRUE(InputScript::Parse(R"({"events": [{"frame": 2, "key": "J"}, {"frame": 4, "key": "Space"}]})",
-                                   "input.json", nullptr, script, error));
+    ASSERT_TRUE(InputScript::Parse(
+        R"({"events": [{"frame": 2, "key": "J"}, {"frame": 4, "key": "Space"}]})", "input.json",
+        nullptr, script, error));
     auto device = std::make_unique<ScriptedInputDevice>(std::move(script));
     const ScriptedInputDevice* d = device.get();
     game.host().AddModule(std::move(device));
@@ -153,8 +158,10 @@ TEST(InputScript, ABadScriptGivesOneErrorWithItsLineAndColumn) {
         {"[]", "1:1: an input script is an object with an \"events\" array"},
         {R"({"events": [], "extra": 1})", "1:25: unknown field 'extra'"},
         {R"({"events": {}})", "1:12: \"events\" must be an array"},
-        {R"({"events": [1]})", "1:13: an event is an object such as {\"frame\": 10, \"tap\": [x, y]}"},
-        {"{\"events\": [\n  {\"tap\": [1, 2]}\n]}", "2:3: an event needs \"frame\", the frame it happens on"},
+        {R"({"events": [1]})",
+         "1:13: an event is an object such as {\"frame\": 10, \"tap\": [x, y]}"},
+        {"{\"events\": [\n  {\"tap\": [1, 2]}\n]}",
+         "2:3: an event needs \"frame\", the frame it happens on"},
         {"{\"events\": [\n  {\"frame\": 0, \"tap\": [1, 2]}\n]}",
          "2:13: \"frame\" must be a whole number from 1 to 100000000"},
         {R"({"events": [{"frame": 1.5, "tap": [1, 2]}]})",
@@ -165,12 +172,14 @@ TEST(InputScript, ABadScriptGivesOneErrorWithItsLineAndColumn) {
          "1:48: an event does one thing: 'tap' and 'key' cannot stand together"},
         {R"({"events": [{"frame": 1, "tap": [1, 2], "fingre": 0}]})",
          "1:51: unknown field 'fingre' in a tap event"},
-        {R"({"events": [{"frame": 1, "tap": [1]}]})", "1:33: a tap must be a point [x, y] of two numbers"},
+        {R"({"events": [{"frame": 1, "tap": [1]}]})",
+         "1:33: a tap must be a point [x, y] of two numbers"},
         {R"({"events": [{"frame": 1, "drag": [[0, 0]], "frames": 3}]})",
          "1:34: a drag is a list of at least two points [[x, y], [x, y], ...]"},
         {R"({"events": [{"frame": 1, "drag": [[0, 0], [1, "x"]], "frames": 3}]})",
          "1:43: each point of a drag must be a point [x, y] of two numbers"},
-        {R"({"events": [{"frame": 1, "hold": [0, 0]}]})", "1:13: a hold needs \"frames\", how long it is held"},
+        {R"({"events": [{"frame": 1, "hold": [0, 0]}]})",
+         "1:13: a hold needs \"frames\", how long it is held"},
         {R"({"events": [{"frame": 1, "tap": [0, 0], "finger": 10}]})",
          "1:51: \"finger\" must be a whole number from 0 to 9"},
         {R"({"events": [{"frame": 1, "tap": [0, 0], "finger": 1, "mouseButton": 0}]})",
@@ -183,10 +192,13 @@ TEST(InputScript, ABadScriptGivesOneErrorWithItsLineAndColumn) {
          "presses with \"mouseButton\")"},
         {R"({"events": [{"frame": 1, "button": "Fire"}]})",
          "1:36: 'Fire' is not a named input of the game (game.json \"inputs\")"},
-        {R"({"events": [{"frame": 1, "axis": "Horizontal"}]})", "1:13: an axis event needs a \"value\""},
+        {R"({"events": [{"frame": 1, "axis": "Horizontal"}]})",
+         "1:13: an axis event needs a \"value\""},
         {R"({"events": [{"frame": 1, "text": 5}]})", "1:34: \"text\" must be a string"},
-        {"{\"events\": [\n  {\"frame\": 1, \"tap\": [0, 0], \"frames\": 2},\n  {\"frame\": 3, \"tap\": [1, 1]}\n]}",
-         "3:13: finger 0 is pressed again at frame 3, but its press from frame 1 is released only at "
+        {"{\"events\": [\n  {\"frame\": 1, \"tap\": [0, 0], \"frames\": 2},\n  {\"frame\": 3, "
+         "\"tap\": [1, 1]}\n]}",
+         "3:13: finger 0 is pressed again at frame 3, but its press from frame 1 is released only "
+         "at "
          "frame 3"},
     };
     qvtest::TestGame game;

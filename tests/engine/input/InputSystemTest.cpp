@@ -44,9 +44,7 @@ protected:
         input.EndSample(kDt);
     }
 
-    void Configure(const char* json) {
-        input.Configure(nlohmann::json::parse(json), "game.json");
-    }
+    void Configure(const char* json) { input.Configure(nlohmann::json::parse(json), "game.json"); }
 
     InputSystem input;
     int frame = 0;
@@ -117,7 +115,8 @@ TEST_F(InputFrames, NamedButtonsReadTheirKeysAndUndefinedNamesAnswerUndefined) {
 
 TEST_F(InputFrames, ButtonAxesMoveBySensitivityAndFallByGravity) {
     // 0.1 s frames: sensitivity 3 adds 0.3 a frame, gravity 5 takes 0.5.
-    Configure(R"([{"name": "Horizontal", "positiveButton": "RightArrow", "negativeButton": "LeftArrow",
+    Configure(
+        R"([{"name": "Horizontal", "positiveButton": "RightArrow", "negativeButton": "LeftArrow",
                    "sensitivity": 3, "gravity": 5, "snap": true}])");
     const InputName h("Horizontal");
     std::vector<float> values, raws;
@@ -170,7 +169,8 @@ TEST_F(InputFrames, HandlesLookTheirNameUpAgainForAnotherConfigurationOrSystem) 
     const InputName jump("Jump");
     Frame([&] { input.KeyEvent(KeyCode::Space, true); });
     EXPECT_TRUE(Input::GetButton(jump).value);
-    Configure(R"([{"name": "Run", "positiveButton": "R"}, {"name": "Jump", "positiveButton": "J"}])");
+    Configure(
+        R"([{"name": "Run", "positiveButton": "R"}, {"name": "Jump", "positiveButton": "J"}])");
     Frame([&] { input.KeyEvent(KeyCode::J, true); });
     EXPECT_TRUE(Input::GetButtonDown(jump).value);
 
@@ -217,12 +217,21 @@ std::string TouchTrace(const InputSystem& s) {
 
 TEST_F(InputFrames, TouchPhasesDeltasAndThePointerThatFollows) {
     const std::vector<std::pair<std::function<void()>, std::string>> frames = {
-        {[&] { input.TouchDown(input.FreeFingerId(), {10, 20}); },
+        {[&] {
+             input.TouchDown(input.FreeFingerId(), {10, 20});
+         },
          "Began 0 (10, 20) d(0, 0) 0; mouse held (10, 20)"},
-        {[&] { input.TouchMove(0, {15, 20}); }, "Moved 0 (15, 20) d(5, 0) 0.1; mouse held (15, 20)"},
-        {[&] { input.TouchDown(input.FreeFingerId(), {50, 50}); },
+        {[&] {
+             input.TouchMove(0, {15, 20});
+         },
+         "Moved 0 (15, 20) d(5, 0) 0.1; mouse held (15, 20)"},
+        {[&] {
+             input.TouchDown(input.FreeFingerId(), {50, 50});
+         },
          "Stationary 0 (15, 20) d(0, 0) 0; Began 1 (50, 50) d(0, 0) 0; mouse held (15, 20)"},
-        {[&] { input.TouchUp(0, {15, 24}); },
+        {[&] {
+             input.TouchUp(0, {15, 24});
+         },
          "Ended 0 (15, 24) d(0, 4) 0.2; Stationary 1 (50, 50) d(0, 0) 0; mouse held (15, 24)"},
         // The second finger is first now; a new finger takes the freed number 0.
         {[&] {
