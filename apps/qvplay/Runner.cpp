@@ -29,8 +29,8 @@ int Fail(const std::string& message) {
 // Plays the given input script, or the game's input.json when there is one.
 bool AddInputScript(engine::Host& host, const RunnerOptions& options, std::string& error) {
     const bool given = !options.inputFile.empty();
-    const std::filesystem::path file =
-        given ? std::filesystem::path(options.inputFile) : std::filesystem::path(options.gameDir) / "input.json";
+    const std::filesystem::path file = given ? std::filesystem::path(options.inputFile)
+                                             : std::filesystem::path(options.gameDir) / "input.json";
     if (!given && !std::filesystem::exists(file)) return true;
     engine::InputScript script;
     if (!engine::InputScript::Load(file, &host.input(), script, error)) return false;
