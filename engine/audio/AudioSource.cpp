@@ -52,9 +52,13 @@ void AudioSource::Awake() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnEnable() { Sources().push_back(this); }
+void AudioSource::OnEnable() {
+    Sources().push_back(this);
+}
 
-void AudioSource::OnDisable() { std::erase(Sources(), this); }
+void AudioSource::OnDisable() {
+    std::erase(Sources(), this);
+}
 
 void AudioSource::AdvanceAll(float unscaledDeltaTime) {
     if (AudioListener::pause() || unscaledDeltaTime <= 0.0f) return;

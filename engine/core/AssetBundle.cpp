@@ -37,6 +37,8 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(
     return std::make_shared<AssetBundleCreateRequest>(std::move(bundle), Time::frameCount());
 }
 
-bool AssetBundleCreateRequest::isDone() const { return Time::frameCount() > startFrame_; }
+bool AssetBundleCreateRequest::isDone() const {
+    return Time::frameCount() > startFrame_;
+}
 
 }  // namespace engine

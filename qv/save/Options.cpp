@@ -71,15 +71,18 @@ void Options::LoadPrefs() {
         const SpeechManager* speech = KickStarter::speechManager();
         const bool separate = speech && speech->separateVoiceAndTextLanguages;
         const int count = static_cast<int>(languages->languages.size());
-        bool changed = ResetInvalid(data.language, count,
-                                    "Language set to an invalid index - reverting to original language.");
+        bool changed =
+            ResetInvalid(data.language, count,
+                         "Language set to an invalid index - reverting to original language.");
         if (separate) {
-            changed |= ResetInvalid(data.voiceLanguage, count,
-                                    "Voice language set to an invalid index - reverting to original language.");
+            changed |= ResetInvalid(
+                data.voiceLanguage, count,
+                "Voice language set to an invalid index - reverting to original language.");
         }
         if (speech) {
             changed |= ReplaceDisabled(data.language, *languages, "Language #");
-            if (separate) changed |= ReplaceDisabled(data.voiceLanguage, *languages, "Voice language #");
+            if (separate)
+                changed |= ReplaceDisabled(data.voiceLanguage, *languages, "Voice language #");
         }
         if (changed) SavePrefs(false);
         EventManager::Call_OnChangeLanguage(data.language);
@@ -118,15 +121,25 @@ bool Options::HasRecord() {
     return false;
 }
 
-int Options::GetLanguage() { return optionsData ? optionsData->language : 0; }
+int Options::GetLanguage() {
+    return optionsData ? optionsData->language : 0;
+}
 
-bool Options::AreSubtitlesOn() { return optionsData && optionsData->showSubtitles; }
+bool Options::AreSubtitlesOn() {
+    return optionsData && optionsData->showSubtitles;
+}
 
-float Options::GetSFXVolume() { return optionsData ? optionsData->sfxVolume : 1.0f; }
+float Options::GetSFXVolume() {
+    return optionsData ? optionsData->sfxVolume : 1.0f;
+}
 
-float Options::GetMusicVolume() { return optionsData ? optionsData->musicVolume : 1.0f; }
+float Options::GetMusicVolume() {
+    return optionsData ? optionsData->musicVolume : 1.0f;
+}
 
-float Options::GetSpeechVolume() { return optionsData ? optionsData->speechVolume : 1.0f; }
+float Options::GetSpeechVolume() {
+    return optionsData ? optionsData->speechVolume : 1.0f;
+}
 
 int Options::GetVoiceLanguage() {
     if (!optionsData) return 0;
@@ -137,9 +150,13 @@ int Options::GetVoiceLanguage() {
                                                  : optionsData->language;
 }
 
-std::string Options::GetLanguageName() { return LanguageName(GetLanguage()); }
+std::string Options::GetLanguageName() {
+    return LanguageName(GetLanguage());
+}
 
-std::string Options::GetVoiceLanguageName() { return LanguageName(GetVoiceLanguage()); }
+std::string Options::GetVoiceLanguageName() {
+    return LanguageName(GetVoiceLanguage());
+}
 
 void Options::SetLanguage(int i) {
     if (!HasRecord()) return;
@@ -173,7 +190,9 @@ void Options::SetSubtitles(bool showSubtitles) {
     EventManager::Call_OnChangeSubtitles(showSubtitles);
 }
 
-void Options::SetVolume(SoundType soundType, float newVolume) { ApplyVolume(soundType, newVolume); }
+void Options::SetVolume(SoundType soundType, float newVolume) {
+    ApplyVolume(soundType, newVolume);
+}
 
 void Options::ApplyVolume(SoundType soundType, float newVolume) {
     if (newVolume < 0.0f) return;
@@ -196,7 +215,8 @@ void Options::ApplyVolume(SoundType soundType, float newVolume) {
 }
 
 namespace {
-void SetMixer(const engine::Ref<engine::Object>& group, const std::string& parameter, float volume) {
+void SetMixer(const engine::Ref<engine::Object>& group, const std::string& parameter,
+              float volume) {
     auto* mixerGroup = dynamic_cast<engine::AudioMixerGroup*>(group.get());
     if (mixerGroup) QuelGame::SetMixerVolume(mixerGroup, parameter, volume);
 }

@@ -5,7 +5,9 @@
 namespace QV {
 
 namespace {
-std::string ProfileLabel(int ID) { return "Profile " + std::to_string(ID + 1); }
+std::string ProfileLabel(int ID) {
+    return "Profile " + std::to_string(ID + 1);
+}
 }  // namespace
 
 OptionsData::OptionsData(int _ID) : label(ProfileLabel(_ID)), ID(_ID) {}

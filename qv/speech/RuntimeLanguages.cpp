@@ -28,7 +28,8 @@ const std::string& Empty() {
 // The entry i of a list, or none past its end.
 template <class T>
 T* Slot(const std::vector<engine::Ref<T>>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get() : nullptr;
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get()
+                                                       : nullptr;
 }
 
 }  // namespace
@@ -112,11 +113,12 @@ const std::string& RuntimeLanguages::GetTranslation(const std::string& originalT
     }
     const SpeechManager* speech = KickStarter::speechManager();
     if (speech && speech->GetLine(lineID)) {
-        QVDebug::LogWarning("Cannot find translation for '" + originalText + "' (line ID = " +
-                            std::to_string(lineID) + ")");
+        QVDebug::LogWarning("Cannot find translation for '" + originalText +
+                            "' (line ID = " + std::to_string(lineID) + ")");
     } else {
-        QVDebug::LogWarning("Cannot find translation for '" + originalText + "' because it's Line ID (" +
-                            std::to_string(lineID) + ") was not found in the Speech Manager.");
+        QVDebug::LogWarning("Cannot find translation for '" + originalText +
+                            "' because it's Line ID (" + std::to_string(lineID) +
+                            ") was not found in the Speech Manager.");
     }
     return originalText;
 }
@@ -166,7 +168,8 @@ std::vector<std::string> RuntimeLanguages::GetTranslations(int lineID) const {
     return line ? line->translationText : std::vector<std::string>();
 }
 
-std::string RuntimeLanguages::GetTranslatableText(const ITranslatable& translatable, int index) const {
+std::string RuntimeLanguages::GetTranslatableText(const ITranslatable& translatable,
+                                                  int index) const {
     return GetTranslation(translatable.GetTranslatableString(index),
                           translatable.GetTranslationID(index), Options::GetLanguage());
 }
@@ -314,9 +317,9 @@ T* RuntimeLanguages::GetSpeechFile(int lineID, Char* speaker, bool forLipsync) {
     const SpeechManager* speech = KickStarter::speechManager();
     if (!speech || !speech->IsTextTypeTranslatable(QV_TextType::Speech)) return nullptr;
     const int voice = Options::GetVoiceLanguage();
-    const std::string voiceName =
-        voice > 0 && voice < static_cast<int>(languages.size()) ? languages[static_cast<size_t>(voice)].name
-                                                                : std::string();
+    const std::string voiceName = voice > 0 && voice < static_cast<int>(languages.size())
+                                      ? languages[static_cast<size_t>(voice)].name
+                                      : std::string();
     const std::string kind = forLipsync ? "Lipsync file" : "Audio file";
     const std::string lowerKind = forLipsync ? "lipsync file" : "audio file";
 
@@ -340,23 +343,27 @@ T* RuntimeLanguages::GetSpeechFile(int lineID, Char* speaker, bool forLipsync) {
         case ReferenceSpeechFiles::ByNamingConvention: {
             engine::Host* host = engine::Host::Current();
             if (!host) return nullptr;
-            std::string path = speech->GetAutoAssetPathAndName(lineID, speaker, voiceName, forLipsync);
+            std::string path =
+                speech->GetAutoAssetPathAndName(lineID, speaker, voiceName, forLipsync);
             if (path.empty()) return nullptr;
             T* file = host->resources().Load<T>(path);
             if (!file && voice > 0 && speech->fallbackAudio) {
                 path = speech->GetAutoAssetPathAndName(lineID, speaker, "", forLipsync);
                 file = host->resources().Load<T>(path);
             }
-            if (!file) QVDebug::LogWarning(kind + " '" + path + "' not found in the resource store.");
+            if (!file)
+                QVDebug::LogWarning(kind + " '" + path + "' not found in the resource store.");
             return file;
         }
         case ReferenceSpeechFiles::ByAssetBundle: {
             if (isLoadingBundle) {
-                QVDebug::LogWarning("Cannot load " + lowerKind +
-                                    " from asset bundle as the asset bundle is still being loaded.");
+                QVDebug::LogWarning(
+                    "Cannot load " + lowerKind +
+                    " from asset bundle as the asset bundle is still being loaded.");
                 return nullptr;
             }
-            const std::string path = speech->GetAutoAssetPathAndName(lineID, speaker, voiceName, forLipsync);
+            const std::string path =
+                speech->GetAutoAssetPathAndName(lineID, speaker, voiceName, forLipsync);
             if (path.empty()) return nullptr;
             const std::string name = path.substr(path.rfind('/') + 1);
             const std::shared_ptr<engine::AssetBundle>& bundle =
@@ -430,7 +437,8 @@ engine::Routine RuntimeLanguages::LoadAssetBundleCo(int language) {
 
 // Releases the loaded bundle of that kind, then loads the named one (none for an empty name).
 engine::Routine RuntimeLanguages::LoadBundleCo(std::string bundleName, bool forLipsync) {
-    std::string& loadedName = forLipsync ? currentLipsyncAssetBundleName : currentAudioAssetBundleName;
+    std::string& loadedName =
+        forLipsync ? currentLipsyncAssetBundleName : currentAudioAssetBundleName;
     if (forLipsync) {
         CurrentLipsyncAssetBundle(nullptr);
     } else {

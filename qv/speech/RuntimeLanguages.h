@@ -60,7 +60,8 @@ public:
     const SpeechLine* GetSpeechLine(const std::string& originalText, int lineID, int language,
                                     QV_TextType textType) const;
     // Replaces a line's translation for a language (1 and up) for the rest of the run.
-    void UpdateRuntimeTranslation(int lineID, int languageIndex, const std::string& translationText);
+    void UpdateRuntimeTranslation(int lineID, int languageIndex,
+                                  const std::string& translationText);
 
     bool LanguageReadsRightToLeft(int languageIndex) const;
     bool LanguageReadsRightToLeft(const std::string& languageName) const;

@@ -23,7 +23,8 @@ std::vector<T> KeepOneSlot(const std::vector<T>& slots, int keep) {
 }  // namespace
 
 void SpeechLine::CopyVoiceSlots(const SpeechLine& authored, int voiceLanguage) {
-    customTranslationAudioClips = KeepOneSlot(authored.customTranslationAudioClips, voiceLanguage - 1);
+    customTranslationAudioClips =
+        KeepOneSlot(authored.customTranslationAudioClips, voiceLanguage - 1);
     customTranslationLipsyncFiles =
         KeepOneSlot(authored.customTranslationLipsyncFiles, voiceLanguage - 1);
 }

@@ -20,6 +20,12 @@ T At(const std::vector<T>& list, size_t i, T otherwise) {
 }
 }  // namespace
 
+const SpeechManager& SpeechManager::Current() {
+    if (const SpeechManager* speech = KickStarter::speechManager()) return *speech;
+    static const SpeechManager defaults;
+    return defaults;
+}
+
 void SpeechManager::Upgrade() {
     if (Languages.empty()) {
         for (size_t i = 0; i < languages.size(); ++i) {
@@ -50,9 +56,13 @@ const SpeechLine* SpeechManager::GetLine(int lineID) const {
     return line.lineID == lineID ? &line : nullptr;
 }
 
-std::string SpeechManager::AutoSpeechFolder() const { return WithSlash(autoSpeechFolder); }
+std::string SpeechManager::AutoSpeechFolder() const {
+    return WithSlash(autoSpeechFolder);
+}
 
-std::string SpeechManager::AutoLipsyncFolder() const { return WithSlash(autoLipsyncFolder); }
+std::string SpeechManager::AutoLipsyncFolder() const {
+    return WithSlash(autoLipsyncFolder);
+}
 
 bool SpeechManager::PlayerAudioIsSeparate(const SpeechLine& line) const {
     const SettingsManager* settings = KickStarter::settingsManager();
@@ -93,11 +103,14 @@ std::string SpeechManager::GetAutoAssetPathAndName(int lineID, Char* speaker,
     switch (referenceSpeechFiles) {
         case ReferenceSpeechFiles::ByNamingConvention:
         case ReferenceSpeechFiles::ByAssetBundle:
-            return path + (!line->customFilename.empty() && !separate ? line->customFilename : byID);
+            return path +
+                   (!line->customFilename.empty() && !separate ? line->customFilename : byID);
         case ReferenceSpeechFiles::ByAddressed: {
-            std::string name = !line->customFilename.empty() && !separate ? line->customFilename : byID;
+            std::string name =
+                !line->customFilename.empty() && !separate ? line->customFilename : byID;
             const int textLanguage = Options::GetLanguage();
-            if (translateAudio && textLanguage > 0 && textLanguage < static_cast<int>(Languages.size())) {
+            if (translateAudio && textLanguage > 0 &&
+                textLanguage < static_cast<int>(Languages.size())) {
                 name += "_" + Languages[static_cast<size_t>(textLanguage)].name;
             }
             return path + name;

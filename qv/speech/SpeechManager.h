@@ -92,6 +92,9 @@ public:
     std::function<std::string(int, Char*, const std::string&, bool)>
         GetAutoAssetPathAndNameOverride;
 
+    // The game's speech settings, or the defaults when the game has none.
+    static const SpeechManager& Current();
+
     // Builds Languages from the older lists, or a single "Original" language when there is none.
     void Upgrade();
     bool IsTextTypeTranslatable(QV_TextType textType) const;
