@@ -448,7 +448,9 @@ engine::Routine RuntimeLanguages::LoadBundleCo(std::string bundleName, bool forL
     if (bundleName.empty()) co_return;
     auto request =
         engine::AssetBundle::LoadFromFileAsync(engine::AssetBundle::BundlesFolder() / bundleName);
-    co_await engine::WaitUntil{[request] { return request->isDone(); }};
+    while (!request->isDone()) {
+        co_await engine::WaitForNextFrame{};
+    }
     std::shared_ptr<engine::AssetBundle> bundle = request->assetBundle();
     if (!bundle) {
         QVDebug::LogWarning("Failed to load asset bundle '" + bundleName + "'");
