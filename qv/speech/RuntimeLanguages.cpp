@@ -40,6 +40,7 @@ void RuntimeLanguages::OnInitPersistentEngine() {
     TransferFromManager();
     spokenOnceSpeechLineIDs.clear();
     speechLinesDictionary_.clear();
+    linesByID_.clear();
     dictionaryBuilt_ = false;
 }
 
@@ -68,18 +69,38 @@ const std::unordered_map<int, SpeechLine>& RuntimeLanguages::SpeechLinesDictiona
                 speechLinesDictionary_.emplace(line.lineID, SpeechLine(line, voiceLanguage));
             }
         }
+        IndexByID();
     }
     return speechLinesDictionary_;
 }
 
+// Line IDs are mostly dense from 0: a table by ID answers lookups without hashing. Sparse
+// databases keep to the map.
+void RuntimeLanguages::IndexByID() const {
+    linesByID_.clear();
+    int highest = -1;
+    for (const auto& [lineID, line] : speechLinesDictionary_) {
+        if (lineID < 0) return;
+        highest = std::max(highest, lineID);
+    }
+    const size_t count = speechLinesDictionary_.size();
+    if (highest < 0 || static_cast<size_t>(highest) >= 4 * count + 1024) return;
+    linesByID_.assign(static_cast<size_t>(highest) + 1, nullptr);
+    for (auto& [lineID, line] : speechLinesDictionary_)
+        linesByID_[static_cast<size_t>(lineID)] = &line;
+}
+
 const SpeechLine* RuntimeLanguages::FindLine(int lineID) const {
-    const auto& dictionary = SpeechLinesDictionary();
-    const auto it = dictionary.find(lineID);
-    return it == dictionary.end() ? nullptr : &it->second;
+    return const_cast<RuntimeLanguages*>(this)->FindLine(lineID);
 }
 
 SpeechLine* RuntimeLanguages::FindLine(int lineID) {
     SpeechLinesDictionary();
+    if (!linesByID_.empty()) {
+        return lineID >= 0 && static_cast<size_t>(lineID) < linesByID_.size()
+                   ? linesByID_[static_cast<size_t>(lineID)]
+                   : nullptr;
+    }
     const auto it = speechLinesDictionary_.find(lineID);
     return it == speechLinesDictionary_.end() ? nullptr : &it->second;
 }

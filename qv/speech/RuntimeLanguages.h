@@ -109,7 +109,10 @@ private:
     const SpeechLine* FindLine(int lineID) const;
     SpeechLine* FindLine(int lineID);
 
+    void IndexByID() const;
+
     mutable std::unordered_map<int, SpeechLine> speechLinesDictionary_;
+    mutable std::vector<SpeechLine*> linesByID_;
     mutable bool dictionaryBuilt_ = false;
 };
 

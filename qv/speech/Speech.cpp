@@ -122,6 +122,7 @@ Speech::Speech(const std::string& _message) {
     log.textWithRichTextTags = engine::Utf32ToUtf8(text);
     plain_ = DetermineRichTextTags(std::move(text));
     plainOffsets_ = engine::Utf8Offsets(plain_);
+    OrderTagEdges();
     log.fullText = engine::Utf32ToUtf8(plain_);
     displayText = log.textWithRichTextTags;
 }
@@ -253,6 +254,7 @@ void Speech::InitSpeech(const std::string& _message, bool resetScrollAmount) {
     log.textWithRichTextTags = engine::Utf32ToUtf8(chars);
     plain_ = CanScroll() ? DetermineRichTextTags(std::move(chars)) : std::move(chars);
     plainOffsets_ = engine::Utf8Offsets(plain_);
+    OrderTagEdges();
     gapIndex = speechGaps.empty() ? -1 : 0;
 
     const SpeechManager& settings = Settings();
@@ -479,56 +481,59 @@ float Speech::DisplayLength(bool subtractWaits) const {
     return n;
 }
 
+// The tag edges in the order they appear in the text: at one position the closing tags come
+// first (inner before outer), then the opening ones (outer before inner).
+void Speech::OrderTagEdges() {
+    tagEdges_.clear();
+    for (size_t i = 0; i < richTextTagInstances.size(); ++i) {
+        const RichTextTagInstance& instance = richTextTagInstances[i];
+        if (!instance.IsValid()) continue;
+        tagEdges_.push_back({instance.endIndex, true, static_cast<int>(i)});
+        tagEdges_.push_back({instance.startIndex, false, static_cast<int>(i)});
+    }
+    std::sort(tagEdges_.begin(), tagEdges_.end(), [](const TagEdge& a, const TagEdge& b) {
+        if (a.position != b.position) return a.position < b.position;
+        if (a.closing != b.closing) return a.closing;
+        return a.closing ? a.instance > b.instance : a.instance < b.instance;
+    });
+}
+
 void Speech::GetTextPortion(int index, std::string& out) const {
     const int length = static_cast<int>(plain_.size());
     const std::string& full = log.fullText;
-    if (!isRTL) {
-        if (index <= 0) {
-            out.clear();
-            return;
-        }
-        index = std::min(index, length);
-        out.assign(full, 0, plainOffsets_[static_cast<size_t>(index)]);
-        if (!usingRichText) return;
-        for (int p = index; p >= 0; --p) {
-            const size_t at = plainOffsets_[static_cast<size_t>(p)];
-            size_t closingAtP = 0;
-            for (auto it = richTextTagInstances.rbegin(); it != richTextTagInstances.rend(); ++it) {
-                if (!it->IsValid()) continue;
-                if (it->endIndex == p) {
-                    out.insert(at + closingAtP, it->closeText);
-                    closingAtP += it->closeText.size();
-                }
-                if (it->startIndex == p) {
-                    if (it->endIndex > index) out.append(it->closeText);
-                    out.insert(at, it->openText);
-                }
-            }
-        }
+    // Left to right the first `index` characters show; right to left those from `index` on.
+    const int from = isRTL ? std::clamp(index, 0, length) : 0;
+    const int to = isRTL ? length : std::min(index, length);
+    out.clear();
+    if (!isRTL && index <= 0) return;
+    auto copyText = [&](int a, int b) {
+        out.append(full, plainOffsets_[static_cast<size_t>(a)],
+                   plainOffsets_[static_cast<size_t>(b)] - plainOffsets_[static_cast<size_t>(a)]);
+    };
+    if (!usingRichText) {
+        copyText(from, to);
         return;
     }
-
-    index = std::clamp(index, 0, length);
-    const size_t base = plainOffsets_[static_cast<size_t>(index)];
-    out.assign(full, base, std::string::npos);
-    if (!usingRichText) return;
-    // Tags that opened before the visible part open again at its start.
-    size_t prefixLength = 0;
-    for (int p = length; p >= index; --p) {
-        const size_t at = prefixLength + plainOffsets_[static_cast<size_t>(p)] - base;
-        size_t closingAtP = 0;
-        for (auto it = richTextTagInstances.rbegin(); it != richTextTagInstances.rend(); ++it) {
-            if (!it->IsValid()) continue;
-            if (it->startIndex == p) out.insert(at, it->openText);
-            if (it->endIndex == p) {
-                out.insert(at + closingAtP, it->closeText);
-                closingAtP += it->closeText.size();
-                if (it->startIndex < index) {
-                    out.insert(0, it->openText);
-                    prefixLength += it->openText.size();
-                }
-            }
+    // Tags still open where the visible part starts open again there.
+    for (const RichTextTagInstance& instance : richTextTagInstances) {
+        if (instance.IsValid() && instance.startIndex < from && instance.endIndex >= from) {
+            out += instance.openText;
         }
+    }
+    int copied = from;
+    for (const TagEdge& edge : tagEdges_) {
+        if (edge.position < from) continue;
+        if (edge.position > to) break;
+        copyText(copied, edge.position);
+        copied = edge.position;
+        const RichTextTagInstance& instance =
+            richTextTagInstances[static_cast<size_t>(edge.instance)];
+        out += edge.closing ? instance.closeText : instance.openText;
+    }
+    copyText(copied, to);
+    // Tags open where the visible part ends close there.
+    for (auto it = richTextTagInstances.rbegin(); it != richTextTagInstances.rend(); ++it) {
+        if (it->IsValid() && it->startIndex <= to && it->endIndex > to) out += it->closeText;
     }
 }
 

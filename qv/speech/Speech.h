@@ -163,10 +163,17 @@ private:
     void EndTest();
     void RaiseSpeechEvent(void (*call)(Speech*, Char*, const std::string&, int));
 
+    struct TagEdge {
+        int position;
+        bool closing;
+        int instance;
+    };
+    void OrderTagEdges();
+
     // The plain text as characters, and each character's byte offset in log.fullText.
     std::u32string plain_;
     std::vector<size_t> plainOffsets_;
-    std::string portion_;
+    std::vector<TagEdge> tagEdges_;
     bool showingFullText_ = false;
 };
 

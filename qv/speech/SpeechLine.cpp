@@ -30,14 +30,23 @@ void SpeechLine::CopyVoiceSlots(const SpeechLine& authored, int voiceLanguage) {
 }
 
 std::string SpeechLine::ReplaceBadChars(std::string text) {
-    auto replaceAll = [&text](std::string_view bad) {
-        for (size_t at = text.find(bad); at != std::string::npos; at = text.find(bad, at + 1)) {
-            text.replace(at, bad.size(), "_");
+    std::string out;
+    out.reserve(text.size());
+    std::string_view rest(text);
+    while (!rest.empty()) {
+        size_t bad = rest.front() == '"' ? 1 : 0;
+        for (std::string_view c : badChars) {
+            if (bad == 0 && rest.starts_with(c)) bad = c.size();
         }
-    };
-    for (std::string_view bad : badChars) replaceAll(bad);
-    replaceAll("\"");
-    return text;
+        if (bad > 0) {
+            out += '_';
+            rest.remove_prefix(bad);
+        } else {
+            out += rest.front();
+            rest.remove_prefix(1);
+        }
+    }
+    return out;
 }
 
 }  // namespace QV

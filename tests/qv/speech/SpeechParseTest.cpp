@@ -109,6 +109,8 @@ const ParseCase kParseCases[] = {
      "3:wait c2", 3, "<b>ab</b>c"},
     {"RightToLeftTagOpenedBeforeTheVisiblePart", "<b>a<i>bc</i></b>d", true, true, false, "abcd",
      "", 1, "<b><i>bc</i></b>d"},
+    {"RightToLeftNestedTagsOpenOutsideIn", "<b>a<i>bc</i>d</b>", true, true, false, "abcd", "", 2,
+     "<b><i>c</i>d</b>"},
     {"CharactersNotBytes", "Café[wait]über", false, false, false, "Caféüber", "4:wait", 5, "Caféü"},
     {"NothingAtIndexZero", "Hello", true, false, false, "Hello", "", 0, ""},
 };
@@ -117,6 +119,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpeechParse, testing::ValuesIn(kParseCases),
                          [](const testing::TestParamInfo<ParseCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// Tags of a portion must nest and leave exactly the revealed characters.
+bool WellFormed(const std::string& portion, std::string& characters) {
+    std::vector<std::string> open;
+    characters.clear();
+    for (size_t i = 0; i < portion.size();) {
+        if (portion[i] != '<') {
+            characters += portion[i++];
+            continue;
+        }
+        const size_t close = portion.find('>', i);
+        if (close == std::string::npos) return false;
+        std::string tag = portion.substr(i + 1, close - i - 1);
+        i = close + 1;
+        if (tag[0] == '/') {
+            if (open.empty() || open.back() != tag.substr(1)) return false;
+            open.pop_back();
+        } else {
+            open.push_back(tag.substr(0, tag.find('=')));
+        }
+    }
+    return open.empty();
+}
+
+TEST_F(SpeechFixture, EveryPortionIsWellFormedInBothDirections) {
+    Start(R"(, "Languages": [{"name": "Original"}, {"name": "Hebrew", "isRightToLeft": true}])");
+    const char* const texts[] = {"<b>bold <i>both</i></b> end", "<b>a</b><i>b</i><u>c</u>",
+                                 "x<color=#f00>r<size=2>e</size>d</color>y", "<b><i>ab</i>c</b>d"};
+    for (int language : {0, 1}) {
+        Options::optionsData->language = language;
+        for (const char* text : texts) {
+            Speech line(bob, text, -1, true, false, false);
+            const std::string& plain = line.FullText();
+            for (int k = 0; k <= static_cast<int>(plain.size()); ++k) {
+                std::string portion;
+                std::string characters;
+                line.GetTextPortion(k, portion);
+                const std::string expected = language == 0 ? plain.substr(0, k) : plain.substr(k);
+                EXPECT_TRUE(WellFormed(portion, characters))
+                    << text << " at " << k << ": " << portion;
+                EXPECT_EQ(characters, expected) << text << " at " << k;
+            }
+        }
+    }
+}
 
 TEST_F(SpeechFixture, AnUnknownExpressionIsNamedWithItsSpeaker) {
     Start();
