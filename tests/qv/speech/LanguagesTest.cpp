@@ -83,8 +83,11 @@ TEST_F(Languages, LookupFallsBackOneLevelAndKeepsUntranslatedTypes) {
                                                       QV_TextType::Hotspot)
                           : languages->GetTranslation(row.text, row.lineID, row.language);
         EXPECT_EQ(result, row.expected);
-        if (*row.message) EXPECT_TRUE(game.log().Contains(row.message));
-        if (!*row.message) EXPECT_EQ(game.log().entries().size(), 0u);
+        if (*row.message) {
+            EXPECT_TRUE(game.log().Contains(row.message));
+        } else {
+            EXPECT_EQ(game.log().entries().size(), 0u);
+        }
     }
     EXPECT_EQ(languages->GetTranslation(4), "Cat");
     EXPECT_EQ(languages->GetTranslation(77), "");
