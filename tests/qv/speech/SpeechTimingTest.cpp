@@ -19,12 +19,12 @@ struct TimingCase {
     bool byBob = false;
     bool cutscene = false;
     bool voiced = false;
-    std::vector<int> clicks;
+    std::vector<int> clicks = {};
     int frames = 60;
     // The frame in which the hub removes the line; -1: still there at the end.
     int endFrame = -1;
     // The text shown after given frames.
-    std::vector<std::pair<int, const char*>> shows;
+    std::vector<std::pair<int, const char*>> shows = {};
     // The first frame after which a waiting action may go on; 0: not checked.
     int pendingAt = 0;
 };
@@ -56,7 +56,9 @@ TEST_P(SpeechTiming, ShowsPausesAndEnds) {
         }
     }
     EXPECT_EQ(stopFrames.empty() ? -1 : stopFrames.front(), c.endFrame);
-    if (c.pendingAt != 0) EXPECT_EQ(pendingAt, c.pendingAt);
+    if (c.pendingAt != 0) {
+        EXPECT_EQ(pendingAt, c.pendingAt);
+    }
 }
 
 const char* const kSkips = R"(, "allowSpeechSkipping": true)";
