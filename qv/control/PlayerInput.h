@@ -2,6 +2,8 @@
 // Turns touches, mouse, keys and axes into the scene's click, drag and movement states.
 // Inert until input reading lands: nothing is ever clicked.
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflect.h"
 
@@ -24,6 +26,8 @@ class PlayerInput : public engine::Behaviour {
 public:
     // The framework's game time scale, restored when the game leaves Paused.
     float timeScale = 1.0f;
+    // This frame's click state; reading the pointer into it comes with input.
+    MouseState mouseState = MouseState::Normal;
 
     void OnInitGameEngine();
     void UpdateInput();
@@ -38,6 +42,12 @@ public:
     // True while a conversation is active or, with alsoPendingOption, one is pending.
     bool IsInConversation(bool alsoPendingOption = false) const;
     MouseState GetMouseState(bool forScene = true) const;
+    // Consumes this frame's click.
+    void ResetMouseClick() { mouseState = MouseState::Normal; }
+    // Whether a named button went down this frame; false until input reading lands.
+    bool InputGetButtonDown(const std::string& buttonName, bool showError = false) const;
+    // Ends the running conversation (none until conversations land).
+    void EndConversation();
 
     template <class V>
     void Reflect(V& v) {

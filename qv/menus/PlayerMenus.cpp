@@ -45,4 +45,10 @@ std::vector<Menu*> PlayerMenus::GetMenus(bool /*includeDuplicatesAndCustom*/) co
 
 bool PlayerMenus::DeselectEventSystemMenu(Menu* /*menu*/) { return false; }
 
+void PlayerMenus::AssignSpeechToMenu(Speech* /*speech*/) {}
+
+void PlayerMenus::RemoveSpeechFromMenu(Speech* /*speech*/) {}
+
+void PlayerMenus::ForceOffSubtitles(SpeechMenuLimit /*speechMenuLimit*/) {}
+
 }  // namespace QV

@@ -12,6 +12,8 @@ namespace QV {
 class Hotspot;
 class InvInstance;
 class Menu;
+class Speech;
+enum class SpeechMenuLimit;
 
 class PlayerMenus : public engine::Behaviour {
 public:
@@ -48,6 +50,11 @@ public:
     std::string GetHotspotLabel() const;
     std::vector<Menu*> GetMenus(bool includeDuplicatesAndCustom = false) const;
     bool DeselectEventSystemMenu(Menu* menu);
+    // The subtitle menus: a new line is handed to them and taken away again; forcing them off
+    // hides them at once.
+    void AssignSpeechToMenu(Speech* speech);
+    void RemoveSpeechFromMenu(Speech* speech);
+    void ForceOffSubtitles(SpeechMenuLimit speechMenuLimit);
 
     template <class V>
     void Reflect(V& v) {

@@ -25,6 +25,8 @@ public:
     bool triggerIsOff = false;
     bool playerIsOff = false;
     std::optional<std::string> timersData;
+    // The play-once speech lines already spoken.
+    std::optional<std::string> spokenLinesData;
     // Objectives shared by all players.
     std::string globalObjectivesData;
 
@@ -43,6 +45,7 @@ public:
         QV_FIELD(triggerIsOff);
         QV_FIELD(playerIsOff);
         QV_FIELD(timersData);
+        QV_FIELD(spokenLinesData);
         QV_FIELD(globalObjectivesData);
     }
 };

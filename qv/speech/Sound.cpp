@@ -1,5 +1,6 @@
 #include "qv/speech/Sound.h"
 
+#include "engine/audio/AudioSource.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/StateHandler.h"
 
@@ -9,6 +10,11 @@ void Sound::_Update() {}
 
 void Sound::SetMaxVolume() {}
 
+engine::AudioSource* Sound::audioSource() {
+    if (!_audioSource) _audioSource = GetComponent<engine::AudioSource>();
+    return _audioSource.get();
+}
+
 void Sound::OnEnable() {
     if (StateHandler* handler = KickStarter::stateHandler()) handler->Register(this);
 }
@@ -16,6 +22,4 @@ void Sound::OnEnable() {
 void Sound::OnDisable() {
     if (StateHandler* handler = KickStarter::stateHandler()) handler->Unregister(this);
 }
-
-
 }  // namespace QV

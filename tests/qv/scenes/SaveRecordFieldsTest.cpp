@@ -36,7 +36,8 @@ TEST(SaveRecordFields, MainDataKeepsTheRecordOrder) {
                                         "runtimeVariablesData", "customTokenData", "cursorIsOff",
                                         "inputIsOff", "interactionIsOff", "menuIsOff",
                                         "movementIsOff", "cameraIsOff", "triggerIsOff",
-                                        "playerIsOff", "timersData", "globalObjectivesData"}));
+                                        "playerIsOff", "timersData", "spokenLinesData",
+                                        "globalObjectivesData"}));
 }
 
 TEST(SaveRecordFields, PlayerDataKeepsTheRecordOrderAndStartsWithNoPreviousScene) {
