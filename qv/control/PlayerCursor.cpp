@@ -6,4 +6,6 @@ void PlayerCursor::UpdateCursor() {}
 
 void PlayerCursor::DrawCursor() {}
 
+void PlayerCursor::ResetSelectedCursor() {}
+
 }  // namespace QV

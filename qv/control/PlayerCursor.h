@@ -10,6 +10,8 @@ public:
     void UpdateCursor();
     // Draws the software cursor in the GUI pass.
     void DrawCursor();
+    // Forgets the interaction icon the player chose before clicking a hotspot.
+    void ResetSelectedCursor();
 
     template <class V>
     void Reflect(V& v) {

@@ -22,4 +22,8 @@ bool PlayerInput::IsInConversation(bool /*alsoPendingOption*/) const { return fa
 
 MouseState PlayerInput::GetMouseState(bool /*forScene*/) const { return MouseState::Normal; }
 
+void PlayerInput::ResetMouseClick() {}
+
+void PlayerInput::EnforcePreInventoryDragState() {}
+
 }  // namespace QV

@@ -7,6 +7,8 @@
 
 namespace QV {
 
+class InvInstance;
+
 enum class AppearType {
     Manual = 0,
     MouseOver = 1,
@@ -43,6 +45,11 @@ public:
     std::string title;
     std::string toggleKey;
     AppearType appearType = AppearType::Manual;
+
+    // Fits the menu's interaction elements to an item's interactions. No elements exist yet.
+    void MatchInteractions(InvInstance* invInstance, bool includeInventoryItems);
+    // False while the menu cannot be shown; menus are never shown yet.
+    bool TurnOn(bool doFade = true);
 
     template <class V>
     void Reflect(V& v) {
