@@ -8,4 +8,6 @@ void PlayerCursor::DrawCursor() {}
 
 void PlayerCursor::ResetSelectedCursor() {}
 
+int PlayerCursor::GetSelectedCursorID() const { return -1; }
+
 }  // namespace QV

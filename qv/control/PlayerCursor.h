@@ -12,6 +12,8 @@ public:
     void DrawCursor();
     // Forgets the interaction icon the player chose before clicking a hotspot.
     void ResetSelectedCursor();
+    // That icon's ID: -1 none, -2 the item-use cursor.
+    int GetSelectedCursorID() const;
 
     template <class V>
     void Reflect(V& v) {
