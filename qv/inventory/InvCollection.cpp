@@ -135,6 +135,7 @@ std::shared_ptr<InvCollection> InvCollection::LoadData(const std::string& text,
         slots = slots.substr(0, separator);
     }
     std::vector<Stack> stacks;
+    stacks.reserve(static_cast<size_t>(std::count(slots.begin(), slots.end(), '|')) + 1);
     size_t start = 0;
     while (start <= slots.size()) {
         size_t end = slots.find('|', start);
@@ -155,7 +156,7 @@ std::shared_ptr<InvCollection> InvCollection::LoadData(const std::string& text,
         if (id == -1) {
             stacks.push_back(nullptr);
         } else {
-            stacks.push_back(InvInstance::LoadData(std::string(record)));
+            stacks.push_back(InvInstance::LoadData(record));
         }
     }
     if (container) loadedMaxSlots = container->maxSlots;
@@ -170,7 +171,7 @@ std::string InvCollection::GetSaveData() const {
     const SettingsManager* settings = Settings();
     const bool keepEmptySlots = settings && settings->canReorderItems;
     std::string out;
-    out.reserve(invInstances.size() * 24 + 16);
+    out.reserve(invInstances.size() * 64 + 16);
     bool first = true;
     for (const Stack& slot : invInstances) {
         const bool valid = InvInstance::IsValid(slot);

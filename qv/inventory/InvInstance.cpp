@@ -45,6 +45,12 @@ InventoryManager* Manager() {
     return KickStarter::inventoryManager();
 }
 
+template <class Key>
+InvItem* FindItem(const Key& key) {
+    InventoryManager* manager = Manager();
+    return manager ? manager->GetItem(key) : nullptr;
+}
+
 void RunList(ActionListAsset* list) {
     if (list) QuelGame::RunActionListAsset(list);
 }
@@ -86,7 +92,7 @@ bool ReadsRightToLeft(int language) {
 }
 
 template <class Switches>
-void LoadSwitches(Switches& switches, const std::string& data) {
+void LoadSwitches(Switches& switches, std::string_view data) {
     if (data.empty()) return;
     switches.Clear();
     Text::ForEachPiece(data, '#', [&switches](std::string_view piece) {
@@ -122,9 +128,9 @@ int RecordID(std::string_view part) {
 
 // Construction
 
-InvInstance::InvInstance()
-    : disabledInteractionIDs(std::make_shared<UseSwitches>()),
-      disabledCombineIDs(std::make_shared<CombineSwitches>()) {}
+InvInstance::InvInstance() {
+    MakeSwitches();
+}
 
 InvInstance::InvInstance(InvItem* _invItem, int _count) {
     Begin(_invItem);
@@ -132,11 +138,10 @@ InvInstance::InvInstance(InvItem* _invItem, int _count) {
     Finish(true);
 }
 
-InvInstance::InvInstance(int _itemID, int _count)
-    : InvInstance(Manager() ? Manager()->GetItem(_itemID) : nullptr, _count) {}
+InvInstance::InvInstance(int _itemID, int _count) : InvInstance(FindItem(_itemID), _count) {}
 
 InvInstance::InvInstance(const std::string& _itemName, int _count)
-    : InvInstance(Manager() ? Manager()->GetItem(_itemName) : nullptr, _count) {}
+    : InvInstance(FindItem(_itemName), _count) {}
 
 InvInstance::InvInstance(const ContainerItem& containerItem) {
     Begin(containerItem.GetItem());
@@ -148,9 +153,9 @@ InvInstance::InvInstance(const ContainerItem& containerItem) {
     Finish(true);
 }
 
-InvInstance::InvInstance(int _itemID, int _count, const std::string& propertyData,
-                         const std::string& disabledInteractionData,
-                         const std::string& disabledCombineData, const std::string& rememberData)
+InvInstance::InvInstance(int _itemID, int _count, std::string_view propertyData,
+                         std::string_view disabledInteractionData,
+                         std::string_view disabledCombineData, std::string_view rememberData)
     : InvInstance(_itemID, _count) {
     LoadPropertyData(propertyData);
     LoadSwitches(*disabledInteractionIDs, disabledInteractionData);
@@ -179,8 +184,7 @@ InvInstance::InvInstance(const InvInstance& other) : std::enable_shared_from_thi
         matchingInvInteractionData = other.matchingInvInteractionData;
     } else {
         count = -1;
-        disabledInteractionIDs = std::make_shared<UseSwitches>();
-        disabledCombineIDs = std::make_shared<CombineSwitches>();
+        MakeSwitches();
     }
     UpdateCanBeAnimated();
     RebuildEnabled();
@@ -190,10 +194,16 @@ void InvInstance::Begin(InvItem* definition) {
     invItem = definition;
     itemID = definition ? definition->id : -1;
     if (definition) definition->Upgrade();
-    disabledInteractionIDs = std::make_shared<UseSwitches>();
-    disabledCombineIDs = std::make_shared<CombineSwitches>();
+    MakeSwitches();
     if (definition) cursorIcon = std::make_shared<CursorIcon>(definition->cursorIcon);
     lastInteractionIndex = 0;
+}
+
+// Both sets in one allocation; each pointer keeps the pair alive.
+void InvInstance::MakeSwitches() {
+    auto both = std::make_shared<std::pair<UseSwitches, CombineSwitches>>();
+    disabledInteractionIDs = std::shared_ptr<UseSwitches>(both, &both->first);
+    disabledCombineIDs = std::shared_ptr<CombineSwitches>(both, &both->second);
 }
 
 void InvInstance::ApplyCountRules(int _count) {
@@ -228,38 +238,39 @@ void InvInstance::Finish(bool fromDefinition) {
 
 // A text value may hold "#": a piece that does not start with a record ID belongs to the text
 // property before it. Its line ID is the last "_" field, so a text may hold "_" too.
-void InvInstance::LoadPropertyData(const std::string& propertyData) {
+void InvInstance::LoadPropertyData(std::string_view propertyData) {
     if (propertyData.empty()) return;
-    std::vector<std::string> records;
-    Text::ForEachPiece(propertyData, '#', [this, &records](std::string_view piece) {
-        if (RecordID(piece) < 0 && !records.empty()) {
-            const InvVar* previous = GetProperty(RecordID(records.back()));
-            if (previous && previous->type == VariableType::String) {
-                records.back().append("#").append(piece);
-                return;
-            }
+    // Records are views of the text: a piece glued to the one before simply extends it.
+    std::string_view record;
+    InvVar* recordProperty = nullptr;
+    Text::ForEachPiece(propertyData, '#', [&](std::string_view piece) {
+        const int id = RecordID(piece);
+        if (id < 0 && recordProperty && recordProperty->type == VariableType::String) {
+            const size_t begin = static_cast<size_t>(record.data() - propertyData.data());
+            record = propertyData.substr(begin, record.size() + 1 + piece.size());
+            return;
         }
-        records.emplace_back(piece);
+        if (recordProperty) LoadProperty(*recordProperty, record);
+        record = piece;
+        recordProperty = id >= 0 ? GetProperty(id) : nullptr;
     });
-    for (const std::string& record : records) {
-        const int id = RecordID(record);
-        InvVar* property = id >= 0 ? GetProperty(id) : nullptr;
-        if (!property) continue;
-        const std::string_view text(record);
-        const size_t first = text.find('_');
-        std::string_view fields[3] = {text.substr(0, first), text.substr(first + 1), {}};
-        size_t used = 2;
-        if (property->type == VariableType::String) {
-            const size_t last = text.rfind('_');
-            if (last == first) continue;
-            fields[1] = text.substr(first + 1, last - first - 1);
-            fields[2] = text.substr(last + 1);
-            used = 3;
-        } else if (const size_t second = fields[1].find('_'); second != std::string_view::npos) {
-            fields[1] = fields[1].substr(0, second);
-        }
-        property->LoadData(std::span<const std::string_view>(fields, used));
+    if (recordProperty) LoadProperty(*recordProperty, record);
+}
+
+void InvInstance::LoadProperty(InvVar& property, std::string_view text) {
+    const size_t first = text.find('_');
+    std::string_view fields[3] = {text.substr(0, first), text.substr(first + 1), {}};
+    size_t used = 2;
+    if (property.type == VariableType::String) {
+        const size_t last = text.rfind('_');
+        if (last == first) return;
+        fields[1] = text.substr(first + 1, last - first - 1);
+        fields[2] = text.substr(last + 1);
+        used = 3;
+    } else if (const size_t second = fields[1].find('_'); second != std::string_view::npos) {
+        fields[1] = fields[1].substr(0, second);
     }
+    property.LoadData(std::span<const std::string_view>(fields, used));
 }
 
 void InvInstance::RebuildEnabled() {
@@ -902,10 +913,10 @@ void InvInstance::AppendSaveData(std::string& out, const InvInstance& invInstanc
     out += ':';
     AppendSwitches(out, *invInstance.disabledCombineIDs);
     out += ':';
-    out += QuelGame::PrepareStringForSaving(invInstance.sceneItemRememberData);
+    Text::AppendEscaped(out, invInstance.sceneItemRememberData);
 }
 
-std::shared_ptr<InvInstance> InvInstance::LoadData(const std::string& text) {
+std::shared_ptr<InvInstance> InvInstance::LoadData(std::string_view text) {
     std::string_view fields[6];
     size_t found = 0;
     Text::ForEachPiece(text, ':', [&fields, &found](std::string_view piece) {
@@ -917,10 +928,9 @@ std::shared_ptr<InvInstance> InvInstance::LoadData(const std::string& text) {
     if (found < 2 || !Text::ParseInt(fields[0], id) || id < 0) return nullptr;
     int amount = 0;
     if (!Text::ParseInt(fields[1], amount)) amount = 0;
-    std::string remember = QuelGame::PrepareStringForLoading(std::string(fields[5]));
+    std::string remember = Text::Unescape(fields[5]);
     if (!remember.empty() && remember.back() == '|') remember.pop_back();
-    return std::make_shared<InvInstance>(id, amount, std::string(fields[2]), std::string(fields[3]),
-                                         std::string(fields[4]), remember);
+    return std::make_shared<InvInstance>(id, amount, fields[2], fields[3], fields[4], remember);
 }
 
 }  // namespace QV

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -50,9 +51,9 @@ public:
     InvInstance(const ContainerItem& containerItem);
     // A stack from a collection save record: its properties, the two disabled sets and the
     // remember data of its scene object.
-    InvInstance(int _itemID, int _count, const std::string& propertyData,
-                const std::string& disabledInteractionData, const std::string& disabledCombineData,
-                const std::string& rememberData);
+    InvInstance(int _itemID, int _count, std::string_view propertyData,
+                std::string_view disabledInteractionData, std::string_view disabledCombineData,
+                std::string_view rememberData);
     // Properties are copied; the disabled sets, cursor icon and matching data are shared.
     InvInstance(const InvInstance& other);
     InvInstance& operator=(const InvInstance&) = delete;
@@ -172,7 +173,7 @@ public:
     // parse or is negative.
     static std::string GetSaveData(const InvInstance* invInstance);
     static void AppendSaveData(std::string& out, const InvInstance& invInstance);
-    static std::shared_ptr<InvInstance> LoadData(const std::string& text);
+    static std::shared_ptr<InvInstance> LoadData(std::string_view text);
 
     template <class V>
     void Reflect(V& v) {
@@ -194,9 +195,11 @@ public:
 private:
     // The steps every constructor shares.
     void Begin(InvItem* definition);
+    void MakeSwitches();
     void Finish(bool fromDefinition);
     void ApplyCountRules(int _count);
-    void LoadPropertyData(const std::string& propertyData);
+    void LoadPropertyData(std::string_view propertyData);
+    static void LoadProperty(InvVar& property, std::string_view text);
     void RebuildEnabled();
     void UpdateCanBeAnimated();
     int NumInteractions();

@@ -1,11 +1,12 @@
 #include "qv/inventory/InvVar.h"
 
+#include <bit>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 
-#include "engine/core/GameObject.h"
 #include "engine/formats/FloatText.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/QuelGame.h"
 #include "qv/inventory/InventorySaveText.h"
 #include "qv/inventory/InventoryTextTypes.h"
 #include "qv/speech/RuntimeLanguages.h"
@@ -14,9 +15,23 @@ namespace QV {
 
 namespace {
 
+// A plain decimal ("-12.5", "3E-05") reads directly; anything else goes through the full reader.
+bool ParsePlainFloat(std::string_view text, float& value) {
+    if (text.empty() || text.front() == '+') return false;
+    for (char c : text) {
+        if ((c < '0' || c > '9') && c != '.' && c != '-' && c != '+' && c != 'e' && c != 'E') {
+            return false;
+        }
+    }
+    const char* last = text.data() + text.size();
+    auto [end, error] = std::from_chars(text.data(), last, value);
+    return error == std::errc() && end == last;
+}
+
 // Saves carry the invariant form; texts written where the decimal mark was a comma are read
 // too, so older saves keep their values.
 bool ParseFloat(std::string_view text, float& value) {
+    if (ParsePlainFloat(text, value)) return true;
     if (auto parsed = engine::FloatText::ParseFloat(text)) {
         value = *parsed;
         return true;
@@ -35,13 +50,45 @@ bool ParseFloat(std::string_view text, float& value) {
     return false;
 }
 
+// The invariant round-trip text of a float is slow to make, and property values change rarely:
+// the texts of recently written values are kept, per thread, two to each of 256 sets.
+void AppendFloat(std::string& out, float value) {
+    struct Entry {
+        std::uint32_t bits = 0;
+        std::uint8_t length = 0;
+        bool used = false;
+        char text[26] = {};
+    };
+    struct Set {
+        Entry ways[2];
+        std::uint8_t older = 0;
+    };
+    thread_local Set sets[256];
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    std::uint32_t mixed = (bits ^ (bits >> 16)) * 0x45d9f3bu;
+    Set& set = sets[(mixed ^ (mixed >> 16)) & 255u];
+    for (std::uint8_t way = 0; way < 2; ++way) {
+        Entry& entry = set.ways[way];
+        if (entry.used && entry.bits == bits) {
+            set.older = static_cast<std::uint8_t>(1 - way);
+            out.append(entry.text, entry.length);
+            return;
+        }
+    }
+    const std::string text = engine::FloatText::Format(value);
+    out += text;
+    if (text.size() > sizeof(Entry::text)) return;
+    Entry& entry = set.ways[set.older];
+    set.older = static_cast<std::uint8_t>(1 - set.older);
+    entry.bits = bits;
+    entry.length = static_cast<std::uint8_t>(text.size());
+    entry.used = true;
+    std::memcpy(entry.text, text.data(), text.size());
+}
+
 // Integer totals wrap as the reference runtime's do, instead of overflowing.
 int Times(int value, int factor) {
     return static_cast<int>(static_cast<std::uint32_t>(value) * static_cast<std::uint32_t>(factor));
-}
-
-std::string NameOf(const engine::Object* object) {
-    return object ? object->name : std::string();
 }
 
 }  // namespace
@@ -75,13 +122,10 @@ std::string InvVar::GetDisplayValue(int languageNumber, int itemCount) const {
         case VariableType::PopUp:
             return GetPopUpForIndex(val, languageNumber);
         case VariableType::Vector3:
-            return "(" + engine::FloatText::Format(vector3Val.x) + ", " +
-                   engine::FloatText::Format(vector3Val.y) + ", " +
-                   engine::FloatText::Format(vector3Val.z) + ")";
         case VariableType::GameObject:
-            return NameOf(gameObjectVal.get());
         case VariableType::EngineObject:
-            return NameOf(objectVal.get());
+            // "(x, y, z)" and object names read as for any variable.
+            return GetValue(languageNumber);
     }
     return {};
 }
@@ -110,7 +154,7 @@ void InvVar::LoadData(std::span<const std::string_view> data) {
         case VariableType::String: {
             int lineID = -1;
             if (data.size() < 3 || !InventorySaveText::ParseInt(data[2], lineID)) return;
-            SetStringValue(QuelGame::PrepareStringForLoading(std::string(value)), lineID);
+            SetStringValue(InventorySaveText::Unescape(value), lineID);
             return;
         }
         case VariableType::Vector3: {
@@ -145,19 +189,19 @@ void InvVar::LoadData(std::span<const std::string_view> data) {
 void InvVar::AppendSaveValue(std::string& out) const {
     switch (type) {
         case VariableType::String:
-            out += QuelGame::PrepareStringForSaving(textVal);
+            InventorySaveText::AppendEscaped(out, textVal);
             out += '_';
-            out += std::to_string(textValLineID);
+            InventorySaveText::AppendInt(out, textValLineID);
             return;
         case VariableType::Float:
-            out += engine::FloatText::Format(floatVal);
+            AppendFloat(out, floatVal);
             return;
         case VariableType::Vector3:
-            out += engine::FloatText::Format(vector3Val.x);
+            AppendFloat(out, vector3Val.x);
             out += ',';
-            out += engine::FloatText::Format(vector3Val.y);
+            AppendFloat(out, vector3Val.y);
             out += ',';
-            out += engine::FloatText::Format(vector3Val.z);
+            AppendFloat(out, vector3Val.z);
             return;
         default:
             InventorySaveText::AppendInt(out, val);

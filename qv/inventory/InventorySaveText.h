@@ -23,6 +23,38 @@ public:
         out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
     }
 
+    // Free text escaped for a save text, and back (":" and "|" written as "*COLON*" and
+    // "*PIPE*"), without a copy when there is nothing to change.
+    static void AppendEscaped(std::string& out, std::string_view text) {
+        size_t start = 0;
+        for (size_t at = text.find_first_of(":|"); at != std::string_view::npos;
+             at = text.find_first_of(":|", start)) {
+            out.append(text.substr(start, at - start));
+            out += text[at] == ':' ? "*COLON*" : "*PIPE*";
+            start = at + 1;
+        }
+        out.append(text.substr(start));
+    }
+    static std::string Unescape(std::string_view text) {
+        std::string out;
+        out.reserve(text.size());
+        size_t start = 0;
+        for (size_t at = text.find('*'); at != std::string_view::npos; at = text.find('*', start)) {
+            if (text.compare(at, 6, "*PIPE*") == 0) {
+                out.append(text.substr(start, at - start)) += '|';
+                start = at + 6;
+            } else if (text.compare(at, 7, "*COLON*") == 0) {
+                out.append(text.substr(start, at - start)) += ':';
+                start = at + 7;
+            } else {
+                out.append(text.substr(start, at + 1 - start));
+                start = at + 1;
+            }
+        }
+        out.append(text.substr(start));
+        return out;
+    }
+
     // Calls f on each piece of the text between separators, empty pieces included.
     template <class F>
     static void ForEachPiece(std::string_view text, char separator, F&& f) {
