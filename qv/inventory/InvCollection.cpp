@@ -126,7 +126,9 @@ std::shared_ptr<InvCollection> InvCollection::LoadData(const std::string& text,
                                                        Container* container) {
     std::string_view slots(text);
     int loadedMaxSlots = 0;
-    if (const size_t separator = slots.find(MaxSlotsSeparator);
+    // The limit is written last: free text in a record that holds the separator must not end
+    // the records early.
+    if (const size_t separator = slots.rfind(MaxSlotsSeparator);
         separator != std::string_view::npos) {
         if (!InventorySaveText::ParseInt(slots.substr(separator + MaxSlotsSeparator.size()),
                                          loadedMaxSlots)) {

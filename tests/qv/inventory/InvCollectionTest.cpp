@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct AcceptCase {
     int slot;
     OccupiedSlotBehaviour behaviour;
     bool accepted;
+    friend void PrintTo(const AcceptCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Accepting : public InventoryTest, public testing::WithParamInterface<AcceptCase> {};
@@ -231,6 +233,7 @@ struct DeleteCase {
     int item;
     int amount;
     Slots_ after;
+    friend void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DeletingByItem : public InventoryTest, public testing::WithParamInterface<DeleteCase> {};
@@ -281,6 +284,7 @@ struct LoadCase {
     std::string text;
     Slots_ slots;
     int maxSlots;
+    friend void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LoadingCollections : public InventoryTest, public testing::WithParamInterface<LoadCase> {};
@@ -328,6 +332,18 @@ TEST_F(Collections, LoadingAnnouncesEachStackAndRoundTrips) {
     EXPECT_EQ(Slots(*inChest), Slots_{"4x3"});
     ASSERT_TRUE(inChest->limitToCategoryIDs.has_value());
     EXPECT_EQ(*inChest->limitToCategoryIDs, std::vector<int>{4});
+}
+
+// The slot limit is the text's last part; free text that holds the separator stays text.
+TEST_F(Collections, TheSlotLimitSeparatorInsideARecordIsText) {
+    InvCollection collection(3);
+    collection.invInstances = {Stack(kCoin, 2), Stack(kLamp, 1)};
+    collection.invInstances[0]->sceneItemRememberData = "a_MAXSLOTS_5";
+    const std::string text = collection.GetSaveData();
+    std::shared_ptr<InvCollection> loaded = InvCollection::LoadData(text);
+    EXPECT_EQ(Slots(*loaded), (Slots_{"3x2", "2x1"}));
+    EXPECT_EQ(loaded->maxSlots, 3);
+    EXPECT_EQ(loaded->invInstances[0]->sceneItemRememberData, "a_MAXSLOTS_5");
 }
 
 TEST_F(Collections, ContainersAndStartItemsSplitOverfullStacks) {

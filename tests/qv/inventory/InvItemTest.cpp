@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,6 +120,7 @@ struct DisplayCase {
     float floatVal;
     int itemCount;
     std::string shown;
+    friend void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PropertyDisplay : public testing::TestWithParam<DisplayCase> {};
@@ -153,6 +155,7 @@ struct LoadCase {
     std::vector<std::string> fields;
     std::string value;  // the value after loading, as the property shows it
     int lineID;
+    friend void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PropertyRecord : public testing::TestWithParam<LoadCase> {};

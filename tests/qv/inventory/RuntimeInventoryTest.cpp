@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,7 @@ struct SelectCase {
     int count;
     int transferCount;
     std::string countText;
+    friend void PrintTo(const SelectCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Selecting : public InventoryTest, public testing::WithParamInterface<SelectCase> {};
