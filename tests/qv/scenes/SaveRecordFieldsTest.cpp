@@ -28,12 +28,13 @@ std::vector<std::string> NamesOf() {
     return visitor.names;
 }
 
-// The scene, variable and timer fields sit where the full records place them, among the
+// The scene, variable, timer and inventory fields sit where the full records place them, among the
 // fields other owners already write.
 TEST(SaveRecordFields, MainDataKeepsTheRecordOrder) {
     EXPECT_EQ(NamesOf<MainData>(),
               (std::vector<std::string>{"previousSceneIndex", "previousSceneName",
-                                        "runtimeVariablesData", "customTokenData", "cursorIsOff",
+                                        "runtimeVariablesData", "customTokenData",
+                                        "selectedInventoryID", "isGivingItem", "cursorIsOff",
                                         "inputIsOff", "interactionIsOff", "menuIsOff",
                                         "movementIsOff", "cameraIsOff", "triggerIsOff",
                                         "playerIsOff", "timersData", "spokenLinesData",
