@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev libfmt-dev
   libpugixml-dev zlib1g-dev libturbojpeg0-dev
+  libbox2d-dev libbullet-dev
 )
 
 # The reference serialiser cross-check needs Mono; only the test build asks for it.
