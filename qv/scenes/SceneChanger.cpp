@@ -553,7 +553,10 @@ void SceneChanger::PrepareSceneForExit(bool isInstant, bool saveRoomData, bool d
     if (isInstant) {
         // CALL SITE (cameras): unless doOverlay, MainCamera::FadeOut(0, Cancel) at once.
         (void)doOverlay;
-        // CALL SITE (characters): the active player's EndPath() and Halt().
+        if (Player* player = KickStarter::player()) {
+            player->EndPath();
+            player->Halt();
+        }
     }
     // CALL SITE (speech): Dialog::KillDialog(true, true) ends all speech, of every kind.
     // CALL SITE (speech): each Sound in the scene: TryDestroy().
