@@ -150,14 +150,17 @@ std::vector<float> NavigationEngine_PolygonCollider::pointsToWeight(const std::v
             graph[j * n + i] = value;
         }
     };
-    if (useCache && meshIndex >= 0 && meshIndex < static_cast<int>(allCachedGraphs.size()) &&
-        allCachedGraphs[static_cast<size_t>(meshIndex)].size() == n * n) {
+    const bool cacheable = useCache && meshIndex >= 0 && meshIndex < static_cast<int>(allCachedGraphs.size());
+    if (cacheable && allCachedGraphs[static_cast<size_t>(meshIndex)].size() == n * n) {
         std::vector<float>& graph = allCachedGraphs[static_cast<size_t>(meshIndex)];
         for (size_t i = 0; i < std::min<size_t>(2, n); ++i) fillRow(graph, i);
         return graph;
     }
     std::vector<float> graph(n * n, -1.0f);
     for (size_t i = 0; i < n; ++i) fillRow(graph, i);
+    // A cache the reset could not fill (its collider was not live yet) is filled by the first
+    // search that can probe it.
+    if (cacheable && CanProbe(meshIndex)) allCachedGraphs[static_cast<size_t>(meshIndex)] = graph;
     return graph;
 }
 
@@ -294,12 +297,23 @@ void NavigationEngine_PolygonCollider::RebuildVertexArray(const engine::PolygonC
     vertices.assign(loops.points.begin(), loops.points.end());
 }
 
+bool NavigationEngine_PolygonCollider::CanProbe(int index) {
+    NavigationMesh* mesh = SceneMesh();
+    if (!mesh || index < 0 || index >= static_cast<int>(mesh->PolygonCollider2Ds().size())) return false;
+    return mesh->PolygonCollider2Ds()[static_cast<size_t>(index)]->isActiveAndEnabled();
+}
+
 void NavigationEngine_PolygonCollider::CreateCache(int index) {
     if (index < 0 || index >= static_cast<int>(allVertexData.size())) return;
     const std::vector<Vector2> points =
         AddEndsToList(allVertexData[static_cast<size_t>(index)], Vector2(0.0f), Vector2(0.0f));
     while (static_cast<int>(allCachedGraphs.size()) <= index) allCachedGraphs.emplace_back();
-    allCachedGraphs[static_cast<size_t>(index)] = pointsToWeight(points, false, index);
+    // The probes only see enabled colliders: at the scene's start the mesh may not be yet.
+    if (CanProbe(index)) {
+        allCachedGraphs[static_cast<size_t>(index)] = pointsToWeight(points, false, index);
+    } else {
+        allCachedGraphs[static_cast<size_t>(index)].clear();
+    }
     const NavigationMesh* mesh = SceneMesh();
     if (mesh && mesh->characterEvasion != CharacterEvasion::None) {
         QVDebug::Log(

@@ -94,6 +94,9 @@ public:
     }
 
 private:
+    // Whether the scene mesh's collider at the index is live, so that probes can see it.
+    bool CanProbe(int index);
+
     std::optional<engine::ContactFilter2D> contactFilter_;
     engine::ContactFilter2D defaultFilter_;
     std::array<engine::Collider2D*, 1> results{};
