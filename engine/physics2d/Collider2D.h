@@ -32,7 +32,7 @@ public:
                  Vector2& normal) const;
     virtual bool OverlapPoint(Vector2 point) const = 0;
     // Whether the collider's area meets the disc (touching counts).
-    bool OverlapCircle(Vector2 centre, float radius) const;
+    virtual bool OverlapCircle(Vector2 centre, float radius) const;
     // The point itself when it lies inside, else the nearest point of the outline.
     Vector2 ClosestPoint(Vector2 point) const;
     // The world box around the shape (z: the object's depth).

@@ -29,13 +29,18 @@ void PolygonCollider2D::SetPath(int index, const std::vector<Vector2>& points) {
 }
 
 const PolygonShapeCache& PolygonCollider2D::Shape() const {
-    shape_.Update(transform()->localToWorldMatrix(), offset, paths_, version_);
+    shape_.Update(*transform(), offset, paths_, version_);
     return shape_;
 }
 
 LoopGeometry PolygonCollider2D::WorldGeometry() const { return Shape().geometry(); }
 
 bool PolygonCollider2D::OverlapPoint(Vector2 point) const { return Shape().Inside(point); }
+
+bool PolygonCollider2D::OverlapCircle(Vector2 centre, float radius) const {
+    const PolygonShapeCache& shape = Shape();
+    return shape.Inside(centre) || (radius >= 0.0f && shape.OutlineWithin(centre, radius));
+}
 
 bool PolygonCollider2D::OutlineWithin(Vector2 point, float radius) const {
     return Shape().OutlineWithin(point, radius);

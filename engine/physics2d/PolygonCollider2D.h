@@ -23,6 +23,7 @@ public:
     unsigned version() const { return version_; }
 
     bool OverlapPoint(Vector2 point) const override;
+    bool OverlapCircle(Vector2 centre, float radius) const override;
     Bounds bounds() const override;
     // The outlines in world space, as the queries see them now.
     LoopGeometry WorldGeometry() const;

@@ -4,6 +4,7 @@
 // only the edges near the query. Rebuilding reuses its storage, so a collider that stays put
 // is queried without allocating.
 
+#include <array>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -14,9 +15,14 @@
 
 namespace engine {
 
+class Transform;
+
 class PolygonShapeCache {
 public:
-    // Makes the cache match the given placement and paths (a no-op when they already do).
+    // Makes the cache match the transform's placement and the paths (cheap when they have not
+    // changed: the local poses up the parent chain are compared before any matrix is made).
+    void Update(const Transform& transform, Vector2 offset,
+                const std::vector<std::vector<Vector2>>& paths, unsigned version);
     void Update(const glm::mat4& localToWorld, Vector2 offset,
                 const std::vector<std::vector<Vector2>>& paths, unsigned version);
 
@@ -27,6 +33,16 @@ public:
     bool OutlineWithin(Vector2 point, float radius) const;
 
 private:
+    struct Pose {
+        Vector3 position{0.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vector3 scale{1.0f};
+        bool operator==(const Pose&) const = default;
+    };
+    static constexpr int kMaxChain = 8;
+    // Whether the chain's local poses are the ones the cache was built for; records them.
+    bool SamePlacement(const Transform& transform);
+
     int BandOf(float y) const;
     void BuildBands();
 
@@ -34,6 +50,8 @@ private:
     glm::mat4 matrix_{1.0f};
     Vector2 offset_{0.0f};
     unsigned version_ = 0;
+    std::array<Pose, kMaxChain> chain_{};
+    int chainLength_ = -1;  // -1: not known (deeper than kMaxChain, or never recorded)
 
     std::vector<Vector2> points_;
     std::vector<int> ends_;

@@ -220,7 +220,8 @@ struct Physics3DWorld::Impl {
                 if (r.raw == c) record = &r;
             }
             if (!record) {
-                colliders.push_back(ColliderRecord{Ref<Collider>(c), c, ShapeKey(), btTransform(), nullptr, nullptr});
+                colliders.push_back(
+                    ColliderRecord{Ref<Collider>(c), c, ShapeKey(), btTransform::getIdentity(), nullptr, nullptr});
                 record = &colliders.back();
             }
             if (record->key != key || !record->object) {

@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <vector>
 
+#include "qv/characters/navigation/IHeapItem.h"
+
 namespace QV {
 
-template <class T>
+template <IHeapItem T>
 class Heap {
 public:
     explicit Heap(int maxHeapSize = 0) { Reserve(maxHeapSize); }

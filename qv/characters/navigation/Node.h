@@ -9,7 +9,7 @@
 
 namespace QV {
 
-class Node final : public IHeapItem<Node> {
+class Node {
 public:
     Node() = default;
     Node(bool walkable, engine::Vector2 position, int gridX, int gridY)
@@ -33,13 +33,21 @@ public:
     int FCost() const { return gCost + hCost; }
     bool IsWalkable() const { return isWalkable && !evadeCharacter; }
 
-    int HeapIndex() const override { return heapIndex; }
-    void HeapIndex(int value) override { heapIndex = value; }
+    int HeapIndex() const { return heapIndex; }
+    void HeapIndex(int value) { heapIndex = value; }
     // Lower F ranks higher; on equal F, lower H.
-    int CompareTo(const Node& other) const override;
+    int CompareTo(const Node& other) const {
+        const int f = FCost();
+        const int otherF = other.FCost();
+        if (f != otherF) return f < otherF ? 1 : -1;
+        if (hCost != other.hCost) return hCost < other.hCost ? 1 : -1;
+        return 0;
+    }
 
     // "[x, y]".
     std::string ToString() const;
 };
+
+static_assert(IHeapItem<Node>);
 
 }  // namespace QV
