@@ -3,11 +3,15 @@
 #include "apps/qvplay/DemoActions.h"
 #include "apps/qvplay/DemoLifecycleLogger.h"
 #include "apps/qvplay/DemoLoadingReporter.h"
+#include "apps/qvplay/DemoPathLogger.h"
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoTicker.h"
+#include "apps/qvplay/DemoWalkTo.h"
 #include "engine/core/TypeRegistry.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
+#include "qv/characters/Char.h"
+#include "qv/characters/Paths.h"
 
 namespace qvplay {
 
@@ -23,6 +27,8 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoCheckVariable>("DemoCheckVariable");
         engine::TypeRegistry::Register<DemoRunAsset>("DemoRunAsset");
         engine::TypeRegistry::Register<DemoChangeScene>("DemoChangeScene");
+        engine::TypeRegistry::Register<DemoWalkTo>("DemoWalkTo");
+        engine::TypeRegistry::Register<DemoPathLogger>("DemoPathLogger");
         return true;
     }();
     (void)once;
