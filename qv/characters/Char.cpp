@@ -526,7 +526,7 @@ void Char::MoveAlongPoints(const std::vector<Vector3>& pointData, bool run, bool
     }
     for (const Vector3& p : pointData) {
         if (!Finite(p)) {
-            QVDebug::LogWarning("Cannot move " + gameObject()->name + " along points that are not numbers.",
+            QVDebug::LogWarning("Cannot move " + gameObject()->name + " along a point that is not a number.",
                                 gameObject());
             return;
         }
@@ -569,6 +569,12 @@ void Char::SetPath(Paths* path, int targetNode_, int prevNode_, bool affectY) {
 
 void Char::SetPath(Paths* path, PathSpeed speed, int targetNode_, int prevNode_) {
     if (!path) return;
+    // A path without nodes could not be steered along, yet would keep the character walking.
+    if (path->nodes.empty()) {
+        QVDebug::LogWarning("Cannot follow the path " + path->gameObject()->name + " because it has no nodes.",
+                            gameObject());
+        return;
+    }
     if (path != activePath.get()) {
         pausePath = false;
         nodeActionList = nullptr;
