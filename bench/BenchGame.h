@@ -25,9 +25,9 @@ public:
         QV::RegisterAllTypes();
         std::string pattern = (std::filesystem::temp_directory_path() / "qv-bench-XXXXXX").string();
         if (mkdtemp(pattern.data())) folder_ = pattern;
-        static const char* const kManagers[] = {"SceneManager",     "SettingsManager", "ActionsManager",
-                                                "VariablesManager", "InventoryManager", "SpeechManager",
-                                                "CursorManager",    "MenuManager"};
+        static const char* const kManagers[] = {
+            "SceneManager",     "SettingsManager", "ActionsManager", "VariablesManager",
+            "InventoryManager", "SpeechManager",   "CursorManager",  "MenuManager"};
         std::string references = R"({"type": "References")";
         for (const char* m : kManagers) {
             std::string field(m);
@@ -35,7 +35,8 @@ public:
             references += ", \"" + field + "\": {\"asset\": \"Managers/" + m + "\"}";
             std::string extra;
             if (std::string(m) == "SettingsManager") {
-                extra = R"(, "cameraPerspective": "TwoD", "movingTurning": "Native2D", "showDebugLogs": "Never")";
+                extra =
+                    R"(, "cameraPerspective": "TwoD", "movingTurning": "Native2D", "showDebugLogs": "Never")";
             }
             Write(std::string("Resources/Managers/") + m + ".json",
                   std::string("{\"type\": \"") + m + "\"" + extra + "}");
@@ -45,7 +46,8 @@ public:
             "layers": ["Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "NavMesh"]})");
         std::string scene = R"({"objects": [{"name": "GameEngine", "id": 1, "components": [
             {"type": "KickStarter"}, {"type": "MultiSceneChecker"}, {"type": "PlayerInput"},
-            {"type": "SceneSettings")" + sceneSettings + R"(}, {"type": "NavigationManager"},
+            {"type": "SceneSettings")" +
+                            sceneSettings + R"(}, {"type": "NavigationManager"},
             {"type": "LocalVariables"}, {"type": "ActionListManager"}, {"type": "EventManager"}]},
             {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"}, {"type": "MainCamera"}]})";
         if (!objects.empty()) scene += ", " + objects;

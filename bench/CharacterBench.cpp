@@ -32,13 +32,16 @@ std::string Objects() {
         const auto nodes = Square(i);
         std::string list;
         for (const auto& n : nodes) {
-            list += (list.empty() ? "[" : ", [") + std::to_string(n.x) + ", " + std::to_string(n.y) + ", 0]";
+            list += (list.empty() ? "[" : ", [") + std::to_string(n.x) + ", " +
+                    std::to_string(n.y) + ", 0]";
         }
         if (i) objects += ", ";
-        objects += R"({"name": "Route)" + std::to_string(i) + R"(", "position": [)" + std::to_string(nodes[0].x) +
-                   R"(, 0, 0], "components": [{"type": "Paths", "pathType": "Loop", "nodes": [)" + list + "]}]}";
-        objects += R"(, {"name": "Walker)" + std::to_string(i) + R"(", "position": [)" + std::to_string(nodes[0].x) +
-                   R"(, 0, 0], "components": [{"type": "NPC"}]})";
+        objects += R"({"name": "Route)" + std::to_string(i) + R"(", "position": [)" +
+                   std::to_string(nodes[0].x) +
+                   R"(, 0, 0], "components": [{"type": "Paths", "pathType": "Loop", "nodes": [)" +
+                   list + "]}]}";
+        objects += R"(, {"name": "Walker)" + std::to_string(i) + R"(", "position": [)" +
+                   std::to_string(nodes[0].x) + R"(, 0, 0], "components": [{"type": "NPC"}]})";
     }
     return objects;
 }
@@ -48,7 +51,8 @@ void BM_WalkingCharacters(benchmark::State& state) {
     std::vector<QV::NPC*> walkers;
     for (int i = 0; i < kWalkers; ++i) {
         auto* npc = engine::GameObject::Find("Walker" + std::to_string(i))->GetComponent<QV::NPC>();
-        npc->SetPath(engine::GameObject::Find("Route" + std::to_string(i))->GetComponent<QV::Paths>());
+        npc->SetPath(
+            engine::GameObject::Find("Route" + std::to_string(i))->GetComponent<QV::Paths>());
         walkers.push_back(npc);
     }
     // Warm up: every walker on its way.
@@ -60,8 +64,9 @@ void BM_WalkingCharacters(benchmark::State& state) {
         for (QV::NPC* npc : walkers) npc->_FixedUpdate();
         benchmark::ClobberMemory();
     }
-    state.counters["allocations"] = benchmark::Counter(
-        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(bench::allocations.load() - before) /
+                           static_cast<double>(state.iterations()));
     state.counters["us_per_frame"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -81,7 +86,8 @@ void BM_PlainWalkers(benchmark::State& state) {
     for (auto _ : state) {
         for (Walker& w : walkers) {
             const engine::Vector3 d = w.nodes[w.target] - w.position;
-            if (engine::VectorMath::SqrMagnitude(d) < 0.09f) w.target = (w.target + 1) % w.nodes.size();
+            if (engine::VectorMath::SqrMagnitude(d) < 0.09f)
+                w.target = (w.target + 1) % w.nodes.size();
             w.position += engine::VectorMath::Normalized(d) * step;
         }
         benchmark::ClobberMemory();

@@ -39,16 +39,18 @@ struct Fixture {
         grid = std::make_unique<QV::Grid2D>(box, 0.1f, 0.1f);
         engine::Random::InitState(2024);
         for (int x = 0; x < kSize; ++x) {
-            for (int y = 0; y < kSize; ++y) grid->At(x, y).isWalkable = engine::Random::value() > 0.3f;
+            for (int y = 0; y < kSize; ++y)
+                grid->At(x, y).isWalkable = engine::Random::value() > 0.3f;
         }
         while (static_cast<int>(trips.size()) < kRoutes) {
-            QV::Node* a = &grid->At(engine::Random::Range(0, kSize), engine::Random::Range(0, kSize));
-            QV::Node* b = &grid->At(engine::Random::Range(0, kSize), engine::Random::Range(0, kSize));
+            QV::Node* a =
+                &grid->At(engine::Random::Range(0, kSize), engine::Random::Range(0, kSize));
+            QV::Node* b =
+                &grid->At(engine::Random::Range(0, kSize), engine::Random::Range(0, kSize));
             if (a->isWalkable && b->isWalkable && a != b) trips.emplace_back(a, b);
         }
     }
 };
-
 
 int RouteCost(const QV::Node* start, const std::vector<QV::Node*>& route) {
     int cost = 0;
@@ -94,7 +96,8 @@ int TextbookCost(QV::Grid2D& grid, const QV::Node* start, const QV::Node* end) {
                 const QV::Node& next = grid.At(x, y);
                 const int ni = index(&next);
                 if (!next.IsWalkable() || closed[static_cast<size_t>(ni)]) continue;
-                const int cost = g[static_cast<size_t>(e.node)] + QV::Pathfinding::GetDistance(current, next);
+                const int cost =
+                    g[static_cast<size_t>(e.node)] + QV::Pathfinding::GetDistance(current, next);
                 if (cost < g[static_cast<size_t>(ni)]) {
                     g[static_cast<size_t>(ni)] = cost;
                     parent[static_cast<size_t>(ni)] = e.node;
@@ -122,11 +125,12 @@ void BM_GridEngineSearch(benchmark::State& state) {
     }
     const long before = bench::allocations.load();
     for (auto _ : state) {
-        for (const auto& [a, b] : f.trips) benchmark::DoNotOptimize(pathfinding.FindRoute(a, b, *f.grid, route));
+        for (const auto& [a, b] : f.trips)
+            benchmark::DoNotOptimize(pathfinding.FindRoute(a, b, *f.grid, route));
     }
-    state.counters["allocations_per_search"] = benchmark::Counter(
-        static_cast<double>(bench::allocations.load() - before) /
-        static_cast<double>(state.iterations() * kRoutes));
+    state.counters["allocations_per_search"] =
+        benchmark::Counter(static_cast<double>(bench::allocations.load() - before) /
+                           static_cast<double>(state.iterations() * kRoutes));
     state.counters["cost_mismatches"] = mismatches;
     state.SetItemsProcessed(state.iterations() * kRoutes);
 }

@@ -21,7 +21,9 @@ std::string PathName(QV::Char* character, QV::Paths* path) {
     return path->gameObject()->name;
 }
 
-std::string Point(const engine::Vector3& p) { return fmt::format("({:.2f}, {:.2f})", p.x, p.y); }
+std::string Point(const engine::Vector3& p) {
+    return fmt::format("({:.2f}, {:.2f})", p.x, p.y);
+}
 
 }  // namespace
 
@@ -36,17 +38,19 @@ void DemoPathLogger::OnEnable() {
                                       PathName(c, p), nodes, engine::Time::time()),
                           gameObject());
     });
-    reach_ = QV::EventManager::OnCharacterReachNode.Subscribe([this](QV::Char* c, QV::Paths* p, int node) {
-        if (node == 0) return;  // where a walk starts
-        engine::Log::Info(fmt::format("[Path] {} reaches node {} of {} at {} (t={:.2f})", c->gameObject()->name,
-                                      node, PathName(c, p), Point(c->transform()->position()),
-                                      engine::Time::time()),
-                          gameObject());
-    });
+    reach_ = QV::EventManager::OnCharacterReachNode.Subscribe(
+        [this](QV::Char* c, QV::Paths* p, int node) {
+            if (node == 0) return;  // where a walk starts
+            engine::Log::Info(fmt::format("[Path] {} reaches node {} of {} at {} (t={:.2f})",
+                                          c->gameObject()->name, node, PathName(c, p),
+                                          Point(c->transform()->position()), engine::Time::time()),
+                              gameObject());
+        });
     end_ = QV::EventManager::OnCharacterEndPath.Subscribe([this](QV::Char* c, QV::Paths* p) {
-        engine::Log::Info(fmt::format("[Path] {} ends {} at {} (t={:.2f})", c->gameObject()->name,
-                                      PathName(c, p), Point(c->transform()->position()), engine::Time::time()),
-                          gameObject());
+        engine::Log::Info(
+            fmt::format("[Path] {} ends {} at {} (t={:.2f})", c->gameObject()->name, PathName(c, p),
+                        Point(c->transform()->position()), engine::Time::time()),
+            gameObject());
     });
 }
 

@@ -19,8 +19,8 @@ float DemoWalkTo::Run() {
         if (path) {
             walker->SetPath(path.get());
         } else {
-            engine::Log::Info(fmt::format("[Walk] {} sets off for ({:.2f}, {:.2f})", walker->gameObject()->name,
-                                          destination.x, destination.y),
+            engine::Log::Info(fmt::format("[Walk] {} sets off for ({:.2f}, {:.2f})",
+                                          walker->gameObject()->name, destination.x, destination.y),
                               walker->gameObject());
             walker->MoveToPoint(destination, run, true);
         }

@@ -21,7 +21,9 @@ struct Bounds {
         center = (lo + hi) * 0.5f;
         extents = (hi - lo) * 0.5f;
     }
-    void Encapsulate(const Vector3& point) { SetMinMax(glm::min(min(), point), glm::max(max(), point)); }
+    void Encapsulate(const Vector3& point) {
+        SetMinMax(glm::min(min(), point), glm::max(max(), point));
+    }
     bool Contains(const Vector3& point) const {
         const Vector3 lo = min();
         const Vector3 hi = max();

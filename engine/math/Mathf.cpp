@@ -12,7 +12,9 @@ bool Mathf::Approximately(float a, float b) {
     return std::fabs(a - b) < tolerance;
 }
 
-float Mathf::Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+float Mathf::Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
 float Mathf::MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;

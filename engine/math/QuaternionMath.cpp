@@ -54,7 +54,8 @@ Quaternion QuaternionMath::SlerpUnclamped(const Quaternion& a, const Quaternion&
     if (cosine > 0.9995f) return glm::normalize(a * (1.0f - t) + target * t);
     const float theta = std::acos(std::min(cosine, 1.0f));
     const float s = std::sin(theta);
-    return glm::normalize(a * (std::sin((1.0f - t) * theta) / s) + target * (std::sin(t * theta) / s));
+    return glm::normalize(a * (std::sin((1.0f - t) * theta) / s) +
+                          target * (std::sin(t * theta) / s));
 }
 
 }  // namespace engine

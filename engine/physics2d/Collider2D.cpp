@@ -7,8 +7,12 @@
 
 namespace engine {
 
-void Collider2D::OnEnable() { Collider2DRegistry::Add(this); }
-void Collider2D::OnDisable() { Collider2DRegistry::Remove(this); }
+void Collider2D::OnEnable() {
+    Collider2DRegistry::Add(this);
+}
+void Collider2D::OnDisable() {
+    Collider2DRegistry::Remove(this);
+}
 
 int Collider2D::layer() const {
     return gameObject() ? gameObject()->layer : 0;

@@ -22,6 +22,8 @@ void Collider2DRegistry::Remove(Collider2D* collider) {
                   [collider](const Ref<Collider2D>& c) { return !c || c.get() == collider; });
 }
 
-const std::vector<Ref<Collider2D>>& Collider2DRegistry::All() { return List(); }
+const std::vector<Ref<Collider2D>>& Collider2DRegistry::All() {
+    return List();
+}
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 constexpr float kParallel = 1e-9f;
 }  // namespace
 

@@ -65,7 +65,8 @@ int Overlap(const ContactFilter2D& filter, std::span<Collider2D*> results, Test&
     for (const auto& ref : Collider2DRegistry::All()) {
         Collider2D* collider = ref.get();
         if (!collider || !filter.Allows(*collider) || !test(*collider)) continue;
-        if (static_cast<size_t>(count) < results.size()) results[static_cast<size_t>(count)] = collider;
+        if (static_cast<size_t>(count) < results.size())
+            results[static_cast<size_t>(count)] = collider;
         ++count;
     }
     return count;
@@ -104,7 +105,8 @@ int Physics2D::OverlapCircle(Vector2 point, float radius, const ContactFilter2D&
 int Physics2D::OverlapPoint(Vector2 point, const ContactFilter2D& contactFilter,
                             std::span<Collider2D*> results) {
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return 0;
-    return Overlap(contactFilter, results, [&](const Collider2D& c) { return c.OverlapPoint(point); });
+    return Overlap(contactFilter, results,
+                   [&](const Collider2D& c) { return c.OverlapPoint(point); });
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {

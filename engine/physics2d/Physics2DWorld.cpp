@@ -31,7 +31,9 @@ std::vector<WorldEntry>& Worlds() {
     return worlds;
 }
 
-float AngleOf(const Transform& t) { return EulerFromQuaternion(t.rotation()).z * Mathf::Deg2Rad; }
+float AngleOf(const Transform& t) {
+    return EulerFromQuaternion(t.rotation()).z * Mathf::Deg2Rad;
+}
 
 // The shape a collider gives, in the frame of the body it belongs to; compared step by step so
 // that a changed collider is rebuilt.
@@ -139,7 +141,8 @@ struct Physics2DWorld::Impl {
             const Bounds b = box->bounds();
             if (!(b.size().x > b2_linearSlop && b.size().y > b2_linearSlop)) return;
             const Vector2 h = box->size * 0.5f;
-            const Vector3 corners[4] = {{-h.x, -h.y, 0}, {h.x, -h.y, 0}, {h.x, h.y, 0}, {-h.x, h.y, 0}};
+            const Vector3 corners[4] = {
+                {-h.x, -h.y, 0}, {h.x, -h.y, 0}, {h.x, h.y, 0}, {-h.x, h.y, 0}};
             b2Vec2 points[4];
             for (int i = 0; i < 4; ++i) {
                 const Vector3 local = corners[i] + Vector3(box->offset, 0.0f);
@@ -190,9 +193,9 @@ struct Physics2DWorld::Impl {
         // Records whose collider went away or was disabled lose their fixtures.
         std::erase_if(colliders, [this](ColliderRecord& r) {
             Collider2D* c = r.collider.get();
-            const bool listed = c && std::any_of(Collider2DRegistry::All().begin(),
-                                                 Collider2DRegistry::All().end(),
-                                                 [c](const Ref<Collider2D>& x) { return x.get() == c; });
+            const bool listed =
+                c && std::any_of(Collider2DRegistry::All().begin(), Collider2DRegistry::All().end(),
+                                 [c](const Ref<Collider2D>& x) { return x.get() == c; });
             if (listed) return false;
             DestroyFixtures(r);
             return true;
@@ -291,7 +294,8 @@ void Physics2DWorld::AddBody(Rigidbody2D* rb) {
 
 void Physics2DWorld::RemoveBody(Rigidbody2D* rb) {
     auto& bodies = impl_->bodies;
-    auto it = std::find_if(bodies.begin(), bodies.end(), [rb](const BodyRecord& r) { return r.raw == rb; });
+    auto it = std::find_if(bodies.begin(), bodies.end(),
+                           [rb](const BodyRecord& r) { return r.raw == rb; });
     if (it == bodies.end()) return;
     rb->velocity_ = rb->velocity();
     impl_->ReleaseBodyColliders(it->b2);

@@ -33,9 +33,13 @@ const PolygonShapeCache& PolygonCollider2D::Shape() const {
     return shape_;
 }
 
-LoopGeometry PolygonCollider2D::WorldGeometry() const { return Shape().geometry(); }
+LoopGeometry PolygonCollider2D::WorldGeometry() const {
+    return Shape().geometry();
+}
 
-bool PolygonCollider2D::OverlapPoint(Vector2 point) const { return Shape().Inside(point); }
+bool PolygonCollider2D::OverlapPoint(Vector2 point) const {
+    return Shape().Inside(point);
+}
 
 bool PolygonCollider2D::OverlapCircle(Vector2 centre, float radius) const {
     const PolygonShapeCache& shape = Shape();
@@ -46,7 +50,9 @@ bool PolygonCollider2D::OutlineWithin(Vector2 point, float radius) const {
     return Shape().OutlineWithin(point, radius);
 }
 
-Bounds PolygonCollider2D::bounds() const { return Shape().bounds(); }
+Bounds PolygonCollider2D::bounds() const {
+    return Shape().bounds();
+}
 
 bool PolygonCollider2D::RaycastOutline(Vector2 origin, Vector2 direction, float maxDistance,
                                        float& distance, Vector2& normal) const {

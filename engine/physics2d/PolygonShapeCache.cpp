@@ -49,7 +49,8 @@ void PolygonShapeCache::Update(const glm::mat4& localToWorld, Vector2 offset,
     for (const auto& path : paths) {
         const int begin = static_cast<int>(points_.size());
         for (const Vector2& p : path) {
-            const glm::vec4 w = localToWorld * glm::vec4(p.x + offset.x, p.y + offset.y, 0.0f, 1.0f);
+            const glm::vec4 w =
+                localToWorld * glm::vec4(p.x + offset.x, p.y + offset.y, 0.0f, 1.0f);
             points_.emplace_back(w.x, w.y);
         }
         const int end = static_cast<int>(points_.size());
@@ -133,7 +134,8 @@ bool PolygonShapeCache::OutlineWithin(Vector2 point, float radius) const {
     for (int k = BandOf(point.y - radius); k <= last; ++k) {
         for (int e = bandStart_[k]; e < bandStart_[k + 1]; ++e) {
             const int i = bandEdges_[e];
-            const Vector2 d = LoopGeometry::NearestOnSegment(points_[i], points_[next_[i]], point) - point;
+            const Vector2 d =
+                LoopGeometry::NearestOnSegment(points_[i], points_[next_[i]], point) - point;
             if (glm::dot(d, d) <= r2) return true;
         }
     }

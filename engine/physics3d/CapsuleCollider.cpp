@@ -13,6 +13,8 @@ std::optional<float> CapsuleCollider::Intersect(const Ray& worldRay) const {
     return WorldCapsule().Intersect(worldRay);
 }
 
-Bounds CapsuleCollider::bounds() const { return WorldCapsule().bounds(); }
+Bounds CapsuleCollider::bounds() const {
+    return WorldCapsule().bounds();
+}
 
 }  // namespace engine

@@ -19,8 +19,8 @@ struct CapsuleGeometry {
 
     // The capsule of a local centre, radius, height and axis (0 X, 1 Y, 2 Z) on a transform:
     // the radius scales with the larger of the two other axes, the height with its own.
-    static CapsuleGeometry Of(const Transform& t, const Vector3& center, float radius,
-                              float height, int direction);
+    static CapsuleGeometry Of(const Transform& t, const Vector3& center, float radius, float height,
+                              int direction);
 
     // Distance along the (unit) ray to the surface; 0 from inside.
     std::optional<float> Intersect(const Ray& ray) const;

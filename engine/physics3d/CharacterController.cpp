@@ -15,7 +15,9 @@ std::optional<float> CharacterController::Intersect(const Ray& worldRay) const {
     return WorldCapsule().Intersect(worldRay);
 }
 
-Bounds CharacterController::bounds() const { return WorldCapsule().bounds(); }
+Bounds CharacterController::bounds() const {
+    return WorldCapsule().bounds();
+}
 
 CollisionFlags CharacterController::Move(const Vector3& motion) {
     if (!isActiveAndEnabled()) return CollisionFlags::None;

@@ -9,8 +9,12 @@ namespace engine {
 void Collider::OnEnable() { ColliderRegistry::Add(this); }
 void Collider::OnDisable() { ColliderRegistry::Remove(this); }
 
-int Collider::layer() const { return gameObject() ? gameObject()->layer : 0; }
+int Collider::layer() const {
+    return gameObject() ? gameObject()->layer : 0;
+}
 
-Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(true); }
+Rigidbody* Collider::attachedRigidbody() const {
+    return GetComponentInParent<Rigidbody>(true);
+}
 
 }  // namespace engine

@@ -33,10 +33,18 @@ std::vector<WorldEntry>& Worlds() {
     return worlds;
 }
 
-btVector3 Bt(const Vector3& v) { return {v.x, v.y, v.z}; }
-Vector3 Glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion Bt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
-Quaternion Glm(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
+btVector3 Bt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 Glm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion Bt(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quaternion Glm(const btQuaternion& q) {
+    return Quaternion(q.w(), q.x(), q.y(), q.z());
+}
 
 // What a collider's shape depends on; a change rebuilds it.
 struct ShapeKey {
@@ -53,14 +61,14 @@ ShapeKey KeyOf(const Collider& c) {
     key.scale = glm::abs(c.transform()->lossyScale());
     if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
         key.kind = 1;
-        key.values = {box->size.x, box->size.y, box->size.z, box->center.x, box->center.y,
-                      box->center.z};
+        key.values = {box->size.x,   box->size.y,   box->size.z,
+                      box->center.x, box->center.y, box->center.z};
     } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
         key.kind = 2;
         key.values = {sphere->radius, sphere->center.x, sphere->center.y, sphere->center.z};
     } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
         key.kind = 3;
-        key.values = {capsule->radius, capsule->height, static_cast<float>(capsule->direction),
+        key.values = {capsule->radius,   capsule->height,   static_cast<float>(capsule->direction),
                       capsule->center.x, capsule->center.y, capsule->center.z};
     } else if (auto* controller = dynamic_cast<const CharacterController*>(&c)) {
         key.kind = 4;
@@ -85,7 +93,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider& c, btTransform& loca
         return std::make_unique<btSphereShape>(std::max(sphere->WorldRadius(), 1e-4f));
     }
     const CapsuleGeometry g = [&c] {
-        if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) return capsule->WorldCapsule();
+        if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c))
+            return capsule->WorldCapsule();
         return static_cast<const CharacterController&>(c).WorldCapsule();
     }();
     Vector3 centre(0.0f);
@@ -220,8 +229,8 @@ struct Physics3DWorld::Impl {
                 if (r.raw == c) record = &r;
             }
             if (!record) {
-                colliders.push_back(
-                    ColliderRecord{Ref<Collider>(c), c, ShapeKey(), btTransform::getIdentity(), nullptr, nullptr});
+                colliders.push_back(ColliderRecord{Ref<Collider>(c), c, ShapeKey(),
+                                                   btTransform::getIdentity(), nullptr, nullptr});
                 record = &colliders.back();
             }
             if (record->key != key || !record->object) {
@@ -256,7 +265,8 @@ struct Physics3DWorld::Impl {
         for (const auto& ref : ColliderRegistry::All()) {
             const Collider* c = ref.get();
             if (c && c->isActiveAndEnabled() && !c->isTrigger &&
-                !dynamic_cast<const CharacterController*>(c) && c->gameObject() == rb.gameObject()) {
+                !dynamic_cast<const CharacterController*>(c) &&
+                c->gameObject() == rb.gameObject()) {
                 out.push_back(c);
             }
         }
@@ -322,9 +332,11 @@ struct Physics3DWorld::Impl {
         for (auto& b : bodies) {
             Rigidbody* rb = b.raw;
             GatherParts(*rb, scratch);
-            bool same = scratch.size() == b.partKeys.size() || (scratch.empty() && b.partKeys.empty());
+            bool same =
+                scratch.size() == b.partKeys.size() || (scratch.empty() && b.partKeys.empty());
             for (size_t i = 0; same && i < scratch.size(); ++i) {
-                same = b.partKeys[i].first == scratch[i] && b.partKeys[i].second == KeyOf(*scratch[i]);
+                same =
+                    b.partKeys[i].first == scratch[i] && b.partKeys[i].second == KeyOf(*scratch[i]);
             }
             if (!same) {
                 world.removeRigidBody(b.rigid.get());
@@ -360,7 +372,8 @@ struct ControllerSweep : btCollisionWorld::ClosestConvexResultCallback {
         const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (other == self) return false;
         if (other->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
-        if (self && (!self->checkCollideWith(other) || !other->checkCollideWith(self))) return false;
+        if (self && (!self->checkCollideWith(other) || !other->checkCollideWith(self)))
+            return false;
         return ClosestConvexResultCallback::needsCollision(proxy);
     }
 };
@@ -372,7 +385,8 @@ struct CapsuleContact : btCollisionWorld::ContactResultCallback {
     CapsuleContact(int mask, bool triggers) : layerMask(mask), hitTriggers(triggers) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!hitTriggers && (other->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) {
+        if (!hitTriggers &&
+            (other->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) {
             return false;
         }
         const int layer = other->getUserIndex();
@@ -425,7 +439,8 @@ void Physics3DWorld::AddBody(Rigidbody* rb) {
 
 void Physics3DWorld::RemoveBody(Rigidbody* rb) {
     auto& bodies = impl_->bodies;
-    auto it = std::find_if(bodies.begin(), bodies.end(), [rb](const BodyRecord& b) { return b.raw == rb; });
+    auto it = std::find_if(bodies.begin(), bodies.end(),
+                           [rb](const BodyRecord& b) { return b.raw == rb; });
     if (it == bodies.end()) return;
     rb->velocity_ = rb->velocity();
     rb->angularVelocity_ = rb->angularVelocity();
@@ -541,7 +556,8 @@ void Physics3DWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
         return (p.a.get() == a && p.b.get() == b) || (p.a.get() == b && p.b.get() == a);
     };
     if (ignore) {
-        if (std::none_of(pairs.begin(), pairs.end(), same)) pairs.push_back({Ref<Collider>(a), Ref<Collider>(b)});
+        if (std::none_of(pairs.begin(), pairs.end(), same))
+            pairs.push_back({Ref<Collider>(a), Ref<Collider>(b)});
         impl_->Sync();
         impl_->ApplyIgnored();
         return;
@@ -567,18 +583,21 @@ void Physics3DWorld::PhysicsStep(float deltaTime) {
             rigid->setWorldTransform(PoseOf(*t));
             impl_->world.updateSingleAabb(rigid);
         }
-        if (rb->isKinematic != ((rigid->getCollisionFlags() & btCollisionObject::CF_KINEMATIC_OBJECT) != 0)) {
+        if (rb->isKinematic !=
+            ((rigid->getCollisionFlags() & btCollisionObject::CF_KINEMATIC_OBJECT) != 0)) {
             impl_->world.removeRigidBody(rigid);
             impl_->ApplyMass(b);
             impl_->world.addRigidBody(rigid);
         }
         rigid->setGravity(rb->useGravity && !rb->isKinematic ? gravity : btVector3(0, 0, 0));
-        rigid->setLinearFactor(btVector3(rb->HasConstraint(RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
-                                         rb->HasConstraint(RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
-                                         rb->HasConstraint(RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f));
-        rigid->setAngularFactor(btVector3(rb->HasConstraint(RigidbodyConstraints::FreezeRotationX) ? 0.0f : 1.0f,
-                                          rb->HasConstraint(RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
-                                          rb->HasConstraint(RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f));
+        rigid->setLinearFactor(
+            btVector3(rb->HasConstraint(RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
+                      rb->HasConstraint(RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
+                      rb->HasConstraint(RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f));
+        rigid->setAngularFactor(
+            btVector3(rb->HasConstraint(RigidbodyConstraints::FreezeRotationX) ? 0.0f : 1.0f,
+                      rb->HasConstraint(RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
+                      rb->HasConstraint(RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f));
         b.before = Glm(rigid->getWorldTransform().getOrigin());
         if (rb->isKinematic) {
             btTransform pose = rigid->getWorldTransform();
@@ -586,7 +605,8 @@ void Physics3DWorld::PhysicsStep(float deltaTime) {
             if (rb->hasRotationTarget_) pose.setRotation(Bt(rb->rotationTarget_));
             rigid->setWorldTransform(pose);
         } else {
-            if (rb->hasMoveTarget_) rigid->setLinearVelocity(Bt((rb->moveTarget_ - b.before) / deltaTime));
+            if (rb->hasMoveTarget_)
+                rigid->setLinearVelocity(Bt((rb->moveTarget_ - b.before) / deltaTime));
             if (rb->hasRotationTarget_) {
                 btTransform pose = rigid->getWorldTransform();
                 pose.setRotation(Bt(rb->rotationTarget_));

@@ -8,8 +8,12 @@
 namespace engine {
 
 namespace {
-Vector3 Glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btVector3 Bt(const Vector3& v) { return {v.x, v.y, v.z}; }
+Vector3 Glm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btVector3 Bt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
 }  // namespace
 
 void Rigidbody::OnEnable() {
@@ -20,7 +24,9 @@ void Rigidbody::OnDisable() {
     if (Physics3DWorld* world = Physics3DWorld::Get(false)) world->RemoveBody(this);
 }
 
-Vector3 Rigidbody::velocity() const { return body_ ? Glm(body_->getLinearVelocity()) : velocity_; }
+Vector3 Rigidbody::velocity() const {
+    return body_ ? Glm(body_->getLinearVelocity()) : velocity_;
+}
 
 void Rigidbody::velocity(const Vector3& value) {
     velocity_ = value;

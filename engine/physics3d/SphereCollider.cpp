@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Vector3 SphereCollider::WorldCentre() const { return transform()->TransformPoint(center); }
+Vector3 SphereCollider::WorldCentre() const {
+    return transform()->TransformPoint(center);
+}
 
 float SphereCollider::WorldRadius() const {
     const Vector3 scale = glm::abs(transform()->lossyScale());

@@ -54,9 +54,15 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr Vector3 kForward{0.0f, 0.0f, 1.0f};
 constexpr Vector3 kRight{1.0f, 0.0f, 0.0f};
 
-bool IsZero(const Vector3& v) { return v == Vector3(0.0f); }
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-float SqrDistance(const Vector3& a, const Vector3& b) { return VectorMath::SqrMagnitude(a - b); }
+bool IsZero(const Vector3& v) {
+    return v == Vector3(0.0f);
+}
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+float SqrDistance(const Vector3& a, const Vector3& b) {
+    return VectorMath::SqrMagnitude(a - b);
+}
 
 }  // namespace
 
@@ -65,11 +71,14 @@ Char::~Char() = default;
 
 // ---- Engine callbacks ----
 
-void Char::Awake() { _Awake(); }
+void Char::Awake() {
+    _Awake();
+}
 
 void Char::OnEnable() {
     if (StateHandler* handler = KickStarter::stateHandler()) handler->Register(this);
-    turnOffConnection_ = EventManager::OnManuallyTurnQVOff.Subscribe([this] { OnManuallyTurnOff(); });
+    turnOffConnection_ =
+        EventManager::OnManuallyTurnQVOff.Subscribe([this] { OnManuallyTurnOff(); });
     // The speech start and stop and the language-change handlers come with speech.
 }
 
@@ -82,21 +91,41 @@ void Char::OnDisable() {
     turnOffConnection_.Disconnect();
 }
 
-void Char::OnManuallyTurnOff() { EndPath(); }
+void Char::OnManuallyTurnOff() {
+    EndPath();
+}
 
 // ---- Virtual operations ----
 
-std::string Char::GetTranslatableString(int) const { return speechLabel; }
-int Char::GetTranslationID(int) const { return lineID; }
-bool Char::IsPlayer() const { return false; }
-bool Char::IsCapableOfJumping() const { return false; }
-bool Char::IsActivePlayer() const { return false; }
-void Char::_Update() { BaseUpdate(); }
+std::string Char::GetTranslatableString(int) const {
+    return speechLabel;
+}
+int Char::GetTranslationID(int) const {
+    return lineID;
+}
+bool Char::IsPlayer() const {
+    return false;
+}
+bool Char::IsCapableOfJumping() const {
+    return false;
+}
+bool Char::IsActivePlayer() const {
+    return false;
+}
+void Char::_Update() {
+    BaseUpdate();
+}
 void Char::StopTankTurning() {}
-void Char::EndPath() { EndPath(nullptr, true); }
+void Char::EndPath() {
+    EndPath(nullptr, true);
+}
 void Char::SetHeadTurnTarget() {}
-bool Char::CanBeDirectControlled() const { return false; }
-float Char::GetTurnFloat() const { return turnFloat; }
+bool Char::CanBeDirectControlled() const {
+    return false;
+}
+float Char::GetTurnFloat() const {
+    return turnFloat;
+}
 
 void Char::_Awake() {
     // 1. The rotation the body starts with (kept aside too, for a body that cannot rotate).
@@ -168,9 +197,10 @@ void Char::_Awake() {
                                     gameObject());
             }
         } else if (sprites) {
-            QVDebug::LogWarning("The sprite-based character " + gameObject()->name +
-                                    " is moved in 3D, so it must not have a 2D Rigidbody on its base.",
-                                gameObject());
+            QVDebug::LogWarning(
+                "The sprite-based character " + gameObject()->name +
+                    " is moved in 3D, so it must not have a 2D Rigidbody on its base.",
+                gameObject());
         }
     }
 
@@ -222,7 +252,9 @@ Vector3 Char::TransformRight() const {
     return CanPhysicallyRotate() ? Transform()->right() : actualRight;
 }
 
-Vector3 Char::Flatten3D(const Vector3& v) const { return VectorMath::ProjectOnPlane(v, upDirection); }
+Vector3 Char::Flatten3D(const Vector3& v) const {
+    return VectorMath::ProjectOnPlane(v, upDirection);
+}
 
 Vector3 Char::GetSmartPosition(const Vector3& point) const {
     if (SceneSettings::IsNative2D()) return point;
@@ -231,7 +263,8 @@ Vector3 Char::GetSmartPosition(const Vector3& point) const {
 
 float Char::GetVerticalReductionFactor() const {
     if (!affectedByVerticalReduction) return 1.0f;
-    if (const SceneSettings* scene = KickStarter::sceneSettings()) return scene->GetVerticalReductionFactor();
+    if (const SceneSettings* scene = KickStarter::sceneSettings())
+        return scene->GetVerticalReductionFactor();
     const SettingsManager* settings = KickStarter::settingsManager();
     return settings ? settings->verticalReductionFactor : 1.0f;
 }
@@ -245,18 +278,26 @@ float Char::GetScriptTurningFactor() const {
     return GetRootMotionType() != RootMotionType::None ? 1.0f - rootTurningFactor : 1.0f;
 }
 
-float Char::GetDeceleration() const { return deceleration > 0.0f ? deceleration : acceleration; }
+float Char::GetDeceleration() const {
+    return deceleration > 0.0f ? deceleration : acceleration;
+}
 
-Quaternion Char::GetTargetRotation() const { return QuaternionMath::LookRotation(lookDirection, upDirection); }
+Quaternion Char::GetTargetRotation() const {
+    return QuaternionMath::LookRotation(lookDirection, upDirection);
+}
 
 bool Char::IsTurning(float angleThreshold) const {
     if (IsZero(lookDirection)) return false;
     return QuaternionMath::Angle(GetTargetRotation(), TransformRotation()) >= angleThreshold;
 }
 
-bool Char::IsMovingAlongPath() const { return activePath && !pausePath; }
+bool Char::IsMovingAlongPath() const {
+    return activePath && !pausePath;
+}
 
-float Char::RunFactor() const { return walkSpeedScale > 0.0f ? runSpeedScale / walkSpeedScale : 1.0f; }
+float Char::RunFactor() const {
+    return walkSpeedScale > 0.0f ? runSpeedScale / walkSpeedScale : 1.0f;
+}
 
 float Char::GetTargetSpeed() const {
     if (animatorIsOnRoot && _animator) return isRunning ? runSpeedScale : walkSpeedScale;
@@ -290,7 +331,9 @@ float Char::GetNonFacingReductionFactor() const {
     return std::min(dot * dot, 1.0f);
 }
 
-float Char::GetUpAmount(const Vector3& v) const { return glm::dot(v, upDirection); }
+float Char::GetUpAmount(const Vector3& v) const {
+    return glm::dot(v, upDirection);
+}
 
 void Char::CalcHeightChange() {
     const float h = GetUpAmount(Transform()->position());
@@ -343,7 +386,9 @@ engine::Animator* Char::GetAnimator() {
     return found;
 }
 
-void Char::ResetAnimator() { _animator = nullptr; }
+void Char::ResetAnimator() {
+    _animator = nullptr;
+}
 
 // ---- The frame ----
 
@@ -428,7 +473,8 @@ void Char::Decelerate() {
 bool Char::AccurateDestination() const {
     if (retroPathfinding || motionControl != MotionControl::Automatic) return false;
     const SettingsManager* settings = KickStarter::settingsManager();
-    if (!settings || !settings->experimentalAccuracy || settings->destinationAccuracy < 1.0f) return false;
+    if (!settings || !settings->experimentalAccuracy || settings->destinationAccuracy < 1.0f)
+        return false;
     if (IsPlayer() && settings->movementMethod == MovementMethod::StraightToCursor) return false;
     return SqrDistance(exactDestination, defaultExactDestination) >= 1e-10f;
 }
@@ -475,14 +521,16 @@ void Char::Halt(bool stopTurning) {
     moveSpeed = 0.0f;
     if (stopTurning) StopTurning();
     exactDestination = defaultExactDestination;
-    if (charState == CharState::Move || charState == CharState::Decelerate) charState = CharState::Idle;
+    if (charState == CharState::Move || charState == CharState::Decelerate)
+        charState = CharState::Idle;
 }
 
 void Char::StartDecelerating() {
     if (retroPathfinding) {
         moveSpeed = 0.0f;
         exactDestination = defaultExactDestination;
-        if (charState == CharState::Move || charState == CharState::Decelerate) charState = CharState::Idle;
+        if (charState == CharState::Move || charState == CharState::Decelerate)
+            charState = CharState::Idle;
     } else if (charState == CharState::Move) {
         charState = CharState::Decelerate;
     }
@@ -496,8 +544,9 @@ void Char::MoveToPoint(const Vector3& point, bool run, bool usePathfinding) {
 
 void Char::MoveToPoint(const Vector3& point, bool run, bool usePathfinding, bool keepPath) {
     if (!Finite(point)) {
-        QVDebug::LogWarning("Cannot move " + gameObject()->name + " to a point that is not a number.",
-                            gameObject());
+        QVDebug::LogWarning(
+            "Cannot move " + gameObject()->name + " to a point that is not a number.",
+            gameObject());
         return;
     }
     NavigationManager* manager = KickStarter::navigationManager();
@@ -521,20 +570,23 @@ void Char::MoveToPoint(const Vector3& point, bool run, bool usePathfinding, bool
 void Char::MoveAlongPoints(const std::vector<Vector3>& pointData, bool run, bool allowPathfinding) {
     if (pointData.empty()) return;
     if (!ownPath) {
-        QVDebug::LogWarning(gameObject()->name + " cannot pathfind without a Paths component", gameObject());
+        QVDebug::LogWarning(gameObject()->name + " cannot pathfind without a Paths component",
+                            gameObject());
         return;
     }
     for (const Vector3& p : pointData) {
         if (!Finite(p)) {
-            QVDebug::LogWarning("Cannot move " + gameObject()->name + " along a point that is not a number.",
-                                gameObject());
+            QVDebug::LogWarning(
+                "Cannot move " + gameObject()->name + " along a point that is not a number.",
+                gameObject());
             return;
         }
     }
     ownPath->BuildNavPath(pointData);
     // A route to where the character stands leaves nothing to walk; an own route it was
     // walking now names no node, so it ends.
-    if (ownPath->nodes.size() == 1 && SqrDistance(ownPath->nodes[0], Transform()->position()) < 1e-10f) {
+    if (ownPath->nodes.size() == 1 &&
+        SqrDistance(ownPath->nodes[0], Transform()->position()) < 1e-10f) {
         if (activePath == ownPath) EndPath();
         return;
     }
@@ -544,14 +596,16 @@ void Char::MoveAlongPoints(const std::vector<Vector3>& pointData, bool run, bool
 
 void Char::SetPath(Paths* path, PathSpeed speed) {
     if (!path) return;
-    if (path->nodes.size() == 1 && SqrDistance(path->nodes[0], Transform()->position()) < 1e-10f) return;
+    if (path->nodes.size() == 1 && SqrDistance(path->nodes[0], Transform()->position()) < 1e-10f)
+        return;
     SetPath(path, speed, path == ownPath.get() ? 1 : 0, 0);
 }
 
 void Char::SetPath(Paths* path) {
     if (!path) return;
     int first = path == ownPath.get() ? 1 : 0;
-    if (path->pathType == QV_PathType::ReverseOnly) first = static_cast<int>(path->nodes.size()) - 1;
+    if (path->pathType == QV_PathType::ReverseOnly)
+        first = static_cast<int>(path->nodes.size()) - 1;
     if (path->nodes.empty()) first = 0;
     SetPath(path, path->pathSpeed, first, 0);
 }
@@ -571,8 +625,9 @@ void Char::SetPath(Paths* path, PathSpeed speed, int targetNode_, int prevNode_)
     if (!path) return;
     // A path without nodes could not be steered along, yet would keep the character walking.
     if (path->nodes.empty()) {
-        QVDebug::LogWarning("Cannot follow the path " + path->gameObject()->name + " because it has no nodes.",
-                            gameObject());
+        QVDebug::LogWarning(
+            "Cannot follow the path " + path->gameObject()->name + " because it has no nodes.",
+            gameObject());
         return;
     }
     if (path != activePath.get()) {
@@ -627,9 +682,13 @@ void Char::SetLastPath(Paths* path, int target, int previous) {
     lastPathPrevNode = previous;
 }
 
-void Char::ReverseDirection() { std::swap(targetNode, prevNode); }
+void Char::ReverseDirection() {
+    std::swap(targetNode, prevNode);
+}
 
-bool Char::IsPathfinding() const { return activePath && activePath == ownPath; }
+bool Char::IsPathfinding() const {
+    return activePath && activePath == ownPath;
+}
 
 bool Char::WillStopAtNextNode() const {
     return activePath && activePath->WillStopAtNextNode(targetNode);
@@ -660,8 +719,9 @@ void Char::PathUpdate() {
     }
 
     if (targetNode < 0 || targetNode >= static_cast<int>(path->nodes.size())) {
-        QVDebug::LogWarning("Invalid node target - cannot update pathfinding on " + gameObject()->name,
-                            gameObject());
+        QVDebug::LogWarning(
+            "Invalid node target - cannot update pathfinding on " + gameObject()->name,
+            gameObject());
         return;
     }
 
@@ -684,7 +744,8 @@ void Char::PathUpdate() {
     float distSqr = 0.0f;
     if (native2D) {
         distSqr = d.x * d.x + d.y * d.y;
-        if (distSqr <= threshold * threshold || !(settings && settings->alwaysPathfindInSpriteDirection)) {
+        if (distSqr <= threshold * threshold ||
+            !(settings && settings->alwaysPathfindInSpriteDirection)) {
             SetMoveDirection(Vector3(d.x, d.y, 0.0f));
             SetLookDirection(Vector3(d.x, 0.0f, d.y));
         } else {
@@ -719,8 +780,9 @@ void Char::PathUpdate() {
     EventManager::Call_OnCharacterReachNode(this, path, targetNode);
     if (targetNode < static_cast<int>(path->nodeCommands.size())) {
         NodeCommand& command = path->nodeCommands[static_cast<size_t>(targetNode)];
-        const bool hasList = (path->commandSource == ActionListSource::InScene && command.cutscene) ||
-                             (path->commandSource == ActionListSource::AssetFile && command.actionListAsset);
+        const bool hasList =
+            (path->commandSource == ActionListSource::InScene && command.cutscene) ||
+            (path->commandSource == ActionListSource::AssetFile && command.actionListAsset);
         if (hasList) {
             command.SetParameter(path->commandSource, gameObject());
             if (!activePath) return;
@@ -822,7 +884,8 @@ engine::Routine Char::RunNodeListCo(float delay, engine::Ref<Cutscene> cutscene,
 }
 
 void Char::RecalculateActivePathfind() {
-    if (!IsPathfinding() || pausePath || pathfindUpdateTime < 0.0f || ownPath->nodes.empty()) return;
+    if (!IsPathfinding() || pausePath || pathfindUpdateTime < 0.0f || ownPath->nodes.empty())
+        return;
     Vector3 destination = ownPath->nodes.back();
     EventManager::Call_OnCharacterRecalculatePathfind(this, destination);
     MoveToPoint(destination, isRunning, true, true);
@@ -836,8 +899,9 @@ void Char::RecalculateActivePathfind() {
 
 void Char::Teleport(const Vector3& position, bool recalculateActivePathfind) {
     if (!Finite(position)) {
-        QVDebug::LogWarning("Cannot teleport " + gameObject()->name + " to a point that is not a number.",
-                            gameObject());
+        QVDebug::LogWarning(
+            "Cannot teleport " + gameObject()->name + " to a point that is not a number.",
+            gameObject());
         return;
     }
     engine::CharacterController* controller = _characterController.get();
@@ -853,8 +917,8 @@ void Char::Teleport(const Vector3& position, bool recalculateActivePathfind) {
     if (recalculateActivePathfind) RecalculateActivePathfind();
     prevHeight = GetUpAmount(position);
     gameObject()->SendMessage("OnTeleport", {}, engine::SendMessageOptions::DontRequireReceiver);
-    EventManager::Call_OnCharacterTeleport(this, position,
-                                           IsZero(lookDirection) ? TransformRotation() : GetTargetRotation());
+    EventManager::Call_OnCharacterTeleport(
+        this, position, IsZero(lookDirection) ? TransformRotation() : GetTargetRotation());
 }
 
 void Char::SetRotation(const Quaternion& rotation) {
@@ -862,7 +926,9 @@ void Char::SetRotation(const Quaternion& rotation) {
     SetLookDirection(TransformForward(), true);
 }
 
-void Char::SetRotation(float angle) { SetRotation(QuaternionMath::AngleAxis(angle, upDirection)); }
+void Char::SetRotation(float angle) {
+    SetRotation(QuaternionMath::AngleAxis(angle, upDirection));
+}
 
 void Char::SetLookDirection(const Vector3& direction, bool isInstant) {
     if (!Finite(direction)) return;
@@ -870,11 +936,11 @@ void Char::SetLookDirection(const Vector3& direction, bool isInstant) {
     lookDirection = Flatten3D(direction);
     if (SceneSettings::IsNative2D()) {
         const SettingsManager* settings = KickStarter::settingsManager();
-        const bool directPlayer =
-            IsActivePlayer() && settings && settings->movementMethod != MovementMethod::PointAndClick;
+        const bool directPlayer = IsActivePlayer() && settings &&
+                                  settings->movementMethod != MovementMethod::PointAndClick;
         const float factor = GetVerticalReductionFactor();
-        if (settings && settings->rotationsAffectedByVerticalReduction && !directPlayer && factor > 0.0f &&
-            SqrDistance(direction, TransformForward()) >= 1e-10f) {
+        if (settings && settings->rotationsAffectedByVerticalReduction && !directPlayer &&
+            factor > 0.0f && SqrDistance(direction, TransformForward()) >= 1e-10f) {
             lookDirection.z /= factor;
         }
     }
@@ -929,7 +995,8 @@ void Char::Turn(bool isInstant) {
         if (KickStarter::settingsManager() && spriteChild) {
             PrepareSpriteChild(SceneSettings::IsTopDown(), SceneSettings::IsNative2D());
         }
-        gameObject()->SendMessage("OnSnapRotate", {}, engine::SendMessageOptions::DontRequireReceiver);
+        gameObject()->SendMessage("OnSnapRotate", {},
+                                  engine::SendMessageOptions::DontRequireReceiver);
         return;
     }
 
@@ -950,7 +1017,8 @@ void Char::Turn(bool isInstant) {
         a += 2.0f * pi;
         b += 2.0f * pi;
     }
-    if (retroPathfinding && isTurningBeforeWalking && SceneSettings::IsNative2D() && std::fabs(a) > pi / 2.0f) {
+    if (retroPathfinding && isTurningBeforeWalking && SceneSettings::IsNative2D() &&
+        std::fabs(a) > pi / 2.0f) {
         const float forwardAngle = VectorMath::SignedAngle(kForward, forward, upDirection);
         if ((b > 0.0f) != (forwardAngle > 0.0f)) a += forwardAngle > 0.0f ? 2.0f * pi : -2.0f * pi;
     }
@@ -964,12 +1032,12 @@ void Char::Turn(bool isInstant) {
         if (remaining == 0.0f || std::fabs(QuaternionMath::Dot(current, target)) > 0.999999f) {
             newRotation = target;
         } else {
-            newRotation = QuaternionMath::RotateTowards(current, target,
-                                                        turnSpeed * 50.0f * engine::Time::deltaTime());
+            newRotation = QuaternionMath::RotateTowards(
+                current, target, turnSpeed * 50.0f * engine::Time::deltaTime());
         }
     } else {
-        newRotation = QuaternionMath::Lerp(current, target,
-                                           turnSpeed * GetScriptTurningFactor() * engine::Time::deltaTime());
+        newRotation = QuaternionMath::Lerp(
+            current, target, turnSpeed * GetScriptTurningFactor() * engine::Time::deltaTime());
     }
 }
 
@@ -996,7 +1064,8 @@ void Char::TurnBeforeWalking() {
 }
 
 bool Char::IsTurningBeforeWalking() {
-    if (isTurningBeforeWalking && IsTurning() && !engine::Mathf::Approximately(turnSpeed, 0.0f)) return true;
+    if (isTurningBeforeWalking && IsTurning() && !engine::Mathf::Approximately(turnSpeed, 0.0f))
+        return true;
     isTurningBeforeWalking = false;
     return false;
 }
@@ -1036,8 +1105,8 @@ void Char::MoveBody() {
     const Vector3 gravity = engine::Physics::gravity;
 
     if (GetRootMotionType() == RootMotionType::ThreeD || moveSpeed <= 0.0f) {
-        if (controller && GetRootMotionType() != RootMotionType::ThreeD && !controller->isGrounded() &&
-            !ignoreGravity) {
+        if (controller && GetRootMotionType() != RootMotionType::ThreeD &&
+            !controller->isGrounded() && !ignoreGravity) {
             simulatedVerticalSpeed -= simulatedMass * frameTime;
             controller->Move(gravity * (-simulatedVerticalSpeed) * frameTime);
         }
@@ -1089,9 +1158,10 @@ void Char::MoveBody() {
             if (retroPathfinding && IsMovingAlongPath()) {
                 const Vector3 target = GetTargetPosition();
                 const Vector3 position = Transform()->position();
-                const float d = std::fabs(glm::dot(VectorMath::Normalized(target - position),
-                                                   Vector3(0.0f, 1.0f, 0.0f)));
-                const float step = dt * (isRunning ? runSpeedScale : walkSpeedScale) * sortingMapScale *
+                const float d = std::fabs(
+                    glm::dot(VectorMath::Normalized(target - position), Vector3(0.0f, 1.0f, 0.0f)));
+                const float step = dt * (isRunning ? runSpeedScale : walkSpeedScale) *
+                                   sortingMapScale *
                                    ((1.0f - d) + GetVerticalReductionFactor() * d);
                 Transform()->position(VectorMath::MoveTowards(position, target, step));
             } else {
@@ -1134,8 +1204,9 @@ void Char::MoveRigidbody() {
         }
         if (!freezeRigidbodyWhenIdle) {
             body->constraints = RigidbodyConstraints::FreezeRotation |
-                                static_cast<RigidbodyConstraints>(static_cast<int>(body->constraints) &
-                                                                  static_cast<int>(RigidbodyConstraints::FreezePosition));
+                                static_cast<RigidbodyConstraints>(
+                                    static_cast<int>(body->constraints) &
+                                    static_cast<int>(RigidbodyConstraints::FreezePosition));
         } else if (isJumping || !idle) {
             body->constraints = RigidbodyConstraints::FreezeRotation;
         } else {
@@ -1155,7 +1226,8 @@ void Char::MoveRigidbody() {
         if (!freezeRigidbodyWhenIdle) {
             body2D->constraints = static_cast<RigidbodyConstraints2D>(
                 static_cast<int>(RigidbodyConstraints2D::FreezeRotation) |
-                (static_cast<int>(body2D->constraints) & static_cast<int>(RigidbodyConstraints2D::FreezePosition)));
+                (static_cast<int>(body2D->constraints) &
+                 static_cast<int>(RigidbodyConstraints2D::FreezePosition)));
         } else if (isJumping || !idle) {
             body2D->constraints = RigidbodyConstraints2D::FreezeRotation;
         } else {
@@ -1172,8 +1244,8 @@ void Char::UpdateWallReductionFactor() {
     if (SceneSettings::CameraPerspective() == CameraPerspective::TwoD) {
         const Vector2 forward2D = SceneSettings::IsNative2D() ? Vector2(forward.x, forward.z)
                                                               : Vector2(forward.x, forward.y);
-        const Vector2 origin =
-            Vector2(position.x + wallRayOrigin.x, position.y + wallRayOrigin.y) + forward2D * wallRayForward;
+        const Vector2 origin = Vector2(position.x + wallRayOrigin.x, position.y + wallRayOrigin.y) +
+                               forward2D * wallRayForward;
         const engine::RaycastHit2D hit = engine::Physics2D::Raycast(
             origin, forward2D, wallDistance, engine::LayerMask::GetMask({wallLayer}));
         if (hit && wallDistance > 0.0f) raw = glm::length(hit.point - origin) / wallDistance;
@@ -1187,7 +1259,8 @@ void Char::UpdateWallReductionFactor() {
 }
 
 bool Char::IsGrounded(bool reportError) {
-    if (engine::CharacterController* controller = _characterController.get()) return controller->isGrounded();
+    if (engine::CharacterController* controller = _characterController.get())
+        return controller->isGrounded();
     auto capsuleCheck = [this](const engine::Collider& collider, float radiusFactor) {
         const engine::Bounds bounds = collider.bounds();
         float height = bounds.size().y;
@@ -1199,7 +1272,8 @@ bool Char::IsGrounded(bool reportError) {
         }
         const Vector3 p = Transform()->position();
         return engine::Physics::CheckCapsule(p + upDirection * (height - width / 2.0f),
-                                             p + upDirection * (width / 4.0f), radius, groundCheckLayerMask);
+                                             p + upDirection * (width / 4.0f), radius,
+                                             groundCheckLayerMask);
     };
     if (_collider && _collider->enabled()) return capsuleCheck(*_collider, 0.45f);
     if (_rigidbody && glm::dot(_rigidbody->velocity(), upDirection) > 0.1f) return false;

@@ -206,7 +206,8 @@ public:
     // ---- Animation engine ----
     void ResetAnimationEngine();
     AnimEngine* GetAnimEngine();
-    void SetAnimEngine(AnimationEngine animationEngineType, const std::string& customClassName = "");
+    void SetAnimEngine(AnimationEngine animationEngineType,
+                       const std::string& customClassName = "");
     engine::Animator* GetAnimator();
     void ResetAnimator();
 
@@ -239,7 +240,9 @@ public:
     float PathfindUpdateFrequency() const;
     void PathfindUpdateFrequency(float value) { pathfindUpdateFrequency = value; }
     // The timeline clip that drives the character's animation, or none.
-    engine::Object* ActiveCharacterAnimationShot() const { return activeCharacterAnimationShot.get(); }
+    engine::Object* ActiveCharacterAnimationShot() const {
+        return activeCharacterAnimationShot.get();
+    }
     void ActiveCharacterAnimationShot(engine::Object* shot) { activeCharacterAnimationShot = shot; }
 
     // ---- Path following ----

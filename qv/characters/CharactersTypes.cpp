@@ -46,12 +46,14 @@ void RegisterCharactersTypes() {
     engine::TypeRegistry::Register<FollowSortingMap>("FollowSortingMap");
     engine::TypeRegistry::Register<Player>("Player");
     // The closed lists of engines that scene data and characters name.
-    engine::TypeRegistry::Register<NavigationEngine_PolygonCollider>("NavigationEngine_PolygonCollider");
+    engine::TypeRegistry::Register<NavigationEngine_PolygonCollider>(
+        "NavigationEngine_PolygonCollider");
     engine::TypeRegistry::Register<NavigationEngine_AStar2D>("NavigationEngine_AStar2D");
     engine::TypeRegistry::Register<AnimEngine_Legacy>("AnimEngine_Legacy");
     engine::TypeRegistry::Register<AnimEngine_SpritesNative>("AnimEngine_SpritesNative");
     engine::TypeRegistry::Register<AnimEngine_StateMachine>("AnimEngine_StateMachine");
-    engine::TypeRegistry::Register<AnimEngine_SpritesNativeComplex>("AnimEngine_SpritesNativeComplex");
+    engine::TypeRegistry::Register<AnimEngine_SpritesNativeComplex>(
+        "AnimEngine_SpritesNativeComplex");
 }
 
 }  // namespace QV

@@ -54,7 +54,8 @@ void NavMeshBase::IgnoreNavMeshCollisions(const std::vector<engine::Collider*>* 
         allColliders = &found;
     }
     for (engine::Collider* other : *allColliders) {
-        if (!other || other == own || !other->enabled() || !other->gameObject()->activeInHierarchy()) {
+        if (!other || other == own || !other->enabled() ||
+            !other->gameObject()->activeInHierarchy()) {
             continue;
         }
         if (other->isTrigger || own->isTrigger) continue;

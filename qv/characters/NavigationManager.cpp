@@ -49,6 +49,8 @@ void NavigationManager::ResetEngine() {
     if (navigationEngine) navigationEngine->OnReset(scene ? scene->navMesh.get() : nullptr);
 }
 
-bool NavigationManager::Is2D() const { return navigationEngine && navigationEngine->is2D; }
+bool NavigationManager::Is2D() const {
+    return navigationEngine && navigationEngine->is2D;
+}
 
 }  // namespace QV

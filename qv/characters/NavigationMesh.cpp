@@ -12,7 +12,9 @@
 
 namespace QV {
 
-void NavigationMesh::Awake() { BaseAwake(); }
+void NavigationMesh::Awake() {
+    BaseAwake();
+}
 
 void NavigationMesh::TurnOn() {
     NavigationManager* manager = KickStarter::navigationManager();
@@ -41,9 +43,10 @@ void NavigationMesh::AddHole(engine::PolygonCollider2D* newHole) {
         if (engine::TypeRegistry::NameOf(typeid(*c)) == "RememberNavMesh2D") remembered = true;
     }
     if (!remembered) {
-        QVDebug::LogWarning("Changes to " + gameObject()->name +
-                                "'s holes will not be saved because it has no RememberNavMesh2D script",
-                            gameObject());
+        QVDebug::LogWarning(
+            "Changes to " + gameObject()->name +
+                "'s holes will not be saved because it has no RememberNavMesh2D script",
+            gameObject());
     }
 }
 
@@ -80,7 +83,8 @@ void NavigationMesh::RecordOriginalPathCounts() {
     if (originalPathCount >= 0) return;
     const auto& colliders = PolygonCollider2Ds();
     originalPathCounts.clear();
-    for (const engine::PolygonCollider2D* c : colliders) originalPathCounts.push_back(c->pathCount());
+    for (const engine::PolygonCollider2D* c : colliders)
+        originalPathCounts.push_back(c->pathCount());
     originalPathCount = originalPathCounts.empty() ? 1 : originalPathCounts.front();
 }
 

@@ -24,7 +24,8 @@ QV_ENUM_TABLE(CharacterEvasion, {CharacterEvasion::None, "None"},
 
 enum class CharacterEvasionPoints { Four = 0, Eight = 1, Sixteen = 2 };
 QV_ENUM_TABLE(CharacterEvasionPoints, {CharacterEvasionPoints::Four, "Four"},
-              {CharacterEvasionPoints::Eight, "Eight"}, {CharacterEvasionPoints::Sixteen, "Sixteen"})
+              {CharacterEvasionPoints::Eight, "Eight"},
+              {CharacterEvasionPoints::Sixteen, "Sixteen"})
 
 class NavigationMesh : public NavMeshBase {
 public:

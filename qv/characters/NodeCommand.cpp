@@ -21,8 +21,7 @@ void NodeCommand::SetParameter(ActionListSource source, engine::GameObject* char
         std::vector<ActionParameter>* parameters = asset->GetParameters();
         if (parameters && parameterID >= 0 && parameterID < static_cast<int>(parameters->size())) {
             int idNumber = 0;
-            const ConstantID* id =
-                characterOb ? characterOb->GetComponent<ConstantID>() : nullptr;
+            const ConstantID* id = characterOb ? characterOb->GetComponent<ConstantID>() : nullptr;
             if (id) {
                 idNumber = id->constantID;
             } else if (characterOb) {

@@ -97,7 +97,9 @@ float Paths::GetTotalLength() const {
     return GetLengthToNode(static_cast<int>(nodes.size()) - 1);
 }
 
-Vector3 Paths::Destination() const { return nodes.empty() ? transform()->position() : nodes.back(); }
+Vector3 Paths::Destination() const {
+    return nodes.empty() ? transform()->position() : nodes.back();
+}
 
 void Paths::BuildNavPath(const std::vector<Vector3>& pointData) {
     if (pointData.empty()) return;
@@ -111,7 +113,8 @@ void Paths::BuildNavPath(const std::vector<Vector3>& pointData) {
     for (size_t i = 0; i < pointData.size(); ++i) {
         if (i == 0) {
             const Vector3 d = pointData[0] - own;
-            const float distance = SceneSettings::IsNative2D() ? std::hypot(d.x, d.y) : glm::length(d);
+            const float distance =
+                SceneSettings::IsNative2D() ? std::hypot(d.x, d.y) : glm::length(d);
             if (distance < 0.001f) continue;
         }
         nodes.push_back(pointData[i]);
@@ -129,7 +132,8 @@ std::vector<Vector3> Paths::SetMaxDistances(const std::vector<Vector3>& pointDat
         const float d = glm::length(to - from);
         const int n = static_cast<int>(d / maxNodeDistance);
         for (int k = 1; k <= n; ++k) {
-            spaced.push_back(from + (to - from) * (static_cast<float>(k) / static_cast<float>(n + 1)));
+            spaced.push_back(from +
+                             (to - from) * (static_cast<float>(k) / static_cast<float>(n + 1)));
         }
         spaced.push_back(to);
     }

@@ -50,8 +50,8 @@ public:
     void BuildNavPath(const std::vector<engine::Vector3>& pointData);
     // The points with extra ones in between, so that no two in a row lie farther apart than
     // the spacing.
-    static std::vector<engine::Vector3> SetMaxDistances(const std::vector<engine::Vector3>& pointData,
-                                                        float maxNodeDistance);
+    static std::vector<engine::Vector3> SetMaxDistances(
+        const std::vector<engine::Vector3>& pointData, float maxNodeDistance);
     // A route from the path's position to the centre, spaced, walked in reverse.
     void RecalculateToCenter(const engine::Vector3& centrePoint, float maxNodeDistance);
 

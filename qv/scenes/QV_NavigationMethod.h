@@ -15,7 +15,6 @@ enum class QV_NavigationMethod {
 QV_ENUM_TABLE(QV_NavigationMethod, {QV_NavigationMethod::AgentNavigation, "AgentNavigation"},
               {QV_NavigationMethod::meshCollider, "meshCollider"},
               {QV_NavigationMethod::PolygonCollider, "PolygonCollider"},
-              {QV_NavigationMethod::Custom, "Custom"},
-              {QV_NavigationMethod::AStar2D, "AStar2D"})
+              {QV_NavigationMethod::Custom, "Custom"}, {QV_NavigationMethod::AStar2D, "AStar2D"})
 
 }  // namespace QV

@@ -60,7 +60,8 @@ public:
     virtual void ActionSpeechRun(ActionSpeech* action);
     virtual void ActionSpeechSkip(ActionSpeech* action);
     virtual std::string ActionAnimLabel(ActionAnim* action);
-    virtual void ActionAnimAssignValues(ActionAnim* action, std::vector<ActionParameter>* parameters);
+    virtual void ActionAnimAssignValues(ActionAnim* action,
+                                        std::vector<ActionParameter>* parameters);
     virtual float ActionAnimRun(ActionAnim* action);
     virtual void ActionAnimSkip(ActionAnim* action);
     virtual float ActionCharRenderRun(ActionCharRender* action);

@@ -2,6 +2,8 @@
 
 namespace QV {
 
-void AnimEngine_Legacy::Declare(Char* _character) { AnimEngine::Declare(_character); }
+void AnimEngine_Legacy::Declare(Char* _character) {
+    AnimEngine::Declare(_character);
+}
 
 }  // namespace QV

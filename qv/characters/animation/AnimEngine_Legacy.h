@@ -1,5 +1,6 @@
 #pragma once
-// Plays legacy animation clips. Only its declaration is here so far: it turns by script and is not sprite-based.
+// Plays legacy animation clips. Only its declaration is here so far: it turns by script and is not
+// sprite-based.
 
 #include "qv/characters/animation/AnimEngine.h"
 

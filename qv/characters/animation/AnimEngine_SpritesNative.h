@@ -1,5 +1,6 @@
 #pragma once
-// Plays sprite animator states named after the animation and direction. Only its declaration is here so far.
+// Plays sprite animator states named after the animation and direction. Only its declaration is
+// here so far.
 
 #include "qv/characters/animation/AnimEngine.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Drives a sprite animator through parameters, which handles every direction itself. Only its declaration is here so far.
+// Drives a sprite animator through parameters, which handles every direction itself. Only its
+// declaration is here so far.
 
 #include "qv/characters/animation/AnimEngine.h"
 

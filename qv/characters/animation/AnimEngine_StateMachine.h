@@ -1,5 +1,6 @@
 #pragma once
-// Drives an animator state machine through its parameters. Only its declaration is here so far: root motion turns it.
+// Drives an animator state machine through its parameters. Only its declaration is here so far:
+// root motion turns it.
 
 #include "qv/characters/animation/AnimEngine.h"
 

@@ -33,8 +33,9 @@ void Grid2D::Rebuild() {
     const float cellsY = size_.y / cellHeight;
     if (!std::isfinite(cellsX) || !std::isfinite(cellsY) ||
         cellsX * cellsY > static_cast<float>(kMaxCells)) {
-        engine::Log::Warning(fmt::format("Cannot build a grid of {} x {} cells over {}", cellsX,
-                                         cellsY, collider->gameObject() ? collider->gameObject()->name : ""));
+        engine::Log::Warning(
+            fmt::format("Cannot build a grid of {} x {} cells over {}", cellsX, cellsY,
+                        collider->gameObject() ? collider->gameObject()->name : ""));
         return;
     }
     gridSizeX = std::max(1, engine::Mathf::RoundToInt(cellsX));
@@ -42,8 +43,9 @@ void Grid2D::Rebuild() {
     nodes_.reserve(static_cast<size_t>(gridSizeX) * static_cast<size_t>(gridSizeY));
     for (int x = 0; x < gridSizeX; ++x) {
         for (int y = 0; y < gridSizeY; ++y) {
-            const Vector2 centre = origin_ + Vector2(cellWidth * static_cast<float>(x) + cellWidth / 2.0f,
-                                                     cellHeight * static_cast<float>(y) + cellHeight / 2.0f);
+            const Vector2 centre =
+                origin_ + Vector2(cellWidth * static_cast<float>(x) + cellWidth / 2.0f,
+                                  cellHeight * static_cast<float>(y) + cellHeight / 2.0f);
             nodes_.emplace_back(collider->OverlapPoint(centre), centre, x, y);
         }
     }
@@ -113,8 +115,9 @@ Node* Grid2D::GetNearestOnMesh(Node* node) {
         }
     }
     if (!best) {
-        engine::Log::Warning(fmt::format("Error cannot find nearest node to position ({:.2f}, {:.2f})",
-                                         node->Position.x, node->Position.y));
+        engine::Log::Warning(
+            fmt::format("Error cannot find nearest node to position ({:.2f}, {:.2f})",
+                        node->Position.x, node->Position.y));
     }
     return best;
 }
@@ -159,16 +162,22 @@ void Grid2D::AddCharHole(Vector2 centre, float radius) {
         for (int x = l->GridX; x <= c->GridX; ++x) {
             const float f = engine::Mathf::Clamp01(static_cast<float>(x - l->GridX) /
                                                    static_cast<float>(c->GridX - l->GridX));
-            MarkColumn(x, static_cast<int>(static_cast<float>(l->GridY) + f * static_cast<float>(b->GridY - l->GridY)),
-                       static_cast<int>(static_cast<float>(l->GridY) + f * static_cast<float>(t->GridY - l->GridY)));
+            MarkColumn(x,
+                       static_cast<int>(static_cast<float>(l->GridY) +
+                                        f * static_cast<float>(b->GridY - l->GridY)),
+                       static_cast<int>(static_cast<float>(l->GridY) +
+                                        f * static_cast<float>(t->GridY - l->GridY)));
         }
     }
     if (r->GridX > c->GridX) {
         for (int x = c->GridX; x <= r->GridX; ++x) {
             const float f = engine::Mathf::Clamp01(static_cast<float>(x - c->GridX) /
                                                    static_cast<float>(r->GridX - c->GridX));
-            MarkColumn(x, static_cast<int>(static_cast<float>(b->GridY) + f * static_cast<float>(r->GridY - b->GridY)),
-                       static_cast<int>(static_cast<float>(t->GridY) + f * static_cast<float>(r->GridY - t->GridY)));
+            MarkColumn(x,
+                       static_cast<int>(static_cast<float>(b->GridY) +
+                                        f * static_cast<float>(r->GridY - b->GridY)),
+                       static_cast<int>(static_cast<float>(t->GridY) +
+                                        f * static_cast<float>(r->GridY - t->GridY)));
         }
     }
 }

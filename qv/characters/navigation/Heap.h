@@ -17,7 +17,8 @@ public:
 
     // Makes room for that many items; keeps the storage it already has.
     void Reserve(int maxHeapSize) {
-        if (maxHeapSize > static_cast<int>(items.size())) items.resize(static_cast<size_t>(maxHeapSize));
+        if (maxHeapSize > static_cast<int>(items.size()))
+            items.resize(static_cast<size_t>(maxHeapSize));
     }
     void Clear() { currentItemCount = 0; }
 
@@ -57,8 +58,8 @@ private:
             const int right = item->HeapIndex() * 2 + 2;
             if (left >= currentItemCount) return;
             int swapIndex = left;
-            if (right < currentItemCount &&
-                items[static_cast<size_t>(left)]->CompareTo(*items[static_cast<size_t>(right)]) < 0) {
+            if (right < currentItemCount && items[static_cast<size_t>(left)]->CompareTo(
+                                                *items[static_cast<size_t>(right)]) < 0) {
                 swapIndex = right;
             }
             T* child = items[static_cast<size_t>(swapIndex)];

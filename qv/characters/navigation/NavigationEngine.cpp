@@ -22,11 +22,15 @@ engine::Vector3 NavigationEngine::GetPointNear(const engine::Vector3& point, flo
     return point;
 }
 
-std::string NavigationEngine::GetPrefabName() const { return {}; }
+std::string NavigationEngine::GetPrefabName() const {
+    return {};
+}
 void NavigationEngine::TurnOn(NavigationMesh*) {}
 void NavigationEngine::ResetHoles(NavigationMesh*) {}
 void NavigationEngine::SceneSettingsGUI() {}
-bool NavigationEngine::RequiresNavMeshGameObject() const { return false; }
+bool NavigationEngine::RequiresNavMeshGameObject() const {
+    return false;
+}
 
 std::vector<engine::Vector3> NavigationEngine::GetPointsArray(
     const engine::Vector3& startPosition, const std::vector<engine::Vector3>& targetPositions,

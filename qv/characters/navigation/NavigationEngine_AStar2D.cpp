@@ -75,7 +75,8 @@ void NavigationEngine_AStar2D::AddCharHoles(Grid2D& grid, Char* charToExclude,
             continue;
         }
         if (character == charToExclude) continue;
-        if (!(character->IsPlayer() && settings && settings->movementMethod == MovementMethod::Direct)) {
+        if (!(character->IsPlayer() && settings &&
+              settings->movementMethod == MovementMethod::Direct)) {
             circle->isTrigger = true;
         }
         grid.AddCharHole({p.x, p.y}, circle->radius);

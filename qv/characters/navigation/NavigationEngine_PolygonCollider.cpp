@@ -43,7 +43,9 @@ Vector2 UnitTowards(Vector2 from, Vector2 to, float& length) {
     return length > 0.00001f ? (to - from) / length : Vector2(0.0f);
 }
 
-std::string Point(Vector2 p) { return fmt::format("({:.2f}, {:.2f})", p.x, p.y); }
+std::string Point(Vector2 p) {
+    return fmt::format("({:.2f}, {:.2f})", p.x, p.y);
+}
 
 }  // namespace
 
@@ -88,26 +90,27 @@ bool NavigationEngine_PolygonCollider::IsLineClear(Vector2 from, Vector2 to) {
     return true;
 }
 
-Vector2 NavigationEngine_PolygonCollider::GetNearestToMesh(Vector2 point,
-                                                           const engine::PolygonCollider2D* collider,
-                                                           bool hasMultipleColliders) {
+Vector2 NavigationEngine_PolygonCollider::GetNearestToMesh(
+    Vector2 point, const engine::PolygonCollider2D* collider, bool hasMultipleColliders) {
     const NavigationMesh* mesh = SceneMesh();
     const int mask = mesh ? 1 << mesh->gameObject()->layer : engine::Physics2D::AllLayers;
     engine::RaycastHit2D hit =
         engine::Physics2D::Raycast(point - Vector2(0.005f, 0.0f), Vector2(1.0f, 0.0f), 0.01f, mask);
     if (!hit) {
-        hit = engine::Physics2D::Raycast(point - Vector2(0.0f, 0.005f), Vector2(0.0f, 1.0f), 0.01f, mask);
+        hit = engine::Physics2D::Raycast(point - Vector2(0.0f, 0.005f), Vector2(0.0f, 1.0f), 0.01f,
+                                         mask);
     }
     if (hit) {
         const auto* other = dynamic_cast<const engine::PolygonCollider2D*>(hit.collider.get());
-        if (hasMultipleColliders && other && other != collider) return GetNearestOffMesh(point, collider);
+        if (hasMultipleColliders && other && other != collider)
+            return GetNearestOffMesh(point, collider);
         return point;
     }
     return GetNearestOffMesh(point, collider);
 }
 
-Vector2 NavigationEngine_PolygonCollider::GetNearestOffMesh(Vector2 point,
-                                                            const engine::PolygonCollider2D* collider) {
+Vector2 NavigationEngine_PolygonCollider::GetNearestOffMesh(
+    Vector2 point, const engine::PolygonCollider2D* collider) {
     if (!collider || collider->pathCount() == 0) return point;
     const engine::LoopGeometry loops = collider->WorldGeometry();
     Vector2 best = point;
@@ -139,18 +142,20 @@ std::vector<Vector2> NavigationEngine_PolygonCollider::AddEndsToList(
     return points;
 }
 
-std::vector<float> NavigationEngine_PolygonCollider::pointsToWeight(const std::vector<Vector2>& points,
-                                                                    bool useCache, int meshIndex) {
+std::vector<float> NavigationEngine_PolygonCollider::pointsToWeight(
+    const std::vector<Vector2>& points, bool useCache, int meshIndex) {
     const size_t n = points.size();
     auto fillRow = [&](std::vector<float>& graph, size_t i) {
         for (size_t j = i; j < n; ++j) {
             float value = -1.0f;
-            if (i != j && IsLineClear(points[i], points[j])) value = glm::length(points[i] - points[j]);
+            if (i != j && IsLineClear(points[i], points[j]))
+                value = glm::length(points[i] - points[j]);
             graph[i * n + j] = value;
             graph[j * n + i] = value;
         }
     };
-    const bool cacheable = useCache && meshIndex >= 0 && meshIndex < static_cast<int>(allCachedGraphs.size());
+    const bool cacheable =
+        useCache && meshIndex >= 0 && meshIndex < static_cast<int>(allCachedGraphs.size());
     if (cacheable && allCachedGraphs[static_cast<size_t>(meshIndex)].size() == n * n) {
         std::vector<float>& graph = allCachedGraphs[static_cast<size_t>(meshIndex)];
         for (size_t i = 0; i < std::min<size_t>(2, n); ++i) fillRow(graph, i);
@@ -178,7 +183,8 @@ std::optional<std::vector<int>> NavigationEngine_PolygonCollider::buildSpanningT
         visited[static_cast<size_t>(u)] = true;
         for (int v = 0; v < n; ++v) {
             if (visited[static_cast<size_t>(v)]) continue;
-            const float w = weight[static_cast<size_t>(u) * static_cast<size_t>(n) + static_cast<size_t>(v)];
+            const float w =
+                weight[static_cast<size_t>(u) * static_cast<size_t>(n) + static_cast<size_t>(v)];
             if (engine::Mathf::Approximately(w, -1.0f)) continue;
             const float alt = distance[static_cast<size_t>(u)] + w;
             if (alt < distance[static_cast<size_t>(v)]) {
@@ -188,8 +194,10 @@ std::optional<std::vector<int>> NavigationEngine_PolygonCollider::buildSpanningT
         }
         int next = -1;
         for (int v = 0; v < n; ++v) {
-            if (visited[static_cast<size_t>(v)] || std::isinf(distance[static_cast<size_t>(v)])) continue;
-            if (next < 0 || distance[static_cast<size_t>(v)] < distance[static_cast<size_t>(next)]) next = v;
+            if (visited[static_cast<size_t>(v)] || std::isinf(distance[static_cast<size_t>(v)]))
+                continue;
+            if (next < 0 || distance[static_cast<size_t>(v)] < distance[static_cast<size_t>(next)])
+                next = v;
         }
         if (next < 0) return std::nullopt;
         if (next == destination) return precedence;
@@ -242,7 +250,8 @@ std::vector<Vector3> NavigationEngine_PolygonCollider::GetPointsArray(const Vect
             snappedStart = snapped;
         }
     }
-    const Vector2 snappedTarget = GetNearestToMesh(target, polys[static_cast<size_t>(chosen)], several);
+    const Vector2 snappedTarget =
+        GetNearestToMesh(target, polys[static_cast<size_t>(chosen)], several);
     if (chosen >= static_cast<int>(allVertexData.size())) return {targetPosition};
 
     const std::vector<Vector2> points =
@@ -299,7 +308,8 @@ void NavigationEngine_PolygonCollider::RebuildVertexArray(const engine::PolygonC
 
 bool NavigationEngine_PolygonCollider::CanProbe(int index) {
     NavigationMesh* mesh = SceneMesh();
-    if (!mesh || index < 0 || index >= static_cast<int>(mesh->PolygonCollider2Ds().size())) return false;
+    if (!mesh || index < 0 || index >= static_cast<int>(mesh->PolygonCollider2Ds().size()))
+        return false;
     return mesh->PolygonCollider2Ds()[static_cast<size_t>(index)]->isActiveAndEnabled();
 }
 
@@ -317,13 +327,15 @@ void NavigationEngine_PolygonCollider::CreateCache(int index) {
     const NavigationMesh* mesh = SceneMesh();
     if (mesh && mesh->characterEvasion != CharacterEvasion::None) {
         QVDebug::Log(
-            "The NavMesh's 'Character evasion' setting should be set to 'None' for best performance "
+            "The NavMesh's 'Character evasion' setting should be set to 'None' for best "
+            "performance "
             "on mobile devices.");
     }
 }
 
-void NavigationEngine_PolygonCollider::AddCharHoles(const std::vector<engine::PolygonCollider2D*>& navPolys,
-                                                    Char* charToExclude, NavigationMesh* navMesh) {
+void NavigationEngine_PolygonCollider::AddCharHoles(
+    const std::vector<engine::PolygonCollider2D*>& navPolys, Char* charToExclude,
+    NavigationMesh* navMesh) {
     if (!navMesh || navMesh->characterEvasion == CharacterEvasion::None) return;
     ResetHoles(SceneMesh(), false);
     if (navPolys.empty()) return;
@@ -337,7 +349,8 @@ void NavigationEngine_PolygonCollider::AddCharHoles(const std::vector<engine::Po
     StateHandler* handler = KickStarter::stateHandler();
     const SettingsManager* settings = KickStarter::settingsManager();
     static constexpr Vector2 kFour[] = {dir_n, dir_e, dir_s, dir_w};
-    static constexpr Vector2 kEight[] = {dir_n, dir_ne, dir_e, dir_se, dir_s, dir_sw, dir_w, dir_nw};
+    static constexpr Vector2 kEight[] = {dir_n, dir_ne, dir_e, dir_se,
+                                         dir_s, dir_sw, dir_w, dir_nw};
     static constexpr Vector2 kSixteen[] = {dir_n,  dir_nne, dir_ne, dir_nee, dir_e,  dir_see,
                                            dir_se, dir_sse, dir_s,  dir_ssw, dir_sw, dir_sww,
                                            dir_w,  dir_nww, dir_nw, dir_nnw};
@@ -356,7 +369,8 @@ void NavigationEngine_PolygonCollider::AddCharHoles(const std::vector<engine::Po
             continue;
         }
         if (character == charToExclude || Perform2DOverlapPoint(p) == 0) continue;
-        if (!(character->IsPlayer() && settings && settings->movementMethod == MovementMethod::Direct)) {
+        if (!(character->IsPlayer() && settings &&
+              settings->movementMethod == MovementMethod::Direct)) {
             circle->isTrigger = true;
         }
         const Vector3 c3 = character->transform()->TransformPoint(Vector3(circle->offset, 0.0f));
@@ -413,7 +427,8 @@ void NavigationEngine_PolygonCollider::OnReset(NavigationMesh* navMesh) {
     const SettingsManager* settings = KickStarter::settingsManager();
     if (!navMesh) {
         if (settings && settings->movementMethod == MovementMethod::PointAndClick) {
-            QVDebug::LogWarning("Could not initialise NavMesh - was one set as the Default in the Scene Manager?");
+            QVDebug::LogWarning(
+                "Could not initialise NavMesh - was one set as the Default in the Scene Manager?");
         }
         return;
     }
@@ -421,9 +436,10 @@ void NavigationEngine_PolygonCollider::OnReset(NavigationMesh* navMesh) {
     if (navMesh->characterEvasion == CharacterEvasion::None || polys.empty()) return;
     const std::string& name = navMesh->gameObject()->name;
     if (polys.size() > 1) {
-        QVDebug::LogWarning("Character evasion cannot work with several PolygonCollider2Ds on NavMesh '" +
-                                name + "' - only the first on the active NavMesh will be affected.",
-                            navMesh->gameObject());
+        QVDebug::LogWarning(
+            "Character evasion cannot work with several PolygonCollider2Ds on NavMesh '" + name +
+                "' - only the first on the active NavMesh will be affected.",
+            navMesh->gameObject());
     }
     for (const engine::PolygonCollider2D* poly : polys) {
         if (!poly->isTrigger) {
@@ -431,10 +447,11 @@ void NavigationEngine_PolygonCollider::OnReset(NavigationMesh* navMesh) {
                                 navMesh->gameObject());
         }
         if (poly->offset != Vector2(0.0f)) {
-            QVDebug::LogWarning("The PolygonCollider2D on " + name +
-                                    " has a non-zero Offset - this can cause pathfinding errors. Clear "
-                                    "the Offset and move the GameObject instead.",
-                                navMesh->gameObject());
+            QVDebug::LogWarning(
+                "The PolygonCollider2D on " + name +
+                    " has a non-zero Offset - this can cause pathfinding errors. Clear "
+                    "the Offset and move the GameObject instead.",
+                navMesh->gameObject());
         }
     }
 }

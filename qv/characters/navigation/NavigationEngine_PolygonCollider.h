@@ -62,12 +62,14 @@ public:
 
     void CalcSearchRadius(const NavigationMesh* navMesh);
     bool IsLineClear(engine::Vector2 from, engine::Vector2 to);
-    engine::Vector2 GetNearestToMesh(engine::Vector2 point, const engine::PolygonCollider2D* collider,
+    engine::Vector2 GetNearestToMesh(engine::Vector2 point,
+                                     const engine::PolygonCollider2D* collider,
                                      bool hasMultipleColliders);
-    engine::Vector2 GetNearestOffMesh(engine::Vector2 point, const engine::PolygonCollider2D* collider);
-    static std::vector<engine::Vector2> AddEndsToList(const std::vector<engine::Vector2>& vertexData,
-                                                      engine::Vector2 startPosition,
-                                                      engine::Vector2 endPosition);
+    engine::Vector2 GetNearestOffMesh(engine::Vector2 point,
+                                      const engine::PolygonCollider2D* collider);
+    static std::vector<engine::Vector2> AddEndsToList(
+        const std::vector<engine::Vector2>& vertexData, engine::Vector2 startPosition,
+        engine::Vector2 endPosition);
     std::vector<float> pointsToWeight(const std::vector<engine::Vector2>& points, bool useCache,
                                       int meshIndex);
     // Dijkstra over the dense weights (-1: no edge); none when the destination is unreachable.

@@ -4,6 +4,8 @@
 
 namespace QV {
 
-std::string Node::ToString() const { return fmt::format("[{}, {}]", GridX, GridY); }
+std::string Node::ToString() const {
+    return fmt::format("[{}, {}]", GridX, GridY);
+}
 
 }  // namespace QV

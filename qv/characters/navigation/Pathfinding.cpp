@@ -19,15 +19,15 @@ int Pathfinding::GetDistance(const Node& a, const Node& b) {
     return 14 * lo + 10 * (std::max(d1, d2) - lo);
 }
 
-std::vector<Vector3> Pathfinding::FindPath(const Vector3& startPosition, const Vector3& targetPosition,
-                                           Grid2D& grid) {
+std::vector<Vector3> Pathfinding::FindPath(const Vector3& startPosition,
+                                           const Vector3& targetPosition, Grid2D& grid) {
     std::vector<Vector3> points;
     FindPath(startPosition, targetPosition, grid, points);
     return points;
 }
 
-bool Pathfinding::FindPath(const Vector3& startPosition, const Vector3& targetPosition, Grid2D& grid,
-                           std::vector<Vector3>& points) {
+bool Pathfinding::FindPath(const Vector3& startPosition, const Vector3& targetPosition,
+                           Grid2D& grid, std::vector<Vector3>& points) {
     points.clear();
     Node* startNode = grid.PositionToNode({startPosition.x, startPosition.y});
     Node* endNode = grid.PositionToNode({targetPosition.x, targetPosition.y});
@@ -37,7 +37,8 @@ bool Pathfinding::FindPath(const Vector3& startPosition, const Vector3& targetPo
     return true;
 }
 
-bool Pathfinding::FindRoute(Node* startNode, Node* endNode, Grid2D& grid, std::vector<Node*>& route) {
+bool Pathfinding::FindRoute(Node* startNode, Node* endNode, Grid2D& grid,
+                            std::vector<Node*>& route) {
     route.clear();
     if (!startNode || !endNode) return false;
     // A new stamp marks a new closed set; when it wraps, old marks are wiped.
@@ -110,7 +111,9 @@ void Pathfinding::PullStrings(Grid2D& grid) {
 }
 
 bool Pathfinding::PathIsClear(Grid2D& grid, const Node& from, const Node& to) {
-    auto walkable = [&grid](int x, int y) { return grid.InRange(x, y) && grid.At(x, y).IsWalkable(); };
+    auto walkable = [&grid](int x, int y) {
+        return grid.InRange(x, y) && grid.At(x, y).IsWalkable();
+    };
     if (&from == &to || (from.GridX == to.GridX && from.GridY == to.GridY)) {
         return walkable(from.GridX, from.GridY);
     }
@@ -129,7 +132,8 @@ bool Pathfinding::PathIsClear(Grid2D& grid, const Node& from, const Node& to) {
     const Node& a = from.GridX < to.GridX ? from : to;
     const Node& b = from.GridX < to.GridX ? to : from;
     // The segment between the centres, in cell units: cell (x, y) spans x +- 0.5, y +- 0.5.
-    const double m = static_cast<double>(b.GridY - a.GridY) / static_cast<double>(b.GridX - a.GridX);
+    const double m =
+        static_cast<double>(b.GridY - a.GridY) / static_cast<double>(b.GridX - a.GridX);
     auto yAt = [&](double x) { return a.GridY + m * (x - a.GridX); };
     for (int x = a.GridX; x <= b.GridX; ++x) {
         const double left = std::max(x - 0.5, static_cast<double>(a.GridX));

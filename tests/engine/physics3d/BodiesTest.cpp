@@ -69,7 +69,9 @@ TEST_F(Bodies3D, AControllerFallsGroundsAndSlidesAlongAWall) {
     controller->Move({5, 0, 2});
     EXPECT_NEAR(walker->transform()->position().x, 2.5f, 0.06f);
     EXPECT_NEAR(walker->transform()->position().z, 2.0f, 0.1f);
-    EXPECT_NE(static_cast<int>(controller->collisionFlags()) & static_cast<int>(CollisionFlags::Sides), 0);
+    EXPECT_NE(
+        static_cast<int>(controller->collisionFlags()) & static_cast<int>(CollisionFlags::Sides),
+        0);
 
     // Ignoring the wall lets it through.
     Physics::IgnoreCollision(controller, wall);

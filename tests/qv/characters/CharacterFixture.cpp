@@ -24,7 +24,8 @@ void CharacterFixture::Start(const std::string& objects, const std::string& scen
         "layers": ["Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "NavMesh"]})");
     std::string scene = R"({"objects": [{"name": "GameEngine", "id": 1, "components": [
         {"type": "KickStarter"}, {"type": "MultiSceneChecker"}, {"type": "PlayerInput"},
-        {"type": "SceneSettings")" + sceneSettings + R"(}, {"type": "NavigationManager"},
+        {"type": "SceneSettings")" +
+                        sceneSettings + R"(}, {"type": "NavigationManager"},
         {"type": "LocalVariables"}, {"type": "ActionListManager"}, {"type": "EventManager"}]},
         {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"}, {"type": "MainCamera"}]})";
     if (!objects.empty()) scene += ", " + objects;

@@ -55,7 +55,9 @@ protected:
         engine::GameObject* object = Object(name);
         return object ? object->GetComponent<T>() : nullptr;
     }
-    engine::Vector3 Position(const std::string& name) { return Object(name)->transform()->position(); }
+    engine::Vector3 Position(const std::string& name) {
+        return Object(name)->transform()->position();
+    }
     // Log lines of the given level that contain the text.
     int LogCount(engine::LogType type, const std::string& text);
 

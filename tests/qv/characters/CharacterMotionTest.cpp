@@ -36,7 +36,8 @@ TEST_F(Speeds, DecelerationFallsBackToAccelerationAndLinearTurnersSlowThreeTimes
     for (const Case& c : cases) {
         if (!objects.empty()) objects += ", ";
         objects += std::string(R"({"name": ")") + c.name + R"(", "components": [{"type": "NPC",
-            "animationEngine": ")" + c.engine + R"(", "deceleration": )" + std::to_string(c.deceleration) + "}]}";
+            "animationEngine": ")" +
+                   c.engine + R"(", "deceleration": )" + std::to_string(c.deceleration) + "}]}";
     }
     Start(objects);
     for (const Case& c : cases) {
@@ -57,7 +58,8 @@ TEST_F(Speeds, DecelerationFallsBackToAccelerationAndLinearTurnersSlowThreeTimes
 }
 
 TEST_F(Speeds, TheTurnFloatFollowsHalfTheAngleUpToOneAndNegativeTurnSpeedsTurnAtOnce) {
-    Start(R"({"name": "Quarter", "components": [{"type": "NPC", "animationEngine": "Legacy", "motionControl": "Manual"}]},
+    Start(
+        R"({"name": "Quarter", "components": [{"type": "NPC", "animationEngine": "Legacy", "motionControl": "Manual"}]},
              {"name": "Half", "components": [{"type": "NPC", "animationEngine": "Legacy", "motionControl": "Manual"}]},
              {"name": "Left", "components": [{"type": "NPC", "animationEngine": "Legacy", "motionControl": "Manual"}]},
              {"name": "Snappy", "components": [{"type": "NPC", "animationEngine": "Legacy", "turnSpeed": -1}]})");
@@ -92,7 +94,8 @@ protected:
 };
 
 TEST_F(Bodies, AControllerFallsAndGrounds) {
-    Start(R"({"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},
+    Start(
+        R"({"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},
              {"name": "Faller", "position": [0, 3, 0], "components": [
                  {"type": "CharacterController", "center": [0, 1, 0]},
                  {"type": "NPC", "animationEngine": "Legacy"}]})");
@@ -104,7 +107,9 @@ TEST_F(Bodies, AControllerFallsAndGrounds) {
 }
 
 TEST_F(Bodies, A3DRigidBodyStopsAtAWall) {
-    Start(Route() + R"(, {"name": "Wall", "position": [5, 0, 0], "components": [{"type": "BoxCollider", "size": [2, 4, 4]}]},
+    Start(
+        Route() +
+        R"(, {"name": "Wall", "position": [5, 0, 0], "components": [{"type": "BoxCollider", "size": [2, 4, 4]}]},
              {"name": "Walker", "rotation": [0, 90, 0], "components": [{"type": "CapsuleCollider", "radius": 0.5},
                  {"type": "Rigidbody"}, {"type": "NPC", "animationEngine": "Legacy", "ignoreGravity": true}]})");
     Walk("Walker");
@@ -113,10 +118,12 @@ TEST_F(Bodies, A3DRigidBodyStopsAtAWall) {
 }
 
 TEST_F(Bodies, A2DRigidBodyStopsAtAWall) {
-    Start(Route() + R"(, {"name": "Wall", "position": [5, 0, 0], "components": [{"type": "BoxCollider2D", "size": [2, 4]}]},
+    Start(
+        Route() +
+            R"(, {"name": "Wall", "position": [5, 0, 0], "components": [{"type": "BoxCollider2D", "size": [2, 4]}]},
              {"name": "Walker", "components": [{"type": "CircleCollider2D", "radius": 0.5},
                  {"type": "Rigidbody2D"}, {"type": "NPC", "useRigidbody2DForMovement": true, "ignoreGravity": true}]})",
-          "", k2DSettings);
+        "", k2DSettings);
     Walk("Walker");
     EXPECT_NEAR(Position("Walker").x, 3.5f, 0.1f);
     EXPECT_NEAR(Position("Walker").y, 0.0f, 0.05f);

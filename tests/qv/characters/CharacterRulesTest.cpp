@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
 #include "qv/characters/NPC.h"
@@ -50,7 +50,8 @@ protected:
 };
 
 TEST_F(CharacterRules, AnEngineStaysOnlyWhileItsClassNameMatchesExactly) {
-    Start(R"({"name": "Walker", "components": [{"type": "NPC", "animationEngine": "Custom", "customAnimationClass": "CountingEngine"}]})");
+    Start(
+        R"({"name": "Walker", "components": [{"type": "NPC", "animationEngine": "Custom", "customAnimationClass": "CountingEngine"}]})");
     NPC* npc = Get<NPC>("Walker");
     auto* engine = dynamic_cast<CountingEngine*>(npc->GetAnimEngine());
     ASSERT_NE(engine, nullptr);
@@ -100,17 +101,22 @@ TEST_F(CharacterRules, PointsThatAreNotNumbersAreLoggedAndSkipped) {
     Paths* empty = Get<Paths>("Walker");
     empty->nodes.clear();
     npc->SetPath(empty);
-    EXPECT_EQ(LogCount(engine::LogType::Warning, "Cannot follow the path Walker because it has no nodes."), 1);
+    EXPECT_EQ(LogCount(engine::LogType::Warning,
+                       "Cannot follow the path Walker because it has no nodes."),
+              1);
     EXPECT_EQ(npc->GetPath(), Get<Paths>("Route"));
     // A path target that names no node is reported, and the character keeps its path.
     npc->targetNode = 7;
     game.Step();
-    EXPECT_EQ(LogCount(engine::LogType::Warning, "Invalid node target - cannot update pathfinding on Walker"), 1);
+    EXPECT_EQ(LogCount(engine::LogType::Warning,
+                       "Invalid node target - cannot update pathfinding on Walker"),
+              1);
     EXPECT_EQ(npc->GetPath(), Get<Paths>("Route"));
 }
 
 TEST_F(CharacterRules, ANavigationMeshLetsBodiesThroughItsCollider) {
-    Start(R"({"name": "Mesh", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [10, 1, 10]}, {"type": "NavigationMesh"}]},
+    Start(
+        R"({"name": "Mesh", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [10, 1, 10]}, {"type": "NavigationMesh"}]},
              {"name": "Floor", "position": [0, -5.5, 0], "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]},
              {"name": "Ball", "position": [0, 2, 0], "components": [{"type": "SphereCollider"}, {"type": "Rigidbody"}]})");
     KickStarter::stateHandler()->IgnoreNavMeshCollisions();

@@ -76,7 +76,8 @@ int Dijkstra(Grid2D& grid, const Node& from, const Node& to) {
             for (int dy = -1; dy <= 1; ++dy) {
                 const int nx = x + dx;
                 const int ny = y + dy;
-                if ((dx == 0 && dy == 0) || !grid.InRange(nx, ny) || !grid.At(nx, ny).IsWalkable()) continue;
+                if ((dx == 0 && dy == 0) || !grid.InRange(nx, ny) || !grid.At(nx, ny).IsWalkable())
+                    continue;
                 const int next = c + (dx != 0 && dy != 0 ? 14 : 10);
                 int& best = cost[static_cast<size_t>(nx * h + ny)];
                 if (next < best) {
@@ -100,7 +101,8 @@ TEST_F(Grids, RawRoutesAreOptimalAndEmptyExactlyWhenUnreachable) {
         // About 30 % blocked; every fourth grid more, so that some are cut in parts.
         const float blocked = seed % 4 == 0 ? 0.55f : 0.3f;
         for (int x = 0; x < 30; ++x) {
-            for (int y = 0; y < 30; ++y) grid.At(x, y).isWalkable = engine::Random::value() > blocked;
+            for (int y = 0; y < 30; ++y)
+                grid.At(x, y).isWalkable = engine::Random::value() > blocked;
         }
         Node& from = grid.At(engine::Random::Range(0, 30), engine::Random::Range(0, 30));
         Node& to = grid.At(engine::Random::Range(0, 30), engine::Random::Range(0, 30));
@@ -132,16 +134,8 @@ TEST_F(Grids, RawRoutesAreOptimalAndEmptyExactlyWhenUnreachable) {
 
 TEST_F(Grids, PulledRoutesRoundAUCrossNoBlockedCell) {
     Grid2D grid = MakeGrid({1.2f, 1.0f});
-    Paint(grid, {"............",
-                 "....#####...",
-                 "....#...#...",
-                 "....#.#.#...",
-                 "....#.#.#...",
-                 "....#.#.#...",
-                 "....#.#.#...",
-                 "......#.....",
-                 "......#.....",
-                 "......#....."});
+    Paint(grid, {"............", "....#####...", "....#...#...", "....#.#.#...", "....#.#.#...",
+                 "....#.#.#...", "....#.#.#...", "......#.....", "......#.....", "......#....."});
     Pathfinding pathfinding;
     // From the bottom of the left arm to the bottom of the right arm.
     const Vector3 start = Vector3(grid.At(5, 0).Position, 0);
@@ -185,9 +179,11 @@ TEST_F(Grids, ALineIsClearOnlyWhenEveryCellItCrossesIsWalkable) {
             for (int y = 0; y < 10; ++y) grid.At(x, y).isWalkable = true;
         }
         grid.At(c.blocked[0], c.blocked[1]).isWalkable = false;
-        EXPECT_EQ(Pathfinding::PathIsClear(grid, grid.At(c.a[0], c.a[1]), grid.At(c.b[0], c.b[1])), c.clear)
+        EXPECT_EQ(Pathfinding::PathIsClear(grid, grid.At(c.a[0], c.a[1]), grid.At(c.b[0], c.b[1])),
+                  c.clear)
             << c.name;
-        EXPECT_EQ(Pathfinding::PathIsClear(grid, grid.At(c.b[0], c.b[1]), grid.At(c.a[0], c.a[1])), c.clear)
+        EXPECT_EQ(Pathfinding::PathIsClear(grid, grid.At(c.b[0], c.b[1]), grid.At(c.a[0], c.a[1])),
+                  c.clear)
             << c.name << " reversed";
     }
 }
@@ -198,12 +194,16 @@ TEST_F(Grids, PointsFindTheCellThatHoldsThemAndThinAreasStillHaveCells) {
         Vector2 point;
         int x;
         int y;
-    } cases[] = {{{-0.41f, -0.49f}, 0, 0}, {{-0.31f, 0.0f}, 1, 5}, {{0.49f, 0.44f}, 9, 9},
-                 {{-7.0f, 0.26f}, 0, 7},   {{0.5f, 3.0f}, 9, 9}};
+    } cases[] = {{{-0.41f, -0.49f}, 0, 0},
+                 {{-0.31f, 0.0f}, 1, 5},
+                 {{0.49f, 0.44f}, 9, 9},
+                 {{-7.0f, 0.26f}, 0, 7},
+                 {{0.5f, 3.0f}, 9, 9}};
     for (const Case& c : cases) {
         const Node* node = grid.PositionToNode(c.point);
         ASSERT_NE(node, nullptr);
-        EXPECT_EQ(node->ToString(), Node(true, {}, c.x, c.y).ToString()) << c.point.x << ", " << c.point.y;
+        EXPECT_EQ(node->ToString(), Node(true, {}, c.x, c.y).ToString())
+            << c.point.x << ", " << c.point.y;
     }
     EXPECT_EQ(grid.PositionToNode({std::nanf(""), 0}), nullptr);
     // An axis narrower than half a cell gets one cell across, not none (its centre lies
@@ -241,11 +241,14 @@ class GridScene : public qvtest::CharacterFixture {
 protected:
     void SetUp() override {
         CharacterFixture::SetUp();
-        Start(R"({"name": "NavMesh", "id": 10, "components": [{"type": "PolygonCollider2D", "isTrigger": true, "paths": )" +
-                  PathsJson({{{-2, -1}, {2, -1}, {2, 1}, {-2, 1}}}) + R"(}, {"type": "NavigationMesh"}]},
+        Start(
+            R"({"name": "NavMesh", "id": 10, "components": [{"type": "PolygonCollider2D", "isTrigger": true, "paths": )" +
+                PathsJson({{{-2, -1}, {2, -1}, {2, 1}, {-2, 1}}}) +
+                R"(}, {"type": "NavigationMesh"}]},
                  {"name": "Stander", "position": [0.05, 0.05, 0], "components": [{"type": "CircleCollider2D", "radius": 0.3}, {"type": "NPC"}]})",
-              R"(, "navigationMethod": "AStar2D", "navMesh": {"object": 10})", k2DSettings);
-        engine_ = dynamic_cast<NavigationEngine_AStar2D*>(KickStarter::navigationManager()->navigationEngine.get());
+            R"(, "navigationMethod": "AStar2D", "navMesh": {"object": 10})", k2DSettings);
+        engine_ = dynamic_cast<NavigationEngine_AStar2D*>(
+            KickStarter::navigationManager()->navigationEngine.get());
         ASSERT_NE(engine_, nullptr);
         grid = engine_->GetGrid(Get<NavigationMesh>("NavMesh")->Collider2Ds().front());
         ASSERT_NE(grid, nullptr);
@@ -253,7 +256,8 @@ protected:
     int Blocked() {
         int count = 0;
         for (int x = 0; x < grid->gridSizeX; ++x) {
-            for (int y = 0; y < grid->gridSizeY; ++y) count += grid->At(x, y).evadeCharacter ? 1 : 0;
+            for (int y = 0; y < grid->gridSizeY; ++y)
+                count += grid->At(x, y).evadeCharacter ? 1 : 0;
         }
         return count;
     }
@@ -267,10 +271,17 @@ TEST_F(GridScene, AStandingCharacterBlocksADiamondThatRoutesAvoid) {
     ASSERT_FALSE(route.empty());
     const Node* c = grid->CellContaining({0.05f, 0.05f});
     // The diamond: its tips three cells out, its corners' cells free.
-    for (const auto& [dx, dy, blocked] : std::vector<std::tuple<int, int, bool>>{
-             {0, 0, true}, {3, 0, true}, {-3, 0, true}, {0, 3, true}, {0, -3, true}, {1, 1, true},
-             {3, 3, false}, {-3, -3, false}, {4, 0, false}}) {
-        EXPECT_EQ(grid->At(c->GridX + dx, c->GridY + dy).evadeCharacter, blocked) << dx << ", " << dy;
+    for (const auto& [dx, dy, blocked] : std::vector<std::tuple<int, int, bool>>{{0, 0, true},
+                                                                                 {3, 0, true},
+                                                                                 {-3, 0, true},
+                                                                                 {0, 3, true},
+                                                                                 {0, -3, true},
+                                                                                 {1, 1, true},
+                                                                                 {3, 3, false},
+                                                                                 {-3, -3, false},
+                                                                                 {4, 0, false}}) {
+        EXPECT_EQ(grid->At(c->GridX + dx, c->GridY + dy).evadeCharacter, blocked)
+            << dx << ", " << dy;
     }
     Vector3 from(-1.5f, 0.05f, 0);
     for (const Vector3& to : route) {

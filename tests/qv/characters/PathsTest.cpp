@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "qv/characters/NavigationManager.h"
 #include "qv/characters/NavigationMesh.h"
 #include "qv/characters/Paths.h"
@@ -62,7 +62,12 @@ TEST_F(PathNodes, EachPathTypeNamesTheNextNode) {
         {"LockedLoopAsForward", QV_PathType::Loop, 3, true, QV_PathType::ForwardOnly, {1, 2, -1}},
         {"LockedForwardAsLoop", QV_PathType::ForwardOnly, 3, true, QV_PathType::Loop, {1, 2, 0, 1}},
         {"LockedReverseAsLoop", QV_PathType::ReverseOnly, 3, true, QV_PathType::Loop, {2, 1, 0, 2}},
-        {"RandomOfTwoAlternates", QV_PathType::IsRandom, 2, false, QV_PathType::ForwardOnly, {1, 0, 1, 0}},
+        {"RandomOfTwoAlternates",
+         QV_PathType::IsRandom,
+         2,
+         false,
+         QV_PathType::ForwardOnly,
+         {1, 0, 1, 0}},
     };
     std::string objects;
     for (const Case& c : cases) {
@@ -72,14 +77,18 @@ TEST_F(PathNodes, EachPathTypeNamesTheNextNode) {
     engine::Random::InitState(7);
     for (const Case& c : cases) {
         const Paths* path = Get<Paths>(c.name);
-        EXPECT_EQ(Walk(*path, static_cast<int>(c.expected.size()), c.locked, c.lockedType), c.expected) << c.name;
-        EXPECT_EQ(path->WillStopAtNextNode(c.nodes - 1), c.type == QV_PathType::ForwardOnly || c.nodes == 1)
+        EXPECT_EQ(Walk(*path, static_cast<int>(c.expected.size()), c.locked, c.lockedType),
+                  c.expected)
+            << c.name;
+        EXPECT_EQ(path->WillStopAtNextNode(c.nodes - 1),
+                  c.type == QV_PathType::ForwardOnly || c.nodes == 1)
             << c.name;
     }
 }
 
 TEST_F(PathNodes, SpacingAndRoutesFromTheOwnPosition) {
-    const std::vector<Vector3> spaced = Paths::SetMaxDistances({{0, 0, 0}, {2.5f, 0, 0}, {2.5f, 0.5f, 0}}, 1.0f);
+    const std::vector<Vector3> spaced =
+        Paths::SetMaxDistances({{0, 0, 0}, {2.5f, 0, 0}, {2.5f, 0.5f, 0}}, 1.0f);
     ASSERT_EQ(spaced.size(), 5u);
     EXPECT_NEAR(spaced[1].x, 2.5f / 3.0f, 1e-5f);
     EXPECT_NEAR(spaced[2].x, 5.0f / 3.0f, 1e-5f);
@@ -112,7 +121,8 @@ class NavigationStart : public qvtest::CharacterFixture,
                         public testing::WithParamInterface<StartCase> {
 protected:
     void StartScene(const std::string& settings, bool withCharacter) {
-        std::string objects = R"({"name": "Default", "id": 10, "components": [{"type": "PolygonCollider2D"}, {"type": "NavigationMesh"}]},
+        std::string objects =
+            R"({"name": "Default", "id": 10, "components": [{"type": "PolygonCollider2D"}, {"type": "NavigationMesh"}]},
                                  {"name": "Other", "id": 11, "components": [{"type": "PolygonCollider2D"}, {"type": "NavigationMesh"}]})";
         if (withCharacter) objects += R"(, {"name": "Someone", "components": [{"type": "NPC"}]})";
         Start(objects, settings, k2DSettings);
@@ -131,31 +141,39 @@ TEST_P(NavigationStart, TheMethodNamesTheEngineAndTheDefaultMeshTurnsOnWhenItIsN
     // Every other mesh is turned off, whatever the engine.
     EXPECT_EQ(Object("Other")->layer, kIgnoreRaycast);
     EXPECT_EQ(LogCount(engine::LogType::Warning, "No NavMesh set.") == 1, c.noMeshWarning);
-    EXPECT_EQ(LogCount(engine::LogType::Warning, "a custom script must be assigned") == 1, c.customWarning);
+    EXPECT_EQ(LogCount(engine::LogType::Warning, "a custom script must be assigned") == 1,
+              c.customWarning);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, NavigationStart,
     testing::Values(
-        StartCase{"AgentNavigationNeedsNoMesh", R"(, "navMesh": {"object": 10})", "", 0, false, false},
-        StartCase{"PolygonTurnsTheDefaultOn", R"(, "navigationMethod": "PolygonCollider", "navMesh": {"object": 10})",
+        StartCase{"AgentNavigationNeedsNoMesh", R"(, "navMesh": {"object": 10})", "", 0, false,
+                  false},
+        StartCase{"PolygonTurnsTheDefaultOn",
+                  R"(, "navigationMethod": "PolygonCollider", "navMesh": {"object": 10})",
                   "NavigationEngine_PolygonCollider", 8, false, false},
-        StartCase{"GridTurnsTheDefaultOn", R"(, "navigationMethod": "AStar2D", "navMesh": {"object": 10})",
+        StartCase{"GridTurnsTheDefaultOn",
+                  R"(, "navigationMethod": "AStar2D", "navMesh": {"object": 10})",
                   "NavigationEngine_AStar2D", 8, false, false},
-        StartCase{"NoDefaultMesh", R"(, "navigationMethod": "AStar2D")", "NavigationEngine_AStar2D", 2, true, false},
+        StartCase{"NoDefaultMesh", R"(, "navigationMethod": "AStar2D")", "NavigationEngine_AStar2D",
+                  2, true, false},
         StartCase{"CustomWithoutAClass", R"(, "navigationMethod": "Custom")", "", 2, false, true},
-        StartCase{"CustomUnknownClass", R"(, "navigationMethod": "Custom", "customNavigationClass": "Hotspot")", "", 2,
+        StartCase{"CustomUnknownClass",
+                  R"(, "navigationMethod": "Custom", "customNavigationClass": "Hotspot")", "", 2,
                   false, false},
-        StartCase{"CustomBuiltInClass",
-                  R"(, "navigationMethod": "Custom", "customNavigationClass": "NavigationEngine_AStar2D", "navMesh": {"object": 10})",
-                  "NavigationEngine_AStar2D", 8, false, false}),
+        StartCase{
+            "CustomBuiltInClass",
+            R"(, "navigationMethod": "Custom", "customNavigationClass": "NavigationEngine_AStar2D", "navMesh": {"object": 10})",
+            "NavigationEngine_AStar2D", 8, false, false}),
     [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 class NavigationRestart : public qvtest::CharacterFixture {};
 
 TEST_F(NavigationRestart, ReinitialisingMakesANewEngineAndAMeshlessSceneWithoutCharactersIsQuiet) {
-    Start(R"({"name": "Default", "id": 10, "components": [{"type": "PolygonCollider2D"}, {"type": "NavigationMesh"}]})",
-          R"(, "navigationMethod": "AStar2D")", k2DSettings);
+    Start(
+        R"({"name": "Default", "id": 10, "components": [{"type": "PolygonCollider2D"}, {"type": "NavigationMesh"}]})",
+        R"(, "navigationMethod": "AStar2D")", k2DSettings);
     EXPECT_EQ(LogCount(engine::LogType::Warning, "No NavMesh set."), 0);
     NavigationManager* manager = KickStarter::navigationManager();
     const NavigationEngine* first = manager->navigationEngine.get();

@@ -24,19 +24,25 @@ using Route = std::vector<Vector3>;
 class PolygonRoutes : public qvtest::CharacterFixture {
 protected:
     static std::string Room() {
-        return PathsJson({{{-5, -5}, {5, -5}, {5, 5}, {-5, 5}}, {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}});
+        return PathsJson(
+            {{{-5, -5}, {5, -5}, {5, 5}, {-5, 5}}, {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}});
     }
     void StartRoom(const std::string& evasion = "None", const std::string& moreColliders = "",
                    const std::string& objects = "") {
-        std::string all = R"({"name": "NavMesh", "id": 10, "components": [{"type": "PolygonCollider2D", "isTrigger": true, "paths": )" +
-                          Room() + "}" + moreColliders + R"(, {"type": "NavigationMesh", "characterEvasion": ")" + evasion +
-                          R"("}]})";
+        std::string all =
+            R"({"name": "NavMesh", "id": 10, "components": [{"type": "PolygonCollider2D", "isTrigger": true, "paths": )" +
+            Room() + "}" + moreColliders + R"(, {"type": "NavigationMesh", "characterEvasion": ")" +
+            evasion + R"("}]})";
         if (!objects.empty()) all += ", " + objects;
-        Start(all, R"(, "navigationMethod": "PolygonCollider", "navMesh": {"object": 10})", qvtest::CharacterFixture::k2DSettings);
-        engine_ = dynamic_cast<NavigationEngine_PolygonCollider*>(KickStarter::navigationManager()->navigationEngine.get());
+        Start(all, R"(, "navigationMethod": "PolygonCollider", "navMesh": {"object": 10})",
+              qvtest::CharacterFixture::k2DSettings);
+        engine_ = dynamic_cast<NavigationEngine_PolygonCollider*>(
+            KickStarter::navigationManager()->navigationEngine.get());
         ASSERT_NE(engine_, nullptr);
     }
-    Route Find(Vector3 from, Vector3 to, Char* mover = nullptr) { return engine_->GetPointsArray(from, to, mover); }
+    Route Find(Vector3 from, Vector3 to, Char* mover = nullptr) {
+        return engine_->GetPointsArray(from, to, mover);
+    }
 
     NavigationEngine_PolygonCollider* engine_ = nullptr;
 };
@@ -53,8 +59,10 @@ TEST_F(PolygonRoutes, RoutesGoRoundTheHoleAndStraightWhereTheLineIsClear) {
 
 TEST_F(PolygonRoutes, TheCacheAndAFullRebuildGiveTheSameRoutes) {
     StartRoom();
-    const std::vector<std::pair<Vector3, Vector3>> trips = {
-        {{-3, 0, 0}, {3, 0, 0}}, {{-4, -4, 0}, {4, 4, 0}}, {{0, -3, 0}, {0, 3, 0}}, {{-2, 0.5f, 0}, {4, -0.5f, 0}}};
+    const std::vector<std::pair<Vector3, Vector3>> trips = {{{-3, 0, 0}, {3, 0, 0}},
+                                                            {{-4, -4, 0}, {4, 4, 0}},
+                                                            {{0, -3, 0}, {0, 3, 0}},
+                                                            {{-2, 0.5f, 0}, {4, -0.5f, 0}}};
     std::vector<Route> cached;
     for (const auto& [from, to] : trips) cached.push_back(Find(from, to));
     // Evasion on rebuilds the whole graph every search; with no characters nothing changes.
@@ -79,8 +87,9 @@ TEST_F(PolygonRoutes, TheStartPicksTheColliderWithTheNearestSnappedPoint) {
 }
 
 TEST_F(PolygonRoutes, StandingCharactersCutRingsThatRoutesBendRound) {
-    StartRoom("OnlyStationaryCharacters", "",
-              R"({"name": "Stander", "position": [0, 3, 0], "components": [{"type": "CircleCollider2D", "radius": 0.5}, {"type": "NPC"}]},
+    StartRoom(
+        "OnlyStationaryCharacters", "",
+        R"({"name": "Stander", "position": [0, 3, 0], "components": [{"type": "CircleCollider2D", "radius": 0.5}, {"type": "NPC"}]},
                  {"name": "Mover", "position": [-3, 3, 0], "components": [{"type": "CircleCollider2D", "radius": 0.5}, {"type": "NPC"}]})");
     NPC* mover = Get<NPC>("Mover");
     const Route round = Find({-3, 3, 0}, {3, 3, 0}, mover);
@@ -100,17 +109,22 @@ TEST_F(PolygonRoutes, StandingCharactersCutRingsThatRoutesBendRound) {
 // where they are in the world whatever the mesh's rotation and offset.
 class MeshHoles : public qvtest::CharacterFixture {
 protected:
-    void StartMesh(const std::string& method, const std::string& meshPlacement, const std::string& objects = "") {
+    void StartMesh(const std::string& method, const std::string& meshPlacement,
+                   const std::string& objects = "") {
         Start(R"({"name": "NavMesh", "id": 10, )" + meshPlacement + R"("components": [
                     {"type": "PolygonCollider2D", "isTrigger": true, "paths": )" +
                   PathsJson({{{-5, -5}, {5, -5}, {5, 5}, {-5, 5}}}) + R"(},
                     {"type": "PolygonCollider2D", "isTrigger": true, "paths": )" +
-                  PathsJson({{{-5, 20}, {5, 20}, {5, 30}, {-5, 30}}, {{-1, 24}, {1, 24}, {1, 26}, {-1, 26}}}) + R"(},
+                  PathsJson({{{-5, 20}, {5, 20}, {5, 30}, {-5, 30}},
+                             {{-1, 24}, {1, 24}, {1, 26}, {-1, 26}}}) +
+                  R"(},
                     {"type": "NavigationMesh", "characterEvasion": "None",
                      "polygonColliderHoles": [{"object": 20, "component": "PolygonCollider2D"}]}]},
                  {"name": "Hole", "id": 20, "position": [11, 2, 0], "components": [{"type": "PolygonCollider2D", "paths": )" +
-                  PathsJson({{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}}) + "}]}" + objects,
-              R"(, "navigationMethod": ")" + method + R"(", "navMesh": {"object": 10})", qvtest::CharacterFixture::k2DSettings);
+                  PathsJson({{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}}) +
+                  "}]}" + objects,
+              R"(, "navigationMethod": ")" + method + R"(", "navMesh": {"object": 10})",
+              qvtest::CharacterFixture::k2DSettings);
         mesh = Get<NavigationMesh>("NavMesh");
     }
     NavigationMesh* mesh = nullptr;
@@ -138,7 +152,9 @@ TEST_P(MeshHolesByEngine, EachColliderKeepsItsOwnPathsAndTheHoleLandsWhereItIsIn
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MeshHolesByEngine, testing::Values("PolygonCollider", "AStar2D"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 TEST_F(MeshHoles, AddingAHoleTwiceChangesNothingAndAMeshWithoutARememberComponentWarns) {
     StartMesh("PolygonCollider", "");
@@ -148,12 +164,15 @@ TEST_F(MeshHoles, AddingAHoleTwiceChangesNothingAndAMeshWithoutARememberComponen
     mesh->AddHole(second);
     mesh->AddHole(second);
     EXPECT_EQ(mesh->PolygonCollider2Ds()[0]->pathCount(), 2);
-    EXPECT_EQ(LogCount(engine::LogType::Warning, "holes will not be saved because it has no RememberNavMesh2D"), 1);
+    EXPECT_EQ(LogCount(engine::LogType::Warning,
+                       "holes will not be saved because it has no RememberNavMesh2D"),
+              1);
 }
 
 TEST_F(MeshHoles, RingsFollowTheMeshsRotation) {
-    StartMesh("PolygonCollider", R"("position": [10, 0, 0], "rotation": [0, 0, 90], )",
-              R"(, {"name": "Stander", "position": [7, -3, 0], "components": [{"type": "CircleCollider2D", "radius": 0.5}, {"type": "NPC"}]})");
+    StartMesh(
+        "PolygonCollider", R"("position": [10, 0, 0], "rotation": [0, 0, 90], )",
+        R"(, {"name": "Stander", "position": [7, -3, 0], "components": [{"type": "CircleCollider2D", "radius": 0.5}, {"type": "NPC"}]})");
     mesh->characterEvasion = CharacterEvasion::OnlyStationaryCharacters;
     auto* engine = KickStarter::navigationManager()->navigationEngine.get();
     engine->GetPointsArray({6, -4, 0}, {12, 3, 0}, nullptr);

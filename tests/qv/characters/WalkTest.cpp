@@ -20,7 +20,9 @@ namespace {
 
 using engine::Vector3;
 
-const char* StateName(CharState s) { return engine::EnumName(s).data(); }
+const char* StateName(CharState s) {
+    return engine::EnumName(s).data();
+}
 
 // A walker traced frame by frame: the path events it raises and the states it passes.
 class Walks : public qvtest::CharacterFixture {
@@ -29,8 +31,10 @@ protected:
         CharacterFixture::SetUp();
         connections.push_back(EventManager::OnCharacterSetPath.Subscribe(
             [this](Char*, Paths* p) { events.push_back("set:" + p->gameObject()->name); }));
-        connections.push_back(EventManager::OnCharacterReachNode.Subscribe(
-            [this](Char*, Paths*, int node) { events.push_back("reach:" + std::to_string(node)); }));
+        connections.push_back(
+            EventManager::OnCharacterReachNode.Subscribe([this](Char*, Paths*, int node) {
+                events.push_back("reach:" + std::to_string(node));
+            }));
         connections.push_back(EventManager::OnCharacterEndPath.Subscribe(
             [this](Char*, Paths* p) { events.push_back("end:" + p->gameObject()->name); }));
     }
@@ -40,8 +44,9 @@ protected:
 
     // A walker at the origin facing +x, and a path object named Route.
     void StartWalker(const std::string& walker, const std::string& route) {
-        Start(R"({"name": "Walker", "rotation": [0, 90, 0], "components": [{"type": "NPC", "animationEngine": "Legacy")" +
-              walker + R"(}]}, {"name": "Route", "components": [{"type": "Paths")" + route + "}]}");
+        Start(
+            R"({"name": "Walker", "rotation": [0, 90, 0], "components": [{"type": "NPC", "animationEngine": "Legacy")" +
+            walker + R"(}]}, {"name": "Route", "components": [{"type": "Paths")" + route + "}]}");
         npc = Get<NPC>("Walker");
         path = Get<Paths>("Route");
     }
@@ -52,7 +57,8 @@ protected:
         states.push_back(StateName(npc->charState));
         for (int i = 0; i < frames; ++i) {
             game.Step();
-            if (states.back() != StateName(npc->charState)) states.push_back(StateName(npc->charState));
+            if (states.back() != StateName(npc->charState))
+                states.push_back(StateName(npc->charState));
             if (!npc->GetPath() && npc->charState == CharState::Idle) return;
         }
     }
@@ -68,7 +74,8 @@ TEST_F(Walks, AWalkRaisesItsEventsAndSlowsToAStopAtTheEnd) {
     StartWalker("", R"(, "nodes": [[0, 0, 0], [2, 0, 0], [4, 0, 0]])");
     npc->SetPath(path);
     Trace();
-    EXPECT_EQ(events, (std::vector<std::string>{"set:Route", "reach:0", "reach:1", "reach:2", "end:Route"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"set:Route", "reach:0", "reach:1", "reach:2",
+                                                "end:Route"}));
     EXPECT_EQ(states, (std::vector<std::string>{"Idle", "Move", "Decelerate", "Idle"}));
     // Arrival counts within the threshold (0.1 + 1 - 0.8); deceleration carries it a little on.
     EXPECT_NEAR(Position("Walker").x, 4.0f, 0.5f);
@@ -84,7 +91,8 @@ TEST_F(Walks, RetroPathfindingStopsDeadOnTheNode) {
 }
 
 TEST_F(Walks, ANodePauseWithAListHoldsForTheDelayThenUntilTheListEnds) {
-    Start(R"({"name": "Walker", "rotation": [0, 90, 0], "components": [{"type": "NPC", "animationEngine": "Legacy", "turnSpeed": -1}]},
+    Start(
+        R"({"name": "Walker", "rotation": [0, 90, 0], "components": [{"type": "NPC", "animationEngine": "Legacy", "turnSpeed": -1}]},
              {"name": "AtNode", "id": 30, "components": [{"type": "Cutscene", "actions": [{"type": "CharTestWait", "seconds": 1}]}]},
              {"name": "Route", "components": [{"type": "Paths", "nodePause": 2, "nodes": [[0, 0, 0], [1, 0, 0], [3, 0, 0]],
                  "nodeCommands": [{}, {"cutscene": {"object": 30}, "pausesCharacter": true}, {}]}]})");
@@ -109,8 +117,9 @@ TEST_F(Walks, ANodePauseWithAListHoldsForTheDelayThenUntilTheListEnds) {
 }
 
 TEST_F(Walks, ALoopWithTeleportToStartJumpsBackAndFacesTheFirstLeg) {
-    StartWalker(R"(, "turnSpeed": -1)",
-                R"(, "pathType": "Loop", "teleportToStart": true, "nodes": [[0, 0, 0], [2, 0, 0], [2, 0, 2]])");
+    StartWalker(
+        R"(, "turnSpeed": -1)",
+        R"(, "pathType": "Loop", "teleportToStart": true, "nodes": [[0, 0, 0], [2, 0, 0], [2, 0, 2]])");
     npc->SetPath(path);
     bool jumped = false;
     Vector3 last = Position("Walker");
@@ -136,7 +145,8 @@ protected:
         Walks::SetUp();
         Start(R"({"name": "Walker", "components": [{"type": "NPC"}]},
                  {"name": "NavMesh", "id": 10, "components": [{"type": "PolygonCollider2D", "isTrigger": true, "paths": )" +
-                  PathsJson({{{-3, -1}, {0, -1}, {0, 1}, {-3, 1}}, {{1, -1}, {4, -1}, {4, 1}, {1, 1}}}) +
+                  PathsJson(
+                      {{{-3, -1}, {0, -1}, {0, 1}, {-3, 1}}, {{1, -1}, {4, -1}, {4, 1}, {1, 1}}}) +
                   R"(}, {"type": "NavigationMesh", "characterEvasion": "None"}]})",
               R"(, "navigationMethod": "AStar2D", "navMesh": {"object": 10})", k2DSettings);
         npc = Get<NPC>("Walker");
