@@ -2,6 +2,7 @@
 // One cell of a Grid2D: where its centre lies, whether it can be walked, and the fields one
 // search writes as it reaches the cell.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/math/MathTypes.h"
@@ -42,6 +43,11 @@ public:
         if (f != otherF) return f < otherF ? 1 : -1;
         if (hCost != other.hCost) return hCost < other.hCost ? 1 : -1;
         return 0;
+    }
+    // The same order as one number: F, then H.
+    std::uint64_t HeapKey() const {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(FCost())) << 32) |
+               static_cast<std::uint32_t>(hCost);
     }
 
     // "[x, y]".
