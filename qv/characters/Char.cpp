@@ -212,9 +212,14 @@ void Char::_Awake() {
     gameObject()->GetComponentsInChildren<engine::CapsuleCollider>(capsules, true);
     capsuleColliders.assign(capsules.begin(), capsules.end());
 
-    // 9-12. The mixer groups, the idle clip and the sprite child's first frame come with
-    // the audio and animation hand-off.
+    // 9. The mixer groups come with the character's sounds.
     displayLineID = lineID;
+    // 11. The idle clip and the sprite child's first frame come with the animation hand-off.
+    UpdateScale();
+    if (animEngine) {
+        animEngine->TurnHead(Vector2(0.0f));
+        animEngine->PlayIdle();
+    }
     prevHeight = GetUpAmount(Transform()->position());
 }
 
