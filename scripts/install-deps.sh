@@ -9,6 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libglm-dev libfmt-dev
   libpugixml-dev zlib1g-dev libturbojpeg0-dev
   libsdl2-dev
+  libbox2d-dev libbullet-dev
 )
 
 # The reference serialiser cross-check needs Mono; only the test build asks for it.

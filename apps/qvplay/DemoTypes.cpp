@@ -4,11 +4,15 @@
 #include "apps/qvplay/DemoLifecycleLogger.h"
 #include "apps/qvplay/DemoLoadingReporter.h"
 #include "apps/qvplay/DemoSpeechLogger.h"
+#include "apps/qvplay/DemoPathLogger.h"
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoTicker.h"
+#include "apps/qvplay/DemoWalkTo.h"
 #include "engine/core/TypeRegistry.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
+#include "qv/characters/Char.h"
+#include "qv/characters/Paths.h"
 
 namespace qvplay {
 
@@ -27,6 +31,8 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoSpeechLogger>("DemoSpeechLogger");
         engine::TypeRegistry::Register<DemoSpeak>("DemoSpeak");
         engine::TypeRegistry::Register<DemoSetLanguage>("DemoSetLanguage");
+        engine::TypeRegistry::Register<DemoWalkTo>("DemoWalkTo");
+        engine::TypeRegistry::Register<DemoPathLogger>("DemoPathLogger");
         return true;
     }();
     (void)once;
