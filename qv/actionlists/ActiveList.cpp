@@ -101,9 +101,15 @@ void ActiveList::Skip() {
         // included, so nothing of this record is used once it starts.
         Conversation* endConversation = conversationOnEnd;
         const int index = startIndex;
+        const bool wasRunning = isRunning;
+        const bool wasQueued = inSkipQueue;
         if (ActionListAssetManager* manager = KickStarter::actionListAssetManager()) {
             manager->DestroyAssetList(asset);
         }
+        // While the skip run starts, this record still answers for the run it replaces, so
+        // the outputs that run recorded are kept and the skip replays its branches.
+        isRunning = wasRunning;
+        inSkipQueue = wasQueued;
         ActionListAsset::RunAsset(asset, endConversation, index, true, false);
         return;
     }
