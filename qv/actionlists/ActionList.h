@@ -144,6 +144,9 @@ private:
 
     engine::Routine RunBranch(int index, bool delay);
     engine::Routine PauseUntilStart(bool addToSkipQueue);
+    // True when starting now would nest too many starts: the start then waits a frame.
+    bool DeferredTooDeep(int index, bool addToSkipQueue, bool skip);
+    engine::Routine StartNextFrame(int index, bool addToSkipQueue, bool skip);
     engine::Routine EndCutsceneRoutine();
     void StartBranch(int index, bool delay);
     Action* FirstEnabledFrom(int& index) const;
