@@ -239,4 +239,18 @@ void ActiveList::LoadData(const std::string& text, SubScene* subScene) {
     }
 }
 
+bool HasRunningRecord(const std::vector<ActiveList>& records, const ActionList* list, int& hint) {
+    if (hint >= 0 && hint < static_cast<int>(records.size())) {
+        const ActiveList& guess = records[static_cast<std::size_t>(hint)];
+        if (guess.IsFor(list) && guess.IsRunning()) return true;
+    }
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i].IsFor(list) && records[i].IsRunning()) {
+            hint = static_cast<int>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace QV
