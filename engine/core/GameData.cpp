@@ -1,7 +1,10 @@
 #include "engine/core/GameData.h"
 
+#include <unordered_map>
+
 #include "engine/core/Log.h"
 #include "engine/formats/JsonText.h"
+#include "engine/formats/ShownText.h"
 
 namespace engine {
 
@@ -60,7 +63,35 @@ bool GameData::Load(const std::filesystem::path& gameFolder, std::string& error)
             return false;
         }
     }
+    for (const std::string& name : scenes) {
+        if (!IsSceneName(name)) {
+            error = fileName + ": the scene name '" + ShowText(name) +
+                    "' in the build list is not a plain file name (no separator, no \"..\")";
+            return false;
+        }
+    }
+    std::unordered_map<std::string_view, size_t> firstAt;
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        const auto [at, added] = firstAt.emplace(scenes[i], i);
+        if (!added) {
+            Log::Warning(fileName + ": the scene '" + scenes[i] + "' is in the build list twice (" +
+                         std::to_string(at->second) + " and " + std::to_string(i) +
+                         "); its name opens the first");
+        }
+    }
+    if (screenWidth <= 0 || screenHeight <= 0) {
+        Log::Warning(fileName + ": the screen size " + std::to_string(screenWidth) + "x" +
+                     std::to_string(screenHeight) + " is not a size; a screen needs both above 0");
+    }
     if (scenes.empty()) Log::Warning(fileName + ": the build list is empty");
+    return true;
+}
+
+bool GameData::IsSceneName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (const char c : name) {
+        if (c == '/' || c == '\\' || c == '\0') return false;
+    }
     return true;
 }
 

@@ -41,11 +41,14 @@ void ResourceStore::SetRoot(const std::filesystem::path& root) {
     index_.clear();
     std::error_code ec;
     if (!std::filesystem::is_directory(root, ec)) return;
+    // One walk; each entry's kind comes with the listing and its key is its path under the
+    // root as listed, so indexing costs no call per file. Only regular files inside the tree
+    // are assets: symbolic links are not followed.
     for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        std::filesystem::path rel = std::filesystem::relative(it->path(), root, ec);
-        if (ec) continue;
+        if (!std::filesystem::is_regular_file(it->symlink_status(ec))) continue;
+        std::filesystem::path rel = it->path().lexically_relative(root);
+        if (rel.empty()) continue;
         rel.replace_extension();
         const std::string key = rel.generic_string();
         if (index_.count(key)) {
