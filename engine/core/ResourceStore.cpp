@@ -9,7 +9,9 @@
 #include "engine/core/ScriptableObject.h"
 #include "engine/core/TextAsset.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/formats/JsonPositions.h"
 #include "engine/formats/JsonText.h"
+#include "engine/formats/ShownText.h"
 #include "engine/formats/JsonReadContext.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -119,7 +121,8 @@ std::unique_ptr<Object> ResourceStore::LoadJsonAsset(const std::string& path,
                                                      const std::filesystem::path& file) {
     nlohmann::json j;
     std::string error;
-    if (!ParseJsonFile(file, j, error)) {
+    JsonPositions positions;
+    if (!ParseJsonFile(file, j, error, &positions)) {
         Log::Error(error);
         return nullptr;
     }
@@ -131,11 +134,11 @@ std::unique_ptr<Object> ResourceStore::LoadJsonAsset(const std::string& path,
     const std::string type = j["type"].get<std::string>();
     if (type == "GameObject") {
         if (!sceneLoader_) return nullptr;
-        return sceneLoader_->BuildTemplate(j, fileName);
+        return sceneLoader_->BuildTemplate(j, fileName, &positions);
     }
     const TypeInfo* info = TypeRegistry::Find(type);
     if (!info) {
-        Log::Error(fileName + ": unknown asset type '" + type + "'");
+        Log::Error(fileName + ": unknown asset type '" + ShowText(type) + "'");
         return nullptr;
     }
     std::unique_ptr<Object> asset = info->create();
@@ -144,6 +147,7 @@ std::unique_ptr<Object> ResourceStore::LoadJsonAsset(const std::string& path,
     // Registered before its fields are read so that links back to it resolve.
     Object* raw = Add(path, std::move(asset));
     AssetReadContext ctx(fileName, *this);
+    ctx.positions(&positions);
     info->readJson(*raw, j, ctx);
     ctx.ResolveDeferred();
     auto owned = std::move(loaded_[path]);
