@@ -2,10 +2,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 
@@ -46,6 +51,38 @@ void BM_HostFrameInert(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_HostFrameInert)->Arg(10000);
+
+// Loading a scene file of N root objects and unloading it (by opening an empty scene): the
+// time per root should stay flat from 10,000 to 100,000 roots.
+void BM_SceneLoadAndUnload(benchmark::State& state) {
+    engine::Log::SetStderr(false);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qv-bench-scene-" + std::to_string(state.range(0)));
+    std::filesystem::create_directories(folder / "Scenes");
+    std::ofstream(folder / "game.json") << R"({"scenes": ["Many", "Empty"]})";
+    std::ofstream(folder / "Scenes" / "Empty.json") << R"({"objects": []})";
+    {
+        std::ofstream many(folder / "Scenes" / "Many.json");
+        many << R"({"objects": [)";
+        for (int i = 0; i < state.range(0); ++i) many << (i ? "," : "") << R"({"name": "Root"})";
+        many << "]}";
+    }
+    engine::Host host;
+    std::string error;
+    if (!host.LoadGame(folder, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        host.scenes().LoadScene("Many");
+        host.Step();
+        host.scenes().LoadScene("Empty");
+        host.Step();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SceneLoadAndUnload)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
