@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResourceStore.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
@@ -83,6 +84,24 @@ void BM_SceneLoadAndUnload(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SceneLoadAndUnload)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Indexing a game folder's Resources/ tree (N files in folders of 50): per file, the cost of
+// the directory walk alone.
+void BM_IndexResources(benchmark::State& state) {
+    engine::Log::SetStderr(false);
+    const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                       ("qv-bench-resources-" + std::to_string(state.range(0)));
+    for (int i = 0; i < state.range(0); ++i) {
+        const std::filesystem::path folder = root / ("Folder" + std::to_string(i / 50));
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / ("Asset" + std::to_string(i) + ".json")) << "{}";
+    }
+    engine::Host host;
+    for (auto _ : state) host.resources().SetRoot(root);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_IndexResources)->Arg(2000);
 
 }  // namespace
 
