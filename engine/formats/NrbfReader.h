@@ -82,11 +82,7 @@ template <class E>
 const std::vector<NrbfMember>& NrbfReader::ListMembers() {
     auto it = members_.find(&typeid(std::vector<E>));
     if (it == members_.end()) {
-        std::vector<NrbfMember> m;
-        m.push_back({"_items", nrbf::MemberTypeOf<NrbfArray<E>>(library_)});
-        m.push_back({"_size", {NrbfBinaryType::Primitive, NrbfPrimitive::Int32, {}}});
-        m.push_back({"_version", {NrbfBinaryType::Primitive, NrbfPrimitive::Int32, {}}});
-        it = members_.emplace(&typeid(std::vector<E>), std::move(m)).first;
+        it = members_.emplace(&typeid(std::vector<E>), nrbf::ListMembersOf<E>(library_)).first;
     }
     return it->second;
 }

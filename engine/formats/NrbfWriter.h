@@ -161,11 +161,8 @@ template <class E>
 const NrbfWriter::TypeEntry& NrbfWriter::ListEntry() {
     auto it = types_.find(&typeid(std::vector<E>));
     if (it == types_.end()) {
-        std::vector<NrbfMember> m;
-        m.push_back({"_items", nrbf::MemberTypeOf<NrbfArray<E>>(library_)});
-        m.push_back({"_size", {NrbfBinaryType::Primitive, NrbfPrimitive::Int32, {}}});
-        m.push_back({"_version", {NrbfBinaryType::Primitive, NrbfPrimitive::Int32, {}}});
-        const auto& members = members_.emplace(&typeid(std::vector<E>), std::move(m)).first->second;
+        const auto& members =
+            members_.emplace(&typeid(std::vector<E>), nrbf::ListMembersOf<E>(library_)).first->second;
         it = types_.emplace(&typeid(std::vector<E>), TypeEntry{&members, nrbf::ListTypeName<E>(library_)}).first;
         elementNames_.emplace(&typeid(E), nrbf::QualifiedName<E>(library_));
     }

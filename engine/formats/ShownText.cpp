@@ -65,26 +65,27 @@ void Walk(const nlohmann::json& j, std::string& out, std::size_t limit) {
     }
 }
 
+// Ends a text that ran past maxBytes with "...", within maxBytes.
+std::string Cut(std::string text, std::size_t maxBytes) {
+    if (text.size() > maxBytes) {
+        text.resize(maxBytes > 3 ? maxBytes - 3 : 0);
+        text += "...";
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string ShowText(std::string_view text, std::size_t maxBytes) {
     std::string out;
     AppendEscaped(out, text, maxBytes + 1);
-    if (out.size() > maxBytes) {
-        out.resize(maxBytes > 3 ? maxBytes - 3 : 0);
-        out += "...";
-    }
-    return out;
+    return Cut(std::move(out), maxBytes);
 }
 
 std::string ShowJson(const nlohmann::json& value, std::size_t maxBytes) {
     std::string out;
     Walk(value, out, maxBytes + 1);
-    if (out.size() > maxBytes) {
-        out.resize(maxBytes > 3 ? maxBytes - 3 : 0);
-        out += "...";
-    }
-    return out;
+    return Cut(std::move(out), maxBytes);
 }
 
 }  // namespace engine
