@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/scene/SceneManager.h"
+#include "qv/core/CoreTypes.h"
 
 namespace {
 
@@ -55,19 +56,24 @@ BENCHMARK(BM_HostFrameInert)->Arg(10000);
 
 // Loading a scene file of N root objects and unloading it (by opening an empty scene): the
 // time per root should stay flat from 10,000 to 100,000 roots.
-void BM_SceneLoadAndUnload(benchmark::State& state) {
-    engine::Log::SetStderr(false);
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("qv-bench-scene-" + std::to_string(state.range(0)));
+// A game folder whose scene "Many" holds N copies of one root object, beside an empty one.
+std::filesystem::path ManyRootsGame(const char* tag, int count, const std::string& object) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("qv-bench-" + std::string(tag) + "-" + std::to_string(count));
     std::filesystem::create_directories(folder / "Scenes");
     std::ofstream(folder / "game.json") << R"({"scenes": ["Many", "Empty"]})";
     std::ofstream(folder / "Scenes" / "Empty.json") << R"({"objects": []})";
-    {
-        std::ofstream many(folder / "Scenes" / "Many.json");
-        many << R"({"objects": [)";
-        for (int i = 0; i < state.range(0); ++i) many << (i ? "," : "") << R"({"name": "Root"})";
-        many << "]}";
-    }
+    std::ofstream many(folder / "Scenes" / "Many.json");
+    many << R"({"objects": [)";
+    for (int i = 0; i < count; ++i) many << (i ? "," : "") << object;
+    many << "]}";
+    return folder;
+}
+
+void BM_SceneLoadAndUnload(benchmark::State& state) {
+    engine::Log::SetStderr(false);
+    const std::filesystem::path folder =
+        ManyRootsGame("scene", static_cast<int>(state.range(0)), R"({"name": "Root"})");
     engine::Host host;
     std::string error;
     if (!host.LoadGame(folder, error)) {
@@ -84,6 +90,30 @@ void BM_SceneLoadAndUnload(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SceneLoadAndUnload)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same with a persistent identity on every object, each of which subscribes to an event
+// of the framework while enabled: the time per object stays flat from 100 to 20,000.
+void BM_SceneOfIdentities(benchmark::State& state) {
+    engine::Log::SetStderr(false);
+    QV::RegisterAllTypes();
+    const std::filesystem::path folder = ManyRootsGame(
+        "identities", static_cast<int>(state.range(0)), R"({"name": "Prop", "components": [{"type": "ConstantID"}]})");
+    engine::Host host;
+    std::string error;
+    if (!host.LoadGame(folder, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        host.scenes().LoadScene("Many");
+        host.Step();
+        host.scenes().LoadScene("Empty");
+        host.Step();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SceneOfIdentities)->Arg(100)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // Indexing a game folder's Resources/ tree (N files in folders of 50): per file, the cost of
 // the directory walk alone.

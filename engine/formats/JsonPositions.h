@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -27,7 +27,10 @@ public:
 
 private:
     std::vector<std::size_t> lineStarts_;
-    std::unordered_map<const nlohmann::json*, std::uint32_t> offsets_;
+    // Recorded in parse order, sorted by address on the first look-up: places are asked for
+    // only when something is reported, so recording must cost next to nothing.
+    mutable std::vector<std::pair<const nlohmann::json*, std::uint32_t>> offsets_;
+    mutable bool sorted_ = true;
 };
 
 }  // namespace engine
