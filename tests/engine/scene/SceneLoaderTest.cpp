@@ -102,6 +102,24 @@ TEST(SceneLoadingMessages, StayShort) {
     for (const LogEntry& e : game.log().entries()) EXPECT_LT(e.message.size(), 300u) << e.message;
 }
 
+// Children as deep as a document may nest are built (each level is an object in a list).
+TEST(SceneLoadingChildren, AsDeepAsTheDocumentAllows) {
+    qvtest::TestGame game;
+    std::string object = R"({"name": "Leaf"})";
+    for (int i = 0; i < 250; ++i) object = R"({"name": "N", "children": [)" + object + "]}";
+    game.Write("Scenes/Main.json", R"({"objects": [)" + object + "]}");
+    ASSERT_TRUE(game.Load({"Main"}));
+    ASSERT_TRUE(game.Open("Main"));
+    const GameObject* g = game.host().scenes().GetSceneByName("Main")->roots().front().get();
+    int depth = 0;
+    while (!g->children().empty()) {
+        g = g->children().front().get();
+        ++depth;
+    }
+    EXPECT_EQ(depth, 250);
+    EXPECT_EQ(g->name, "Leaf");
+}
+
 // Object templates among the resources are read by the same checked builder.
 TEST(SceneLoadingTemplates, NameTheResourceFile) {
     qvtest::TestGame game;
