@@ -1,6 +1,7 @@
 #include "engine/formats/NrbfWriter.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
@@ -12,6 +13,11 @@ constexpr std::size_t kPrimitiveChunk = 4096;
 constexpr std::size_t kSmallWrite = 256;
 
 }  // namespace
+
+std::size_t nrbf::NewTypeSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 NrbfWriter::NrbfWriter(std::string_view libraryName) : library_(libraryName) {}
 
@@ -35,6 +41,7 @@ void NrbfWriter::Reset() {
     stringIds_.clear();
     emptyArrayIds_.clear();
     metadata_.clear();
+    std::fill(metadataBySlot_.begin(), metadataBySlot_.end(), 0);
     libraryId_ = 0;
     pending_.clear();
 }

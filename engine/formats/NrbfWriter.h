@@ -105,6 +105,11 @@ private:
     // writer's current stream.
     void ObjectHeader(std::int32_t id, std::string_view typeName, bool system,
                       const std::vector<NrbfMember>& members);
+    // As ObjectHeader for the record type T: its header is found without hashing its name
+    // once the stream has written one.
+    template <class T>
+    void TypeHeader(std::int32_t id, std::string_view typeName, bool system,
+                    const std::vector<NrbfMember>& members);
     void NullRun(std::int32_t& run);
     void StringValue(const std::string& s);
     void BinaryArrayHeader(std::int32_t id, std::int32_t length, std::string_view elementClass);
@@ -144,17 +149,50 @@ private:
     std::unordered_map<const std::type_info*, TypeEntry> types_;
     std::unordered_map<const std::type_info*, std::vector<NrbfMember>> members_;
     std::unordered_map<const std::type_info*, std::string> elementNames_;
+    std::vector<const std::vector<NrbfMember>*> membersBySlot_;  // kept: the library is fixed
+    std::vector<std::int32_t> metadataBySlot_;  // per stream: the ID of the type's first object
     std::int32_t libraryId_ = 0;
     std::deque<Pending> pending_;
 };
 
 // ---- templates ----
 
+namespace nrbf {
+// A small number for each record type, for tables indexed by type.
+std::size_t NewTypeSlot();
+template <class T>
+std::size_t TypeSlot() {
+    static const std::size_t slot = NewTypeSlot();
+    return slot;
+}
+}  // namespace nrbf
+
 template <class T>
 const std::vector<NrbfMember>& NrbfWriter::Members() {
+    const std::size_t slot = nrbf::TypeSlot<T>();
+    if (slot >= membersBySlot_.size()) membersBySlot_.resize(slot + 1, nullptr);
+    if (const auto* known = membersBySlot_[slot]) return *known;
     auto it = members_.find(&typeid(T));
     if (it == members_.end()) it = members_.emplace(&typeid(T), nrbf::MembersOf<T>(library_)).first;
+    membersBySlot_[slot] = &it->second;
     return it->second;
+}
+
+template <class T>
+void NrbfWriter::TypeHeader(std::int32_t id, std::string_view typeName, bool system,
+                            const std::vector<NrbfMember>& members) {
+    const std::size_t slot = nrbf::TypeSlot<T>();
+    if (slot >= metadataBySlot_.size()) metadataBySlot_.resize(slot + 1, 0);
+    if (const std::int32_t first = metadataBySlot_[slot]) {
+        Byte(0x01);
+        Int32(id);
+        Int32(first);
+        return;
+    }
+    // The first of this C++ type: another type of the same name may have written it already.
+    const auto known = metadata_.find(typeName);
+    metadataBySlot_[slot] = known == metadata_.end() ? id : known->second;
+    ObjectHeader(id, typeName, system, members);
 }
 
 template <class E>
@@ -200,14 +238,14 @@ void NrbfWriter::RecordBody(const T& record) {
 
 template <class T>
 void NrbfWriter::ClassObject(const T& record, std::int32_t id) {
-    ObjectHeader(id, T::kNrbfTypeName, false, Members<T>());
+    TypeHeader<T>(id, T::kNrbfTypeName, false, Members<T>());
     RecordBody(record);
 }
 
 template <class E>
 void NrbfWriter::ListObject(const std::vector<E>& list, std::int32_t id) {
     const TypeEntry& entry = ListEntry<E>();
-    ObjectHeader(id, entry.name, true, *entry.members);
+    TypeHeader<std::vector<E>>(id, entry.name, true, *entry.members);
     // Every empty list of one element type shares the class library's single empty array.
     bool isNew = false;
     const std::int32_t itemsId =
@@ -293,7 +331,7 @@ void NrbfWriter::DefaultValue() {
     } else if constexpr (nrbf::Enum<M>) {
         Value(M{});
     } else if constexpr (nrbf::Struct<M>) {
-        ObjectHeader(ValueTypeId(), M::kNrbfTypeName, false, Members<M>());
+        TypeHeader<M>(ValueTypeId(), M::kNrbfTypeName, false, Members<M>());
         static M probe{};
         auto write = [this](const char*, auto& member) { this->template DefaultValue<std::remove_cvref_t<decltype(member)>>(); };
         nrbf::ForEachMember(probe, write);
@@ -315,10 +353,10 @@ void NrbfWriter::Value(const M& m) {
     } else if constexpr (nrbf::Enum<M>) {
         static_assert(sizeof(M) == 4, "enumerations are written as Int32");
         static const std::vector<NrbfMember> members{{"value__", {NrbfBinaryType::Primitive, NrbfPrimitive::Int32, {}}}};
-        ObjectHeader(ValueTypeId(), NrbfEnumTypeName(M{}), false, members);
+        TypeHeader<M>(ValueTypeId(), NrbfEnumTypeName(M{}), false, members);
         Int32(static_cast<std::int32_t>(m));
     } else if constexpr (nrbf::Struct<M>) {
-        ObjectHeader(ValueTypeId(), M::kNrbfTypeName, false, Members<M>());
+        TypeHeader<M>(ValueTypeId(), M::kNrbfTypeName, false, Members<M>());
         RecordBody(m);
     } else if constexpr (nrbf::Class<M> || nrbf::IsArray<M>::value || nrbf::IsVector<M>::value) {
         bool isNew = false;
