@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each briefly from the
 # sample game's files: a smoke run that CI can afford, not a fuzzing campaign. Without clang
-# it says so and does nothing. FUZZ_SECONDS sets the time per target (default 20).
+# it says so and does nothing. FUZZ_SECONDS sets the time per target (default 20), JOBS the
+# build's parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +12,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
 fi
 
 seconds="${FUZZ_SECONDS:-20}"
-jobs="$(nproc 2>/dev/null || echo 4)"
+jobs="${JOBS:-$(nproc 2>/dev/null || echo 4)}"
 build=build/fuzz
 
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
