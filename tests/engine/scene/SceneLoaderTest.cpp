@@ -159,14 +159,40 @@ TEST(GameFile, BuildListNamesArePlainFileNames) {
     }
 }
 
+// A value of the wrong kind or range in the game file is an error naming its place.
+TEST(GameFile, WrongValuesNameTheirPlace) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {R"({"scenes": 5})", "game.json:1:12: 'scenes' must be a list of strings, not 5"},
+        {R"({"scenes": ["A", 7]})", "game.json:1:12: 'scenes' must be a list of strings"},
+        {R"({"screen": {"width": 1e30}})", "game.json:1:22: 'width' must be a whole number"},
+        {R"({"screen": {"height": 4294967297}})", "game.json:1:23: 'height' must be a whole number"},
+        {R"({"productName": null})", "game.json:1:17: 'productName' must be a string, not null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        qvtest::TempFolder folder;
+        folder.Write("game.json", c.text);
+        GameData data;
+        std::string error;
+        EXPECT_FALSE(data.Load(folder.path(), error));
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+
 TEST(GameFile, DuplicateScenesAndEmptyScreensAreWarnings) {
     qvtest::TempFolder folder;
     folder.Write("game.json",
                  R"({"scenes": ["Title", "Cellar", "Title"], "screen": {"width": 0, "height": 720}})");
+    Log::SetStderr(false);
     LogCapture log;
     GameData data;
     std::string error;
-    ASSERT_TRUE(data.Load(folder.path(), error)) << error;
+    const bool loaded = data.Load(folder.path(), error);
+    Log::SetStderr(true);
+    ASSERT_TRUE(loaded) << error;
     EXPECT_TRUE(log.Contains(LogType::Warning, "the scene 'Title' is in the build list twice (0 and 2)"));
     EXPECT_TRUE(log.Contains(LogType::Warning, "the screen size 0x720 is not a size"));
 }
