@@ -19,8 +19,6 @@ namespace qvplay {
 
 namespace {
 
-constexpr float kDefaultSeconds = 5.0f;
-
 int Fail(const std::string& message) {
     std::fprintf(stderr, "qvplay: %s\n", message.c_str());
     return 1;
@@ -86,8 +84,7 @@ int Run(const std::vector<std::string>& args) {
     }
     host.scenes().LoadScene(scene);
 
-    const int frames = options.frames >= 0 ? options.frames
-                                           : static_cast<int>(kDefaultSeconds / options.dt + 0.5f);
+    const int frames = options.FrameCount();
     engine::Log::Info("qvplay: " + host.game().productName + ", scene '" + scene + "', " +
                       std::to_string(frames) + " frames");
     host.Step();  // opens the scene

@@ -21,6 +21,8 @@ struct RunnerOptions {
 
     // Parses argv; returns an error text for bad options, empty on success.
     std::string Parse(const std::vector<std::string>& args);
+    // The frames to run: `frames`, or a few seconds of game time at `dt`.
+    int FrameCount() const;
     static std::string Usage();
 };
 

@@ -85,6 +85,9 @@ private:
     void RunFixedSteps();
     template <class F>
     void ForEachLive(F&& call);
+    // The behaviours of one pass (an index of passLists_), as ForEachLive.
+    template <class F>
+    void ForEachInPass(int pass, F&& call);
     void DestroyPending();
     void DestroyGameObjectNow(GameObject* g);
     void CompactBehaviours();
@@ -99,6 +102,8 @@ private:
     std::vector<std::unique_ptr<HostModule>> modules_;
     std::unique_ptr<InputSystem> input_;
     std::vector<Behaviour*> behaviours_;  // null where one went away; compacted at frame end
+    // Update, LateUpdate, FixedUpdate and GUI: only the behaviours that have the callback.
+    std::vector<Behaviour*> passLists_[4];
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<Ref<Object>> destroyWork_;
     std::vector<Behaviour*> pendingStart_;

@@ -86,7 +86,8 @@ TEST(Runner, PlaysTheGivenOrTheGamesInputScriptAndStopsAtABadOne) {
 TEST(RunnerOptions, RejectsBadValues) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames", "0"}, {"--frames", "x"}, {"--dt", "-1"}, {"--dt", "nan"},
-        {"--seed"},        {"--bogus"},       {"a", "b"},  {"--input"}};
+        {"--dt", "1e-30"}, {"--dt", "inf"},   {"--dt", "1e-60"}, {"--dt", "0"},
+        {"--seed"},        {"--bogus"},       {"a", "b"},         {"--input"}};
     for (const auto& args : bad) {
         RunnerOptions options;
         EXPECT_FALSE(options.Parse(args).empty()) << args[0];
@@ -97,6 +98,9 @@ TEST(RunnerOptions, RejectsBadValues) {
     EXPECT_EQ(options.frames, 5);
     EXPECT_FLOAT_EQ(options.dt, 0.5f);
     EXPECT_EQ(options.seed, -2);
+    // A tiny frame time is fine when the frame count is given.
+    EXPECT_EQ(options.Parse({"--dt", "1e-30", "--frames", "3"}), "");
+    EXPECT_EQ(options.FrameCount(), 3);
 }
 
 }  // namespace

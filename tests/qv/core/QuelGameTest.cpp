@@ -211,6 +211,10 @@ TEST(QuelGameSaveText, EscapesAndRestoresSeparators) {
         EXPECT_EQ(QuelGame::PrepareStringForSaving(c.text), c.saved);
         EXPECT_EQ(QuelGame::PrepareStringForLoading(c.saved), c.text);
     }
+    // Stored files rely on the escaping leaving "*" alone, so these do not come back the same.
+    EXPECT_EQ(QuelGame::PrepareStringForSaving(":PIPE:"), "*COLON*PIPE*COLON*");
+    EXPECT_EQ(QuelGame::PrepareStringForLoading("*COLON*PIPE*COLON*"), "*COLON|COLON*");
+    EXPECT_EQ(QuelGame::PrepareStringForLoading("*PIPE*COLON*"), "|COLON*");
 }
 
 TEST(QuelGameNames, UniqueNameCountsPastTakenNames) {
