@@ -14,6 +14,8 @@
 #include "engine/gui/GUIEvent.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Storage.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
@@ -33,8 +35,10 @@ Host::Host(HostOptions options)
       clock_(std::make_unique<Clock>()),
       routines_(std::make_unique<RoutineScheduler>()),
       resources_(std::make_unique<ResourceStore>()),
-      scenes_(std::make_unique<SceneManager>()) {
+      scenes_(std::make_unique<SceneManager>()),
+      renderer_(std::make_unique<FrameRenderer>()) {
     RegisterEngineTypes();
+    RegisterRenderAssetLoaders(*resources_);
     previous_ = currentHost;
     currentHost = this;
     clock_->fixedDeltaTime(options_.fixedDeltaTime);
@@ -60,6 +64,7 @@ Host::~Host() {
     resources_->Clear();
     routines_.reset();
     modules_.clear();
+    renderer_.reset();
     currentHost = previous_;
     Clock::SetCurrent(previous_ ? previous_->clock_.get() : nullptr);
     RoutineScheduler::SetCurrent(previous_ ? previous_->routines_.get() : nullptr);
@@ -112,11 +117,15 @@ void Host::Step(float unscaledDeltaTime) {
     routines_->RunSlot(RoutineSlot::Update);
     ForEachLive([](Behaviour& b) { b.LateUpdate(); });
     for (auto& m : modules_) m->Render();
+    renderer_->RenderCameras();
     RunGUIPass();
+    // The frame is complete before the end-of-frame routines, so their screen grabs see it.
+    renderer_->RenderGUI();
     routines_->RunSlot(RoutineSlot::EndOfFrame);
     DestroyPending();
     CompactBehaviours();
     for (auto& m : modules_) m->Present();
+    renderer_->Present(clock_->frameCount());
 }
 
 void Host::QueueGUIEvent(const GUIEvent& event) { guiQueue_.push_back(event); }

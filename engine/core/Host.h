@@ -15,6 +15,7 @@ namespace engine {
 
 class Behaviour;
 class Clock;
+class FrameRenderer;
 class GameObject;
 class HostModule;
 class ResourceStore;
@@ -55,6 +56,8 @@ public:
     ResourceStore& resources() { return *resources_; }
     RoutineScheduler& routines() { return *routines_; }
     SceneLoader& loader() { return *loader_; }
+    // Draws the frames: cameras, canvases and the GUI; frame images and the window.
+    FrameRenderer& renderer() { return *renderer_; }
     const HostOptions& options() const { return options_; }
 
     void AddModule(std::unique_ptr<HostModule> module);
@@ -93,6 +96,7 @@ private:
     std::unique_ptr<ResourceStore> resources_;
     std::unique_ptr<SceneLoader> loader_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<FrameRenderer> renderer_;
     std::vector<std::unique_ptr<HostModule>> modules_;
     std::vector<Behaviour*> behaviours_;  // null where one went away; compacted at frame end
     std::vector<Ref<Object>> destroyQueue_;

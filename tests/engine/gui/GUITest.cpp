@@ -47,7 +47,7 @@ TEST_F(GUIRecording, RecordsDrawsInCallOrderOnRepaintOnly) {
 
 TEST_F(GUIRecording, MeasuresVisibleTextWithPaddingAndWrapping) {
     // A fixed-width font of 10 pixels per character and 20 per line.
-    engine::GUIStyle::SetTextMeasurer([](std::string_view text, int, engine::FontStyle) {
+    engine::GUIStyle::SetTextMeasurer([](std::string_view text, const engine::Font*, int, engine::FontStyle) {
         return engine::Vector2(10.0f * static_cast<float>(text.size()), 20.0f);
     });
     engine::GUIStyle style;
