@@ -16,6 +16,9 @@
 #include "engine/platform/Storage.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasRenderPass.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
@@ -36,9 +39,11 @@ Host::Host(HostOptions options)
       routines_(std::make_unique<RoutineScheduler>()),
       resources_(std::make_unique<ResourceStore>()),
       scenes_(std::make_unique<SceneManager>()),
-      renderer_(std::make_unique<FrameRenderer>()) {
+      renderer_(std::make_unique<FrameRenderer>()),
+      tweens_(std::make_unique<TweenManager>()) {
     RegisterEngineTypes();
     RegisterRenderAssetLoaders(*resources_);
+    renderer_->AddPass(std::make_unique<CanvasRenderPass>());
     previous_ = currentHost;
     currentHost = this;
     clock_->fixedDeltaTime(options_.fixedDeltaTime);
@@ -64,6 +69,7 @@ Host::~Host() {
     resources_->Clear();
     routines_.reset();
     modules_.clear();
+    tweens_.reset();
     renderer_.reset();
     currentHost = previous_;
     Clock::SetCurrent(previous_ ? previous_->clock_.get() : nullptr);
@@ -111,10 +117,13 @@ void Host::Step(float unscaledDeltaTime) {
     clock_->BeginFrame(clock_->frameCount() == 0 ? 0.0f : unscaledDeltaTime);
     scenes_->ApplyPending();
     for (auto& m : modules_) m->SampleInput();
+    // The UI takes its pointer events before any update, so the scene never sees its clicks.
+    EventSystem::ProcessFrame();
     RunFixedSteps();
     RunPendingStarts();
     ForEachLive([](Behaviour& b) { b.Update(); });
     routines_->RunSlot(RoutineSlot::Update);
+    tweens_->Update(clock_->deltaTime(), clock_->unscaledDeltaTime());
     ForEachLive([](Behaviour& b) { b.LateUpdate(); });
     for (auto& m : modules_) m->Render();
     renderer_->RenderCameras();

@@ -16,6 +16,7 @@ namespace engine {
 class Behaviour;
 class Clock;
 class FrameRenderer;
+class TweenManager;
 class GameObject;
 class HostModule;
 class ResourceStore;
@@ -58,6 +59,7 @@ public:
     SceneLoader& loader() { return *loader_; }
     // Draws the frames: cameras, canvases and the GUI; frame images and the window.
     FrameRenderer& renderer() { return *renderer_; }
+    TweenManager& tweens() { return *tweens_; }
     const HostOptions& options() const { return options_; }
 
     void AddModule(std::unique_ptr<HostModule> module);
@@ -97,6 +99,7 @@ private:
     std::unique_ptr<SceneLoader> loader_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<FrameRenderer> renderer_;
+    std::unique_ptr<TweenManager> tweens_;
     std::vector<std::unique_ptr<HostModule>> modules_;
     std::vector<Behaviour*> behaviours_;  // null where one went away; compacted at frame end
     std::vector<Ref<Object>> destroyQueue_;
