@@ -71,7 +71,7 @@ void Dropdown::Show() {
         if (!item) continue;
         item->name = "Item " + std::to_string(i) + ": " + options[i].text;
         if (auto* rt = item->GetComponent<RectTransform>(); rt && protoRect) {
-            rt->anchoredPosition = protoRect->anchoredPosition - Vector2(0, step * static_cast<float>(i));
+            rt->anchoredPosition(protoRect->anchoredPosition() - Vector2(0, step * static_cast<float>(i)));
         }
         if (Text* t = item->GetComponentInChildren<Text>(true)) t->text = options[i].text;
         if (Image* img = item->GetComponentInChildren<Image>(true); img && options[i].image) img->sprite = options[i].image.get();

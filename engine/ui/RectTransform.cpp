@@ -34,24 +34,37 @@ Rect RectTransform::rect() const {
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
+Vector2 RectTransform::anchoredPosition() const {
+    SyncSelf();
+    return anchoredPosition_;
+}
+
+void RectTransform::anchoredPosition(const Vector2& value) {
+    SyncSelf();
+    anchoredPosition_ = value;
+    SyncSelf();
+}
+
 Vector2 RectTransform::offsetMin() const {
-    return anchoredPosition - sizeDelta * pivot;
+    SyncSelf();
+    return anchoredPosition_ - sizeDelta * pivot;
 }
 
 void RectTransform::offsetMin(const Vector2& value) {
     const Vector2 offset = value - offsetMin();
     sizeDelta -= offset;
-    anchoredPosition += offset * (Vector2(1, 1) - pivot);
+    anchoredPosition_ += offset * (Vector2(1, 1) - pivot);
 }
 
 Vector2 RectTransform::offsetMax() const {
-    return anchoredPosition + sizeDelta * (Vector2(1, 1) - pivot);
+    SyncSelf();
+    return anchoredPosition_ + sizeDelta * (Vector2(1, 1) - pivot);
 }
 
 void RectTransform::offsetMax(const Vector2& value) {
     const Vector2 offset = value - offsetMax();
     sizeDelta += offset;
-    anchoredPosition += offset * pivot;
+    anchoredPosition_ += offset * pivot;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float value) {
@@ -75,8 +88,8 @@ void RectTransform::SyncSelf() const {
     auto* self = const_cast<RectTransform*>(this);
     const Vector2 reference = AnchorReference();
     // Moved through the Transform since we last wrote it: that move wins.
-    if (synced_ && Vector2(local.x, local.y) != written_) self->anchoredPosition = Vector2(local.x, local.y) - reference;
-    const Vector2 target = anchoredPosition + reference;
+    if (synced_ && Vector2(local.x, local.y) != written_) self->anchoredPosition_ = Vector2(local.x, local.y) - reference;
+    const Vector2 target = anchoredPosition_ + reference;
     if (target != Vector2(local.x, local.y)) t->localPosition({target.x, target.y, local.z});
     written_ = target;
     synced_ = true;
@@ -97,7 +110,7 @@ Vector3 RectTransform::localPosition() const {
 
 void RectTransform::localPosition(const Vector3& value) {
     Sync();
-    anchoredPosition = Vector2(value.x, value.y) - AnchorReference();
+    anchoredPosition_ = Vector2(value.x, value.y) - AnchorReference();
     if (Transform* t = transform()) t->localPosition(value);
     written_ = Vector2(value.x, value.y);
 }
@@ -113,7 +126,7 @@ void RectTransform::position(const Vector3& value) {
     if (!t) return;
     t->position(value);
     const Vector3 local = t->localPosition();
-    anchoredPosition = Vector2(local.x, local.y) - AnchorReference();
+    anchoredPosition_ = Vector2(local.x, local.y) - AnchorReference();
     written_ = Vector2(local.x, local.y);
 }
 

@@ -21,9 +21,12 @@ public:
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 anchoredPosition{0, 0};
     Vector2 sizeDelta{100, 100};
     Vector2 pivot{0.5f, 0.5f};
+
+    // The pivot's offset from the anchors' reference point; kept in step with the Transform.
+    Vector2 anchoredPosition() const;
+    void anchoredPosition(const Vector2& value);
 
     // The rectangle transform of the parent object, if it has one.
     RectTransform* parentRect() const;
@@ -61,7 +64,7 @@ public:
         QV_BASE(Component);
         QV_FIELD(anchorMin);
         QV_FIELD(anchorMax);
-        QV_FIELD(anchoredPosition);
+        v("anchoredPosition", anchoredPosition_);
         QV_FIELD(sizeDelta);
         QV_FIELD(pivot);
     }
@@ -70,6 +73,7 @@ private:
     Vector2 AnchorReference() const;
     void SyncSelf() const;
 
+    Vector2 anchoredPosition_{0, 0};
     mutable bool synced_ = false;
     mutable Vector2 written_{0, 0};
 };
