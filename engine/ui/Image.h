@@ -33,7 +33,8 @@ public:
     void Reflect(V& v) {
         QV_BASE(Graphic);
         QV_FIELD(sprite);
-        QV_FIELD(type);
+        // "type" names the component in authored data, so the image's type is "imageType".
+        v("imageType", type);
         QV_FIELD(preserveAspect);
         QV_FIELD(fillMethod);
         QV_FIELD(fillAmount);
