@@ -41,6 +41,7 @@ struct State {
     // Window being drawn and the drags of each window id.
     int currentWindow = -1;
     Rect currentWindowRect;
+    Vector2 windowOrigin{0, 0};  // the current window's corner in GUI pixels
     std::map<int, WindowDrag> drags;
 };
 
@@ -212,14 +213,17 @@ Rect GUI::Window(int id, const Rect& clientRect, const WindowFunction& func, con
     }
     const int outerWindow = s.currentWindow;
     const Rect outerRect = s.currentWindowRect;
+    const Vector2 outerOrigin = s.windowOrigin;
     s.currentWindow = id;
     s.currentWindowRect = rect;
+    s.windowOrigin = ToScreen(rect).position();
     BeginGroup(rect);
     if (func) func(id);
     EndGroup();
     rect = s.currentWindowRect;  // DragWindow may have moved it
     s.currentWindow = outerWindow;
     s.currentWindowRect = outerRect;
+    s.windowOrigin = outerOrigin;
     return rect;
 }
 
@@ -233,8 +237,9 @@ void GUI::DragWindow(const Rect& area) {
     GUIEvent* e = GUIEvent::current();
     if (s.currentWindow < 0 || s.measuring || !IsMouseEvent(e)) return;
     WindowDrag& drag = s.drags[s.currentWindow];
-    // Window coordinates: the group of the window is the current one.
-    const Vector2 local = LocalPointer(e->mousePosition);
+    // Window coordinates, whatever groups or layout areas the window function opened.
+    const glm::vec4 unmatrixed = glm::inverse(s.matrix) * glm::vec4(e->mousePosition, 0.0f, 1.0f);
+    const Vector2 local = Vector2(unmatrixed.x, unmatrixed.y) - s.windowOrigin;
     if (e->type == GUIEventType::MouseDown && e->button == 0 && area.Contains(local)) {
         drag.dragging = true;
         drag.grab = local;

@@ -59,7 +59,8 @@ bool SoftwareRasterizer::Prepare(int width, int height) {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Bytes in the order of Color32, so the image is read out row by row without conversion.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         Log::Error(std::string("The software renderer could not start: ") + SDL_GetError());
@@ -286,16 +287,11 @@ void SoftwareRasterizer::CopyOut() {
     image_.width = surface_->w;
     image_.height = surface_->h;
     image_.pixels.resize(static_cast<size_t>(image_.width) * static_cast<size_t>(image_.height));
+    const size_t rowBytes = static_cast<size_t>(image_.width) * sizeof(Color32);
     SDL_LockSurface(surface_);
     for (int y = 0; y < image_.height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) +
-                                                                static_cast<size_t>(y) * static_cast<size_t>(surface_->pitch));
-        Color32* out = &image_.pixels[static_cast<size_t>(image_.height - 1 - y) * static_cast<size_t>(image_.width)];
-        for (int x = 0; x < image_.width; ++x) {
-            const std::uint32_t v = row[x];
-            out[x] = Color32(static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
-                             static_cast<std::uint8_t>(v), 255);
-        }
+        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface_->pitch);
+        std::memcpy(&image_.pixels[static_cast<size_t>(image_.height - 1 - y) * static_cast<size_t>(image_.width)], row, rowBytes);
     }
     SDL_UnlockSurface(surface_);
 }

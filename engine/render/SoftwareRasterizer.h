@@ -27,7 +27,7 @@ public:
     // Draws the list over black into the image (sized as the list).
     const FrameImage& Draw(const DrawList& list);
     const FrameImage& image() const { return image_; }
-    // The drawn frame as an SDL surface (ARGB8888), for the window.
+    // The drawn frame as an SDL surface (RGBA bytes), for the window.
     SDL_Surface* surface() const { return surface_; }
 
 private:
