@@ -53,15 +53,13 @@ void Scrollbar::OnDrag(PointerEventData& eventData) {
 }
 
 void Scrollbar::OnMove(AxisEventData& eventData) {
-    const bool alongAxis = vertical() ? (eventData.moveDir == MoveDirection::Up || eventData.moveDir == MoveDirection::Down)
-                                      : (eventData.moveDir == MoveDirection::Left || eventData.moveDir == MoveDirection::Right);
-    if (!IsActive() || !IsInteractable() || !alongAxis) {
+    const float step = numberOfSteps > 1 ? 1.0f / static_cast<float>(numberOfSteps - 1) : 0.1f;
+    const float delta = Slider::StepAlong(eventData.moveDir, vertical(), reversed(), step);
+    if (!IsActive() || !IsInteractable() || delta == 0.0f) {
         Selectable::OnMove(eventData);
         return;
     }
-    const float step = numberOfSteps > 1 ? 1.0f / static_cast<float>(numberOfSteps - 1) : 0.1f;
-    const bool increase = eventData.moveDir == MoveDirection::Right || eventData.moveDir == MoveDirection::Up;
-    Set(value + ((increase != reversed()) ? step : -step));
+    Set(value + delta);
     eventData.Use();
 }
 

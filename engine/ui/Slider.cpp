@@ -83,20 +83,21 @@ void Slider::OnDrag(PointerEventData& eventData) {
 
 void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
 
+float Slider::StepAlong(MoveDirection move, bool vertical, bool reversed, float step) {
+    const bool along = vertical ? (move == MoveDirection::Up || move == MoveDirection::Down)
+                                : (move == MoveDirection::Left || move == MoveDirection::Right);
+    if (!along) return 0.0f;
+    const bool increase = move == MoveDirection::Right || move == MoveDirection::Up;
+    return increase != reversed ? step : -step;
+}
+
 void Slider::OnMove(AxisEventData& eventData) {
-    if (!IsActive() || !IsInteractable()) {
+    const float delta = StepAlong(eventData.moveDir, vertical(), reversed(), wholeNumbers ? 1.0f : (maxValue - minValue) * 0.1f);
+    if (!IsActive() || !IsInteractable() || delta == 0.0f) {
         Selectable::OnMove(eventData);
         return;
     }
-    const float step = wholeNumbers ? 1.0f : (maxValue - minValue) * 0.1f;
-    const bool alongAxis = vertical() ? (eventData.moveDir == MoveDirection::Up || eventData.moveDir == MoveDirection::Down)
-                                      : (eventData.moveDir == MoveDirection::Left || eventData.moveDir == MoveDirection::Right);
-    if (!alongAxis) {
-        Selectable::OnMove(eventData);
-        return;
-    }
-    const bool increase = eventData.moveDir == MoveDirection::Right || eventData.moveDir == MoveDirection::Up;
-    Set(value + ((increase != reversed()) ? step : -step));
+    Set(value + delta);
     eventData.Use();
 }
 

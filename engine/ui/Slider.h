@@ -5,6 +5,7 @@
 // numbers). onValueChanged is raised on every change.
 
 #include "engine/core/Event.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -33,6 +34,8 @@ public:
     // Where a screen point lies along a track rectangle, 0..1 in the direction given.
     static float FractionAlong(const RectTransform& track, const Vector2& screenPoint, const Camera* camera,
                                bool vertical, bool reversed);
+    // The signed step a move takes along a control's direction; 0 for moves across it.
+    static float StepAlong(MoveDirection move, bool vertical, bool reversed, float step);
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
