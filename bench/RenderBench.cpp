@@ -28,8 +28,9 @@ std::vector<std::unique_ptr<engine::Texture2D>> MakeTextures() {
         auto tex = std::make_unique<engine::Texture2D>(64, 64);
         std::vector<engine::Color32> px(64 * 64);
         for (int i = 0; i < 64 * 64; ++i) {
-            px[static_cast<size_t>(i)] = engine::Color32(static_cast<std::uint8_t>(t * 25), static_cast<std::uint8_t>(i % 64 * 4),
-                                                          static_cast<std::uint8_t>(i / 64 * 4), (i % 7) ? 255 : 128);
+            px[static_cast<size_t>(i)] = engine::Color32(
+                static_cast<std::uint8_t>(t * 25), static_cast<std::uint8_t>(i % 64 * 4),
+                static_cast<std::uint8_t>(i / 64 * 4), (i % 7) ? 255 : 128);
         }
         tex->SetPixels32(px);
         out.push_back(std::move(tex));
@@ -47,7 +48,8 @@ void RecordGUI() {
     }
 }
 
-void FillScene(engine::DrawList& list, const std::vector<std::unique_ptr<engine::Texture2D>>& textures) {
+void FillScene(engine::DrawList& list,
+               const std::vector<std::unique_ptr<engine::Texture2D>>& textures) {
     list.Reset(kWidth, kHeight);
     list.Clear({0, 0, kWidth, kHeight}, {0.2f, 0.3f, 0.4f, 1});
     for (int i = 0; i < 200; ++i) {
@@ -57,8 +59,9 @@ void FillScene(engine::DrawList& list, const std::vector<std::unique_ptr<engine:
         if (i % 5 == 0) {
             // Turned by 45 degrees: a diamond around the square's centre.
             const glm::vec2 c(x + 32, y + 32);
-            list.Quad({c - glm::vec2(0, 32), c + glm::vec2(32, 0), c + glm::vec2(0, 32), c - glm::vec2(32, 0)}, t,
-                      {0, 0, 1, 1}, engine::Color::white());
+            list.Quad({c - glm::vec2(0, 32), c + glm::vec2(32, 0), c + glm::vec2(0, 32),
+                       c - glm::vec2(32, 0)},
+                      t, {0, 0, 1, 1}, engine::Color::white());
         } else {
             list.Rectangle({x, y, 64, 64}, t, {0, 0, 1, 1}, engine::Color::white());
         }

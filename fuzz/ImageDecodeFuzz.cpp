@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     if (engine::ImageCodec::Decode(bytes, image, error)) {
         // What decodes must encode again.
-        if (engine::ImageCodec::EncodePng(image.width, image.height, image.pixels).empty()) __builtin_trap();
+        if (engine::ImageCodec::EncodePng(image.width, image.height, image.pixels).empty())
+            __builtin_trap();
     }
     engine::Texture2D texture;
     texture.LoadImage(bytes);

@@ -15,7 +15,9 @@ void DemoFadeIn::Start() {
     engine::Sequence* s = tweens->CreateSequence();
     s->Append(engine::Tweens::Fade(group, 1.0f, duration)->SetEase(engine::Ease::OutQuad))
         ->Append(engine::Tweens::PunchScale(transform(), {punch, punch, 0.0f}, 0.5f));
-    s->OnComplete([this] { engine::Log::Info("[FadeIn] " + gameObject()->name + " is shown", gameObject()); });
+    s->OnComplete([this] {
+        engine::Log::Info("[FadeIn] " + gameObject()->name + " is shown", gameObject());
+    });
 }
 
 }  // namespace qvplay

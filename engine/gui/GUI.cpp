@@ -96,21 +96,39 @@ const GUIStyle& SkinStyle(const GUIStyle GUISkin::*member) {
 
 }  // namespace
 
-Color GUI::color() { return S().color; }
-void GUI::color(const Color& value) { S().color = value; }
-glm::mat4 GUI::matrix() { return S().matrix; }
-void GUI::matrix(const glm::mat4& value) { S().matrix = value; }
-int GUI::depth() { return S().depth; }
-void GUI::depth(int value) { S().depth = value; }
+Color GUI::color() {
+    return S().color;
+}
+void GUI::color(const Color& value) {
+    S().color = value;
+}
+glm::mat4 GUI::matrix() {
+    return S().matrix;
+}
+void GUI::matrix(const glm::mat4& value) {
+    S().matrix = value;
+}
+int GUI::depth() {
+    return S().depth;
+}
+void GUI::depth(int value) {
+    S().depth = value;
+}
 
 GUISkin* GUI::skin() {
     GUISkin* s = S().skin.get();
     return s ? s : GUISkin::BuiltIn();
 }
-void GUI::skin(GUISkin* value) { S().skin = value; }
+void GUI::skin(GUISkin* value) {
+    S().skin = value;
+}
 
-void GUI::SetMeasuring(bool on) { S().measuring = on; }
-bool GUI::measuring() { return S().measuring; }
+void GUI::SetMeasuring(bool on) {
+    S().measuring = on;
+}
+bool GUI::measuring() {
+    return S().measuring;
+}
 
 Rect GUI::ToScreen(const Rect& local) {
     const Vector2 o = GroupOffset();
@@ -164,8 +182,8 @@ bool GUI::Button(const Rect& position, const std::string& text, const GUIStyle& 
     return clicked;
 }
 
-void GUI::DrawTexture(const Rect& position, const Texture* image, ScaleMode scaleMode, bool alphaBlend,
-                      float imageAspect) {
+void GUI::DrawTexture(const Rect& position, const Texture* image, ScaleMode scaleMode,
+                      bool alphaBlend, float imageAspect) {
     if (!image || !Drawing()) return;
     Record(GUICommandType::Texture, position, {}, GUIStyle());
     GUICommand& c = S().commands.back();
@@ -175,8 +193,8 @@ void GUI::DrawTexture(const Rect& position, const Texture* image, ScaleMode scal
     c.imageAspect = imageAspect;
 }
 
-void GUI::DrawTextureWithTexCoords(const Rect& position, const Texture* image, const Rect& texCoords,
-                                   bool alphaBlend) {
+void GUI::DrawTextureWithTexCoords(const Rect& position, const Texture* image,
+                                   const Rect& texCoords, bool alphaBlend) {
     if (!image || !Drawing()) return;
     Record(GUICommandType::TextureWithTexCoords, position, {}, GUIStyle());
     GUICommand& c = S().commands.back();
@@ -197,12 +215,13 @@ void GUI::EndGroup() {
     if (!s.groups.empty()) s.groups.pop_back();
 }
 
-Rect GUI::Window(int id, const Rect& clientRect, const WindowFunction& func, const std::string& text) {
+Rect GUI::Window(int id, const Rect& clientRect, const WindowFunction& func,
+                 const std::string& text) {
     return Window(id, clientRect, func, text, SkinStyle(&GUISkin::window));
 }
 
-Rect GUI::Window(int id, const Rect& clientRect, const WindowFunction& func, const std::string& text,
-                 const GUIStyle& style) {
+Rect GUI::Window(int id, const Rect& clientRect, const WindowFunction& func,
+                 const std::string& text, const GUIStyle& style) {
     State& s = S();
     Rect rect = clientRect;
     WindowDrag& drag = s.drags[id];
@@ -257,7 +276,8 @@ void GUI::DragWindow(const Rect& area) {
     }
 }
 
-void GUI::Record(GUICommandType type, const Rect& position, const std::string& text, const GUIStyle& style) {
+void GUI::Record(GUICommandType type, const Rect& position, const std::string& text,
+                 const GUIStyle& style) {
     if (!Drawing()) return;
     State& s = S();
     GUICommand command;
@@ -275,7 +295,9 @@ void GUI::Record(GUICommandType type, const Rect& position, const std::string& t
     s.commands.push_back(std::move(command));
 }
 
-const std::vector<GUICommand>& GUI::commands() { return S().commands; }
+const std::vector<GUICommand>& GUI::commands() {
+    return S().commands;
+}
 
 void GUI::BeginFrame() {
     State& s = S();
@@ -288,6 +310,8 @@ void GUI::BeginFrame() {
     s.currentWindow = -1;
 }
 
-void GUI::ClearCommands() { S().commands.clear(); }
+void GUI::ClearCommands() {
+    S().commands.clear();
+}
 
 }  // namespace engine

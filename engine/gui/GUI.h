@@ -20,7 +20,14 @@ namespace engine {
 class GUISkin;
 class Texture;
 
-enum class GUICommandType { Label = 0, Box = 1, Button = 2, Texture = 3, TextureWithTexCoords = 4, Window = 5 };
+enum class GUICommandType {
+    Label = 0,
+    Box = 1,
+    Button = 2,
+    Texture = 3,
+    TextureWithTexCoords = 4,
+    Window = 5
+};
 
 // How DrawTexture fits a texture into a rectangle of another shape.
 enum class ScaleMode { StretchToFill = 0, ScaleAndCrop = 1, ScaleToFit = 2 };
@@ -38,12 +45,12 @@ struct GUICommand {
     Color color = Color::white();  // the GUI tint at the call
     glm::mat4 matrix{1.0f};
     int depth = 0;
-    Ref<Texture> texture;          // Texture and TextureWithTexCoords
-    Rect texCoords{0, 0, 1, 1};    // origin bottom left
+    Ref<Texture> texture;        // Texture and TextureWithTexCoords
+    Rect texCoords{0, 0, 1, 1};  // origin bottom left
     ScaleMode scaleMode = ScaleMode::StretchToFill;
     bool alphaBlend = true;
-    float imageAspect = 0.0f;      // 0: the texture's own
-    bool clipped = false;          // inside a group (or window): drawn only within clip
+    float imageAspect = 0.0f;  // 0: the texture's own
+    bool clipped = false;      // inside a group (or window): drawn only within clip
     Rect clip;
     GUIControlState state = GUIControlState::Normal;
     int windowId = -1;
@@ -89,9 +96,10 @@ public:
 
     // A window: its frame and title, then its contents drawn by func inside it (as in a
     // group). Returns the rectangle, moved when func called DragWindow and the pointer drags.
-    static Rect Window(int id, const Rect& clientRect, const WindowFunction& func, const std::string& text);
-    static Rect Window(int id, const Rect& clientRect, const WindowFunction& func, const std::string& text,
-                       const GUIStyle& style);
+    static Rect Window(int id, const Rect& clientRect, const WindowFunction& func,
+                       const std::string& text);
+    static Rect Window(int id, const Rect& clientRect, const WindowFunction& func,
+                       const std::string& text, const GUIStyle& style);
     // Inside a window function: the window is dragged by the pointer pressed within the
     // area (window coordinates; the whole window by default).
     static void DragWindow();

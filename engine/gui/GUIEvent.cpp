@@ -7,11 +7,15 @@ GUIEvent* currentEvent = nullptr;
 std::uint64_t eventSerial = 0;
 }  // namespace
 
-GUIEvent* GUIEvent::current() { return currentEvent; }
+GUIEvent* GUIEvent::current() {
+    return currentEvent;
+}
 void GUIEvent::current(GUIEvent* event) {
     currentEvent = event;
     ++eventSerial;
 }
-std::uint64_t GUIEvent::serial() { return eventSerial; }
+std::uint64_t GUIEvent::serial() {
+    return eventSerial;
+}
 
 }  // namespace engine

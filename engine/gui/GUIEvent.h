@@ -9,7 +9,17 @@
 
 namespace engine {
 
-enum class GUIEventType { MouseDown, MouseUp, MouseDrag, KeyDown, KeyUp, ScrollWheel, Repaint, Layout, Used };
+enum class GUIEventType {
+    MouseDown,
+    MouseUp,
+    MouseDrag,
+    KeyDown,
+    KeyUp,
+    ScrollWheel,
+    Repaint,
+    Layout,
+    Used
+};
 
 class GUIEvent {
 public:

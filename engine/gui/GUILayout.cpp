@@ -40,28 +40,36 @@ Rect GUILayout::Next(float height) {
     return r;
 }
 
-void GUILayout::Label(const std::string& text) { Label(text, GUI::skin()->label); }
+void GUILayout::Label(const std::string& text) {
+    Label(text, GUI::skin()->label);
+}
 void GUILayout::Label(const std::string& text, const GUIStyle& style) {
     const float width = Areas().empty() ? 1.0e6f : Areas().back().rect.width;
     GUI::Label(Next(style.CalcHeight(text, width)), text, style);
 }
 
-bool GUILayout::Button(const std::string& text) { return Button(text, GUI::skin()->button); }
+bool GUILayout::Button(const std::string& text) {
+    return Button(text, GUI::skin()->button);
+}
 bool GUILayout::Button(const std::string& text, const GUIStyle& style) {
     const float width = Areas().empty() ? 1.0e6f : Areas().back().rect.width;
     return GUI::Button(Next(style.CalcHeight(text, width)), text, style);
 }
 
-void GUILayout::Space(float pixels) { Next(std::max(0.0f, pixels)); }
+void GUILayout::Space(float pixels) {
+    Next(std::max(0.0f, pixels));
+}
 
-Rect GUILayout::Window(int id, const Rect& screenRect, const GUI::WindowFunction& func, const std::string& text) {
+Rect GUILayout::Window(int id, const Rect& screenRect, const GUI::WindowFunction& func,
+                       const std::string& text) {
     return Window(id, screenRect, func, text, GUI::skin()->window);
 }
 
-Rect GUILayout::Window(int id, const Rect& screenRect, const GUI::WindowFunction& func, const std::string& text,
-                       const GUIStyle& style) {
+Rect GUILayout::Window(int id, const Rect& screenRect, const GUI::WindowFunction& func,
+                       const std::string& text, const GUIStyle& style) {
     const RectOffset& pad = style.padding;
-    const float innerWidth = std::max(0.0f, screenRect.width - static_cast<float>(pad.horizontal()));
+    const float innerWidth =
+        std::max(0.0f, screenRect.width - static_cast<float>(pad.horizontal()));
     auto content = [&](int windowId) {
         BeginArea({static_cast<float>(pad.left), static_cast<float>(pad.top), innerWidth, 1.0e6f});
         if (func) func(windowId);
@@ -76,7 +84,8 @@ Rect GUILayout::Window(int id, const Rect& screenRect, const GUI::WindowFunction
     GUI::SetMeasuring(outer);
     Rect rect = screenRect;
     rect.height = std::max(rect.height, needed);
-    return GUI::Window(id, rect, [&](int windowId) { content(windowId); }, text, style);
+    return GUI::Window(
+        id, rect, [&](int windowId) { content(windowId); }, text, style);
 }
 
 }  // namespace engine

@@ -15,9 +15,10 @@ public:
     // A window as GUI::Window, its height at least what its laid-out contents need. The
     // contents are measured first (nothing is drawn or clicked then), so the frame fits them
     // in the same pass.
-    static Rect Window(int id, const Rect& screenRect, const GUI::WindowFunction& func, const std::string& text);
-    static Rect Window(int id, const Rect& screenRect, const GUI::WindowFunction& func, const std::string& text,
-                       const GUIStyle& style);
+    static Rect Window(int id, const Rect& screenRect, const GUI::WindowFunction& func,
+                       const std::string& text);
+    static Rect Window(int id, const Rect& screenRect, const GUI::WindowFunction& func,
+                       const std::string& text, const GUIStyle& style);
 
     // A layout area of its own (group-relative), until EndArea.
     static void BeginArea(const Rect& area);

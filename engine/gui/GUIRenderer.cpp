@@ -56,10 +56,12 @@ const GUIStyleState& StateOf(const GUICommand& c) {
 
 }  // namespace
 
-void GUIRenderer::FitTexture(const Rect& position, float textureAspect, ScaleMode mode, Rect& outRect, Rect& outUV) {
+void GUIRenderer::FitTexture(const Rect& position, float textureAspect, ScaleMode mode,
+                             Rect& outRect, Rect& outUV) {
     outRect = position;
     outUV = {0, 0, 1, 1};
-    if (mode == ScaleMode::StretchToFill || textureAspect <= 0.0f || position.height <= 0.0f) return;
+    if (mode == ScaleMode::StretchToFill || textureAspect <= 0.0f || position.height <= 0.0f)
+        return;
     const float rectAspect = position.width / position.height;
     if (mode == ScaleMode::ScaleToFit) {
         if (textureAspect > rectAspect) {
@@ -97,16 +99,18 @@ void GUIRenderer::DrawCommandOf(const GUICommand& c, DrawList& list) {
         case GUICommandType::Texture: {
             const Texture* t = c.texture.get();
             if (!t) return;
-            const float aspect = c.imageAspect > 0.0f ? c.imageAspect
-                                 : t->height() > 0 ? static_cast<float>(t->width()) / static_cast<float>(t->height())
-                                                   : 1.0f;
+            const float aspect =
+                c.imageAspect > 0.0f ? c.imageAspect
+                : t->height() > 0 ? static_cast<float>(t->width()) / static_cast<float>(t->height())
+                                  : 1.0f;
             Rect rect, uv;
             FitTexture(c.rect, aspect, c.scaleMode, rect, uv);
             list.Quad(Corners(c.matrix, rect), t, uv, c.color);
             return;
         }
         case GUICommandType::TextureWithTexCoords:
-            if (c.texture) list.Quad(Corners(c.matrix, c.rect), c.texture.get(), c.texCoords, c.color);
+            if (c.texture)
+                list.Quad(Corners(c.matrix, c.rect), c.texture.get(), c.texCoords, c.color);
             return;
         case GUICommandType::Label:
         case GUICommandType::Box:
@@ -131,12 +135,14 @@ void GUIRenderer::DrawBackground(const GUICommand& c, const GUIStyleState& state
     // Nine slices: the borders keep their pixel size, the middle stretches.
     const float tw = static_cast<float>(t->width());
     const float th = static_cast<float>(t->height());
-    const float xs[4] = {c.rect.x, c.rect.x + static_cast<float>(b.left), c.rect.xMax() - static_cast<float>(b.right),
-                         c.rect.xMax()};
-    const float ys[4] = {c.rect.y, c.rect.y + static_cast<float>(b.top), c.rect.yMax() - static_cast<float>(b.bottom),
-                         c.rect.yMax()};
-    const float us[4] = {0, static_cast<float>(b.left) / tw, 1 - static_cast<float>(b.right) / tw, 1};
-    const float vs[4] = {1, 1 - static_cast<float>(b.top) / th, static_cast<float>(b.bottom) / th, 0};
+    const float xs[4] = {c.rect.x, c.rect.x + static_cast<float>(b.left),
+                         c.rect.xMax() - static_cast<float>(b.right), c.rect.xMax()};
+    const float ys[4] = {c.rect.y, c.rect.y + static_cast<float>(b.top),
+                         c.rect.yMax() - static_cast<float>(b.bottom), c.rect.yMax()};
+    const float us[4] = {0, static_cast<float>(b.left) / tw, 1 - static_cast<float>(b.right) / tw,
+                         1};
+    const float vs[4] = {1, 1 - static_cast<float>(b.top) / th, static_cast<float>(b.bottom) / th,
+                         0};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const Rect r{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};

@@ -18,7 +18,8 @@ public:
     void Draw(const std::vector<GUICommand>& commands, DrawList& list);
 
     // The rectangle and texture coordinates DrawTexture uses for a scale mode.
-    static void FitTexture(const Rect& position, float textureAspect, ScaleMode mode, Rect& outRect, Rect& outUV);
+    static void FitTexture(const Rect& position, float textureAspect, ScaleMode mode, Rect& outRect,
+                           Rect& outUV);
 
 private:
     void DrawCommandOf(const GUICommand& c, DrawList& list);

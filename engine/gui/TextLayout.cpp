@@ -80,7 +80,8 @@ bool ApplyTag(std::string_view tag, RichState& s) {
 
 }  // namespace
 
-Vector2 TextLayout::Measure(std::string_view text, const Font* font, int fontSize, FontStyle style) {
+Vector2 TextLayout::Measure(std::string_view text, const Font* font, int fontSize,
+                            FontStyle style) {
     if (CustomMeasurer()) return CustomMeasurer()(text, font, fontSize, style);
     return FontLibrary::Instance().Measure(text, font, fontSize, style);
 }
@@ -101,8 +102,9 @@ void TextLayout::Build(std::string_view text, const TextSettings& settings) {
 
 void TextLayout::Tokenise(std::string_view text, const TextSettings& settings) {
     RichState rich;
-    const int baseSize = std::clamp(settings.fontSize > 0 ? settings.fontSize : GUIStyle::kDefaultFontSize, 1,
-                                    FontLibrary::kMaxFontSize);
+    const int baseSize =
+        std::clamp(settings.fontSize > 0 ? settings.fontSize : GUIStyle::kDefaultFontSize, 1,
+                   FontLibrary::kMaxFontSize);
     std::uint32_t start = 0;
     bool pieceIsSpace = false;
     bool glueNext = false;  // the next word continues one split by a tag
@@ -119,8 +121,9 @@ void TextLayout::Tokenise(std::string_view text, const TextSettings& settings) {
             p.space = pieceIsSpace && !lineBreak;
             p.lineBreak = lineBreak;
             p.glued = glueNext && !p.space && !lineBreak;
-            p.width = p.length > 0 ? Measure(std::string_view(buffer_).substr(p.offset, p.length), settings.font,
-                                             p.fontSize, p.style).x
+            p.width = p.length > 0 ? Measure(std::string_view(buffer_).substr(p.offset, p.length),
+                                             settings.font, p.fontSize, p.style)
+                                         .x
                                    : 0.0f;
             pieces_.push_back(p);
             glueNext = !p.space && !lineBreak && p.length > 0;
@@ -188,7 +191,8 @@ void TextLayout::Arrange(const TextSettings& settings) {
         }
         size_t j = i;
         float groupWidth = 0.0f;
-        while (j < n && !pieces_[j].space && !pieces_[j].lineBreak && (j == i || pieces_[j].glued)) {
+        while (j < n && !pieces_[j].space && !pieces_[j].lineBreak &&
+               (j == i || pieces_[j].glued)) {
             groupWidth += pieces_[j].width;
             ++j;
         }
@@ -209,8 +213,10 @@ void TextLayout::Arrange(const TextSettings& settings) {
     size_.y = y;
 }
 
-void TextLayout::EmitLine(size_t begin, size_t end, float y, const TextSettings& settings, float& height) {
-    while (end > begin && pieces_[end - 1].space) --end;  // a wrapped line drops its trailing blanks
+void TextLayout::EmitLine(size_t begin, size_t end, float y, const TextSettings& settings,
+                          float& height) {
+    while (end > begin && pieces_[end - 1].space)
+        --end;  // a wrapped line drops its trailing blanks
     TextLine line;
     line.y = y;
     line.firstRun = static_cast<std::uint32_t>(runs_.size());
@@ -225,8 +231,9 @@ void TextLayout::EmitLine(size_t begin, size_t end, float y, const TextSettings&
         lineHeight = sized ? std::max(lineHeight, h) : h;
         sized = true;
         TextRun* last = runs_.size() > line.firstRun ? &runs_.back() : nullptr;
-        if (last && last->fontSize == p.fontSize && last->fontStyle == p.style && last->hasColor == p.hasColor &&
-            (!p.hasColor || last->color == p.color) && last->offset + last->length == p.offset) {
+        if (last && last->fontSize == p.fontSize && last->fontStyle == p.style &&
+            last->hasColor == p.hasColor && (!p.hasColor || last->color == p.color) &&
+            last->offset + last->length == p.offset) {
             last->length += p.length;
             last->width += p.width;
         } else {
@@ -243,7 +250,8 @@ void TextLayout::EmitLine(size_t begin, size_t end, float y, const TextSettings&
         }
         x += p.width;
     }
-    for (size_t r = line.firstRun; r < runs_.size(); ++r) runs_[r].characters = CountCodePoints(RunText(runs_[r]));
+    for (size_t r = line.firstRun; r < runs_.size(); ++r)
+        runs_[r].characters = CountCodePoints(RunText(runs_[r]));
     line.runCount = static_cast<std::uint32_t>(runs_.size()) - line.firstRun;
     line.width = x;
     line.height = lineHeight * (settings.lineSpacing > 0.0f ? settings.lineSpacing : 1.0f);

@@ -28,7 +28,8 @@ Color32 ColorSpace::ToLinear(Color32 c) {
     static const std::array<std::uint8_t, 256> table = [] {
         std::array<std::uint8_t, 256> t{};
         for (int i = 0; i < 256; ++i) {
-            t[static_cast<size_t>(i)] = Color32::ToByte(GammaToLinearSpace(static_cast<float>(i) / 255.0f));
+            t[static_cast<size_t>(i)] =
+                Color32::ToByte(GammaToLinearSpace(static_cast<float>(i) / 255.0f));
         }
         return t;
     }();

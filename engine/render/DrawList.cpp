@@ -43,13 +43,16 @@ void DrawList::Quad(const std::array<Vector2, 4>& corners, const Texture* textur
     c.color = color;
 }
 
-void DrawList::Rectangle(const Rect& r, const Texture* texture, const Rect& uv, const Color& color) {
-    Quad({Vector2(r.x, r.y), Vector2(r.xMax(), r.y), Vector2(r.xMax(), r.yMax()), Vector2(r.x, r.yMax())},
+void DrawList::Rectangle(const Rect& r, const Texture* texture, const Rect& uv,
+                         const Color& color) {
+    Quad({Vector2(r.x, r.y), Vector2(r.xMax(), r.y), Vector2(r.xMax(), r.yMax()),
+          Vector2(r.x, r.yMax())},
          texture, uv, color);
 }
 
-void DrawList::Text(std::string_view text, const Font* font, int fontSize, FontStyle style, const Vector2& origin,
-                    const Vector2& axisX, const Vector2& axisY, const Color& color) {
+void DrawList::Text(std::string_view text, const Font* font, int fontSize, FontStyle style,
+                    const Vector2& origin, const Vector2& axisX, const Vector2& axisY,
+                    const Color& color) {
     if (text.empty() || color.a <= 0.0f) return;
     DrawCommand& c = Add(DrawCommandType::Text);
     c.textOffset = static_cast<std::uint32_t>(text_.size());

@@ -32,10 +32,10 @@ struct DrawCommand {
     DrawSource source = DrawSource::GUI;
     // Quad: the image's top left, top right, bottom right and bottom left corners.
     std::array<Vector2, 4> corners{};
-    Ref<Texture> texture;         // Quad: null fills with the colour
-    Rect uv{0, 0, 1, 1};          // texture coordinates (origin bottom left) of the quad
+    Ref<Texture> texture;          // Quad: null fills with the colour
+    Rect uv{0, 0, 1, 1};           // texture coordinates (origin bottom left) of the quad
     Color color = Color::white();  // tint, or the clear colour
-    Rect area;                    // Clear: the rectangle cleared
+    Rect area;                     // Clear: the rectangle cleared
     bool clipped = false;
     Rect clip;
     // Text: one line drawn from origin, its pixels running along axisX and axisY.
@@ -61,11 +61,13 @@ public:
     void SetSource(DrawSource source) { source_ = source; }
 
     void Clear(const Rect& area, const Color& color);
-    void Quad(const std::array<Vector2, 4>& corners, const Texture* texture, const Rect& uv, const Color& color);
+    void Quad(const std::array<Vector2, 4>& corners, const Texture* texture, const Rect& uv,
+              const Color& color);
     // An axis-aligned rectangle (Y from the top).
     void Rectangle(const Rect& rect, const Texture* texture, const Rect& uv, const Color& color);
-    void Text(std::string_view text, const Font* font, int fontSize, FontStyle style, const Vector2& origin,
-              const Vector2& axisX, const Vector2& axisY, const Color& color);
+    void Text(std::string_view text, const Font* font, int fontSize, FontStyle style,
+              const Vector2& origin, const Vector2& axisX, const Vector2& axisY,
+              const Color& color);
 
     const std::vector<DrawCommand>& commands() const { return commands_; }
     std::string_view TextOf(const DrawCommand& command) const {

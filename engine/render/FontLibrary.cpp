@@ -15,27 +15,35 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<const char*, 4> kFolders = {
-    "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/local/share/fonts",
-    "/usr/share/fonts/TTF"};
+constexpr std::array<const char*, 4> kFolders = {"/usr/share/fonts/truetype/dejavu",
+                                                 "/usr/share/fonts/dejavu",
+                                                 "/usr/local/share/fonts", "/usr/share/fonts/TTF"};
 
 const char* StyleFile(FontStyle style) {
     switch (style) {
-        case FontStyle::Bold: return "DejaVuSans-Bold.ttf";
-        case FontStyle::Italic: return "DejaVuSans-Oblique.ttf";
-        case FontStyle::BoldAndItalic: return "DejaVuSans-BoldOblique.ttf";
+        case FontStyle::Bold:
+            return "DejaVuSans-Bold.ttf";
+        case FontStyle::Italic:
+            return "DejaVuSans-Oblique.ttf";
+        case FontStyle::BoldAndItalic:
+            return "DejaVuSans-BoldOblique.ttf";
         case FontStyle::Normal:
-        default: return "DejaVuSans.ttf";
+        default:
+            return "DejaVuSans.ttf";
     }
 }
 
 int SynthesisedStyle(FontStyle style) {
     switch (style) {
-        case FontStyle::Bold: return TTF_STYLE_BOLD;
-        case FontStyle::Italic: return TTF_STYLE_ITALIC;
-        case FontStyle::BoldAndItalic: return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
+        case FontStyle::Bold:
+            return TTF_STYLE_BOLD;
+        case FontStyle::Italic:
+            return TTF_STYLE_ITALIC;
+        case FontStyle::BoldAndItalic:
+            return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
         case FontStyle::Normal:
-        default: return TTF_STYLE_NORMAL;
+        default:
+            return TTF_STYLE_NORMAL;
     }
 }
 
@@ -48,7 +56,9 @@ FontLibrary& FontLibrary::Instance() {
 
 FontLibrary::FontLibrary() {
     ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
-    if (!ttfReady_) Log::Error(std::string("Text drawing is off: SDL_ttf did not start (") + TTF_GetError() + ")");
+    if (!ttfReady_)
+        Log::Error(std::string("Text drawing is off: SDL_ttf did not start (") + TTF_GetError() +
+                   ")");
 }
 
 FontLibrary::~FontLibrary() {
@@ -89,8 +99,10 @@ TTF_Font* FontLibrary::Get(const Font* font, int size, FontStyle style) {
         TTF_SetFontStyle(opened, synthesised);
     } else if (!reportedMissing_) {
         reportedMissing_ = true;
-        Log::Error(file.empty() ? std::string("The built-in font DejaVu Sans is not installed (fonts-dejavu-core); text is not drawn")
-                                : file.string() + ": cannot open the font (" + TTF_GetError() + ")");
+        Log::Error(file.empty()
+                       ? std::string("The built-in font DejaVu Sans is not installed "
+                                     "(fonts-dejavu-core); text is not drawn")
+                       : file.string() + ": cannot open the font (" + TTF_GetError() + ")");
     }
     open_[key] = opened;
     return opened;
@@ -107,7 +119,8 @@ Vector2 FontLibrary::Measure(std::string_view text, const Font* font, int size, 
         // The same estimate GUIStyle falls back to.
         int count = 0;
         for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        return {0.6f * static_cast<float>(size) * static_cast<float>(count), std::ceil(1.2f * static_cast<float>(size))};
+        return {0.6f * static_cast<float>(size) * static_cast<float>(count),
+                std::ceil(1.2f * static_cast<float>(size))};
     }
     int w = 0;
     int h = 0;
@@ -119,7 +132,8 @@ float FontLibrary::LineHeight(const Font* font, int size, FontStyle style) {
     return Measure({}, font, size, style).y;
 }
 
-SDL_Surface* FontLibrary::Render(std::string_view text, const Font* font, int size, FontStyle style) {
+SDL_Surface* FontLibrary::Render(std::string_view text, const Font* font, int size,
+                                 FontStyle style) {
     if (text.empty()) return nullptr;
     TTF_Font* f = Get(font, size, style);
     if (!f) return nullptr;

@@ -40,7 +40,8 @@ bool ScreenCapture::CaptureScreenshot(const std::filesystem::path& file) {
         Log::Warning("Cannot capture a screenshot before a frame has been drawn");
         return false;
     }
-    const std::vector<std::uint8_t> png = ImageCodec::EncodePng(frame->width, frame->height, frame->pixels);
+    const std::vector<std::uint8_t> png =
+        ImageCodec::EncodePng(frame->width, frame->height, frame->pixels);
     const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
     if (png.empty() || !Storage::WriteFileAtomic(file, bytes)) {
         Log::Error(file.string() + ": cannot write the screenshot");

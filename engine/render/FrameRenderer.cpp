@@ -19,12 +19,15 @@ namespace {
 FrameRenderer* currentRenderer = nullptr;
 }
 
-FrameRenderer* FrameRenderer::Current() { return currentRenderer; }
+FrameRenderer* FrameRenderer::Current() {
+    return currentRenderer;
+}
 
 FrameRenderer::FrameRenderer() {
     previous_ = currentRenderer;
     currentRenderer = this;
-    FrameCapture::SetSource([] { return currentRenderer ? currentRenderer->LastFrameImage() : nullptr; });
+    FrameCapture::SetSource(
+        [] { return currentRenderer ? currentRenderer->LastFrameImage() : nullptr; });
 }
 
 FrameRenderer::~FrameRenderer() {
@@ -40,7 +43,8 @@ void FrameRenderer::RenderCameras() {
     building_.Reset(Screen::width(), Screen::height());
     Camera::GetAllCameras(cameras_);
     // By depth; cameras of equal depth in the order they were enabled.
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     building_.SetSource(DrawSource::Camera);
     for (const Camera* camera : cameras_) RenderCamera(*camera);
     building_.SetClip(std::nullopt);
@@ -54,7 +58,8 @@ void FrameRenderer::RenderCamera(const Camera& camera) {
     const float h = static_cast<float>(building_.height());
     // The viewport from the top, as the frame is laid out.
     const Rect viewport{px.x, h - px.yMax(), px.width, px.height};
-    if (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor) {
+    if (camera.clearFlags == CameraClearFlags::Skybox ||
+        camera.clearFlags == CameraClearFlags::SolidColor) {
         building_.Clear(viewport, camera.backgroundColor);
     }
     building_.SetClip(viewport);
@@ -92,7 +97,9 @@ bool FrameRenderer::OpenWindow(const std::string& title, std::string& error) {
     return window_ != nullptr;
 }
 
-bool FrameRenderer::quitRequested() const { return window_ && window_->closeRequested(); }
+bool FrameRenderer::quitRequested() const {
+    return window_ && window_->closeRequested();
+}
 
 void FrameRenderer::Present(int frameCount) {
     const bool shot = framesEvery_ > 0 && frameCount > 0 && frameCount % framesEvery_ == 0;

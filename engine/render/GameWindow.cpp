@@ -11,14 +11,15 @@ GameWindow::~GameWindow() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width, int height, std::string& error) {
+std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width, int height,
+                                             std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;
     }
     std::unique_ptr<GameWindow> w(new GameWindow());
-    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_SHOWN);
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  width, height, SDL_WINDOW_SHOWN);
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -38,7 +39,8 @@ void GameWindow::PollEvents() {
     SDL_PumpEvents();
     SDL_Event events[8];
     int n = 0;
-    while ((n = SDL_PeepEvents(events, 8, SDL_GETEVENT, SDL_QUIT, SDL_QUIT)) > 0) closeRequested_ = true;
+    while ((n = SDL_PeepEvents(events, 8, SDL_GETEVENT, SDL_QUIT, SDL_QUIT)) > 0)
+        closeRequested_ = true;
     while ((n = SDL_PeepEvents(events, 8, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT)) > 0) {
         for (int i = 0; i < n; ++i) {
             if (events[i].window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;

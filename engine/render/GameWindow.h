@@ -15,7 +15,8 @@ public:
     ~GameWindow();
 
     // Null with a reason when the video system or the window cannot start.
-    static std::unique_ptr<GameWindow> Open(const std::string& title, int width, int height, std::string& error);
+    static std::unique_ptr<GameWindow> Open(const std::string& title, int width, int height,
+                                            std::string& error);
 
     void Show(SDL_Surface* frame);
     // Takes the window's close and quit events from the queue.

@@ -24,10 +24,15 @@ size_t WriteToVector(SDL_RWops* rw, const void* data, size_t size, size_t count)
     return count;
 }
 Sint64 VectorSize(SDL_RWops* rw) {
-    return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size());
+    return static_cast<Sint64>(
+        static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size());
 }
-Sint64 VectorSeek(SDL_RWops* rw, Sint64, int) { return VectorSize(rw); }
-size_t NoRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+Sint64 VectorSeek(SDL_RWops* rw, Sint64, int) {
+    return VectorSize(rw);
+}
+size_t NoRead(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
 int CloseVectorStream(SDL_RWops* rw) {
     SDL_FreeRW(rw);
     return 0;
@@ -35,7 +40,8 @@ int CloseVectorStream(SDL_RWops* rw) {
 
 }  // namespace
 
-bool ImageCodec::Decode(std::span<const std::uint8_t> bytes, DecodedImage& out, std::string& error) {
+bool ImageCodec::Decode(std::span<const std::uint8_t> bytes, DecodedImage& out,
+                        std::string& error) {
     if (bytes.empty()) {
         error = "no image data";
         return false;
@@ -50,7 +56,8 @@ bool ImageCodec::Decode(std::span<const std::uint8_t> bytes, DecodedImage& out, 
         error = std::string("not a readable image (") + IMG_GetError() + ")";
         return false;
     }
-    if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > Texture::kMaxSide || loaded->h > Texture::kMaxSide) {
+    if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > Texture::kMaxSide ||
+        loaded->h > Texture::kMaxSide) {
         error = "image size " + std::to_string(loaded->w) + "x" + std::to_string(loaded->h) +
                 " is out of range";
         return false;
@@ -66,8 +73,9 @@ bool ImageCodec::Decode(std::span<const std::uint8_t> bytes, DecodedImage& out, 
     SDL_LockSurface(rgba.get());
     // Images are stored top row first; textures keep the bottom row first.
     for (int y = 0; y < out.height; ++y) {
-        const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) +
-                          static_cast<size_t>(out.height - 1 - y) * static_cast<size_t>(rgba->pitch);
+        const auto* src =
+            static_cast<const std::uint8_t*>(rgba->pixels) +
+            static_cast<size_t>(out.height - 1 - y) * static_cast<size_t>(rgba->pitch);
         std::memcpy(&out.pixels[static_cast<size_t>(y) * static_cast<size_t>(out.width)], src,
                     static_cast<size_t>(out.width) * sizeof(Color32));
     }
@@ -75,13 +83,15 @@ bool ImageCodec::Decode(std::span<const std::uint8_t> bytes, DecodedImage& out, 
     return true;
 }
 
-std::vector<std::uint8_t> ImageCodec::EncodePng(int width, int height, std::span<const Color32> pixels) {
+std::vector<std::uint8_t> ImageCodec::EncodePng(int width, int height,
+                                                std::span<const Color32> pixels) {
     std::vector<std::uint8_t> out;
     if (width <= 0 || height <= 0 ||
         pixels.size() < static_cast<size_t>(width) * static_cast<size_t>(height)) {
         return out;
     }
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return out;
     SDL_LockSurface(surface.get());
     for (int y = 0; y < height; ++y) {

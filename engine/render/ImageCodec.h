@@ -23,7 +23,8 @@ public:
 
     // False with a reason for bytes that are not a readable image or claim too large a size.
     static bool Decode(std::span<const std::uint8_t> bytes, DecodedImage& out, std::string& error);
-    static std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const Color32> pixels);
+    static std::vector<std::uint8_t> EncodePng(int width, int height,
+                                               std::span<const Color32> pixels);
 };
 
 }  // namespace engine

@@ -10,7 +10,9 @@ void RegisterRenderAssetLoaders(ResourceStore& store) {
     auto image = [](const std::filesystem::path& file) -> std::unique_ptr<Object> {
         return Texture2D::LoadFromFile(file);
     };
-    auto font = [](const std::filesystem::path& file) -> std::unique_ptr<Object> { return Font::LoadFromFile(file); };
+    auto font = [](const std::filesystem::path& file) -> std::unique_ptr<Object> {
+        return Font::LoadFromFile(file);
+    };
     store.RegisterLoader(".png", image);
     store.RegisterLoader(".jpg", image);
     store.RegisterLoader(".jpeg", image);

@@ -32,7 +32,8 @@ std::uint64_t HashText(std::string_view text, int font, int size, int style) {
         h *= 1099511628211ull;
     };
     for (char c : text) mix(static_cast<unsigned char>(c));
-    mix(static_cast<std::uint64_t>(font) << 32 ^ static_cast<std::uint64_t>(size) << 8 ^ static_cast<std::uint64_t>(style));
+    mix(static_cast<std::uint64_t>(font) << 32 ^ static_cast<std::uint64_t>(size) << 8 ^
+        static_cast<std::uint64_t>(style));
     return h;
 }
 
@@ -81,9 +82,15 @@ const FrameImage& SoftwareRasterizer::Draw(const DrawList& list) {
     SDL_RenderClear(renderer_);
     for (const DrawCommand& c : list.commands()) {
         switch (c.type) {
-            case DrawCommandType::Clear: DrawClear(c); break;
-            case DrawCommandType::Quad: DrawQuad(c); break;
-            case DrawCommandType::Text: DrawText(list, c); break;
+            case DrawCommandType::Clear:
+                DrawClear(c);
+                break;
+            case DrawCommandType::Quad:
+                DrawQuad(c);
+                break;
+            case DrawCommandType::Text:
+                DrawText(list, c);
+                break;
         }
     }
     SDL_RenderFlush(renderer_);
@@ -120,7 +127,8 @@ SoftwareRasterizer::TextureEntry* SoftwareRasterizer::Upload(const Texture& text
     if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
     TextureEntry& e = textures_[texture.GetInstanceID()];
     e.lastFrame = frame_;
-    if (e.texture && e.version == texture.version() && e.width == texture.width() && e.height == texture.height()) {
+    if (e.texture && e.version == texture.version() && e.width == texture.width() &&
+        e.height == texture.height()) {
         return &e;
     }
     if (e.texture && (e.width != texture.width() || e.height != texture.height())) {
@@ -128,16 +136,17 @@ SoftwareRasterizer::TextureEntry* SoftwareRasterizer::Upload(const Texture& text
         e.texture = nullptr;
     }
     if (!e.texture) {
-        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
-                                      texture.height());
+        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      texture.width(), texture.height());
         if (!e.texture) return nullptr;
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     }
     e.width = texture.width();
     e.height = texture.height();
     e.version = texture.version();
-    SDL_SetTextureScaleMode(e.texture, texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest
-                                                                                 : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(e.texture, texture.filterMode == FilterMode::Point
+                                           ? SDL_ScaleModeNearest
+                                           : SDL_ScaleModeLinear);
     // SDL keeps the top row first.
     const size_t rowBytes = static_cast<size_t>(e.width) * sizeof(Color32);
     upload_.resize(rowBytes * static_cast<size_t>(e.height));
@@ -167,12 +176,14 @@ void SoftwareRasterizer::DrawQuad(const DrawCommand& c) {
         }
         // Texture coordinates inside the texture copy directly; others (repeats) take the
         // geometry path, which wraps.
-        if (c.uv.x >= 0 && c.uv.y >= 0 && c.uv.xMax() <= 1.0001f && c.uv.yMax() <= 1.0001f && c.uv.width > 0 &&
-            c.uv.height > 0) {
+        if (c.uv.x >= 0 && c.uv.y >= 0 && c.uv.xMax() <= 1.0001f && c.uv.yMax() <= 1.0001f &&
+            c.uv.width > 0 && c.uv.height > 0) {
             const float w = static_cast<float>(entry->width);
             const float h = static_cast<float>(entry->height);
-            SDL_Rect src{static_cast<int>(std::lround(c.uv.x * w)), static_cast<int>(std::lround((1.0f - c.uv.yMax()) * h)),
-                         static_cast<int>(std::lround(c.uv.width * w)), static_cast<int>(std::lround(c.uv.height * h))};
+            SDL_Rect src{static_cast<int>(std::lround(c.uv.x * w)),
+                         static_cast<int>(std::lround((1.0f - c.uv.yMax()) * h)),
+                         static_cast<int>(std::lround(c.uv.width * w)),
+                         static_cast<int>(std::lround(c.uv.height * h))};
             src.w = std::max(1, std::min(src.w, entry->width - src.x));
             src.h = std::max(1, std::min(src.h, entry->height - src.y));
             SDL_SetTextureColorMod(entry->texture, col.r, col.g, col.b);
@@ -199,17 +210,19 @@ void SoftwareRasterizer::DrawQuad(const DrawCommand& c) {
     SDL_RenderGeometry(renderer_, entry ? entry->texture : nullptr, v, 4, indices, 6);
 }
 
-SoftwareRasterizer::TextEntry* SoftwareRasterizer::TextTexture(std::string_view text, const DrawCommand& c) {
+SoftwareRasterizer::TextEntry* SoftwareRasterizer::TextTexture(std::string_view text,
+                                                               const DrawCommand& c) {
     const int fontId = c.font ? c.font->GetInstanceID() : 0;
     const int style = static_cast<int>(c.fontStyle);
     const std::uint64_t key = HashText(text, fontId, c.fontSize, style);
     auto it = texts_.find(key);
-    if (it != texts_.end() && it->second.text == text && it->second.font == fontId && it->second.size == c.fontSize &&
-        it->second.style == style) {
+    if (it != texts_.end() && it->second.text == text && it->second.font == fontId &&
+        it->second.size == c.fontSize && it->second.style == style) {
         it->second.lastFrame = frame_;
         return it->second.texture ? &it->second : nullptr;
     }
-    SDL_Surface* rendered = FontLibrary::Instance().Render(text, c.font.get(), c.fontSize, c.fontStyle);
+    SDL_Surface* rendered =
+        FontLibrary::Instance().Render(text, c.font.get(), c.fontSize, c.fontStyle);
     TextEntry e;
     e.text.assign(text);
     e.font = fontId;
@@ -290,8 +303,11 @@ void SoftwareRasterizer::CopyOut() {
     const size_t rowBytes = static_cast<size_t>(image_.width) * sizeof(Color32);
     SDL_LockSurface(surface_);
     for (int y = 0; y < image_.height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface_->pitch);
-        std::memcpy(&image_.pixels[static_cast<size_t>(image_.height - 1 - y) * static_cast<size_t>(image_.width)], row, rowBytes);
+        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) +
+                          static_cast<size_t>(y) * static_cast<size_t>(surface_->pitch);
+        std::memcpy(&image_.pixels[static_cast<size_t>(image_.height - 1 - y) *
+                                   static_cast<size_t>(image_.width)],
+                    row, rowBytes);
     }
     SDL_UnlockSurface(surface_);
 }

@@ -13,7 +13,8 @@ std::unique_ptr<Sprite> Sprite::Create(Texture2D* texture, const Rect& rect, con
     if (rect.x < 0 || rect.y < 0 || rect.width < 0 || rect.height < 0 ||
         rect.xMax() > static_cast<float>(texture->width()) ||
         rect.yMax() > static_cast<float>(texture->height())) {
-        Log::Warning("Sprite.Create: the rectangle lies outside the texture " + texture->name, texture);
+        Log::Warning("Sprite.Create: the rectangle lies outside the texture " + texture->name,
+                     texture);
         return nullptr;
     }
     auto sprite = std::make_unique<Sprite>();

@@ -48,7 +48,8 @@ Color32 Texture::PixelAt(int x, int y) const {
 }
 
 Color Texture::SampleBilinear(float u, float v) const {
-    if (width_ <= 0 || height_ <= 0 || !std::isfinite(u) || !std::isfinite(v)) return Color::clear();
+    if (width_ <= 0 || height_ <= 0 || !std::isfinite(u) || !std::isfinite(v))
+        return Color::clear();
     // Texel centres sit at half coordinates.
     const float fx = u * static_cast<float>(width_) - 0.5f;
     const float fy = v * static_cast<float>(height_) - 0.5f;

@@ -40,8 +40,8 @@ Color Texture2D::GetPixel(int x, int y) const {
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return;
-    MutablePixels()[static_cast<size_t>(y) * static_cast<size_t>(width()) + static_cast<size_t>(x)] =
-        Color32(color);
+    MutablePixels()[static_cast<size_t>(y) * static_cast<size_t>(width()) +
+                    static_cast<size_t>(x)] = Color32(color);
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
@@ -126,7 +126,8 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool) {
             const int srcX = sx + col;
             const int dstX = destX + col;
             if (srcX < 0 || srcX >= imageWidth || dstX < 0 || dstX >= width()) continue;
-            px[static_cast<size_t>(dstY) * static_cast<size_t>(width()) + static_cast<size_t>(dstX)] =
+            px[static_cast<size_t>(dstY) * static_cast<size_t>(width()) +
+               static_cast<size_t>(dstX)] =
                 (*image)[static_cast<size_t>(srcY) * static_cast<size_t>(imageWidth) +
                          static_cast<size_t>(srcX)];
         }
@@ -145,9 +146,12 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
         auto& px = MutablePixels();
         for (int y = 0; y < jpeg.height; ++y) {
             for (int x = 0; x < jpeg.width; ++x) {
-                const size_t s = (static_cast<size_t>(jpeg.height - 1 - y) * static_cast<size_t>(jpeg.width) +
-                                  static_cast<size_t>(x)) * 3;
-                px[static_cast<size_t>(y) * static_cast<size_t>(jpeg.width) + static_cast<size_t>(x)] =
+                const size_t s =
+                    (static_cast<size_t>(jpeg.height - 1 - y) * static_cast<size_t>(jpeg.width) +
+                     static_cast<size_t>(x)) *
+                    3;
+                px[static_cast<size_t>(y) * static_cast<size_t>(jpeg.width) +
+                   static_cast<size_t>(x)] =
                     Color32(jpeg.rgb[s], jpeg.rgb[s + 1], jpeg.rgb[s + 2], 255);
             }
         }
@@ -177,9 +181,11 @@ std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {
     image.rgb.resize(static_cast<size_t>(width()) * static_cast<size_t>(height()) * 3);
     for (int y = 0; y < height(); ++y) {
         for (int x = 0; x < width(); ++x) {
-            const Color32 c = pixels()[static_cast<size_t>(y) * static_cast<size_t>(width()) + static_cast<size_t>(x)];
+            const Color32 c = pixels()[static_cast<size_t>(y) * static_cast<size_t>(width()) +
+                                       static_cast<size_t>(x)];
             const size_t d = (static_cast<size_t>(height() - 1 - y) * static_cast<size_t>(width()) +
-                              static_cast<size_t>(x)) * 3;
+                              static_cast<size_t>(x)) *
+                             3;
             image.rgb[d] = c.r;
             image.rgb[d + 1] = c.g;
             image.rgb[d + 2] = c.b;
@@ -206,7 +212,8 @@ std::unique_ptr<Texture2D> Texture2D::LoadFromFile(const std::filesystem::path& 
         Log::Error(file.string() + ": cannot open");
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     DecodedImage image;
     std::string error;
     if (!ImageCodec::Decode(bytes, image, error)) {

@@ -31,9 +31,12 @@ float OutBounce(float t) {
 template <class In>
 float Shape(int kind, float t, In in) {
     switch (kind) {
-        case 0: return in(t);
-        case 1: return 1.0f - in(1.0f - t);
-        default: return t < 0.5f ? in(2.0f * t) / 2.0f : 1.0f - in(2.0f - 2.0f * t) / 2.0f;
+        case 0:
+            return in(t);
+        case 1:
+            return 1.0f - in(1.0f - t);
+        default:
+            return t < 0.5f ? in(2.0f * t) / 2.0f : 1.0f - in(2.0f - 2.0f * t) / 2.0f;
     }
 }
 
@@ -46,19 +49,30 @@ float Easing::Evaluate(Ease ease, float t) {
     const int family = index / 3;
     const int kind = index % 3;  // in, out, in-out
     switch (family) {
-        case 0: return Shape(kind, t, [](float x) { return 1.0f - std::cos(x * kPi / 2.0f); });
-        case 1: return Shape(kind, t, [](float x) { return x * x; });
-        case 2: return Shape(kind, t, [](float x) { return x * x * x; });
-        case 3: return Shape(kind, t, [](float x) { return x * x * x * x; });
-        case 4: return Shape(kind, t, [](float x) { return x <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * x - 10.0f); });
-        case 5: return Shape(kind, t, [](float x) { return x * x * ((kBack + 1.0f) * x - kBack); });
+        case 0:
+            return Shape(kind, t, [](float x) { return 1.0f - std::cos(x * kPi / 2.0f); });
+        case 1:
+            return Shape(kind, t, [](float x) { return x * x; });
+        case 2:
+            return Shape(kind, t, [](float x) { return x * x * x; });
+        case 3:
+            return Shape(kind, t, [](float x) { return x * x * x * x; });
+        case 4:
+            return Shape(kind, t, [](float x) {
+                return x <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * x - 10.0f);
+            });
+        case 5:
+            return Shape(kind, t, [](float x) { return x * x * ((kBack + 1.0f) * x - kBack); });
         case 6:
             return Shape(kind, t, [](float x) {
                 if (x <= 0.0f || x >= 1.0f) return x;
-                return -std::pow(2.0f, 10.0f * x - 10.0f) * std::sin((x * 10.0f - 10.75f) * (2.0f * kPi / 3.0f));
+                return -std::pow(2.0f, 10.0f * x - 10.0f) *
+                       std::sin((x * 10.0f - 10.75f) * (2.0f * kPi / 3.0f));
             });
-        case 7: return Shape(kind, t, [](float x) { return 1.0f - OutBounce(1.0f - x); });
-        default: return t;
+        case 7:
+            return Shape(kind, t, [](float x) { return 1.0f - OutBounce(1.0f - x); });
+        default:
+            return t;
     }
 }
 

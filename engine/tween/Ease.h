@@ -8,24 +8,42 @@ namespace engine {
 
 enum class Ease {
     Linear = 0,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InExpo, OutExpo, InOutExpo,
-    InBack, OutBack, InOutBack,
-    InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce
 };
 QV_ENUM_TABLE(Ease, {Ease::Linear, "Linear"}, {Ease::InSine, "InSine"}, {Ease::OutSine, "OutSine"},
               {Ease::InOutSine, "InOutSine"}, {Ease::InQuad, "InQuad"}, {Ease::OutQuad, "OutQuad"},
-              {Ease::InOutQuad, "InOutQuad"}, {Ease::InCubic, "InCubic"}, {Ease::OutCubic, "OutCubic"},
-              {Ease::InOutCubic, "InOutCubic"}, {Ease::InQuart, "InQuart"}, {Ease::OutQuart, "OutQuart"},
-              {Ease::InOutQuart, "InOutQuart"}, {Ease::InExpo, "InExpo"}, {Ease::OutExpo, "OutExpo"},
-              {Ease::InOutExpo, "InOutExpo"}, {Ease::InBack, "InBack"}, {Ease::OutBack, "OutBack"},
-              {Ease::InOutBack, "InOutBack"}, {Ease::InElastic, "InElastic"}, {Ease::OutElastic, "OutElastic"},
-              {Ease::InOutElastic, "InOutElastic"}, {Ease::InBounce, "InBounce"}, {Ease::OutBounce, "OutBounce"},
-              {Ease::InOutBounce, "InOutBounce"})
+              {Ease::InOutQuad, "InOutQuad"}, {Ease::InCubic, "InCubic"},
+              {Ease::OutCubic, "OutCubic"}, {Ease::InOutCubic, "InOutCubic"},
+              {Ease::InQuart, "InQuart"}, {Ease::OutQuart, "OutQuart"},
+              {Ease::InOutQuart, "InOutQuart"}, {Ease::InExpo, "InExpo"},
+              {Ease::OutExpo, "OutExpo"}, {Ease::InOutExpo, "InOutExpo"}, {Ease::InBack, "InBack"},
+              {Ease::OutBack, "OutBack"}, {Ease::InOutBack, "InOutBack"},
+              {Ease::InElastic, "InElastic"}, {Ease::OutElastic, "OutElastic"},
+              {Ease::InOutElastic, "InOutElastic"}, {Ease::InBounce, "InBounce"},
+              {Ease::OutBounce, "OutBounce"}, {Ease::InOutBounce, "InOutBounce"})
 
 class Easing {
 public:

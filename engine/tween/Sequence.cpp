@@ -17,9 +17,11 @@ void Sequence::Extend(float end) {
 
 void Sequence::Place(Tween* tween, float start) {
     if (!tween || tween == this) return;
-    std::unique_ptr<Tween> owned = TweenManager::Current() ? TweenManager::Current()->Release(tween) : nullptr;
+    std::unique_ptr<Tween> owned =
+        TweenManager::Current() ? TweenManager::Current()->Release(tween) : nullptr;
     if (!owned) {
-        Log::Warning("A tween can join one sequence only, and only while it waits in the tween manager");
+        Log::Warning(
+            "A tween can join one sequence only, and only while it waits in the tween manager");
         return;
     }
     if (!std::isfinite(owned->TotalDuration())) {

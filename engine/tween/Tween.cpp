@@ -5,7 +5,8 @@
 
 namespace engine {
 
-Tween::Tween(float duration) : duration_(std::isfinite(duration) && duration > 0.0f ? duration : 0.0f) {}
+Tween::Tween(float duration)
+    : duration_(std::isfinite(duration) && duration > 0.0f ? duration : 0.0f) {}
 
 Tween* Tween::SetEase(Ease value) {
     ease_ = value;

@@ -8,7 +8,9 @@ namespace {
 TweenManager* currentManager = nullptr;
 }
 
-TweenManager* TweenManager::Current() { return currentManager; }
+TweenManager* TweenManager::Current() {
+    return currentManager;
+}
 
 TweenManager::TweenManager() {
     previous_ = currentManager;
@@ -51,7 +53,9 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         t->Advance(t->ignoreTimeScale() ? unscaledDeltaTime : deltaTime);
     }
     updating_ = false;
-    std::erase_if(tweens_, [](const std::unique_ptr<Tween>& t) { return !t || t->isComplete() || t->isKilled(); });
+    std::erase_if(tweens_, [](const std::unique_ptr<Tween>& t) {
+        return !t || t->isComplete() || t->isKilled();
+    });
 }
 
 Tween* TweenManager::Find(int id) const {
@@ -86,9 +90,9 @@ void TweenManager::KillAll() {
 }
 
 int TweenManager::activeCount() const {
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const std::unique_ptr<Tween>& t) {
-        return t && !t->isComplete() && !t->isKilled();
-    }));
+    return static_cast<int>(std::count_if(
+        tweens_.begin(), tweens_.end(),
+        [](const std::unique_ptr<Tween>& t) { return t && !t->isComplete() && !t->isKilled(); }));
 }
 
 }  // namespace engine

@@ -25,7 +25,8 @@ public:
 
     // A tween from the value getter reads when it starts to end, through setter.
     template <class T>
-    Tweener* To(std::function<T()> getter, std::function<void(const T&)> setter, const T& end, float duration) {
+    Tweener* To(std::function<T()> getter, std::function<void(const T&)> setter, const T& end,
+                float duration) {
         auto start = std::make_shared<T>();
         auto tween = std::make_unique<Tweener>(
             duration, [getter, start] { *start = getter(); },

@@ -27,8 +27,8 @@ public:
     static Tween* AnchorPos(RectTransform* rect, const Vector2& anchoredPosition, float duration);
     static Tween* Scale(Transform* transform, const Vector3& scale, float duration);
     // Elasticity 0..1: how far it swings back past the start on each return.
-    static Tween* PunchScale(Transform* transform, const Vector3& punch, float duration, int vibrato = 10,
-                             float elasticity = 1.0f);
+    static Tween* PunchScale(Transform* transform, const Vector3& punch, float duration,
+                             int vibrato = 10, float elasticity = 1.0f);
 
     // The punch's offset (a fraction of the punch) at a fraction t of its time.
     static float PunchCurve(float t, int vibrato, float elasticity);

@@ -26,9 +26,15 @@ void InjectedInput::ClickMouseButton(int b) {
     ReleaseMouseButton(b);
 }
 
-bool InjectedInput::GetMouseButtonDown(int b) const { return b >= 0 && b < kButtons && down_[b]; }
-bool InjectedInput::GetMouseButtonUp(int b) const { return b >= 0 && b < kButtons && up_[b]; }
-bool InjectedInput::GetMouseButton(int b) const { return b >= 0 && b < kButtons && held_[b]; }
+bool InjectedInput::GetMouseButtonDown(int b) const {
+    return b >= 0 && b < kButtons && down_[b];
+}
+bool InjectedInput::GetMouseButtonUp(int b) const {
+    return b >= 0 && b < kButtons && up_[b];
+}
+bool InjectedInput::GetMouseButton(int b) const {
+    return b >= 0 && b < kButtons && held_[b];
+}
 
 UITouch InjectedInput::GetTouch(int index) const {
     if (index < 0 || index >= touchCount()) return {};
@@ -50,7 +56,9 @@ void InjectedInput::EndFrame() {
     buttonsDown_.clear();
     keys_.clear();
     // Touches that ended are gone; the others hold still until moved.
-    std::erase_if(touches_, [](const UITouch& t) { return t.phase == UITouchPhase::Ended || t.phase == UITouchPhase::Canceled; });
+    std::erase_if(touches_, [](const UITouch& t) {
+        return t.phase == UITouchPhase::Ended || t.phase == UITouchPhase::Canceled;
+    });
     for (UITouch& t : touches_) {
         t.phase = UITouchPhase::Stationary;
         t.deltaPosition = {0, 0};

@@ -23,8 +23,8 @@ struct UITouch {
 
 // A key typed while a text field has the selection.
 struct UIKeyEvent {
-    int keyCode = 0;           // the engine's key codes (Backspace 8, Return 13, ...)
-    char32_t character = 0;    // the typed character, 0 for none
+    int keyCode = 0;         // the engine's key codes (Backspace 8, Return 13, ...)
+    char32_t character = 0;  // the typed character, 0 for none
     bool shift = false;
 };
 

@@ -11,7 +11,9 @@ BaseInput* BaseInputModule::input() const {
     return inputOverride_ ? inputOverride_ : &InjectedInput::Default();
 }
 
-EventSystem* BaseInputModule::eventSystem() const { return GetComponent<EventSystem>(); }
+EventSystem* BaseInputModule::eventSystem() const {
+    return GetComponent<EventSystem>();
+}
 
 void BaseInputModule::OnEnable() {
     if (EventSystem* es = eventSystem()) es->UpdateModules();
@@ -32,7 +34,9 @@ void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameObje
     // Nothing under the pointer, or it left the window: every hovered object is exited.
     if (!newEnter || !data.pointerEnter) {
         for (auto& hovered : data.hovered) {
-            if (hovered) ExecuteEvents::Execute<IPointerExitHandler>(hovered.get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+            if (hovered)
+                ExecuteEvents::Execute<IPointerExitHandler>(
+                    hovered.get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
         }
         data.hovered.clear();
         if (!newEnter) {
@@ -54,13 +58,16 @@ void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameObje
     }
     if (data.pointerEnter) {
         for (GameObject* g = data.pointerEnter.get(); g && g != common; g = g->parent()) {
-            ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
-            std::erase_if(data.hovered, [g](const Ref<GameObject>& r) { return !r || r.get() == g; });
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                g, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+            std::erase_if(data.hovered,
+                          [g](const Ref<GameObject>& r) { return !r || r.get() == g; });
         }
     }
     data.pointerEnter = newEnter;
     for (GameObject* g = newEnter; g && g != common; g = g->parent()) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
         data.hovered.emplace_back(g);
     }
 }

@@ -11,10 +11,13 @@ std::vector<BaseRaycaster*>& Registry() {
 }
 }  // namespace
 
-const std::vector<BaseRaycaster*>& BaseRaycaster::All() { return Registry(); }
+const std::vector<BaseRaycaster*>& BaseRaycaster::All() {
+    return Registry();
+}
 
 void BaseRaycaster::OnEnable() {
-    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
+    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end())
+        Registry().push_back(this);
 }
 
 void BaseRaycaster::OnDisable() {

@@ -14,7 +14,8 @@ class Camera;
 class BaseRaycaster : public UIBehaviour {
 public:
     // Appends the hits under the pointer.
-    virtual void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) = 0;
+    virtual void Raycast(const PointerEventData& eventData,
+                         std::vector<RaycastResult>& results) = 0;
     virtual Camera* eventCamera() const { return nullptr; }
     // Orders raycasters: higher is in front.
     virtual int sortOrderPriority() const { return 0; }

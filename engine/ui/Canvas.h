@@ -18,7 +18,8 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 QV_ENUM_TABLE(RenderMode, {RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
-              {RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"}, {RenderMode::WorldSpace, "WorldSpace"})
+              {RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
+              {RenderMode::WorldSpace, "WorldSpace"})
 
 class Canvas : public UIBehaviour {
 public:

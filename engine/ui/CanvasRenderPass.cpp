@@ -17,7 +17,8 @@ void CanvasRenderPass::SortedRoots(bool overlay, const Camera* camera) {
     Canvas::GetEnabledCanvases(canvases_);
     roots_.clear();
     for (Canvas* c : canvases_) {
-        if (!c->isRootCanvas() || !c->gameObject() || !c->gameObject()->activeInHierarchy()) continue;
+        if (!c->isRootCanvas() || !c->gameObject() || !c->gameObject()->activeInHierarchy())
+            continue;
         if (overlay) {
             if (c->drawsAsOverlay()) roots_.push_back(c);
         } else if (c->renderMode == RenderMode::ScreenSpaceCamera) {
@@ -27,7 +28,9 @@ void CanvasRenderPass::SortedRoots(bool overlay, const Camera* camera) {
             if ((camera->cullingMask & (1 << layer)) != 0) roots_.push_back(c);
         }
     }
-    std::stable_sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
 }
 
 void CanvasRenderPass::DrawOverlay(DrawList& list) {

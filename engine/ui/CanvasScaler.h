@@ -10,7 +10,11 @@ namespace engine {
 
 class CanvasScaler : public UIBehaviour {
 public:
-    enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
+    enum class ScaleMode {
+        ConstantPixelSize = 0,
+        ScaleWithScreenSize = 1,
+        ConstantPhysicalSize = 2
+    };
     enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 
     ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
@@ -35,10 +39,13 @@ public:
     }
 };
 
-QV_ENUM_TABLE(CanvasScaler::ScaleMode, {CanvasScaler::ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+QV_ENUM_TABLE(CanvasScaler::ScaleMode,
+              {CanvasScaler::ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
               {CanvasScaler::ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"},
               {CanvasScaler::ScaleMode::ConstantPhysicalSize, "ConstantPhysicalSize"})
-QV_ENUM_TABLE(CanvasScaler::ScreenMatchMode, {CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
-              {CanvasScaler::ScreenMatchMode::Expand, "Expand"}, {CanvasScaler::ScreenMatchMode::Shrink, "Shrink"})
+QV_ENUM_TABLE(CanvasScaler::ScreenMatchMode,
+              {CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+              {CanvasScaler::ScreenMatchMode::Expand, "Expand"},
+              {CanvasScaler::ScreenMatchMode::Shrink, "Shrink"})
 
 }  // namespace engine

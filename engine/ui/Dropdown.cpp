@@ -23,7 +23,9 @@ void Dropdown::Set(int index, bool sendCallback) {
 }
 
 void Dropdown::RefreshShownValue() {
-    const OptionData* o = value >= 0 && value < static_cast<int>(options.size()) ? &options[static_cast<size_t>(value)] : nullptr;
+    const OptionData* o = value >= 0 && value < static_cast<int>(options.size())
+                              ? &options[static_cast<size_t>(value)]
+                              : nullptr;
     if (Text* t = captionText.get()) t->text = o ? o->text : std::string();
     if (Image* i = captionImage.get()) {
         i->sprite = o ? o->image.get() : nullptr;
@@ -47,7 +49,8 @@ void Dropdown::Show() {
     Host* host = Host::Current();
     RectTransform* templ = templateRect.get();
     if (!templ || !host) {
-        Log::Warning("The dropdown " + (gameObject() ? gameObject()->name : std::string()) + " has no template to show its options with",
+        Log::Warning("The dropdown " + (gameObject() ? gameObject()->name : std::string()) +
+                         " has no template to show its options with",
                      this);
         return;
     }
@@ -67,19 +70,26 @@ void Dropdown::Show() {
     items_.clear();
     itemConnections_.clear();
     for (size_t i = 0; i < options.size(); ++i) {
-        GameObject* item = i == 0 ? protoObject : host->Instantiate(*protoObject, protoObject->parent() ? protoObject->parent()->transform() : nullptr);
+        GameObject* item =
+            i == 0 ? protoObject
+                   : host->Instantiate(*protoObject, protoObject->parent()
+                                                         ? protoObject->parent()->transform()
+                                                         : nullptr);
         if (!item) continue;
         item->name = "Item " + std::to_string(i) + ": " + options[i].text;
         if (auto* rt = item->GetComponent<RectTransform>(); rt && protoRect) {
-            rt->anchoredPosition(protoRect->anchoredPosition() - Vector2(0, step * static_cast<float>(i)));
+            rt->anchoredPosition(protoRect->anchoredPosition() -
+                                 Vector2(0, step * static_cast<float>(i)));
         }
         if (Text* t = item->GetComponentInChildren<Text>(true)) t->text = options[i].text;
-        if (Image* img = item->GetComponentInChildren<Image>(true); img && options[i].image) img->sprite = options[i].image.get();
+        if (Image* img = item->GetComponentInChildren<Image>(true); img && options[i].image)
+            img->sprite = options[i].image.get();
         Toggle* toggle = item->GetComponent<Toggle>();
         if (toggle) {
             toggle->SetIsOnWithoutNotify(static_cast<int>(i) == value);
             const int index = static_cast<int>(i);
-            itemConnections_.emplace_back(toggle->onValueChanged.Subscribe([this, index](bool) { Pick(index); }));
+            itemConnections_.emplace_back(
+                toggle->onValueChanged.Subscribe([this, index](bool) { Pick(index); }));
         }
         items_.emplace_back(item);
     }
@@ -103,9 +113,13 @@ void Dropdown::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button == PointerEventData::InputButton::Left) IsExpanded() ? Hide() : Show();
 }
 
-void Dropdown::OnSubmit(BaseEventData&) { Show(); }
+void Dropdown::OnSubmit(BaseEventData&) {
+    Show();
+}
 
-void Dropdown::OnCancel(BaseEventData&) { Hide(); }
+void Dropdown::OnCancel(BaseEventData&) {
+    Hide();
+}
 
 void Dropdown::OnEnable() {
     Selectable::OnEnable();

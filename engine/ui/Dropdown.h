@@ -16,8 +16,10 @@
 
 namespace engine {
 
-
-class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler, public ICancelHandler {
+class Dropdown : public Selectable,
+                 public IPointerClickHandler,
+                 public ISubmitHandler,
+                 public ICancelHandler {
 public:
     struct OptionData {
         std::string text;

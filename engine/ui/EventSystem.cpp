@@ -55,30 +55,37 @@ void EventSystem::SetSelectedGameObject(GameObject* selected, BaseEventData* poi
     BaseEventData own(this);
     BaseEventData& data = pointer ? *pointer : own;
     if (GameObject* old = selected_.get()) {
-        ExecuteEvents::Execute<IDeselectHandler>(old, [&](IDeselectHandler& h) { h.OnDeselect(data); });
+        ExecuteEvents::Execute<IDeselectHandler>(old,
+                                                 [&](IDeselectHandler& h) { h.OnDeselect(data); });
     }
     selected_ = selected;
-    if (selected) ExecuteEvents::Execute<ISelectHandler>(selected, [&](ISelectHandler& h) { h.OnSelect(data); });
+    if (selected)
+        ExecuteEvents::Execute<ISelectHandler>(selected,
+                                               [&](ISelectHandler& h) { h.OnSelect(data); });
     selecting_ = false;
 }
 
-void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
+void EventSystem::RaycastAll(const PointerEventData& eventData,
+                             std::vector<RaycastResult>& results) const {
     results.clear();
     for (BaseRaycaster* r : BaseRaycaster::All()) {
         if (r && r->isActiveAndEnabled()) r->Raycast(eventData, results);
     }
     // Overlay canvases over camera ones; higher sorting orders, then later drawing, in front.
-    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        if (a.module.get() != b.module.get() && a.module && b.module) {
-            const Camera* ca = a.module.get()->eventCamera();
-            const Camera* cb = b.module.get()->eventCamera();
-            if ((ca == nullptr) != (cb == nullptr)) return ca == nullptr;
-            if (ca && cb && ca->depth != cb->depth) return ca->depth > cb->depth;
-            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-            if (a.distance != b.distance && ca && cb) return a.distance < b.distance;
-        }
-        return a.depth > b.depth;
-    });
+    std::stable_sort(results.begin(), results.end(),
+                     [](const RaycastResult& a, const RaycastResult& b) {
+                         if (a.module.get() != b.module.get() && a.module && b.module) {
+                             const Camera* ca = a.module.get()->eventCamera();
+                             const Camera* cb = b.module.get()->eventCamera();
+                             if ((ca == nullptr) != (cb == nullptr)) return ca == nullptr;
+                             if (ca && cb && ca->depth != cb->depth) return ca->depth > cb->depth;
+                             if (a.sortingOrder != b.sortingOrder)
+                                 return a.sortingOrder > b.sortingOrder;
+                             if (a.distance != b.distance && ca && cb)
+                                 return a.distance < b.distance;
+                         }
+                         return a.depth > b.depth;
+                     });
     for (size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);
 }
 

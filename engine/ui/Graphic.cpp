@@ -7,16 +7,21 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
-Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(true); }
+Canvas* Graphic::canvas() const {
+    return GetComponentInParent<Canvas>(true);
+}
 
 bool Graphic::Raycast(const Vector2& screenPoint, const Camera* eventCamera) const {
     const RectTransform* rt = rectTransform();
     return rt && rt->ContainsScreenPoint(screenPoint, eventCamera);
 }
 
-void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha) {
+void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale,
+                             bool useAlpha) {
     Color to = target;
     if (!useAlpha) to.a = tint_.a;
     FadeTint(to, duration, ignoreTimeScale);

@@ -20,7 +20,8 @@ int GraphicRaycaster::sortOrderPriority() const {
     return canvas ? canvas->rootCanvas()->sortingOrder : 0;
 }
 
-void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+void GraphicRaycaster::Raycast(const PointerEventData& eventData,
+                               std::vector<RaycastResult>& results) {
     Canvas* canvas = GetComponent<Canvas>();
     if (!canvas || !gameObject()->activeInHierarchy()) return;
     canvas->rootCanvas()->UpdateLayout();
@@ -47,8 +48,9 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         }
         results.push_back(r);
     }
-    std::stable_sort(results.begin() + static_cast<std::ptrdiff_t>(first), results.end(),
-                     [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
+    std::stable_sort(
+        results.begin() + static_cast<std::ptrdiff_t>(first), results.end(),
+        [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
 }
 
 }  // namespace engine

@@ -76,8 +76,10 @@ void Image::DrawSliced(UIDrawContext& context, const Rect& r, const Sprite& s, c
     const Vector4 b = s.border;  // left, bottom, right, top
     const float xs[4] = {r.x, r.x + b.x * unit, r.xMax() - b.z * unit, r.xMax()};
     const float ys[4] = {r.y, r.y + b.y * unit, r.yMax() - b.w * unit, r.yMax()};
-    const float us[4] = {uv.x, uv.x + uv.width * b.x / tr.width, uv.xMax() - uv.width * b.z / tr.width, uv.xMax()};
-    const float vs[4] = {uv.y, uv.y + uv.height * b.y / tr.height, uv.yMax() - uv.height * b.w / tr.height, uv.yMax()};
+    const float us[4] = {uv.x, uv.x + uv.width * b.x / tr.width,
+                         uv.xMax() - uv.width * b.z / tr.width, uv.xMax()};
+    const float vs[4] = {uv.y, uv.y + uv.height * b.y / tr.height,
+                         uv.yMax() - uv.height * b.w / tr.height, uv.yMax()};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (row == 1 && col == 1 && !fillCenter) continue;

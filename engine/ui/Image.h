@@ -12,7 +12,13 @@ namespace engine {
 class Image : public Graphic {
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
-    enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+    enum class FillMethod {
+        Horizontal = 0,
+        Vertical = 1,
+        Radial90 = 2,
+        Radial180 = 3,
+        Radial360 = 4
+    };
 
     Ref<Sprite> sprite;
     Ref<Sprite> overrideSprite;  // shown instead of sprite while set (sprite-swap transitions)
@@ -51,6 +57,7 @@ QV_ENUM_TABLE(Image::Type, {Image::Type::Simple, "Simple"}, {Image::Type::Sliced
               {Image::Type::Tiled, "Tiled"}, {Image::Type::Filled, "Filled"})
 QV_ENUM_TABLE(Image::FillMethod, {Image::FillMethod::Horizontal, "Horizontal"},
               {Image::FillMethod::Vertical, "Vertical"}, {Image::FillMethod::Radial90, "Radial90"},
-              {Image::FillMethod::Radial180, "Radial180"}, {Image::FillMethod::Radial360, "Radial360"})
+              {Image::FillMethod::Radial180, "Radial180"},
+              {Image::FillMethod::Radial360, "Radial360"})
 
 }  // namespace engine

@@ -34,8 +34,12 @@ int CodePoints(const std::string& s) {
     return n;
 }
 
-bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+bool IsLetter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 }  // namespace
 
@@ -44,12 +48,17 @@ bool InputField::Accepts(char32_t c) const {
     if (c < 0x20 || c == 0x7F || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
     if (characterLimit > 0 && CodePoints(text) >= characterLimit) return false;
     switch (contentType) {
-        case ContentType::IntegerNumber: return IsDigit(c) || (c == '-' && text.empty());
+        case ContentType::IntegerNumber:
+            return IsDigit(c) || (c == '-' && text.empty());
         case ContentType::DecimalNumber:
-            return IsDigit(c) || (c == '-' && text.empty()) || (c == '.' && text.find('.') == std::string::npos);
-        case ContentType::Alphanumeric: return IsDigit(c) || IsLetter(c);
-        case ContentType::Pin: return IsDigit(c);
-        default: return true;
+            return IsDigit(c) || (c == '-' && text.empty()) ||
+                   (c == '.' && text.find('.') == std::string::npos);
+        case ContentType::Alphanumeric:
+            return IsDigit(c) || IsLetter(c);
+        case ContentType::Pin:
+            return IsDigit(c);
+        default:
+            return true;
     }
 }
 
@@ -67,7 +76,8 @@ void InputField::SetText(const std::string& value, bool sendCallback) {
     if (characterLimit > 0 && CodePoints(cut) > characterLimit) {
         size_t bytes = 0;
         for (int seen = 0; bytes < cut.size(); ++bytes) {
-            if ((static_cast<unsigned char>(cut[bytes]) & 0xC0) != 0x80 && seen++ == characterLimit) break;
+            if ((static_cast<unsigned char>(cut[bytes]) & 0xC0) != 0x80 && seen++ == characterLimit)
+                break;
         }
         cut.resize(bytes);
     }
@@ -115,7 +125,8 @@ void InputField::OnUpdateSelected(BaseEventData& eventData) {
     for (const UIKeyEvent& key : module->input()->keyEvents()) {
         if (key.keyCode == kBackspace || key.character == '\b') {
             Backspace();
-        } else if (key.keyCode == kReturn || key.keyCode == kKeypadEnter || key.character == '\n' || key.character == '\r') {
+        } else if (key.keyCode == kReturn || key.keyCode == kKeypadEnter || key.character == '\n' ||
+                   key.character == '\r') {
             if (lineType == LineType::MultiLineNewline) {
                 Append('\n');
             } else {

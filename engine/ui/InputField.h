@@ -13,11 +13,23 @@
 
 namespace engine {
 
-
-class InputField : public Selectable, public IPointerClickHandler, public IUpdateSelectedHandler, public ISubmitHandler {
+class InputField : public Selectable,
+                   public IPointerClickHandler,
+                   public IUpdateSelectedHandler,
+                   public ISubmitHandler {
 public:
-    enum class ContentType { Standard = 0, Autocorrected = 1, IntegerNumber = 2, DecimalNumber = 3, Alphanumeric = 4, Name = 5,
-                             EmailAddress = 6, Password = 7, Pin = 8, Custom = 9 };
+    enum class ContentType {
+        Standard = 0,
+        Autocorrected = 1,
+        IntegerNumber = 2,
+        DecimalNumber = 3,
+        Alphanumeric = 4,
+        Name = 5,
+        EmailAddress = 6,
+        Password = 7,
+        Pin = 8,
+        Custom = 9
+    };
     enum class LineType { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };
 
     // The key codes it handles (the engine's key numbering).
@@ -75,8 +87,10 @@ QV_ENUM_TABLE(InputField::ContentType, {InputField::ContentType::Standard, "Stan
               {InputField::ContentType::Autocorrected, "Autocorrected"},
               {InputField::ContentType::IntegerNumber, "IntegerNumber"},
               {InputField::ContentType::DecimalNumber, "DecimalNumber"},
-              {InputField::ContentType::Alphanumeric, "Alphanumeric"}, {InputField::ContentType::Name, "Name"},
-              {InputField::ContentType::EmailAddress, "EmailAddress"}, {InputField::ContentType::Password, "Password"},
+              {InputField::ContentType::Alphanumeric, "Alphanumeric"},
+              {InputField::ContentType::Name, "Name"},
+              {InputField::ContentType::EmailAddress, "EmailAddress"},
+              {InputField::ContentType::Password, "Password"},
               {InputField::ContentType::Pin, "Pin"}, {InputField::ContentType::Custom, "Custom"})
 QV_ENUM_TABLE(InputField::LineType, {InputField::LineType::SingleLine, "SingleLine"},
               {InputField::LineType::MultiLineSubmit, "MultiLineSubmit"},

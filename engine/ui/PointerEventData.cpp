@@ -18,7 +18,8 @@ void BaseEventData::selectedObject(GameObject* value) {
 }
 
 const Camera* PointerEventData::enterEventCamera() const {
-    return pointerCurrentRaycast.module ? pointerCurrentRaycast.module.get()->eventCamera() : nullptr;
+    return pointerCurrentRaycast.module ? pointerCurrentRaycast.module.get()->eventCamera()
+                                        : nullptr;
 }
 
 const Camera* PointerEventData::pressEventCamera() const {

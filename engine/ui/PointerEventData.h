@@ -59,7 +59,12 @@ public:
 class PointerEventData : public BaseEventData {
 public:
     enum class InputButton { Left = 0, Right = 1, Middle = 2 };
-    enum class FramePressState { Pressed = 0, Released = 1, PressedAndReleased = 2, NotChanged = 3 };
+    enum class FramePressState {
+        Pressed = 0,
+        Released = 1,
+        PressedAndReleased = 2,
+        NotChanged = 3
+    };
 
     using BaseEventData::BaseEventData;
 

@@ -39,7 +39,8 @@ bool PointerInputModule::MouseState::AnyReleasesThisFrame() const {
     return false;
 }
 
-PointerInputModule::ButtonState& PointerInputModule::MouseState::GetButtonState(PointerEventData::InputButton b) {
+PointerInputModule::ButtonState& PointerInputModule::MouseState::GetButtonState(
+    PointerEventData::InputButton b) {
     return states_[static_cast<int>(b)];
 }
 
@@ -63,7 +64,9 @@ bool PointerInputModule::GetPointerData(int id, PointerEventData*& data, bool cr
     return false;
 }
 
-void PointerInputModule::RemovePointerData(int id) { m_PointerData.erase(id); }
+void PointerInputModule::RemovePointerData(int id) {
+    m_PointerData.erase(id);
+}
 
 bool PointerInputModule::IsPointerOverGameObject(int pointerId) const {
     // -1 is the mouse (its left button record) as well as any pointer.
@@ -117,16 +120,20 @@ PointerInputModule::MouseState& PointerInputModule::GetMousePointerEventData(int
     middle->button = PointerEventData::InputButton::Middle;
 
     m_MouseState.SetButtonState(PointerEventData::InputButton::Left, StateForMouseButton(0), left);
-    m_MouseState.SetButtonState(PointerEventData::InputButton::Right, StateForMouseButton(1), right);
-    m_MouseState.SetButtonState(PointerEventData::InputButton::Middle, StateForMouseButton(2), middle);
+    m_MouseState.SetButtonState(PointerEventData::InputButton::Right, StateForMouseButton(1),
+                                right);
+    m_MouseState.SetButtonState(PointerEventData::InputButton::Middle, StateForMouseButton(2),
+                                middle);
     return m_MouseState;
 }
 
-void PointerInputModule::DeselectIfSelectionChanged(GameObject* currentOverGo, BaseEventData& pointerEvent) {
+void PointerInputModule::DeselectIfSelectionChanged(GameObject* currentOverGo,
+                                                    BaseEventData& pointerEvent) {
     EventSystem* es = eventSystem();
     if (!es) return;
     GameObject* selectHandler = ExecuteEvents::GetEventHandler<ISelectHandler>(currentOverGo);
-    if (selectHandler != es->currentSelectedGameObject()) es->SetSelectedGameObject(nullptr, &pointerEvent);
+    if (selectHandler != es->currentSelectedGameObject())
+        es->SetSelectedGameObject(nullptr, &pointerEvent);
 }
 
 void PointerInputModule::ProcessPress(PointerEventData& data, bool pressed, bool released) {
@@ -139,7 +146,8 @@ void PointerInputModule::ProcessPress(PointerEventData& data, bool pressed, bool
         data.pressPosition = data.position;
         data.pointerPressRaycast = data.pointerCurrentRaycast;
         DeselectIfSelectionChanged(currentOverGo, data);
-        if (data.pointerEnter.get() != currentOverGo) HandlePointerExitAndEnter(data, currentOverGo);
+        if (data.pointerEnter.get() != currentOverGo)
+            HandlePointerExitAndEnter(data, currentOverGo);
         GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
             currentOverGo, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
         GameObject* newClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
@@ -158,26 +166,32 @@ void PointerInputModule::ProcessPress(PointerEventData& data, bool pressed, bool
         data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(currentOverGo);
         if (data.pointerDrag) {
             ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-                data.pointerDrag.get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+                data.pointerDrag.get(),
+                [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
         }
     }
     if (released) {
         if (data.pointerPress) {
-            ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            ExecuteEvents::Execute<IPointerUpHandler>(
+                data.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         }
-        GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
+        GameObject* clickHandler =
+            ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
         if (data.pointerClick && data.pointerClick.get() == clickHandler && data.eligibleForClick) {
-            ExecuteEvents::Execute<IPointerClickHandler>(clickHandler, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+            ExecuteEvents::Execute<IPointerClickHandler>(
+                clickHandler, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
         }
         if (data.pointerDrag && data.dragging) {
-            ExecuteEvents::ExecuteHierarchy<IDropHandler>(currentOverGo, [&](IDropHandler& h) { h.OnDrop(data); });
+            ExecuteEvents::ExecuteHierarchy<IDropHandler>(currentOverGo,
+                                                          [&](IDropHandler& h) { h.OnDrop(data); });
         }
         data.eligibleForClick = false;
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
         data.pointerClick = nullptr;
         if (data.pointerDrag && data.dragging) {
-            ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+            ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.get(),
+                                                    [&](IEndDragHandler& h) { h.OnEndDrag(data); });
         }
         data.dragging = false;
         data.pointerDrag = nullptr;
@@ -196,21 +210,25 @@ void PointerInputModule::ProcessDrag(PointerEventData& data) {
     if (!data.pointerDrag || !data.IsPointerMoving()) return;
     const EventSystem* es = eventSystem();
     const float threshold = es ? static_cast<float>(es->pixelDragThreshold) : 10.0f;
-    if (!data.dragging && (!data.useDragThreshold || glm::length(data.pressPosition - data.position) >= threshold)) {
-        ExecuteEvents::Execute<IBeginDragHandler>(data.pointerDrag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+    if (!data.dragging &&
+        (!data.useDragThreshold || glm::length(data.pressPosition - data.position) >= threshold)) {
+        ExecuteEvents::Execute<IBeginDragHandler>(
+            data.pointerDrag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         data.dragging = true;
     }
     if (!data.dragging) return;
     if (data.pointerPress != data.pointerDrag) {
         if (data.pointerPress) {
-            ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            ExecuteEvents::Execute<IPointerUpHandler>(
+                data.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         }
         data.eligibleForClick = false;
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
     }
     if (data.pointerDrag) {
-        ExecuteEvents::Execute<IDragHandler>(data.pointerDrag.get(), [&](IDragHandler& h) { h.OnDrag(data); });
+        ExecuteEvents::Execute<IDragHandler>(data.pointerDrag.get(),
+                                             [&](IDragHandler& h) { h.OnDrag(data); });
     }
 }
 
@@ -223,12 +241,14 @@ void PointerInputModule::ProcessMouseEvent(int id) {
     ProcessDrag(leftData);
     for (auto b : {PointerEventData::InputButton::Right, PointerEventData::InputButton::Middle}) {
         ButtonState& s = state.GetButtonState(b);
-        ProcessPress(*s.eventData.buttonData, s.eventData.PressedThisFrame(), s.eventData.ReleasedThisFrame());
+        ProcessPress(*s.eventData.buttonData, s.eventData.PressedThisFrame(),
+                     s.eventData.ReleasedThisFrame());
         ProcessDrag(*s.eventData.buttonData);
     }
     if (leftData.IsScrolling()) {
-        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(leftData.pointerCurrentRaycast.gameObject.get(),
-                                                        [&](IScrollHandler& h) { h.OnScroll(leftData); });
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(
+            leftData.pointerCurrentRaycast.gameObject.get(),
+            [&](IScrollHandler& h) { h.OnScroll(leftData); });
     }
 }
 
@@ -248,7 +268,8 @@ bool PointerInputModule::ProcessTouchEvents() {
         data->pointerCurrentRaycast = FindFirstRaycast(m_RaycastResultCache);
         m_RaycastResultCache.clear();
         const bool pressed = touch.phase == UITouchPhase::Began;
-        const bool released = touch.phase == UITouchPhase::Ended || touch.phase == UITouchPhase::Canceled;
+        const bool released =
+            touch.phase == UITouchPhase::Ended || touch.phase == UITouchPhase::Canceled;
         ProcessPress(*data, pressed, released);
         if (!released) {
             ProcessMove(*data);

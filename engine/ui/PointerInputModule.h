@@ -18,7 +18,8 @@ public:
     static constexpr int kMouseMiddleId = -3;
 
     struct MouseButtonEventData {
-        PointerEventData::FramePressState buttonState = PointerEventData::FramePressState::NotChanged;
+        PointerEventData::FramePressState buttonState =
+            PointerEventData::FramePressState::NotChanged;
         PointerEventData* buttonData = nullptr;
         bool PressedThisFrame() const;
         bool ReleasedThisFrame() const;
@@ -34,8 +35,8 @@ public:
         bool AnyPressesThisFrame() const;
         bool AnyReleasesThisFrame() const;
         ButtonState& GetButtonState(PointerEventData::InputButton button);
-        void SetButtonState(PointerEventData::InputButton button, PointerEventData::FramePressState state,
-                            PointerEventData* data);
+        void SetButtonState(PointerEventData::InputButton button,
+                            PointerEventData::FramePressState state, PointerEventData* data);
 
     private:
         ButtonState states_[3] = {{PointerEventData::InputButton::Left, {}},

@@ -11,8 +11,10 @@ void RawImage::SetNativeSize() {
     RectTransform* rt = rectTransform();
     const Texture* t = texture.get();
     if (!rt || !t) return;
-    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, std::round(static_cast<float>(t->width()) * uvRect.width));
-    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, std::round(static_cast<float>(t->height()) * uvRect.height));
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
+                                  std::round(static_cast<float>(t->width()) * uvRect.width));
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
+                                  std::round(static_cast<float>(t->height()) * uvRect.height));
 }
 
 void RawImage::Draw(UIDrawContext& context) {

@@ -13,7 +13,9 @@ namespace engine {
 
 namespace {
 
-float Cross(const Vector2& a, const Vector2& b) { return a.x * b.y - a.y * b.x; }
+float Cross(const Vector2& a, const Vector2& b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 }  // namespace
 
@@ -88,7 +90,8 @@ void RectTransform::SyncSelf() const {
     auto* self = const_cast<RectTransform*>(this);
     const Vector2 reference = AnchorReference();
     // Moved through the Transform since we last wrote it: that move wins.
-    if (synced_ && Vector2(local.x, local.y) != written_) self->anchoredPosition_ = Vector2(local.x, local.y) - reference;
+    if (synced_ && Vector2(local.x, local.y) != written_)
+        self->anchoredPosition_ = Vector2(local.x, local.y) - reference;
     const Vector2 target = anchoredPosition_ + reference;
     if (target != Vector2(local.x, local.y)) t->localPosition({target.x, target.y, local.z});
     written_ = target;
@@ -132,7 +135,8 @@ void RectTransform::position(const Vector3& value) {
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
     const Rect r = rect();
-    return {Vector3(r.x, r.y, 0), Vector3(r.x, r.yMax(), 0), Vector3(r.xMax(), r.yMax(), 0), Vector3(r.xMax(), r.y, 0)};
+    return {Vector3(r.x, r.y, 0), Vector3(r.x, r.yMax(), 0), Vector3(r.xMax(), r.yMax(), 0),
+            Vector3(r.xMax(), r.y, 0)};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
@@ -168,7 +172,8 @@ bool RectTransform::ContainsScreenPoint(const Vector2& p, const Camera* camera) 
     return !(positive && negative) && r.width > 0 && r.height > 0;
 }
 
-bool RectTransform::ScreenPointToLocalPoint(const Vector2& p, const Camera* camera, Vector2& local) const {
+bool RectTransform::ScreenPointToLocalPoint(const Vector2& p, const Camera* camera,
+                                            Vector2& local) const {
     Sync();
     const Transform* t = transform();
     if (!t) return false;

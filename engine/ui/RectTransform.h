@@ -54,7 +54,8 @@ public:
     // Whether a screen point lies inside the (possibly turned) rectangle.
     bool ContainsScreenPoint(const Vector2& screenPoint, const Camera* camera) const;
     // A screen point in this rectangle's local plane; false when the camera looks along it.
-    bool ScreenPointToLocalPoint(const Vector2& screenPoint, const Camera* camera, Vector2& local) const;
+    bool ScreenPointToLocalPoint(const Vector2& screenPoint, const Camera* camera,
+                                 Vector2& local) const;
 
     // Brings the Transform of this object and of its ancestors in step with their rectangles.
     void Sync() const;

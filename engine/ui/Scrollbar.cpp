@@ -8,15 +8,19 @@
 namespace engine {
 
 bool Scrollbar::vertical() const {
-    return direction == Slider::Direction::BottomToTop || direction == Slider::Direction::TopToBottom;
+    return direction == Slider::Direction::BottomToTop ||
+           direction == Slider::Direction::TopToBottom;
 }
 bool Scrollbar::reversed() const {
-    return direction == Slider::Direction::RightToLeft || direction == Slider::Direction::TopToBottom;
+    return direction == Slider::Direction::RightToLeft ||
+           direction == Slider::Direction::TopToBottom;
 }
 
 float Scrollbar::Stepped(float v) const {
     v = std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f);
-    if (numberOfSteps > 1) v = std::round(v * static_cast<float>(numberOfSteps - 1)) / static_cast<float>(numberOfSteps - 1);
+    if (numberOfSteps > 1)
+        v = std::round(v * static_cast<float>(numberOfSteps - 1)) /
+            static_cast<float>(numberOfSteps - 1);
     return v;
 }
 
@@ -38,16 +42,21 @@ void Scrollbar::UpdateVisuals() {
     handle->anchorMax[axis] = start + s;
 }
 
-void Scrollbar::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Scrollbar::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void Scrollbar::OnBeginDrag(PointerEventData&) {}
 
 void Scrollbar::OnDrag(PointerEventData& eventData) {
-    if (eventData.button != PointerEventData::InputButton::Left || !IsActive() || !IsInteractable()) return;
-    const RectTransform* track = handleRect ? handleRect->parentRect() : GetComponent<RectTransform>();
+    if (eventData.button != PointerEventData::InputButton::Left || !IsActive() || !IsInteractable())
+        return;
+    const RectTransform* track =
+        handleRect ? handleRect->parentRect() : GetComponent<RectTransform>();
     if (!track) return;
     // The handle's centre follows the pointer over the part of the track it can travel.
-    const float f = Slider::FractionAlong(*track, eventData.position, eventData.pressEventCamera(), vertical(), reversed());
+    const float f = Slider::FractionAlong(*track, eventData.position, eventData.pressEventCamera(),
+                                          vertical(), reversed());
     const float s = std::clamp(size, 0.0f, 1.0f);
     Set(s >= 1.0f ? 0.0f : (f - s / 2.0f) / (1.0f - s));
 }

@@ -10,7 +10,10 @@
 
 namespace engine {
 
-class Scrollbar : public Selectable, public IDragHandler, public IBeginDragHandler, public IInitializePotentialDragHandler {
+class Scrollbar : public Selectable,
+                  public IDragHandler,
+                  public IBeginDragHandler,
+                  public IInitializePotentialDragHandler {
 public:
     Ref<RectTransform> handleRect;
     Slider::Direction direction = Slider::Direction::LeftToRight;

@@ -36,7 +36,9 @@ Vector3 EdgePoint(const RectTransform* rt, const Transform* t, const Vector3& di
 }
 }  // namespace
 
-const std::vector<Selectable*>& Selectable::allSelectablesArray() { return Registry(); }
+const std::vector<Selectable*>& Selectable::allSelectablesArray() {
+    return Registry();
+}
 
 bool Selectable::IsInteractable() const {
     return interactable && CanvasGroup::AllowsInteraction(gameObject());
@@ -64,12 +66,13 @@ void Selectable::EvaluateAndTransition(bool instant) {
     if (transition == Transition::ColorTint && g) {
         const Color* tints[] = {&colors.normalColor, &colors.highlightedColor, &colors.pressedColor,
                                 &colors.selectedColor, &colors.disabledColor};
-        g->CrossFadeColor(*tints[static_cast<int>(state)] * colors.colorMultiplier, instant ? 0.0f : colors.fadeDuration,
-                          true, true);
+        g->CrossFadeColor(*tints[static_cast<int>(state)] * colors.colorMultiplier,
+                          instant ? 0.0f : colors.fadeDuration, true, true);
     } else if (transition == Transition::SpriteSwap) {
         if (auto* image = dynamic_cast<Image*>(g)) {
-            const Ref<Sprite>* sprites[] = {nullptr, &spriteState.highlightedSprite, &spriteState.pressedSprite,
-                                            &spriteState.selectedSprite, &spriteState.disabledSprite};
+            const Ref<Sprite>* sprites[] = {nullptr, &spriteState.highlightedSprite,
+                                            &spriteState.pressedSprite, &spriteState.selectedSprite,
+                                            &spriteState.disabledSprite};
             const Ref<Sprite>* s = sprites[static_cast<int>(state)];
             image->overrideSprite = s ? s->get() : nullptr;
         }
@@ -81,7 +84,8 @@ void Selectable::Awake() {
 }
 
 void Selectable::OnEnable() {
-    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
+    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end())
+        Registry().push_back(this);
     hasSelection_ = IsSelectedByEventSystem();
     EvaluateAndTransition(true);
 }
@@ -94,7 +98,9 @@ void Selectable::OnDisable() {
     }
 }
 
-void Selectable::LateUpdate() { EvaluateAndTransition(false); }
+void Selectable::LateUpdate() {
+    EvaluateAndTransition(false);
+}
 
 void Selectable::Select() {
     EventSystem* es = EventSystem::current();
@@ -115,7 +121,8 @@ void Selectable::OnPointerExit(PointerEventData&) {
 void Selectable::OnPointerDown(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left) return;
     if (IsInteractable() && navigation.mode != Navigation::Mode::None) {
-        if (EventSystem* es = EventSystem::current()) es->SetSelectedGameObject(gameObject(), &eventData);
+        if (EventSystem* es = EventSystem::current())
+            es->SetSelectedGameObject(gameObject(), &eventData);
     }
     isPointerDown_ = true;
     EvaluateAndTransition(false);
@@ -149,11 +156,13 @@ Selectable* Selectable::FindSelectable(const Vector3& direction) const {
     Selectable* found = nullptr;
     Selectable* wrapFound = nullptr;
     for (Selectable* s : Registry()) {
-        if (s == this || !s->IsInteractable() || s->navigation.mode == Navigation::Mode::None) continue;
+        if (s == this || !s->IsInteractable() || s->navigation.mode == Navigation::Mode::None)
+            continue;
         const RectTransform* srt = s->GetComponent<RectTransform>();
         if (srt) srt->Sync();
-        const Vector3 centre = srt ? srt->position() + (s->transform()->TransformVector({srt->rect().center(), 0})) :
-                                     s->transform()->position();
+        const Vector3 centre =
+            srt ? srt->position() + (s->transform()->TransformVector({srt->rect().center(), 0}))
+                : s->transform()->position();
         const Vector3 to = centre - origin;
         const float along = glm::dot(dir, to);
         if (navigation.wrapAround && along < 0.0f) {
@@ -178,7 +187,8 @@ Selectable* Selectable::FindSelectable(const Vector3& direction) const {
 
 Selectable* Selectable::FindSelectableOnLeft() const {
     if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnLeft.get();
-    if (navigation.mode == Navigation::Mode::Horizontal || navigation.mode == Navigation::Mode::Automatic) {
+    if (navigation.mode == Navigation::Mode::Horizontal ||
+        navigation.mode == Navigation::Mode::Automatic) {
         return FindSelectable(transform()->rotation() * Vector3(-1, 0, 0));
     }
     return nullptr;
@@ -186,7 +196,8 @@ Selectable* Selectable::FindSelectableOnLeft() const {
 
 Selectable* Selectable::FindSelectableOnRight() const {
     if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnRight.get();
-    if (navigation.mode == Navigation::Mode::Horizontal || navigation.mode == Navigation::Mode::Automatic) {
+    if (navigation.mode == Navigation::Mode::Horizontal ||
+        navigation.mode == Navigation::Mode::Automatic) {
         return FindSelectable(transform()->rotation() * Vector3(1, 0, 0));
     }
     return nullptr;
@@ -194,7 +205,8 @@ Selectable* Selectable::FindSelectableOnRight() const {
 
 Selectable* Selectable::FindSelectableOnUp() const {
     if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnUp.get();
-    if (navigation.mode == Navigation::Mode::Vertical || navigation.mode == Navigation::Mode::Automatic) {
+    if (navigation.mode == Navigation::Mode::Vertical ||
+        navigation.mode == Navigation::Mode::Automatic) {
         return FindSelectable(transform()->rotation() * Vector3(0, 1, 0));
     }
     return nullptr;
@@ -202,7 +214,8 @@ Selectable* Selectable::FindSelectableOnUp() const {
 
 Selectable* Selectable::FindSelectableOnDown() const {
     if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnDown.get();
-    if (navigation.mode == Navigation::Mode::Vertical || navigation.mode == Navigation::Mode::Automatic) {
+    if (navigation.mode == Navigation::Mode::Vertical ||
+        navigation.mode == Navigation::Mode::Automatic) {
         return FindSelectable(transform()->rotation() * Vector3(0, -1, 0));
     }
     return nullptr;
@@ -217,11 +230,20 @@ void Selectable::Navigate(AxisEventData& eventData, Selectable* target) {
 
 void Selectable::OnMove(AxisEventData& eventData) {
     switch (eventData.moveDir) {
-        case MoveDirection::Right: Navigate(eventData, FindSelectableOnRight()); break;
-        case MoveDirection::Up: Navigate(eventData, FindSelectableOnUp()); break;
-        case MoveDirection::Left: Navigate(eventData, FindSelectableOnLeft()); break;
-        case MoveDirection::Down: Navigate(eventData, FindSelectableOnDown()); break;
-        case MoveDirection::None: break;
+        case MoveDirection::Right:
+            Navigate(eventData, FindSelectableOnRight());
+            break;
+        case MoveDirection::Up:
+            Navigate(eventData, FindSelectableOnUp());
+            break;
+        case MoveDirection::Left:
+            Navigate(eventData, FindSelectableOnLeft());
+            break;
+        case MoveDirection::Down:
+            Navigate(eventData, FindSelectableOnDown());
+            break;
+        case MoveDirection::None:
+            break;
     }
 }
 

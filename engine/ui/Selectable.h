@@ -72,7 +72,8 @@ struct Navigation {
         QV_FIELD(selectOnRight);
     }
 };
-QV_ENUM_TABLE(Navigation::Mode, {Navigation::Mode::None, "None"}, {Navigation::Mode::Horizontal, "Horizontal"},
+QV_ENUM_TABLE(Navigation::Mode, {Navigation::Mode::None, "None"},
+              {Navigation::Mode::Horizontal, "Horizontal"},
               {Navigation::Mode::Vertical, "Vertical"}, {Navigation::Mode::Automatic, "Automatic"},
               {Navigation::Mode::Explicit, "Explicit"})
 
@@ -86,7 +87,13 @@ class Selectable : public UIBehaviour,
                    public IMoveHandler {
 public:
     enum class Transition { None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3 };
-    enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
+    enum class SelectionState {
+        Normal = 0,
+        Highlighted = 1,
+        Pressed = 2,
+        Selected = 3,
+        Disabled = 4
+    };
 
     Navigation navigation;
     Transition transition = Transition::ColorTint;
@@ -151,7 +158,8 @@ private:
 };
 
 QV_ENUM_TABLE(Selectable::Transition, {Selectable::Transition::None, "None"},
-              {Selectable::Transition::ColorTint, "ColorTint"}, {Selectable::Transition::SpriteSwap, "SpriteSwap"},
+              {Selectable::Transition::ColorTint, "ColorTint"},
+              {Selectable::Transition::SpriteSwap, "SpriteSwap"},
               {Selectable::Transition::Animation, "Animation"})
 
 }  // namespace engine

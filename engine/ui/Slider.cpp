@@ -48,8 +48,8 @@ void Slider::UpdateVisuals() {
     }
 }
 
-float Slider::FractionAlong(const RectTransform& track, const Vector2& screenPoint, const Camera* camera, bool vertical,
-                            bool reversed) {
+float Slider::FractionAlong(const RectTransform& track, const Vector2& screenPoint,
+                            const Camera* camera, bool vertical, bool reversed) {
     Vector2 local;
     if (!track.ScreenPointToLocalPoint(screenPoint, camera, local)) return 0.0f;
     const Rect r = track.rect();
@@ -67,21 +67,26 @@ void Slider::FollowPointer(const PointerEventData& eventData) {
     if (!track && handleRect) track = handleRect->parentRect();
     if (!track) track = GetComponent<RectTransform>();
     if (!track) return;
-    normalizedValue(FractionAlong(*track, eventData.position, eventData.pressEventCamera(), vertical(), reversed()));
+    normalizedValue(FractionAlong(*track, eventData.position, eventData.pressEventCamera(),
+                                  vertical(), reversed()));
 }
 
 void Slider::OnPointerDown(PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
-    if (eventData.button != PointerEventData::InputButton::Left || !IsActive() || !IsInteractable()) return;
+    if (eventData.button != PointerEventData::InputButton::Left || !IsActive() || !IsInteractable())
+        return;
     FollowPointer(eventData);
 }
 
 void Slider::OnDrag(PointerEventData& eventData) {
-    if (eventData.button != PointerEventData::InputButton::Left || !IsActive() || !IsInteractable()) return;
+    if (eventData.button != PointerEventData::InputButton::Left || !IsActive() || !IsInteractable())
+        return;
     FollowPointer(eventData);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 float Slider::StepAlong(MoveDirection move, bool vertical, bool reversed, float step) {
     const bool along = vertical ? (move == MoveDirection::Up || move == MoveDirection::Down)
@@ -92,7 +97,8 @@ float Slider::StepAlong(MoveDirection move, bool vertical, bool reversed, float 
 }
 
 void Slider::OnMove(AxisEventData& eventData) {
-    const float delta = StepAlong(eventData.moveDir, vertical(), reversed(), wholeNumbers ? 1.0f : (maxValue - minValue) * 0.1f);
+    const float delta = StepAlong(eventData.moveDir, vertical(), reversed(),
+                                  wholeNumbers ? 1.0f : (maxValue - minValue) * 0.1f);
     if (!IsActive() || !IsInteractable() || delta == 0.0f) {
         Selectable::OnMove(eventData);
         return;

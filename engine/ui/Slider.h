@@ -32,8 +32,8 @@ public:
     void SetValueWithoutNotify(float newValue) { Set(newValue, false); }
 
     // Where a screen point lies along a track rectangle, 0..1 in the direction given.
-    static float FractionAlong(const RectTransform& track, const Vector2& screenPoint, const Camera* camera,
-                               bool vertical, bool reversed);
+    static float FractionAlong(const RectTransform& track, const Vector2& screenPoint,
+                               const Camera* camera, bool vertical, bool reversed);
     // The signed step a move takes along a control's direction; 0 for moves across it.
     static float StepAlong(MoveDirection move, bool vertical, bool reversed, float step);
 
@@ -56,15 +56,20 @@ public:
     }
 
 private:
-    bool vertical() const { return direction == Direction::BottomToTop || direction == Direction::TopToBottom; }
-    bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+    bool vertical() const {
+        return direction == Direction::BottomToTop || direction == Direction::TopToBottom;
+    }
+    bool reversed() const {
+        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    }
     float Clamp(float v) const;
     void UpdateVisuals();
     void FollowPointer(const PointerEventData& eventData);
 };
 
 QV_ENUM_TABLE(Slider::Direction, {Slider::Direction::LeftToRight, "LeftToRight"},
-              {Slider::Direction::RightToLeft, "RightToLeft"}, {Slider::Direction::BottomToTop, "BottomToTop"},
+              {Slider::Direction::RightToLeft, "RightToLeft"},
+              {Slider::Direction::BottomToTop, "BottomToTop"},
               {Slider::Direction::TopToBottom, "TopToBottom"})
 
 }  // namespace engine

@@ -22,7 +22,8 @@ bool StandaloneInputModule::SendUpdateEventToSelectedObject() {
     GameObject* selected = es ? es->currentSelectedGameObject() : nullptr;
     if (!selected) return false;
     BaseEventData& data = GetBaseEventData();
-    ExecuteEvents::Execute<IUpdateSelectedHandler>(selected, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(
+        selected, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
     return data.used();
 }
 
@@ -39,7 +40,8 @@ bool StandaloneInputModule::SendMoveEventToSelectedObject() {
     EventSystem* es = eventSystem();
     AxisEventData& data = GetAxisEventData(move.x, move.y, 0.6f);
     if (data.moveDir != MoveDirection::None && es && es->currentSelectedGameObject()) {
-        ExecuteEvents::Execute<IMoveHandler>(es->currentSelectedGameObject(), [&](IMoveHandler& h) { h.OnMove(data); });
+        ExecuteEvents::Execute<IMoveHandler>(es->currentSelectedGameObject(),
+                                             [&](IMoveHandler& h) { h.OnMove(data); });
     }
     const float rate = inputActionsPerSecond > 0.0f ? 1.0f / inputActionsPerSecond : 0.1f;
     nextActionTime_ = time + (similarDirection && consecutiveMoves_ >= 1 ? rate : repeatDelay);
@@ -54,10 +56,12 @@ bool StandaloneInputModule::SendSubmitEventToSelectedObject() {
     if (!selected) return false;
     BaseEventData& data = GetBaseEventData();
     if (input()->GetButtonDown(submitButton)) {
-        ExecuteEvents::Execute<ISubmitHandler>(selected, [&](ISubmitHandler& h) { h.OnSubmit(data); });
+        ExecuteEvents::Execute<ISubmitHandler>(selected,
+                                               [&](ISubmitHandler& h) { h.OnSubmit(data); });
     }
     if (input()->GetButtonDown(cancelButton)) {
-        ExecuteEvents::Execute<ICancelHandler>(selected, [&](ICancelHandler& h) { h.OnCancel(data); });
+        ExecuteEvents::Execute<ICancelHandler>(selected,
+                                               [&](ICancelHandler& h) { h.OnCancel(data); });
     }
     return data.used();
 }

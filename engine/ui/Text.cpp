@@ -25,8 +25,9 @@ void Text::Rebuild() {
     const Rect r = rt ? rt->rect() : Rect();
     const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     const int fontId = font ? font->GetInstanceID() : 0;
-    if (builtText_ == text && builtFontId_ == fontId && builtSize_ == fontSize && builtStyle_ == static_cast<int>(fontStyle) &&
-        builtWidth_ == r.width && builtSpacing_ == lineSpacing && builtRich_ == supportRichText && builtWrap_ == wrap &&
+    if (builtText_ == text && builtFontId_ == fontId && builtSize_ == fontSize &&
+        builtStyle_ == static_cast<int>(fontStyle) && builtWidth_ == r.width &&
+        builtSpacing_ == lineSpacing && builtRich_ == supportRichText && builtWrap_ == wrap &&
         !resizeTextForBestFit) {
         return;
     }
@@ -87,7 +88,9 @@ void Text::Draw(UIDrawContext& context) {
     const Color base = DrawColor();
     int remaining = maxVisibleCharacters < 0 ? -1 : maxVisibleCharacters;
     for (const TextLine& line : layout_.lines()) {
-        if (verticalOverflow == VerticalWrapMode::Truncate && line.y + line.height > r.height + 0.5f) break;
+        if (verticalOverflow == VerticalWrapMode::Truncate &&
+            line.y + line.height > r.height + 0.5f)
+            break;
         const Vector2 o = layout_.LineOrigin(line, area, alignment);
         for (std::uint32_t i = line.firstRun; i < line.firstRun + line.runCount; ++i) {
             if (remaining == 0) return;
@@ -97,7 +100,9 @@ void Text::Draw(UIDrawContext& context) {
                 // Cut after the visible code points.
                 size_t bytes = 0;
                 for (int seen = 0; bytes < s.size(); ++bytes) {
-                    if ((static_cast<unsigned char>(s[bytes]) & 0xC0) != 0x80 && seen++ == remaining) break;
+                    if ((static_cast<unsigned char>(s[bytes]) & 0xC0) != 0x80 &&
+                        seen++ == remaining)
+                        break;
                 }
                 s = s.substr(0, bytes);
                 remaining = 0;

@@ -16,9 +16,11 @@
 namespace engine {
 
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
-QV_ENUM_TABLE(HorizontalWrapMode, {HorizontalWrapMode::Wrap, "Wrap"}, {HorizontalWrapMode::Overflow, "Overflow"})
+QV_ENUM_TABLE(HorizontalWrapMode, {HorizontalWrapMode::Wrap, "Wrap"},
+              {HorizontalWrapMode::Overflow, "Overflow"})
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
-QV_ENUM_TABLE(VerticalWrapMode, {VerticalWrapMode::Truncate, "Truncate"}, {VerticalWrapMode::Overflow, "Overflow"})
+QV_ENUM_TABLE(VerticalWrapMode, {VerticalWrapMode::Truncate, "Truncate"},
+              {VerticalWrapMode::Overflow, "Overflow"})
 
 class Text : public Graphic {
 public:

@@ -28,7 +28,9 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button == PointerEventData::InputButton::Left) Flip();
 }
 
-void Toggle::OnSubmit(BaseEventData&) { Flip(); }
+void Toggle::OnSubmit(BaseEventData&) {
+    Flip();
+}
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();

@@ -31,11 +31,12 @@ public:
     // A local rectangle's corners in frame pixels: the image's top left, top right, bottom
     // right and bottom left (the local rectangle's top is its yMax).
     std::array<Vector2, 4> FrameCorners(const RectTransform& rt, const Rect& local) const;
-    void Quad(const RectTransform& rt, const Rect& local, const Texture* texture, const Rect& uv, const Color& color);
+    void Quad(const RectTransform& rt, const Rect& local, const Texture* texture, const Rect& uv,
+              const Color& color);
     // A line of text whose top left is at a local point; the font is rendered at the size the
     // line covers on screen.
-    void Text(const RectTransform& rt, const Vector2& localTopLeft, std::string_view text, const Font* font,
-              int fontSize, FontStyle style, const Color& color);
+    void Text(const RectTransform& rt, const Vector2& localTopLeft, std::string_view text,
+              const Font* font, int fontSize, FontStyle style, const Color& color);
 
 private:
     DrawList& list_;

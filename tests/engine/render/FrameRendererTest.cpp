@@ -27,7 +27,8 @@ namespace {
 
 // Frame pixels are addressed from the top, as GUI rectangles are.
 Color32 At(const FrameImage& image, int x, int yFromTop) {
-    return image.pixels[static_cast<size_t>(image.height - 1 - yFromTop) * static_cast<size_t>(image.width) +
+    return image.pixels[static_cast<size_t>(image.height - 1 - yFromTop) *
+                            static_cast<size_t>(image.width) +
                         static_cast<size_t>(x)];
 }
 
@@ -189,8 +190,8 @@ TEST_F(FrameDrawing, AGrabAtTheEndOfTheFrameSeesThatFrameAndReadPixelsCopiesABlo
 
 TEST(Textures, PngBytesAndResourceFilesRoundTripBottomRowFirst) {
     Texture2D t(3, 2);
-    t.SetPixel(0, 0, Color::red());    // bottom left
-    t.SetPixel(2, 1, Color::blue());   // top right
+    t.SetPixel(0, 0, Color::red());   // bottom left
+    t.SetPixel(2, 1, Color::blue());  // top right
     const auto png = t.EncodeToPNG();
     ASSERT_FALSE(png.empty());
     Texture2D back;

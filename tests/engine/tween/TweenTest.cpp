@@ -24,12 +24,17 @@ TEST(Easing, EveryCurveRunsFromZeroToOneAndKnownPointsHold) {
         EXPECT_NEAR(Easing::Evaluate(e.value, 1.0f), 1.0f, 1e-5f) << e.name;
         EXPECT_NEAR(Easing::Evaluate(e.value, 2.0f), 1.0f, 1e-5f) << e.name;  // clamped
     }
-    struct Case { Ease ease; float t; float expected; };
-    const Case cases[] = {{Ease::Linear, 0.3f, 0.3f},     {Ease::InQuad, 0.5f, 0.25f},
-                          {Ease::OutQuad, 0.5f, 0.75f},   {Ease::InOutQuad, 0.25f, 0.125f},
-                          {Ease::InOutSine, 0.5f, 0.5f},  {Ease::OutCubic, 0.5f, 0.875f},
+    struct Case {
+        Ease ease;
+        float t;
+        float expected;
+    };
+    const Case cases[] = {{Ease::Linear, 0.3f, 0.3f},        {Ease::InQuad, 0.5f, 0.25f},
+                          {Ease::OutQuad, 0.5f, 0.75f},      {Ease::InOutQuad, 0.25f, 0.125f},
+                          {Ease::InOutSine, 0.5f, 0.5f},     {Ease::OutCubic, 0.5f, 0.875f},
                           {Ease::OutBounce, 0.5f, 0.765625f}};
-    for (const Case& c : cases) EXPECT_NEAR(Easing::Evaluate(c.ease, c.t), c.expected, 1e-4f) << EnumName(c.ease);
+    for (const Case& c : cases)
+        EXPECT_NEAR(Easing::Evaluate(c.ease, c.t), c.expected, 1e-4f) << EnumName(c.ease);
     EXPECT_LT(Easing::Evaluate(Ease::InBack, 0.2f), 0.0f);  // swings back first
 }
 
@@ -96,7 +101,8 @@ TEST_F(Tweening, ATweenStopsQuietlyWhenItsTargetIsDestroyedAndKillCanComplete) {
     bool aCompleted = false;
     bool bCompleted = false;
     Tweens::Move(a->transform(), {5, 0, 0}, 1.0f)->OnComplete([&] { aCompleted = true; });
-    const int bId = Tweens::Move(b->transform(), {5, 0, 0}, 1.0f)->OnComplete([&] { bCompleted = true; })->id();
+    const int bId =
+        Tweens::Move(b->transform(), {5, 0, 0}, 1.0f)->OnComplete([&] { bCompleted = true; })->id();
     game.Step();
     game.host().DestroyImmediate(a);
     EXPECT_EQ(tweens().Kill(bId, true), 1);

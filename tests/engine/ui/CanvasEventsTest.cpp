@@ -71,7 +71,8 @@ protected:
         ASSERT_TRUE(game.Open("UI"));
         for (const char* name : {"Play", "Quit", "Options"}) {
             Button* b = Find(name)->GetComponent<Button>();
-            connections.emplace_back(b->onClick.Subscribe([this, name] { clicks.push_back(name); }));
+            connections.emplace_back(
+                b->onClick.Subscribe([this, name] { clicks.push_back(name); }));
         }
     }
     void TearDown() override {
@@ -104,7 +105,9 @@ TEST_F(CanvasEvents, TheLayoutFollowsAnchorsAndTheFrameShowsTheCanvas) {
     game.Step();
     const FrameImage* f = FrameCapture::LastFrame();
     ASSERT_NE(f, nullptr);
-    auto at = [&](int x, int y) { return f->pixels[static_cast<size_t>(y * f->width + x)]; };  // y from the bottom
+    auto at = [&](int x, int y) {
+        return f->pixels[static_cast<size_t>(y * f->width + x)];
+    };  // y from the bottom
     EXPECT_EQ(at(10, 10), Color32(0, 0, 255, 255));
     EXPECT_EQ(at(55, 85), Color32(255, 0, 0, 255));
     EXPECT_EQ(at(205, 95), Color32(0, 255, 0, 255));
@@ -174,8 +177,12 @@ TEST_F(CanvasEvents, KeysMoveTheSelectionWithARepeatDelayAndSubmitClicks) {
 TEST_F(CanvasEvents, ThePointerEntersAndExitsObjectsAsItMoves) {
     std::vector<std::string> seen;
     auto* trigger = Find("Quit")->GetComponent<EventTrigger>();
-    trigger->AddEntry(EventTriggerType::PointerEnter).callback.Subscribe([&](BaseEventData&) { seen.push_back("enter"); });
-    trigger->AddEntry(EventTriggerType::PointerExit).callback.Subscribe([&](BaseEventData&) { seen.push_back("exit"); });
+    trigger->AddEntry(EventTriggerType::PointerEnter).callback.Subscribe([&](BaseEventData&) {
+        seen.push_back("enter");
+    });
+    trigger->AddEntry(EventTriggerType::PointerExit).callback.Subscribe([&](BaseEventData&) {
+        seen.push_back("exit");
+    });
     for (Vector2 p : {Vector2(10, 10), Vector2(190, 100), Vector2(210, 100), Vector2(300, 100)}) {
         InjectedInput::Default().SetMousePosition(p);
         game.Step();

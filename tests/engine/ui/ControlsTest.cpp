@@ -37,9 +37,12 @@ TEST(CanvasScalerFactor, FollowsTheScreenByModeAndMatch) {
     // 1600 x 600 against 800 x 600: width ratio 2, height ratio 1.
     const Case cases[] = {
         {CanvasScaler::ScaleMode::ConstantPixelSize, {}, 0, 1.5f},  // its own scaleFactor
-        {CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0, 2},
-        {CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 1, 1},
-        {CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.5f, 1.5f},
+        {CanvasScaler::ScaleMode::ScaleWithScreenSize,
+         CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0, 2},
+        {CanvasScaler::ScaleMode::ScaleWithScreenSize,
+         CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 1, 1},
+        {CanvasScaler::ScaleMode::ScaleWithScreenSize,
+         CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.5f, 1.5f},
         {CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::Expand, 0, 1},
         {CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::Shrink, 0, 2},
     };
@@ -49,7 +52,8 @@ TEST(CanvasScalerFactor, FollowsTheScreenByModeAndMatch) {
         s.uiScaleMode = c.mode;
         s.screenMatchMode = c.match;
         s.matchWidthOrHeight = c.matchValue;
-        EXPECT_FLOAT_EQ(s.ComputeScaleFactor(1600, 600), c.expected) << EnumName(c.match) << " " << c.matchValue;
+        EXPECT_FLOAT_EQ(s.ComputeScaleFactor(1600, 600), c.expected)
+            << EnumName(c.match) << " " << c.matchValue;
     }
 }
 
@@ -118,7 +122,7 @@ TEST_F(Controls, ASliderFollowsThePointerAlongItsTrackAndMovesInSteps) {
     slider->wholeNumbers = true;
     std::vector<float> values;
     ScopedConnection c = slider->onValueChanged.Subscribe([&](float v) { values.push_back(v); });
-    ClickAt({250, 100});  // three quarters along
+    ClickAt({250, 100});             // three quarters along
     EXPECT_EQ(slider->value, 8.0f);  // 7.5 rounds to a whole 8
     EXPECT_FLOAT_EQ(slider->fillRect->anchorMax.x, 0.8f);
     // Dragging past the end holds at the maximum.
@@ -149,12 +153,13 @@ TEST_F(Controls, AFieldTakesTypedCharactersOfItsTypeUpToItsLimit) {
     field->contentType = InputField::ContentType::DecimalNumber;
     field->characterLimit = 5;
     std::vector<std::string> ended;
-    ScopedConnection c = field->onEndEdit.Subscribe([&](const std::string& t) { ended.push_back(t); });
+    ScopedConnection c =
+        field->onEndEdit.Subscribe([&](const std::string& t) { ended.push_back(t); });
     ClickAt({200, 100});
     EXPECT_TRUE(field->isFocused());
     for (char32_t ch : std::u32string(U"-1a.5.2")) InjectedInput::Default().Type({0, ch, false});
     game.Step();
-    EXPECT_EQ(field->text, "-1.52");  // the letter and the second point are refused
+    EXPECT_EQ(field->text, "-1.52");                 // the letter and the second point are refused
     InjectedInput::Default().Type({0, '9', false});  // at the limit
     InjectedInput::Default().Type({InputField::kBackspace, 0, false});
     InjectedInput::Default().Type({InputField::kReturn, 0, false});
