@@ -27,7 +27,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData,
     canvas->rootCanvas()->UpdateLayout();
     const Camera* camera = eventCamera();
     if (!canvas->drawsAsOverlay() && !camera) return;
-    std::vector<Graphic*> graphics;
+    std::vector<Graphic*>& graphics = graphics_;
+    graphics.clear();
     gameObject()->GetComponentsInChildren<Graphic>(graphics);
     const size_t first = results.size();
     // Children come after their parents and later siblings after earlier ones: draw order.

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Canvas;
+class Graphic;
 
 class GraphicRaycaster : public BaseRaycaster {
 public:
@@ -22,6 +23,9 @@ public:
         QV_BASE(BaseRaycaster);
         QV_FIELD(ignoreReversedGraphics);
     }
+
+private:
+    std::vector<Graphic*> graphics_;  // kept between casts: casting runs every frame
 };
 
 }  // namespace engine

@@ -12,7 +12,9 @@
 #include "engine/core/ResourceStore.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUIEvent.h"
+#include "engine/platform/Storage.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColorSpace.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
@@ -186,6 +188,19 @@ TEST_F(FrameDrawing, AGrabAtTheEndOfTheFrameSeesThatFrameAndReadPixelsCopiesABlo
     RenderTexture::active(nullptr);
     RenderTexture::ReleaseTemporary(rt);
     EXPECT_EQ(small.GetPixel(50, 25), Color::white());
+
+    // The same frame as a file; its pixels linear for games that keep textures linear.
+    qvtest::TempFolder folder;
+    ASSERT_TRUE(ScreenCapture::CaptureScreenshot(folder.path() / "shot.png"));
+    const std::optional<std::string> bytes = Storage::ReadFile(folder.path() / "shot.png");
+    ASSERT_TRUE(bytes);
+    Texture2D file;
+    ASSERT_TRUE(file.LoadImage(std::vector<std::uint8_t>(bytes->begin(), bytes->end())));
+    EXPECT_EQ(file.width(), 200);
+    EXPECT_EQ(file.GetPixel(10, 10), Color::white());
+    EXPECT_NEAR(ColorSpace::GammaToLinearSpace(0.5f), 0.21404f, 1e-4f);
+    EXPECT_EQ(ColorSpace::ToLinear(Color32(255, 128, 0, 77)), Color32(255, 55, 0, 77));
+    EXPECT_NEAR(ColorSpace::LinearToGammaSpace(ColorSpace::GammaToLinearSpace(0.3f)), 0.3f, 1e-5f);
 }
 
 TEST(Textures, PngBytesAndResourceFilesRoundTripBottomRowFirst) {
