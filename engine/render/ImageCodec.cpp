@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <limits>
 
 #include "engine/render/Texture.h"
 
@@ -46,12 +49,28 @@ bool ImageCodec::Decode(std::span<const std::uint8_t> bytes, DecodedImage& out,
         error = "no image data";
         return false;
     }
+    // Only the formats games ship: SDL2_image's other readers (SVG, XCF ...) are not trusted
+    // with outside bytes.
+    static constexpr std::uint8_t kPng[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    const bool png =
+        bytes.size() >= sizeof kPng && std::equal(std::begin(kPng), std::end(kPng), bytes.begin());
+    const bool jpeg = bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+    if (!png && !jpeg) {
+        error = "not a PNG or JPEG image";
+        return false;
+    }
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        error = "image file too large";
+        return false;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         error = SDL_GetError();
         return false;
     }
-    SurfacePtr loaded(IMG_Load_RW(rw, 1));
+    // The format's own reader: the generic one would try every reader it has in turn.
+    SurfacePtr loaded(png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw));
+    SDL_RWclose(rw);
     if (!loaded) {
         error = std::string("not a readable image (") + IMG_GetError() + ")";
         return false;

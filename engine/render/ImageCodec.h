@@ -1,5 +1,5 @@
 #pragma once
-// PNG (and the other formats SDL2_image reads) to pixels and back. Pixels are RGBA, rows
+// PNG and JPEG files to pixels (through SDL2_image), and pixels to PNG. Pixels are RGBA, rows
 // from the bottom, as textures keep them.
 
 #include <cstdint>
@@ -21,7 +21,8 @@ class ImageCodec {
 public:
     ImageCodec() = delete;
 
-    // False with a reason for bytes that are not a readable image or claim too large a size.
+    // False with a reason for bytes that are not a readable PNG or JPEG or claim too large a
+    // size.
     static bool Decode(std::span<const std::uint8_t> bytes, DecodedImage& out, std::string& error);
     static std::vector<std::uint8_t> EncodePng(int width, int height,
                                                std::span<const Color32> pixels);

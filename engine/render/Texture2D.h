@@ -29,6 +29,8 @@ public:
 
     TextureFormat format() const { return format_; }
     bool linear() const { return linear_; }
+    // Software drawing keeps no mipmaps; the flag is kept for callers that ask.
+    bool mipChain() const { return mipChain_; }
 
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const Color& color);
