@@ -1,6 +1,7 @@
 #include "apps/qvplay/DemoTypes.h"
 
 #include "apps/qvplay/DemoActions.h"
+#include "apps/qvplay/DemoFadeIn.h"
 #include "apps/qvplay/DemoLifecycleLogger.h"
 #include "apps/qvplay/DemoLoadingReporter.h"
 #include "apps/qvplay/DemoSpeechLogger.h"
@@ -20,6 +21,7 @@ void RegisterDemoTypes() {
     static const bool once = [] {
         engine::TypeRegistry::Register<DemoLifecycleLogger>("DemoLifecycleLogger");
         engine::TypeRegistry::Register<DemoTicker>("DemoTicker");
+        engine::TypeRegistry::Register<DemoFadeIn>("DemoFadeIn");
         engine::TypeRegistry::Register<DemoStateWatcher>("DemoStateWatcher");
         engine::TypeRegistry::Register<DemoLoadingReporter>("DemoLoadingReporter");
         engine::TypeRegistry::Register<DemoSay>("DemoSay");

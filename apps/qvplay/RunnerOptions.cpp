@@ -37,7 +37,7 @@ int RunnerOptions::FrameCount() const {
 
 std::string RunnerOptions::Usage() {
     return "usage: qvplay [GAME_DIR] [--scene NAME] [--frames N] [--dt SECONDS] [--data DIR]\n"
-           "              [--log FILE] [--seed N] [--window]\n"
+           "              [--log FILE] [--seed N] [--window] [--shots DIR] [--shot-every N]\n"
            "              [--input FILE]   input script (default: GAME_DIR/input.json)\n";
 }
 
@@ -56,6 +56,10 @@ std::string RunnerOptions::Parse(const std::vector<std::string>& args) {
             help = true;
         } else if (a == "--window") {
             window = true;
+        } else if (a == "--shots") {
+            if (!value(shotsDir)) return "--shots needs a folder";
+        } else if (a == "--shot-every") {
+            if (!value(v) || !ParseInt(v, shotEvery) || shotEvery < 1) return "--shot-every needs a count of 1 or more";
         } else if (a == "--scene") {
             if (!value(scene)) return "--scene needs a scene name";
         } else if (a == "--frames") {

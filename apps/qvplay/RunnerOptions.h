@@ -17,6 +17,8 @@ struct RunnerOptions {
     std::string inputFile;  // empty: the game's input.json, when it has one
     std::optional<int> seed;
     bool window = false;
+    std::string shotsDir;  // empty: no frame images
+    int shotEvery = 1;
     bool help = false;
 
     // Parses argv; returns an error text for bad options, empty on success.

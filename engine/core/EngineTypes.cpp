@@ -13,6 +13,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UITypes.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ void RegisterEngineTypes() {
         TypeRegistry::Register<AnimationClip>("AnimationClip");
         TypeRegistry::Register<AudioMixer>("AudioMixer");
         TypeRegistry::Register<AudioMixerGroup>("AudioMixerGroup");
+        RegisterUITypes();
         return true;
     }();
     (void)once;

@@ -16,6 +16,11 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Storage.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasRenderPass.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
@@ -35,8 +40,12 @@ Host::Host(HostOptions options)
       clock_(std::make_unique<Clock>()),
       routines_(std::make_unique<RoutineScheduler>()),
       resources_(std::make_unique<ResourceStore>()),
-      scenes_(std::make_unique<SceneManager>()) {
+      scenes_(std::make_unique<SceneManager>()),
+      renderer_(std::make_unique<FrameRenderer>()),
+      tweens_(std::make_unique<TweenManager>()) {
     RegisterEngineTypes();
+    RegisterRenderAssetLoaders(*resources_);
+    renderer_->AddPass(std::make_unique<CanvasRenderPass>());
     previous_ = currentHost;
     currentHost = this;
     clock_->fixedDeltaTime(options_.fixedDeltaTime);
@@ -64,6 +73,8 @@ Host::~Host() {
     resources_->Clear();
     routines_.reset();
     modules_.clear();
+    tweens_.reset();
+    renderer_.reset();
     currentHost = previous_;
     Clock::SetCurrent(previous_ ? previous_->clock_.get() : nullptr);
     RoutineScheduler::SetCurrent(previous_ ? previous_->routines_.get() : nullptr);
@@ -127,17 +138,24 @@ void Host::Step(float unscaledDeltaTime) {
     scenes_->ApplyPending();
     SampleInput();
     AudioSource::AdvanceAll(clock_->unscaledDeltaTime());
+    // The UI takes its pointer events before any update, so the scene never sees its clicks.
+    EventSystem::ProcessFrame();
     RunFixedSteps();
     RunPendingStarts();
     ForEachInPass(kUpdate, [](Behaviour& b) { b.Update(); });
     routines_->RunSlot(RoutineSlot::Update);
+    tweens_->Update(clock_->deltaTime(), clock_->unscaledDeltaTime());
     ForEachInPass(kLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
     for (auto& m : modules_) m->Render();
+    renderer_->RenderCameras();
     RunGUIPass();
+    // The frame is complete before the end-of-frame routines, so their screen grabs see it.
+    renderer_->RenderGUI();
     routines_->RunSlot(RoutineSlot::EndOfFrame);
     DestroyPending();
     CompactBehaviours();
     for (auto& m : modules_) m->Present();
+    renderer_->Present(clock_->frameCount());
 }
 
 void Host::SampleInput() {

@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUIStyle.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
@@ -429,7 +430,7 @@ TEST_F(QuelGameGUI, DrawsOutlineAndShadowBehindTheText) {
 }
 
 TEST_F(QuelGameGUI, DrawsTheBackgroundOnceAndLeavesTheCallersStyle) {
-    engine::Object texture;
+    engine::Texture2D texture;
     engine::GUIStyle style;
     style.normal.background = &texture;
     QuelGame::DrawTextShadow({0, 0, 50, 10}, "hi", style, engine::Color::black(),
