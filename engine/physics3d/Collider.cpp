@@ -9,6 +9,12 @@ namespace engine {
 void Collider::OnEnable() { ColliderRegistry::Add(this); }
 void Collider::OnDisable() { ColliderRegistry::Remove(this); }
 
+std::optional<RaycastHit> Collider::Raycast(const Ray& worldRay, float maxDistance) const {
+    const auto distance = Intersect(worldRay);
+    if (!distance || *distance > maxDistance) return std::nullopt;
+    return RaycastHit{worldRay.GetPoint(*distance), *distance, const_cast<Collider*>(this)};
+}
+
 int Collider::layer() const {
     return gameObject() ? gameObject()->layer : 0;
 }

@@ -6,13 +6,13 @@
 
 namespace engine {
 
-std::optional<float> MeshCollider::Intersect(const Ray& worldRay) const {
+std::optional<MeshCollider::TriangleHit> MeshCollider::Nearest(const Ray& worldRay) const {
     const Mesh* mesh = sharedMesh.get();
     if (!mesh || !transform()) return std::nullopt;
     const Transform& t = *transform();
     const auto& v = mesh->vertices;
     const auto& tri = mesh->triangles;
-    std::optional<float> best;
+    std::optional<TriangleHit> best;
     for (size_t i = 0; i + 2 < tri.size(); i += 3) {
         const int i0 = tri[i];
         const int i1 = tri[i + 1];
@@ -34,9 +34,30 @@ std::optional<float> MeshCollider::Intersect(const Ray& worldRay) const {
         const float w = glm::dot(worldRay.direction, qv) * inv;
         if (w < 0.0f || u + w > 1.0f) continue;
         const float d = glm::dot(e2, qv) * inv;
-        if (d >= 0.0f && (!best || d < *best)) best = d;
+        if (d >= 0.0f && (!best || d < best->distance)) best = TriangleHit{d, i, u, w};
     }
     return best;
+}
+
+std::optional<float> MeshCollider::Intersect(const Ray& worldRay) const {
+    const auto hit = Nearest(worldRay);
+    if (!hit) return std::nullopt;
+    return hit->distance;
+}
+
+std::optional<RaycastHit> MeshCollider::Raycast(const Ray& worldRay, float maxDistance) const {
+    const auto hit = Nearest(worldRay);
+    if (!hit || hit->distance > maxDistance) return std::nullopt;
+    RaycastHit result{worldRay.GetPoint(hit->distance), hit->distance,
+                      const_cast<MeshCollider*>(this)};
+    const Mesh& mesh = *sharedMesh;
+    if (mesh.uv.size() == mesh.vertices.size()) {
+        const Vector2& a = mesh.uv[static_cast<size_t>(mesh.triangles[hit->triangle])];
+        const Vector2& b = mesh.uv[static_cast<size_t>(mesh.triangles[hit->triangle + 1])];
+        const Vector2& c = mesh.uv[static_cast<size_t>(mesh.triangles[hit->triangle + 2])];
+        result.textureCoord = a * (1.0f - hit->u - hit->w) + b * hit->u + c * hit->w;
+    }
+    return result;
 }
 
 Bounds MeshCollider::bounds() const {

@@ -13,6 +13,8 @@ public:
     Ref<Mesh> sharedMesh;
 
     std::optional<float> Intersect(const Ray& worldRay) const override;
+    // Also gives the texture coordinate at the hit from the mesh's uvs.
+    std::optional<RaycastHit> Raycast(const Ray& worldRay, float maxDistance) const override;
     Bounds bounds() const override;
 
     template <class V>
@@ -20,6 +22,15 @@ public:
         QV_BASE(Collider);
         QV_FIELD(sharedMesh);
     }
+
+private:
+    struct TriangleHit {
+        float distance = 0.0f;
+        size_t triangle = 0;  // index of its first corner in the mesh's triangles
+        float u = 0.0f;       // barycentric weights of the second and third corners
+        float w = 0.0f;
+    };
+    std::optional<TriangleHit> Nearest(const Ray& worldRay) const;
 };
 
 }  // namespace engine

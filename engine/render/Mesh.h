@@ -1,5 +1,6 @@
 #pragma once
-// Triangle geometry: vertices in the owner's local space, three indices per triangle.
+// Triangle geometry: vertices in the owner's local space, three indices per triangle, and
+// optionally a texture coordinate per vertex.
 
 #include <vector>
 
@@ -12,12 +13,15 @@ class Mesh : public ScriptableObject {
 public:
     std::vector<Vector3> vertices;
     std::vector<int> triangles;
+    // One per vertex, or empty.
+    std::vector<Vector2> uv;
 
     template <class V>
     void Reflect(V& v) {
         QV_BASE(ScriptableObject);
         QV_FIELD(vertices);
         QV_FIELD(triangles);
+        QV_FIELD(uv);
     }
 };
 

@@ -7,6 +7,9 @@ namespace engine {
 
 class MeshRenderer : public Renderer {
 public:
+    // Around the MeshFilter's mesh beside it.
+    Bounds bounds() const override;
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(Renderer);

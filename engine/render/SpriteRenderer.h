@@ -15,6 +15,9 @@ public:
     bool flipX = false;
     bool flipY = false;
 
+    // The sprite's rectangle around its pivot, through the transform (flips included).
+    Bounds bounds() const override;
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(Renderer);

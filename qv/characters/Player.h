@@ -1,6 +1,7 @@
 #pragma once
 // The character the user controls. Only what other subsystems already read is here so far.
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/core/Ref.h"
 #include "qv/characters/NPC.h"
 
@@ -18,6 +19,7 @@ public:
     // assigned; -2 and below: a local player bound to one scene.
     int id = -1;
     float jumpSpeed = 4.0f;
+    engine::Ref<engine::AnimationClip> jumpAnim;
     engine::Ref<engine::Transform> firstPersonCameraTransform;
 
     engine::Ref<DetectHotspots> hotspotDetector;
@@ -36,6 +38,7 @@ public:
         QV_BASE(NPC);
         QV_FIELD(id);
         QV_FIELD(jumpSpeed);
+        QV_FIELD(jumpAnim);
     }
 };
 

@@ -14,6 +14,11 @@ public:
     // The scene the player was in before its current one; -1 and "" until there is one.
     int previousScene = -1;
     std::string previousSceneName;
+    // The animation engine's own fields.
+    std::string playerIdleAnim;
+    std::string playerWalkAnim;
+    std::string playerTalkAnim;
+    std::string playerRunAnim;
     // The player's inventory save text.
     std::string inventoryData;
 
@@ -22,6 +27,10 @@ public:
         QV_FIELD(playerID);
         QV_FIELD(previousScene);
         QV_FIELD(previousSceneName);
+        QV_FIELD(playerIdleAnim);
+        QV_FIELD(playerWalkAnim);
+        QV_FIELD(playerTalkAnim);
+        QV_FIELD(playerRunAnim);
         QV_FIELD(inventoryData);
     }
 };

@@ -6,6 +6,7 @@
 #include "qv/sceneobjects/DragBase.h"
 #include "qv/sceneobjects/Highlight.h"
 #include "qv/sceneobjects/Parallax2D.h"
+#include "qv/sceneobjects/Shapeable.h"
 
 namespace QV {
 
@@ -18,6 +19,7 @@ void RegisterSceneobjectsTypes() {
     engine::TypeRegistry::Register<Highlight>("Highlight");
     engine::TypeRegistry::Register<BackgroundImage>("BackgroundImage");
     engine::TypeRegistry::Register<DetectHotspots>("DetectHotspots");
+    engine::TypeRegistry::Register<Shapeable>("Shapeable");
 }
 
 }  // namespace QV

@@ -2,13 +2,16 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
 #include "qv/characters/FollowSortingMap.h"
+#include "qv/characters/FollowTintMap.h"
 #include "qv/characters/NavigationManager.h"
 #include "qv/characters/NavigationMesh.h"
 #include "qv/characters/SortingMap.h"
+#include "qv/characters/TintMap.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
@@ -80,8 +83,7 @@ void SceneSettings::SetSortingMap(SortingMap* map) {
 
 void SceneSettings::SetTintMap(TintMap* map) {
     tintMap = map;
-    // CALL SITE (characters): each FollowTintMap in the scene's ResetTintMap(); tint maps do
-    // not exist yet.
+    for (FollowTintMap* follower : engine::FindAll<FollowTintMap>()) follower->ResetTintMap();
 }
 
 void SceneSettings::PlayDefaultSound(engine::AudioClip* audioClip, bool doLoop,

@@ -4,6 +4,7 @@
 #include "qv/speech/Ambience.h"
 #include "qv/speech/CustomTranslatableExample.h"
 #include "qv/speech/Dialog.h"
+#include "qv/speech/LipSyncTexture.h"
 #include "qv/speech/Music.h"
 #include "qv/speech/RuntimeLanguages.h"
 #include "qv/speech/Sound.h"
@@ -18,6 +19,7 @@ void RegisterSpeechTypes() {
     engine::TypeRegistry::Register<Dialog>("Dialog");
     engine::TypeRegistry::Register<RuntimeLanguages>("RuntimeLanguages");
     engine::TypeRegistry::Register<Sound>("Sound");
+    engine::TypeRegistry::Register<LipSyncTexture>("LipSyncTexture");
     engine::TypeRegistry::Register<Soundtrack>("Soundtrack");
     engine::TypeRegistry::Register<Music>("Music");
     engine::TypeRegistry::Register<Ambience>("Ambience");

@@ -71,10 +71,14 @@ TEST_F(CharacterRules, AnEngineStaysOnlyWhileItsClassNameMatchesExactly) {
     npc->SetAnimEngine(AnimationEngine::StateMachine);
     EXPECT_EQ(npc->animEngine->ClassName(), "AnimEngine_StateMachine");
     EXPECT_EQ(npc->animEngine->turningStyle, TurningStyle::RootMotion);
-    for (const char* name : {"countingengine", "Hotspot", "AnimEngine_SpriteAtlas"}) {
+    for (const char* name : {"countingengine", "Hotspot"}) {
         npc->SetAnimEngine(AnimationEngine::Custom, name);
         EXPECT_EQ(npc->animEngine, nullptr) << name;
     }
+    // The sprite-atlas engine has no kind of its own: only its class name reaches it.
+    npc->SetAnimEngine(AnimationEngine::Custom, "AnimEngine_SpriteAtlas");
+    ASSERT_NE(npc->animEngine, nullptr);
+    EXPECT_TRUE(npc->animEngine->isSpriteBased);
     EXPECT_EQ(game.log().Count(engine::LogType::Error), 0);
     // Sprite engines turn linearly; the parameter-driven one stops the frames flipping.
     npc->frameFlipping = QV_2DFrameFlipping::LeftMirrorsRight;

@@ -44,7 +44,8 @@ TEST(SaveRecordFields, MainDataKeepsTheRecordOrder) {
 TEST(SaveRecordFields, PlayerDataKeepsTheRecordOrderAndStartsWithNoPreviousScene) {
     EXPECT_EQ(NamesOf<PlayerData>(),
               (std::vector<std::string>{"playerID", "previousScene", "previousSceneName",
-                                        "inventoryData"}));
+                                        "playerIdleAnim", "playerWalkAnim", "playerTalkAnim",
+                                        "playerRunAnim", "inventoryData"}));
     const PlayerData fresh;
     EXPECT_EQ(fresh.previousScene, -1);
     EXPECT_EQ(fresh.previousSceneName, "");
