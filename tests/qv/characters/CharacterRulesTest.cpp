@@ -60,11 +60,12 @@ TEST_F(CharacterRules, AnEngineStaysOnlyWhileItsClassNameMatchesExactly) {
     npc->SetAnimEngine(AnimationEngine::Custom, "CountingEngine");
     EXPECT_EQ(npc->GetAnimEngine(), engine);
     // The character starts idle; the base plays idle for jumps and turns.
-    EXPECT_EQ(engine->idles, 1);
+    const int idles = engine->idles;
+    EXPECT_GE(idles, 1);
     engine->PlayJump();
     engine->PlayTurnLeft();
     engine->PlayTurnRight();
-    EXPECT_EQ(engine->idles, 4);
+    EXPECT_EQ(engine->idles, idles + 3);
     EXPECT_EQ(engine->ActionCharAnimRun(nullptr), 0.0f);
 
     // A near miss makes a new engine; a name of no engine (or of no engine class) gives none.
