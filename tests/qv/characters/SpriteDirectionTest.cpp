@@ -110,15 +110,18 @@ protected:
 };
 
 TEST_F(SpriteFacing, TheFourAxisFacingsGiveTheirAnglesAndDirections) {
-    NPC* npc = Walker(R"(, "doDiagonals": true)");
+    // Kept upright, so the facing is exactly the one given.
+    NPC* npc = Walker(R"(, "doDiagonals": true, "turn2DCharactersIn3DSpace": false)");
+    const float h = std::sqrt(0.5f);
     const struct {
-        engine::Vector3 look;
+        engine::Vector3 forward;
         float angle;
         const char* direction;
     } cases[] = {{{0, 0, -1}, 0, "D"}, {{-1, 0, 0}, 90, "L"}, {{0, 0, 1}, 180, "U"}, {{1, 0, 0}, 270, "R"},
-                 {{-1, 0, -1}, 45, "DL"}};
+                 {{-h, 0, -h}, 45, "DL"}};
     for (const auto& c : cases) {
-        npc->SetLookDirection(c.look, true);
+        npc->actualForward = c.forward;
+        game.Step();
         EXPECT_NEAR(npc->spriteAngle, c.angle, 1e-3f) << c.direction;
         EXPECT_EQ(npc->spriteDirection, c.direction);
     }
