@@ -1,6 +1,7 @@
 #include "apps/qvplay/DemoTypes.h"
 
 #include "apps/qvplay/DemoActions.h"
+#include "apps/qvplay/DemoAnimLogger.h"
 #include "apps/qvplay/DemoFadeIn.h"
 #include "apps/qvplay/DemoLifecycleLogger.h"
 #include "apps/qvplay/DemoLoadingReporter.h"
@@ -35,6 +36,7 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoSetLanguage>("DemoSetLanguage");
         engine::TypeRegistry::Register<DemoWalkTo>("DemoWalkTo");
         engine::TypeRegistry::Register<DemoPathLogger>("DemoPathLogger");
+        engine::TypeRegistry::Register<DemoAnimLogger>("DemoAnimLogger");
         return true;
     }();
     (void)once;
