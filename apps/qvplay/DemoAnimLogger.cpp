@@ -27,10 +27,12 @@ void DemoAnimLogger::Report(const std::string& what) {
 void DemoAnimLogger::OnEnable() {
     expression_ = QV::EventManager::OnCharacterSetExpression.Subscribe(
         [this](QV::Char* c, QV::Expression* expression) {
-            if (c == character.get()) Report("looks " + (expression ? expression->label : std::string("as usual")));
+            if (c == character.get())
+                Report("looks " + (expression ? expression->label : std::string("as usual")));
         });
     footstep_ = QV::EventManager::OnPlayFootstepSound.Subscribe(
-        [this](QV::Char* c, QV::FootstepSounds*, bool, engine::AudioSource*, engine::AudioClip* clip) {
+        [this](QV::Char* c, QV::FootstepSounds*, bool, engine::AudioSource*,
+               engine::AudioClip* clip) {
             if (c == character.get() && clip) Report("steps: " + clip->name);
         });
 }
@@ -59,11 +61,11 @@ void DemoAnimLogger::LateUpdate() {
                                c->spriteScale * 100.0f));
         }
     }
-    if (const engine::SpriteRenderer* sprite =
-            animator->GetComponent<engine::SpriteRenderer>()) {
+    if (const engine::SpriteRenderer* sprite = animator->GetComponent<engine::SpriteRenderer>()) {
         // In steps of a tenth, so the log shows the shadow deepening rather than every frame.
         const engine::Color& colour = sprite->color;
-        const int tint = static_cast<int>(std::lround((colour.r + colour.g + colour.b) / 3.0f * 10.0f));
+        const int tint =
+            static_cast<int>(std::lround((colour.r + colour.g + colour.b) / 3.0f * 10.0f));
         if (tint != lastTint_) {
             lastTint_ = tint;
             Report(fmt::format("is tinted ({:.2f}, {:.2f}, {:.2f})", colour.r, colour.g, colour.b));

@@ -252,8 +252,8 @@ void Animator::CrossFade(int stateHash, float normalizedTransitionDuration, int 
     StartTransition(layer, state, normalizedTransitionDuration, offset);
 }
 
-void Animator::CrossFade(std::string_view stateName, float normalizedTransitionDuration,
-                         int layer, float normalizedTimeOffset) {
+void Animator::CrossFade(std::string_view stateName, float normalizedTransitionDuration, int layer,
+                         float normalizedTimeOffset) {
     CrossFade(StringToHash(stateName), normalizedTransitionDuration, layer, normalizedTimeOffset);
 }
 
@@ -325,17 +325,28 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& transition,
         if (p < 0) return false;
         const AnimatorControllerParameterType type = parameters[static_cast<size_t>(p)].type;
         const Value& v = values_[static_cast<size_t>(p)];
-        const float number = type == AnimatorControllerParameterType::Int
-                                 ? static_cast<float>(v.i)
-                                 : v.f;
+        const float number =
+            type == AnimatorControllerParameterType::Int ? static_cast<float>(v.i) : v.f;
         bool holds = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: holds = IsBoolLike(type) && v.b; break;
-            case AnimatorConditionMode::IfNot: holds = IsBoolLike(type) && !v.b; break;
-            case AnimatorConditionMode::Greater: holds = number > c.threshold; break;
-            case AnimatorConditionMode::Less: holds = number < c.threshold; break;
-            case AnimatorConditionMode::Equals: holds = number == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: holds = number != c.threshold; break;
+            case AnimatorConditionMode::If:
+                holds = IsBoolLike(type) && v.b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                holds = IsBoolLike(type) && !v.b;
+                break;
+            case AnimatorConditionMode::Greater:
+                holds = number > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                holds = number < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                holds = number == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                holds = number != c.threshold;
+                break;
         }
         if (!holds) return false;
     }
@@ -407,7 +418,8 @@ void Animator::ShowSprites() {
 
 void Animator::Update(float deltaTime) {
     EnsureRuntime();
-    const float seconds = std::isfinite(deltaTime) && std::isfinite(speed) ? deltaTime * speed : 0.0f;
+    const float seconds =
+        std::isfinite(deltaTime) && std::isfinite(speed) ? deltaTime * speed : 0.0f;
     for (int l = 0; l < layerCount(); ++l) AdvanceLayer(l, seconds);
     ShowSprites();
     for (int l = 0; l < layerCount(); ++l) {

@@ -13,11 +13,17 @@
 namespace engine {
 
 // The values are the engine's own, so authored integers keep their meaning.
-enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
+enum class AnimatorConditionMode {
+    If = 1,
+    IfNot = 2,
+    Greater = 3,
+    Less = 4,
+    Equals = 6,
+    NotEqual = 7
+};
 QV_ENUM_TABLE(AnimatorConditionMode, {AnimatorConditionMode::If, "If"},
-              {AnimatorConditionMode::IfNot, "IfNot"},
-              {AnimatorConditionMode::Greater, "Greater"}, {AnimatorConditionMode::Less, "Less"},
-              {AnimatorConditionMode::Equals, "Equals"},
+              {AnimatorConditionMode::IfNot, "IfNot"}, {AnimatorConditionMode::Greater, "Greater"},
+              {AnimatorConditionMode::Less, "Less"}, {AnimatorConditionMode::Equals, "Equals"},
               {AnimatorConditionMode::NotEqual, "NotEqual"})
 
 // If / IfNot test a bool or trigger; the others compare a float or integer with threshold.

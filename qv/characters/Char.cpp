@@ -47,8 +47,8 @@
 #include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/save/Options.h"
-#include "qv/scenes/SceneSettings.h"
 #include "qv/sceneobjects/Shapeable.h"
+#include "qv/scenes/SceneSettings.h"
 #include "qv/speech/FacialAnimationIntegration.h"
 #include "qv/speech/LipSyncKitIntegration.h"
 #include "qv/speech/LipSyncTexture.h"
@@ -199,7 +199,7 @@ void Char::_Awake() {
     if (!speechSound) speechSound = GetComponent<Sound>();
     ResetAnimationEngine();
     ResetBaseClips();
-    _animator = nullptr;
+    ResetAnimator();
     GetAnimator();
     GetAnimation();
     if (!(animEngine && animEngine->isSpriteBased && GetRootMotionType() == RootMotionType::None)) {
@@ -432,7 +432,9 @@ void Char::SetAnimEngine(AnimationEngine animationEngineType, const std::string&
 }
 
 engine::Animator* Char::GetAnimator() {
-    if (_animator) return _animator.get();
+    // Looked for once: the frame asks for it many times, and most characters have none.
+    if (_animator || animatorLooked_) return _animator.get();
+    animatorLooked_ = true;
     engine::Animator* found = nullptr;
     if (spriteChild) found = spriteChild->gameObject()->GetComponent<engine::Animator>();
     if (!found && customAnimator) {
@@ -449,6 +451,7 @@ engine::Animator* Char::GetAnimator() {
 
 void Char::ResetAnimator() {
     _animator = nullptr;
+    animatorLooked_ = false;
 }
 
 // ---- The frame ----
@@ -1461,8 +1464,8 @@ void Char::ResetBaseClips() {
         std::vector<std::string> unused;
         for (const auto& state : clips->states()) {
             const engine::AnimationClip* clip = state->clip.get();
-            const bool standard = clip && (clip == idleAnim.get() || clip == walkAnim.get() ||
-                                           clip == runAnim.get());
+            const bool standard =
+                clip && (clip == idleAnim.get() || clip == walkAnim.get() || clip == runAnim.get());
             if (!standard) unused.push_back(state->name);
         }
         for (const std::string& n : unused) clips->RemoveClip(n);
@@ -1587,7 +1590,8 @@ void Char::PrepareSpriteChild(bool isTopDown, bool isUnity2D) {
     if (charState == CharState::Custom && !flipCustomAnims) {
         flipFrames = false;
     } else {
-        if (!lockDirection) spriteDirection = spriteDirectionData().GetDirectionalSuffix(spriteAngle);
+        if (!lockDirection)
+            spriteDirection = spriteDirectionData().GetDirectionalSuffix(spriteAngle);
         UpdateFrameFlipping(false);
     }
     spriteAngle = SnapAngle(spriteAngle, angleSnapping);
@@ -1649,12 +1653,13 @@ void Char::InitSpriteChild() {
 
 void Char::UpdateScale() {
     FollowSortingMap* follower = followSortingMap.get();
-    if (follower && !lockScale) spriteScale = follower->GetLocalScale();
+    float speed = 1.0f;
+    if (follower && !lockScale) follower->GetLocalScaleAndSpeed(spriteScale, speed);
     // A locked scale applies without a map too (the rendering action sets it).
     if ((follower || lockScale) && spriteScale > 0.0f) {
         Transform()->localScale(originalScale * spriteScale);
     }
-    if (follower) sortingMapScale = lockScale ? spriteScale : follower->GetLocalSpeed();
+    if (follower) sortingMapScale = lockScale ? spriteScale : speed;
 }
 
 // ---- Head turning ----
@@ -1675,10 +1680,10 @@ Vector3 Char::HeadBasePoint() const {
 Vector2 Char::HeadAnglesToTarget(const Vector3& target) {
     const Vector3 position = Transform()->position();
     const Vector3& offset = headTurnTargetOffset;
-    const Vector3 v = SceneSettings::IsNative2D()
-                          ? Vector3(target.x - position.x + offset.x, offset.y,
-                                    target.y - position.y + offset.z)
-                          : target + offset - position;
+    const Vector3 v =
+        SceneSettings::IsNative2D()
+            ? Vector3(target.x - position.x + offset.x, offset.y, target.y - position.y + offset.z)
+            : target + offset - position;
     const Vector3 f = Flatten3D(v);
     const Vector3 forward = TransformForward();
     const float maxYaw = animEngine && animEngine->isSpriteBased ? 100.0f : 70.0f;
@@ -1714,6 +1719,8 @@ void Char::CalculateHeadTurn() {
 
 void Char::AnimateHeadTurn() {
     if (!ikHeadTurning && animEngine) animEngine->TurnHead(actualHeadAngles);
+    // Already there: no speed to choose (and no game state to work out, every frame).
+    if (actualHeadAngles == targetHeadAngles) return;
     float speed = headTurnSpeed * 1.25f;
     const StateHandler* handler = KickStarter::stateHandler();
     if (engine::Mathf::Approximately(headTurnWeight, 0.0f) && handler && handler->IsInGameplay()) {
@@ -1727,8 +1734,9 @@ bool Char::IsMovingHead() const {
            std::fabs(actualHeadAngles.y - targetHeadAngles.y) >= 0.01f;
 }
 
-void Char::SetHeadTurnTarget(engine::Transform* _headTurnTarget, const Vector3& _headTurnTargetOffset,
-                             bool isInstant, HeadFacing _headFacing) {
+void Char::SetHeadTurnTarget(engine::Transform* _headTurnTarget,
+                             const Vector3& _headTurnTargetOffset, bool isInstant,
+                             HeadFacing _headFacing) {
     if (_headFacing == HeadFacing::Hotspot && headFacing == HeadFacing::Manual) return;
     const bool isNew = _headTurnTarget != headTurnTarget.get() ||
                        SqrDistance(_headTurnTargetOffset, headTurnTargetOffset) >= 1e-10f ||
@@ -1838,8 +1846,8 @@ bool Char::HoldObject(engine::GameObject* objectToHold, Hand hand) {
     (side == Hand::Left ? leftHandHeldObject : rightHandHeldObject) = objectToHold;
     engine::Transform* bone = GetHandTransform(side);
     if (!bone) {
-        QVDebug::LogWarning("Character " + GetName() + " cannot hold object " +
-                                objectToHold->name + " - no hand bone found.",
+        QVDebug::LogWarning("Character " + GetName() + " cannot hold object " + objectToHold->name +
+                                " - no hand bone found.",
                             gameObject());
         return false;
     }
@@ -1850,7 +1858,8 @@ bool Char::HoldObject(engine::GameObject* objectToHold, Hand hand) {
 }
 
 engine::GameObject* Char::ReleaseHeldObject(Hand hand, bool destroy) {
-    engine::Ref<engine::GameObject>& held = hand == Hand::Left ? leftHandHeldObject : rightHandHeldObject;
+    engine::Ref<engine::GameObject>& held =
+        hand == Hand::Left ? leftHandHeldObject : rightHandHeldObject;
     engine::GameObject* object = held.get();
     if (!object || !object->transform()->IsChildOf(Transform())) return nullptr;
     held = nullptr;
@@ -1885,9 +1894,8 @@ std::string Char::GetName(int languageNumber) {
 void Char::SetName(const std::string& newName, int _lineID) {
     if (newName.empty()) {
         // Straight to the console, whatever the settings' log level.
-        engine::Log::Info("Character " + GetName(Options::GetLanguage()) +
-                              " cannot have a blank name.",
-                          this);
+        engine::Log::Info(
+            "Character " + GetName(Options::GetLanguage()) + " cannot have a blank name.", this);
         return;
     }
     speechLabel = newName;
@@ -1912,7 +1920,8 @@ bool Char::isTalking() const {
 }
 
 Vector3 Char::GetSpeechWorldPosition() {
-    if (const engine::Transform* placement = speechMenuPlacement.get()) return placement->position();
+    if (const engine::Transform* placement = speechMenuPlacement.get())
+        return placement->position();
     const Vector3 position = Transform()->position();
     const float scaleY = Transform()->localScale().y;
     if (const engine::CapsuleCollider* capsule = _capsuleCollider.get()) {
@@ -2073,17 +2082,16 @@ void Char::SetExpression(int ID) {
         }
         return;
     }
-    QVDebug::LogWarning("Cannot find expression with ID = " + std::to_string(ID) +
-                            " on character " + ObjectName(),
-                        this);
+    QVDebug::LogWarning(
+        "Cannot find expression with ID = " + std::to_string(ID) + " on character " + ObjectName(),
+        this);
 }
 
 void Char::SetExpression(const std::string& label) {
     const int ID = GetExpressionID(label);
     if (ID < 0) {
-        QVDebug::LogWarning("Cannot find expression with name = " + label + " on character " +
-                                ObjectName(),
-                            this);
+        QVDebug::LogWarning(
+            "Cannot find expression with name = " + label + " on character " + ObjectName(), this);
         return;
     }
     SetExpression(ID);

@@ -640,6 +640,7 @@ protected:
     std::vector<engine::Ref<engine::CapsuleCollider>> capsuleColliders;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<engine::Animator> _animator;
+    bool animatorLooked_ = false;
     engine::Ref<engine::Animation> _animation;
     bool animationLooked_ = false;
 

@@ -64,7 +64,8 @@ void FollowSortingMap::Start() {
     SetOriginalOffsets();
     const SceneSettings* scene = KickStarter::sceneSettings();
     const bool hasMap = followSortingMap ? (scene && scene->sortingMap) : bool(customSortingMap);
-    if (!hasMap) engine::Log::Info(gameObject()->name + " cannot find Sorting Map to follow!", this);
+    if (!hasMap)
+        engine::Log::Info(gameObject()->name + " cannot find Sorting Map to follow!", this);
 }
 
 void FollowSortingMap::OnDisable() {
@@ -137,7 +138,8 @@ void FollowSortingMap::SetDepth(int depth) {
     engine::Transform* t = transform();
     if (t->parent()) {
         t->localPosition(originalPosition);
-        t->position(t->position() + displacement);
+        // No push: the recorded place as it is (saves a round trip through world space).
+        if (depth != 0 && separation != 0.0f) t->position(t->position() + displacement);
     } else {
         t->position(originalPosition + displacement);
     }
@@ -195,6 +197,15 @@ float FollowSortingMap::GetLocalSpeed() const {
     return map->GetScale(transform()->position()) / 100.0f;
 }
 
+void FollowSortingMap::GetLocalScaleAndSpeed(float& scale, float& speed) const {
+    const SortingMap* map = GetSortingMap();
+    const bool scales = map && map->affectScale;
+    const bool slows = map && map->affectSpeed;
+    const float ratio = scales || slows ? map->GetScale(transform()->position()) / 100.0f : 0.0f;
+    scale = scales ? ratio : 0.0f;
+    speed = slows ? ratio : 1.0f;
+}
+
 void FollowSortingMap::WriteOrder(engine::Renderer& renderer, size_t index) const {
     const bool hasOffset = offsetOriginal && index < offsets.size();
     const SortingMap* map = GetSortingMap();
@@ -211,8 +222,7 @@ void FollowSortingMap::UpdateRenderers() {
     if (lockSorting || !map || !map->affectSorting || map->sortingAreas.empty() || !HasTargets()) {
         return;
     }
-    const engine::Vector3 forward = map->Transform()->forward();
-    const float d = glm::dot(transform()->position() - map->Transform()->position(), forward);
+    const float d = map->GetDistance(transform()->position());
     const SortingArea* area = &map->sortingAreas.back();
     for (const SortingArea& candidate : map->sortingAreas) {
         if (d < candidate.z) {

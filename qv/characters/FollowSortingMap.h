@@ -69,6 +69,8 @@ public:
     float GetLocalScale() const;
     // The map's scale here as a speed factor; 1 when no map changes speed.
     float GetLocalSpeed() const;
+    // Both at once, from one reading of the map.
+    void GetLocalScaleAndSpeed(float& scale, float& speed) const;
     // Writes the band's order or layer to the renderers.
     void UpdateRenderers();
 

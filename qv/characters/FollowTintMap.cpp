@@ -80,8 +80,8 @@ void FollowTintMap::LateUpdate() {
     const TintMap* map = actualTintMap.get();
     if (!map) return;
     if (fadeTime > 0.0f) {
-        const float t = std::clamp(QuelGame::Interpolate(fadeStartTime, fadeTime, MoveMethod::Linear),
-                                   0.0f, 1.0f);
+        const float t = std::clamp(
+            QuelGame::Interpolate(fadeStartTime, fadeTime, MoveMethod::Linear), 0.0f, 1.0f);
         intensity = initialIntensity + (targetIntensity - initialIntensity) * t;
         if (engine::Time::time() > fadeStartTime + fadeTime) {
             fadeStartTime = fadeTime = 0.0f;
@@ -101,7 +101,8 @@ VisibilityData FollowTintMap::SaveData(VisibilityData data) const {
         // CALL SITE (save): the save system's constant-ID lookup, with its warning for a map
         // without one, replaces this.
         if (const TintMap* map = tintMap.get()) {
-            if (const ConstantID* id = map->GetComponent<ConstantID>()) data.tintMapID = id->constantID;
+            if (const ConstantID* id = map->GetComponent<ConstantID>())
+                data.tintMapID = id->constantID;
         }
     }
     data.tintIntensity = targetIntensity;

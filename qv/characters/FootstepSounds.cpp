@@ -52,8 +52,8 @@ void FootstepSounds::PlayFootstep() {
     engine::AudioClip* clip = clips[static_cast<size_t>(index)].get();
     if (!clip) return;
 
-    source->pitch = pitchVariance > 0.0f ? 1.0f + engine::Random::Range(-pitchVariance, pitchVariance)
-                                         : 1.0f;
+    source->pitch =
+        pitchVariance > 0.0f ? 1.0f + engine::Random::Range(-pitchVariance, pitchVariance) : 1.0f;
     const float volumeScale =
         volumeVariance > 0.0f ? 1.0f - engine::Random::Range(0.0f, volumeVariance) : 1.0f;
     source->PlayOneShot(clip, volumeScale);

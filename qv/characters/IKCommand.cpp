@@ -17,8 +17,7 @@ float IKCommand::CurveDuration(const engine::AnimationCurve& curve) {
     return last > 0.0f ? last : 0.0f;
 }
 
-IKCommand::IKCommand(engine::Transform* target, const engine::AnimationCurve& curve,
-                     bool isInstant)
+IKCommand::IKCommand(engine::Transform* target, const engine::AnimationCurve& curve, bool isInstant)
     : targetTransform(target), transitionCurve(curve) {
     transitionDuration = CurveDuration(transitionCurve);
     isActive = true;
@@ -37,7 +36,8 @@ void IKCommand::UpdateWeight() {
         actualWeight = isActive ? std::clamp(transitionCurve.Evaluate(0.0f), 0.0f, 1.0f) : 0.0f;
         return;
     }
-    actualWeight = std::clamp(transitionCurve.Evaluate(transitionTime / transitionDuration), 0.0f, 1.0f);
+    actualWeight =
+        std::clamp(transitionCurve.Evaluate(transitionTime / transitionDuration), 0.0f, 1.0f);
 }
 
 void IKCommand::OnUpdate(float deltaTime) {

@@ -84,8 +84,8 @@ void IKLimbController::OnAnimatorIK(engine::Animator& animator, engine::AvatarIK
     const float t = newer.GetProportionAlong();
     animator.SetIKPositionWeight(goal, weight);
     animator.SetIKRotationWeight(goal, weight);
-    animator.SetIKPosition(goal, older.TargetPosition() +
-                                     (newer.TargetPosition() - older.TargetPosition()) * t);
+    animator.SetIKPosition(
+        goal, older.TargetPosition() + (newer.TargetPosition() - older.TargetPosition()) * t);
     animator.SetIKRotation(goal, glm::slerp(older.TargetRotation(), newer.TargetRotation(), t));
 }
 
@@ -105,7 +105,8 @@ void IKLimbController::LoadData(std::string_view text) {
     const std::vector<std::string_view> parts = Split(text, ':');
     if (parts.size() != 2) return;
     int id = 0;
-    const auto [end, error] = std::from_chars(parts[0].data(), parts[0].data() + parts[0].size(), id);
+    const auto [end, error] =
+        std::from_chars(parts[0].data(), parts[0].data() + parts[0].size(), id);
     if (error != std::errc() || end != parts[0].data() + parts[0].size() || id == 0) return;
     ConstantID* found = ConstantID::GetComponent(id);
     if (!found) {

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 #include "qv/characters/FollowSortingMap.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/StateHandler.h"
@@ -59,11 +60,23 @@ engine::Vector3 SortingMap::GetAreaPosition(int index) const {
            Transform()->forward() * sortingAreas[static_cast<size_t>(index)].z;
 }
 
+const SortingMap::Frame& SortingMap::ThisFrame() const {
+    const int now = engine::Time::frameCount();
+    if (frame_.frame != now) {
+        frame_.frame = now;
+        frame_.origin = Transform()->position();
+        const engine::Vector3 forward = Transform()->forward();
+        const float length = glm::length(forward);
+        frame_.degenerate = !(length > 0.0f);
+        frame_.forward = frame_.degenerate ? forward : forward / length;
+    }
+    return frame_;
+}
+
 float SortingMap::Distance(const engine::Vector3& position) const {
-    const engine::Vector3 forward = Transform()->forward();
-    const float length = glm::length(forward);
-    if (!(length > 0.0f)) return std::nanf("");
-    return glm::dot(position - Transform()->position(), forward / length);
+    const Frame& f = ThisFrame();
+    if (f.degenerate) return std::nanf("");
+    return glm::dot(position - f.origin, f.forward);
 }
 
 float SortingMap::GetScale(const engine::Vector3& position) const {
@@ -98,10 +111,19 @@ void SortingMap::SetInBetweenScales() {
     const SortingArea& last = sortingAreas.back();
     if (last.z == 0.0f) return;
     for (size_t i = 0; i + 1 < sortingAreas.size(); ++i) {
-        const float scale = sortingAreas[i].z / last.z * static_cast<float>(last.scale - originScale) +
-                            static_cast<float>(originScale);
+        const float scale =
+            sortingAreas[i].z / last.z * static_cast<float>(last.scale - originScale) +
+            static_cast<float>(originScale);
         sortingAreas[i].scale = static_cast<int>(std::trunc(scale));
     }
+}
+
+float SortingMap::ProjectedY(const glm::mat4& worldToClip, const FollowSortingMap* follower,
+                             bool haveCamera) {
+    if (!haveCamera) return 0.0f;
+    const glm::vec4 clip = worldToClip * glm::vec4(follower->transform()->position(), 1.0f);
+    // As the camera's own viewport conversion: a point in its plane counts as the centre.
+    return std::abs(clip.w) > 1e-20f ? clip.y / clip.w : 0.0f;
 }
 
 int SortingMap::SortByScreenPosition(const FollowSortingMap* a, const FollowSortingMap* b) {
@@ -117,7 +139,12 @@ void SortingMap::UpdateSimilarFollowers() {
     StateHandler* handler = KickStarter::stateHandler();
     if (!scene || !handler || !(scene->sharedLayerSeparationDistance > 0.0f)) return;
     const engine::Camera* camera = KickStarter::CameraMain();
+    glm::mat4 worldToClip(1.0f);
+    bool haveProjection = false;
     const bool byLayer = mapType == SortingMapType::SortingLayer;
+    // Room for every follower at once, so a band that fills up later does not allocate.
+    const size_t followers = static_cast<size_t>(handler->FollowSortingMapSet().Count());
+    if (similar_.capacity() < followers) similar_.reserve(followers);
     for (const SortingArea& area : sortingAreas) {
         similar_.clear();
         int order = 0;
@@ -127,16 +154,22 @@ void SortingMap::UpdateSimilarFollowers() {
                         : follower->SortingOrder() != area.order) {
                 return;
             }
-            const float y =
-                camera ? camera->WorldToScreenPoint(follower->transform()->position()).y : 0.0f;
-            similar_.push_back({y, order++, follower});
+            similar_.push_back({0.0f, order++, follower});
         });
         if (similar_.size() > 1) {
+            // Only followers that share a band need their height on screen; the camera's
+            // projection is taken once (screen y rises with the projected y).
+            if (camera && !haveProjection) {
+                worldToClip = camera->projectionMatrix() * camera->worldToCameraMatrix();
+                haveProjection = true;
+            }
+            for (Ranked& r : similar_) r.screenY = ProjectedY(worldToClip, r.follower, haveProjection);
             std::sort(similar_.begin(), similar_.end(), [](const Ranked& a, const Ranked& b) {
                 return a.screenY != b.screenY ? a.screenY < b.screenY : a.order < b.order;
             });
         }
-        for (size_t i = 0; i < similar_.size(); ++i) similar_[i].follower->SetDepth(static_cast<int>(i));
+        for (size_t i = 0; i < similar_.size(); ++i)
+            similar_[i].follower->SetDepth(static_cast<int>(i));
     }
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -81,6 +83,8 @@ public:
     void OnDisable() override;
 
     engine::Vector3 GetAreaPosition(int index) const;
+    // Of a point along the map's forward direction from its origin (NaN without a direction).
+    float GetDistance(const engine::Vector3& position) const { return Distance(position); }
     // In percent.
     float GetScale(const engine::Vector3& position) const;
     // Spreads the scales of the areas before the last evenly between origin and last.
@@ -109,6 +113,19 @@ private:
     float Distance(const engine::Vector3& position) const;
 
     mutable engine::Ref<engine::Transform> _transform;
+    // The origin and unit forward direction, worked out once a frame (maps do not move while
+    // their followers read them).
+    struct Frame {
+        int frame = -1;
+        engine::Vector3 origin{0.0f};
+        engine::Vector3 forward{0.0f};
+        bool degenerate = true;
+    };
+    const Frame& ThisFrame() const;
+    // A follower's height through a camera's projection (0 without a camera).
+    static float ProjectedY(const glm::mat4& worldToClip, const FollowSortingMap* follower,
+                            bool haveCamera);
+    mutable Frame frame_;
     // Reused every frame: the followers of one area with their screen heights.
     struct Ranked {
         float screenY;

@@ -11,14 +11,15 @@ struct FixedDirection {
     float angle;
 };
 // Anticlockwise from facing the camera.
-constexpr FixedDirection kFixed[] = {{"D", 0.0f},    {"DL", 45.0f},  {"L", 90.0f},
-                                     {"UL", 135.0f}, {"U", 180.0f},  {"UR", 225.0f},
-                                     {"R", 270.0f},  {"DR", 315.0f}};
+constexpr FixedDirection kFixed[] = {{"D", 0.0f},   {"DL", 45.0f},  {"L", 90.0f},  {"UL", 135.0f},
+                                     {"U", 180.0f}, {"UR", 225.0f}, {"R", 270.0f}, {"DR", 315.0f}};
 
 }  // namespace
 
 SpriteDirectionData::SpriteDirectionData(bool doDirections, bool doDiagonals) {
-    directions = !doDirections ? Directions::None : doDiagonals ? Directions::Eight : Directions::Four;
+    directions = !doDirections ? Directions::None
+                 : doDiagonals ? Directions::Eight
+                               : Directions::Four;
     isUpgraded = true;
     CalcDirections();
 }
@@ -68,7 +69,8 @@ void SpriteDirectionData::CalcDirections() {
     if (spriteDirections.size() < 2) return;
     for (size_t i = 0; i < spriteDirections.size(); ++i) {
         const bool last = i + 1 == spriteDirections.size();
-        const float next = last ? spriteDirections[0].angle + 360.0f : spriteDirections[i + 1].angle;
+        const float next =
+            last ? spriteDirections[0].angle + 360.0f : spriteDirections[i + 1].angle;
         float mid = (spriteDirections[i].angle + next) / 2.0f;
         if (mid > 360.0f) mid -= 360.0f;
         spriteDirections[i].maxAngle = mid;

@@ -19,7 +19,8 @@ struct SpriteDirection {
     float maxAngle = 0.0f;
 
     SpriteDirection() = default;
-    SpriteDirection(std::string _suffix, float _angle) : suffix(std::move(_suffix)), angle(_angle) {}
+    SpriteDirection(std::string _suffix, float _angle)
+        : suffix(std::move(_suffix)), angle(_angle) {}
 
     template <class V>
     void Reflect(V& v) {
@@ -58,8 +59,8 @@ public:
     // to the direction the angle lies anticlockwise of); empty without any.
     const std::string& GetDirectionalSuffix(float angle) const;
     // In the order D, L, R, U, DL, UL, UR, DR; the kind follows from which are set.
-    void SetDirections(bool _down, bool _left, bool _right, bool _up, bool _downLeft,
-                       bool _upLeft, bool _upRight, bool _downRight);
+    void SetDirections(bool _down, bool _left, bool _right, bool _up, bool _downLeft, bool _upLeft,
+                       bool _upRight, bool _downRight);
     std::string SaveData() const;
     // Text that is not exactly eight characters is ignored.
     void LoadData(std::string_view text);

@@ -23,7 +23,9 @@ public:
     static bool GetGlobalBool(const std::string& /*name*/) { return false; }
     static float GetGlobalFloat(const std::string& /*name*/) { return 0.0f; }
     static std::string GetGlobalString(const std::string& /*name*/) { return {}; }
-    static engine::Vector3 GetGlobalVector3(const std::string& /*name*/) { return engine::Vector3(0.0f); }
+    static engine::Vector3 GetGlobalVector3(const std::string& /*name*/) {
+        return engine::Vector3(0.0f);
+    }
     static engine::Object* GetGlobalObject(const std::string& /*name*/) { return nullptr; }
     static void SetGlobalInt(const std::string& /*name*/, int /*value*/) {}
     static void SetGlobalBool(const std::string& /*name*/, bool /*value*/) {}

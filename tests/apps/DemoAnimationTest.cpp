@@ -22,11 +22,18 @@ TEST(DemoAnimation, TheWalkerAnimatesSortsAndDarkensInTheCorner) {
     engine::Log::SetStderr(true);
     ASSERT_EQ(code, 0);
     for (const char* line : {
-             "[Anim] Walker plays idle_D", "[Anim] Walker plays walk_L", "[Anim] Walker plays walk_U",
-             "[Anim] Walker plays talk_U", "[Anim] Walker is in the band of order 30, at 97% scale",
-             "[Anim] Walker is in the band of order 10, at 74% scale", "[Anim] Walker looks Uneasy",
-             "[Anim] Walker steps: Step1", "[Anim] Walker steps: Step2", "[Anim] Walker steps: Step3",
-             "[Anim] Walker is tinted (0.54, 0.52, 0.58)", "[Path] Walker ends WalkerRoute",
+             "[Anim] Walker plays idle_D",
+             "[Anim] Walker plays walk_L",
+             "[Anim] Walker plays walk_U",
+             "[Anim] Walker plays talk_U",
+             "[Anim] Walker is in the band of order 30, at 97% scale",
+             "[Anim] Walker is in the band of order 10, at 74% scale",
+             "[Anim] Walker looks Uneasy",
+             "[Anim] Walker steps: Step1",
+             "[Anim] Walker steps: Step2",
+             "[Anim] Walker steps: Step3",
+             "[Anim] Walker is tinted (0.54, 0.52, 0.58)",
+             "[Path] Walker ends WalkerRoute",
          }) {
         EXPECT_TRUE(log.Contains(line)) << line;
     }

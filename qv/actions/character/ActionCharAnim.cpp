@@ -15,8 +15,9 @@ AnimEngine* ActionCharAnim::Engine() const {
 
 void ActionCharAnim::AssignValues(std::vector<ActionParameter>* parameters) {
     enteredCorrectState = false;
-    runtimeAnimChar = isPlayer ? static_cast<Char*>(AssignPlayer(playerID, parameters, parameterID))
-                               : AssignFile<Char>(parameters, parameterID, constantID, animChar.get());
+    runtimeAnimChar = isPlayer
+                          ? static_cast<Char*>(AssignPlayer(playerID, parameters, parameterID))
+                          : AssignFile<Char>(parameters, parameterID, constantID, animChar.get());
     if (AnimEngine* engine = Engine()) engine->ActionCharAnimAssignValues(this, parameters);
 }
 

@@ -32,7 +32,8 @@ public:
     engine::Ref<Char> runtimeAnimChar;
 
     AnimMethodChar method = AnimMethodChar::PlayCustom;
-    AnimMethodCharStateMachine methodStateMachine = AnimMethodCharStateMachine::ChangeParameterValue;
+    AnimMethodCharStateMachine methodStateMachine =
+        AnimMethodCharStateMachine::ChangeParameterValue;
     engine::Ref<engine::AnimationClip> clip;
     int clipParameterID = -1;
     // An animator state name.

@@ -24,9 +24,12 @@ namespace {
 
 WrapMode WrapOf(AnimPlayMode playMode) {
     switch (playMode) {
-        case AnimPlayMode::PlayOnce: return WrapMode::Once;
-        case AnimPlayMode::PlayOnceAndClamp: return WrapMode::ClampForever;
-        case AnimPlayMode::Loop: return WrapMode::Loop;
+        case AnimPlayMode::PlayOnce:
+            return WrapMode::Once;
+        case AnimPlayMode::PlayOnceAndClamp:
+            return WrapMode::ClampForever;
+        case AnimPlayMode::Loop:
+            return WrapMode::Loop;
     }
     return WrapMode::Once;
 }
@@ -77,10 +80,13 @@ PlayerData& AnimEngine_Legacy::SavePlayerData(PlayerData& playerData, Player* pl
 
 void AnimEngine_Legacy::LoadPlayerData(PlayerData& playerData, Player* player) {
     if (!player) return;
-    player->idleAnim = AssetLoader::RetrieveAsset(player->idleAnim.get(), playerData.playerIdleAnim);
-    player->walkAnim = AssetLoader::RetrieveAsset(player->walkAnim.get(), playerData.playerWalkAnim);
+    player->idleAnim =
+        AssetLoader::RetrieveAsset(player->idleAnim.get(), playerData.playerIdleAnim);
+    player->walkAnim =
+        AssetLoader::RetrieveAsset(player->walkAnim.get(), playerData.playerWalkAnim);
     player->runAnim = AssetLoader::RetrieveAsset(player->runAnim.get(), playerData.playerRunAnim);
-    player->talkAnim = AssetLoader::RetrieveAsset(player->talkAnim.get(), playerData.playerTalkAnim);
+    player->talkAnim =
+        AssetLoader::RetrieveAsset(player->talkAnim.get(), playerData.playerTalkAnim);
 }
 
 NPCData& AnimEngine_Legacy::SaveNPCData(NPCData& npcData, NPC* npc) {
@@ -205,21 +211,27 @@ engine::Transform* AnimEngine_Legacy::MixingBone(AnimLayer layer) const {
     Char* c = character.get();
     if (!c) return nullptr;
     switch (layer) {
-        case AnimLayer::Base: return nullptr;
-        case AnimLayer::UpperBody: return c->upperBodyBone.get();
-        case AnimLayer::LeftArm: return c->leftArmBone.get();
-        case AnimLayer::RightArm: return c->rightArmBone.get();
-        default: return c->neckBone.get();
+        case AnimLayer::Base:
+            return nullptr;
+        case AnimLayer::UpperBody:
+            return c->upperBodyBone.get();
+        case AnimLayer::LeftArm:
+            return c->leftArmBone.get();
+        case AnimLayer::RightArm:
+            return c->rightArmBone.get();
+        default:
+            return c->neckBone.get();
     }
 }
 
 void AnimEngine_Legacy::ActionCharAnimAssignValues(ActionCharAnim* action,
                                                    std::vector<ActionParameter>* parameters) {
     if (!action) return;
-    if (action->method == AnimMethodChar::PlayCustom || action->method == AnimMethodChar::StopCustom ||
+    if (action->method == AnimMethodChar::PlayCustom ||
+        action->method == AnimMethodChar::StopCustom ||
         action->method == AnimMethodChar::SetStandard) {
-        action->clip = Action::AssignObject<engine::AnimationClip>(parameters, action->clipParameterID,
-                                                                   action->clip.get());
+        action->clip = Action::AssignObject<engine::AnimationClip>(
+            parameters, action->clipParameterID, action->clip.get());
     }
 }
 
@@ -244,7 +256,8 @@ void AnimEngine_Legacy::ApplyMethod(ActionCharAnim& action, bool isSkipping) {
             } else if (action.playMode != AnimPlayMode::PlayOnce) {
                 // Placed at its end.
                 QuelGame::PlayAnimClipFrame(player, LayerOf(action.layer), clip, action.blendMode,
-                                            WrapOf(action.playMode), 1.0f, MixingBone(action.layer));
+                                            WrapOf(action.playMode), 1.0f,
+                                            MixingBone(action.layer));
             } else if (base) {
                 c->charState = CharState::Idle;
                 c->ResetBaseClips();
@@ -265,10 +278,18 @@ void AnimEngine_Legacy::ApplyMethod(ActionCharAnim& action, bool isSkipping) {
         case AnimMethodChar::SetStandard:
             if (clip) {
                 switch (action.standard) {
-                    case AnimStandard::Idle: c->idleAnim = clip; break;
-                    case AnimStandard::Walk: c->walkAnim = clip; break;
-                    case AnimStandard::Run: c->runAnim = clip; break;
-                    case AnimStandard::Talk: c->talkAnim = clip; break;
+                    case AnimStandard::Idle:
+                        c->idleAnim = clip;
+                        break;
+                    case AnimStandard::Walk:
+                        c->walkAnim = clip;
+                        break;
+                    case AnimStandard::Run:
+                        c->runAnim = clip;
+                        break;
+                    case AnimStandard::Talk:
+                        c->talkAnim = clip;
+                        break;
                 }
             }
             if (action.changeSpeed) {
@@ -364,8 +385,8 @@ void AnimEngine_Legacy::ActionAnimAssignValues(ActionAnim* action,
     }
     action->runtimeAnim = Action::AssignFile<engine::Animation>(
         parameters, action->parameterID, action->constantID, action->_anim.get());
-    action->clip =
-        Action::AssignObject<engine::AnimationClip>(parameters, action->clipParameterID, action->clip.get());
+    action->clip = Action::AssignObject<engine::AnimationClip>(parameters, action->clipParameterID,
+                                                               action->clip.get());
 }
 
 float AnimEngine_Legacy::ActionAnimRun(ActionAnim* action) {
@@ -417,8 +438,8 @@ void AnimEngine_Legacy::ActionAnimSkip(ActionAnim* action) {
         case AnimMethod::PlayCustom:
             if (!player || !clip) break;
             QuelGame::CleanUnusedClips(player);
-            QuelGame::PlayAnimClipFrame(player, 0, clip, action->blendMode, WrapOf(action->playMode),
-                                        1.0f, nullptr);
+            QuelGame::PlayAnimClipFrame(player, 0, clip, action->blendMode,
+                                        WrapOf(action->playMode), 1.0f, nullptr);
             break;
     }
 }

@@ -46,8 +46,9 @@ void AnimEngine_SpriteAtlas::PlayWalk() {
 }
 
 void AnimEngine_SpriteAtlas::PlayRun() {
-    if (character) Play(character->runAnimSprite.empty() ? character->walkAnimSprite
-                                                         : character->runAnimSprite);
+    if (character)
+        Play(character->runAnimSprite.empty() ? character->walkAnimSprite
+                                              : character->runAnimSprite);
 }
 
 void AnimEngine_SpriteAtlas::PlayTalk() {

@@ -112,7 +112,8 @@ void AnimEngine_SpritesNative::PlayStandardAnim(const std::string& animationName
 void AnimEngine_SpritesNative::PlayHeadAnim(const std::string& animationName, bool isDirectional) {
     if (!character || !CharacterAnimator() || animationName.empty()) return;
     std::string_view suffix;
-    if (isDirectional) suffix = headDirection.empty() ? SpriteSuffix() : std::string_view(headDirection);
+    if (isDirectional)
+        suffix = headDirection.empty() ? SpriteSuffix() : std::string_view(headDirection);
     PlayCharAnim(animationName, suffix, character->headLayer);
 }
 
@@ -142,7 +143,8 @@ void AnimEngine_SpritesNative::PlayLipSync(bool onHead) {
     animator->speed = 0.0f;
     if (!animator->HasState(layer, hash)) {
         QVDebug::LogWarning("Cannot play clip " + c->talkAnimSprite + std::string(suffix) +
-                                " (layer " + std::to_string(layer) + ") on " + c->gameObject()->name,
+                                " (layer " + std::to_string(layer) + ") on " +
+                                c->gameObject()->name,
                             c);
     } else {
         animator->Play(hash, layer, c->GetLipSyncNormalised());
@@ -260,18 +262,28 @@ float AnimEngine_SpritesNative::ActionCharAnimRun(ActionCharAnim* action) {
             case AnimMethodChar::SetStandard:
                 if (!action->clip2D.empty()) {
                     switch (action->standard) {
-                        case AnimStandard::Idle: c->idleAnimSprite = action->clip2D; break;
-                        case AnimStandard::Walk: c->walkAnimSprite = action->clip2D; break;
-                        case AnimStandard::Run: c->runAnimSprite = action->clip2D; break;
-                        case AnimStandard::Talk: c->talkAnimSprite = action->clip2D; break;
+                        case AnimStandard::Idle:
+                            c->idleAnimSprite = action->clip2D;
+                            break;
+                        case AnimStandard::Walk:
+                            c->walkAnimSprite = action->clip2D;
+                            break;
+                        case AnimStandard::Run:
+                            c->runAnimSprite = action->clip2D;
+                            break;
+                        case AnimStandard::Talk:
+                            c->talkAnimSprite = action->clip2D;
+                            break;
                     }
                 }
                 if (action->changeSpeed) {
-                    if (action->standard == AnimStandard::Walk) c->walkSpeedScale = action->newSpeed;
+                    if (action->standard == AnimStandard::Walk)
+                        c->walkSpeedScale = action->newSpeed;
                     if (action->standard == AnimStandard::Run) c->runSpeedScale = action->newSpeed;
                 }
                 if (action->changeSound) {
-                    if (action->standard == AnimStandard::Walk) c->walkSound = action->newSound.get();
+                    if (action->standard == AnimStandard::Walk)
+                        c->walkSound = action->newSound.get();
                     if (action->standard == AnimStandard::Run) c->runSound = action->newSound.get();
                 }
                 break;
@@ -396,7 +408,8 @@ float AnimEngine_SpritesNative::ActionAnimRun(ActionAnim* action) {
             action->isRunning = false;
             return 0.0f;
         }
-        return WaitForState(*action, *animator, action->layerInt, hash, action->enteredCorrectState);
+        return WaitForState(*action, *animator, action->layerInt, hash,
+                            action->enteredCorrectState);
     }
     if (!animator || action->clip2D.empty()) return 0.0f;
     if (action->method == AnimMethod::BlendShape) {
@@ -405,9 +418,9 @@ float AnimEngine_SpritesNative::ActionAnimRun(ActionAnim* action) {
     }
     if (action->method != AnimMethod::PlayCustom) return 0.0f;
     if (!animator->HasState(action->layerInt, hash)) {
-        action->ReportWarning("Cannot play clip " + action->clip2D + " on " +
-                                  animator->gameObject()->name,
-                              animator->gameObject());
+        action->ReportWarning(
+            "Cannot play clip " + action->clip2D + " on " + animator->gameObject()->name,
+            animator->gameObject());
         return 0.0f;
     }
     action->enteredCorrectState = false;

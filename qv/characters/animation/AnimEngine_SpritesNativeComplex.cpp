@@ -43,7 +43,7 @@ void AnimEngine_SpritesNativeComplex::SetDirection(engine::Animator& animator) {
     }
 }
 
-void AnimEngine_SpritesNativeComplex::PlayMoving() {
+void AnimEngine_SpritesNativeComplex::PlayStandard() {
     engine::Animator* animator = CharacterAnimator();
     if (!animator) return;
     Char& c = *character;
@@ -62,22 +62,6 @@ void AnimEngine_SpritesNativeComplex::PlayTurn(float direction) {
     AnimTalk(*animator);
     moveSpeed_.SetFloat(*animator, c.moveSpeedParameter, 0.0f);
     SetDirection(*animator);
-}
-
-void AnimEngine_SpritesNativeComplex::PlayIdle() {
-    PlayMoving();
-}
-
-void AnimEngine_SpritesNativeComplex::PlayWalk() {
-    PlayMoving();
-}
-
-void AnimEngine_SpritesNativeComplex::PlayRun() {
-    PlayMoving();
-}
-
-void AnimEngine_SpritesNativeComplex::PlayTalk() {
-    PlayIdle();
 }
 
 void AnimEngine_SpritesNativeComplex::PlayTurnLeft() {
@@ -147,8 +131,9 @@ void AnimEngine_SpritesNativeComplex::SetStandardParameter(ActionCharAnim& actio
     }
 }
 
-bool AnimEngine_SpritesNativeComplex::PlayObjectState(ActionAnim& action, engine::Animator& animator,
-                                                      int stateHash, bool isSkipping) {
+bool AnimEngine_SpritesNativeComplex::PlayObjectState(ActionAnim& action,
+                                                      engine::Animator& animator, int stateHash,
+                                                      bool isSkipping) {
     animator.CrossFade(stateHash, isSkipping ? 0.0f : action.fadeTime, action.layerInt);
     return true;
 }

@@ -14,10 +14,6 @@ public:
     std::string ActionAnimLabel(ActionAnim* action) override;
     void ActionAnimSkip(ActionAnim* action) override;
     float ActionCharRenderRun(ActionCharRender* action) override;
-    void PlayIdle() override;
-    void PlayWalk() override;
-    void PlayRun() override;
-    void PlayTalk() override;
     void PlayVertical() override;
     void PlayJump() override;
     void PlayTurnLeft() override;
@@ -32,6 +28,8 @@ public:
     }
 
 protected:
+    // Idle, walk and run: speed, jump, talking, no turn, and the direction.
+    void PlayStandard() override;
     void SetStandardParameter(ActionCharAnim& action) override;
     bool PlayObjectState(ActionAnim& action, engine::Animator& animator, int stateHash,
                          bool isSkipping) override;
@@ -39,7 +37,6 @@ protected:
 
 private:
     void SetDirection(engine::Animator& animator);
-    void PlayMoving();
     void PlayTurn(float direction);
     // A player able to jump.
     bool CanJump() const;

@@ -65,7 +65,8 @@ void AnimEngine_StateMachine::AnimTalk(engine::Animator& animator) {
         phonemeNormalised_.SetFloat(animator, c.phonemeNormalisedParameter,
                                     c.GetLipSyncNormalised());
     }
-    if (c.useExpressions) expression_.SetInteger(animator, c.expressionParameter, c.GetExpressionID());
+    if (c.useExpressions)
+        expression_.SetInteger(animator, c.expressionParameter, c.GetExpressionID());
 }
 
 void AnimEngine_StateMachine::PlayStandard() {
@@ -276,7 +277,8 @@ float AnimEngine_StateMachine::ProcessObjectAction(ActionAnim& action, bool isSk
                 action.enteredCorrectState = false;
                 return Action::defaultPauseTime;
             }
-            return WaitForState(action, *animator, action.layerInt, hash, action.enteredCorrectState);
+            return WaitForState(action, *animator, action.layerInt, hash,
+                                action.enteredCorrectState);
         }
         case AnimMethodStateMachine::BlendShape:
             return RunObjectBlendShape(action);
@@ -287,8 +289,9 @@ float AnimEngine_StateMachine::ProcessObjectAction(ActionAnim& action, bool isSk
 bool AnimEngine_StateMachine::PlayObjectState(ActionAnim& action, engine::Animator& animator,
                                               int stateHash, bool) {
     if (!animator.HasState(action.layerInt, stateHash)) {
-        action.ReportWarning("Cannot play clip " + action.clip2D + " on " + animator.gameObject()->name,
-                             animator.gameObject());
+        action.ReportWarning(
+            "Cannot play clip " + action.clip2D + " on " + animator.gameObject()->name,
+            animator.gameObject());
         return false;
     }
     animator.CrossFade(stateHash, action.fadeTime, action.layerInt);

@@ -47,7 +47,7 @@ public:
 protected:
     engine::Animator* CharacterAnimator() const;
     // Speed, talking, turn and jump: the per-frame parameters of idle, walk and run.
-    void PlayStandard();
+    virtual void PlayStandard();
     void AnimTalk(engine::Animator& animator);
     // The character action's work, run (isSkipping false) or skipped.
     float ProcessCharAction(ActionCharAnim& action, bool isSkipping);

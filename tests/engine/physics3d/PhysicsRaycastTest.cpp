@@ -66,7 +66,8 @@ TEST(PhysicsRaycast, MeshHitsGiveTheTextureCoordinateUnderThePoint) {
     const struct {
         Vector2 at;
         Vector2 uv;
-    } cases[] = {{{10, 0}, {0.5f, 0.5f}}, {{9, 0.5f}, {0.25f, 0.75f}}, {{11.8f, -0.9f}, {0.95f, 0.05f}}};
+    } cases[] = {
+        {{10, 0}, {0.5f, 0.5f}}, {{9, 0.5f}, {0.25f, 0.75f}}, {{11.8f, -0.9f}, {0.95f, 0.05f}}};
     for (const auto& c : cases) {
         const auto hit = Physics::Raycast({{c.at.x, c.at.y, 0}, {0, 0, 1}}, 5);
         ASSERT_TRUE(hit.has_value());

@@ -52,7 +52,8 @@ protected:
     // A character with the engine whose animator (on its sprite child) has the parameters
     // above and the given states.
     NPC* Walker(const char* engineKind, const std::string& states, const std::string& extra = "") {
-        Start(std::string(R"({"name": "Walker", "components": [{"type": "NPC", "animationEngine": ")") +
+        Start(std::string(
+                  R"({"name": "Walker", "components": [{"type": "NPC", "animationEngine": ")") +
                   engineKind + R"(", "spriteChild": {"object": 2}, "turnParameter": "Turn",
                   "jumpParameter": "Jump", "verticalMovementParameter": "Vertical",
                   "headYawParameter": "Yaw", "headPitchParameter": "Pitch")" +
@@ -82,12 +83,41 @@ TEST_F(Engines, TheStateMachineWritesTheCharactersStateIntoItsParameters) {
         const char* parameter;
         float expected;
     } cases[] = {
-        {"speed", [&] { npc->moveSpeed = 1.5f; engine->PlayWalk(); }, "Speed", 1.5f},
-        {"backwards", [&] { npc->isReversing = true; npc->reverseSpeedFactor = 0.5f; engine->PlayRun(); }, "Speed", -0.75f},
-        {"turn float", [&] { npc->turnFloat = -0.4f; engine->PlayIdle(); }, "Turn", -0.4f},
-        {"height", [&] { npc->heightChange = 0.25f; engine->PlayVertical(); }, "Vertical", 0.25f},
-        {"head", [&] { engine->TurnHead({0.5f, -0.2f}); }, "Yaw", 0.5f},
-        {"head pitch", [&] { engine->TurnHead({0.5f, -0.2f}); }, "Pitch", -0.2f},
+        {"speed",
+         [&] {
+             npc->moveSpeed = 1.5f;
+             engine->PlayWalk();
+         },
+         "Speed", 1.5f},
+        {"backwards",
+         [&] {
+             npc->isReversing = true;
+             npc->reverseSpeedFactor = 0.5f;
+             engine->PlayRun();
+         },
+         "Speed", -0.75f},
+        {"turn float",
+         [&] {
+             npc->turnFloat = -0.4f;
+             engine->PlayIdle();
+         },
+         "Turn", -0.4f},
+        {"height",
+         [&] {
+             npc->heightChange = 0.25f;
+             engine->PlayVertical();
+         },
+         "Vertical", 0.25f},
+        {"head",
+         [&] {
+             engine->TurnHead({0.5f, -0.2f});
+         },
+         "Yaw", 0.5f},
+        {"head pitch",
+         [&] {
+             engine->TurnHead({0.5f, -0.2f});
+         },
+         "Pitch", -0.2f},
     };
     for (const auto& c : cases) {
         c.act();
@@ -118,8 +148,11 @@ TEST_F(Engines, TheStateMachineActionSetsParametersByTypeAndSkipsHeavyTriggers) 
     const struct {
         float value;
         int expected;
-    } ints[] = {{2.7f, 2}, {-2.7f, -2}, {inf, std::numeric_limits<int>::max()},
-                {-inf, std::numeric_limits<int>::min()}, {std::nanf(""), 0}};
+    } ints[] = {{2.7f, 2},
+                {-2.7f, -2},
+                {inf, std::numeric_limits<int>::max()},
+                {-inf, std::numeric_limits<int>::min()},
+                {std::nanf(""), 0}};
     for (const auto& c : ints) {
         action.parameterValue = c.value;
         EXPECT_EQ(action.Run(), 0.0f);
@@ -187,9 +220,24 @@ TEST_F(Engines, SpriteStatesAreNamedAfterTheAnimationAndTheDirection) {
         const char* state;
     } cases[] = {
         {"facing left", [&] { engine->PlayWalk(); }, "walk_L"},
-        {"no run state: walking", [&] { npc->runAnimSprite.clear(); engine->PlayRun(); }, "walk_L"},
-        {"facing right", [&] { npc->SetLookDirection({1, 0, 0}, true); engine->PlayWalk(); }, "walk_R"},
-        {"no directions", [&] { npc->spriteDirectionData(SpriteDirectionData(false, false)); engine->PlayWalk(); }, "walk"},
+        {"no run state: walking",
+         [&] {
+             npc->runAnimSprite.clear();
+             engine->PlayRun();
+         },
+         "walk_L"},
+        {"facing right",
+         [&] {
+             npc->SetLookDirection({1, 0, 0}, true);
+             engine->PlayWalk();
+         },
+         "walk_R"},
+        {"no directions",
+         [&] {
+             npc->spriteDirectionData(SpriteDirectionData(false, false));
+             engine->PlayWalk();
+         },
+         "walk"},
     };
     for (const auto& c : cases) {
         c.act();
@@ -198,14 +246,16 @@ TEST_F(Engines, SpriteStatesAreNamedAfterTheAnimationAndTheDirection) {
     // A missing state is reported with its full name.
     npc->spriteDirectionData(SpriteDirectionData(true, false));
     npc->SetLookDirection({0, 0, 1}, true);
-    const char* warning = "Cannot play animation idle_U (layer 0) on character Walker's Animator, Body";
+    const char* warning =
+        "Cannot play animation idle_U (layer 0) on character Walker's Animator, Body";
     const int before = LogCount(engine::LogType::Warning, warning);
     engine->PlayIdle();
     EXPECT_EQ(LogCount(engine::LogType::Warning, warning), before + 1);
 }
 
 TEST_F(Engines, CrossFadingSpritesDoesNotRestartAFadeAlreadyUnderWay) {
-    Walker("SpritesNative", States({"idle_L", "walk_L"}), R"(, "crossfadeAnims": true, "animCrossfadeSpeed": 0.5)");
+    Walker("SpritesNative", States({"idle_L", "walk_L"}),
+           R"(, "crossfadeAnims": true, "animCrossfadeSpeed": 0.5)");
     npc->SetLookDirection({-1, 0, 0}, true);
     AnimEngine* engine = npc->GetAnimEngine();
     engine->PlayIdle();

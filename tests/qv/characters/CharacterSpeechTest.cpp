@@ -31,13 +31,15 @@ protected:
     void SetUp() override {
         CharacterFixture::SetUp();
         for (const char* clip : {"Step1", "Step2", "Step3", "Run1"}) {
-            game.Write(std::string("Resources/Audio/") + clip + ".json", R"({"type": "AudioClip"})");
+            game.Write(std::string("Resources/Audio/") + clip + ".json",
+                       R"({"type": "AudioClip"})");
         }
     }
     // Counts the footstep events by clip name, with whether each was reported as walking.
     void ListenToSteps() {
         steps_ = EventManager::OnPlayFootstepSound.Subscribe(
-            [this](Char*, FootstepSounds*, bool walking, engine::AudioSource*, engine::AudioClip* clip) {
+            [this](Char*, FootstepSounds*, bool walking, engine::AudioSource*,
+                   engine::AudioClip* clip) {
                 played.push_back(clip->name);
                 walkingFlags.push_back(walking);
             });
@@ -49,8 +51,9 @@ protected:
 };
 
 TEST_F(CharacterSpeech, ABlankNameIsRefusedStraightToTheConsole) {
-    Start(R"({"name": "Guide", "components": [{"type": "NPC", "speechLabel": "Ada", "lineID": 4}]})", "",
-          R"(, "showDebugLogs": "Never")");
+    Start(
+        R"({"name": "Guide", "components": [{"type": "NPC", "speechLabel": "Ada", "lineID": 4}]})",
+        "", R"(, "showDebugLogs": "Never")");
     NPC* npc = Get<NPC>("Guide");
     EXPECT_EQ(npc->GetName(), "Ada");
     npc->SetName("", 7);
@@ -75,8 +78,8 @@ TEST_F(CharacterSpeech, ExpressionsAreFoundByLabelAndMappedOntoBlendShapes) {
     EXPECT_EQ(npc->GetExpressionID("none"), 99);
     EXPECT_EQ(npc->GetExpressionID("Cross"), -1);
     int changes = 0;
-    engine::ScopedConnection connection = EventManager::OnCharacterSetExpression.Subscribe(
-        [&](Char*, Expression*) { ++changes; });
+    engine::ScopedConnection connection =
+        EventManager::OnCharacterSetExpression.Subscribe([&](Char*, Expression*) { ++changes; });
     npc->SetExpression("Sad");
     EXPECT_EQ(npc->GetExpressionID(), 2);
     EXPECT_EQ(shapes->shapeGroups[0].shapeKeys[1].value, 100.0f);
@@ -84,9 +87,13 @@ TEST_F(CharacterSpeech, ExpressionsAreFoundByLabelAndMappedOntoBlendShapes) {
     npc->SetExpression(2);
     EXPECT_EQ(changes, 1);
     npc->SetExpression("Cross");
-    EXPECT_EQ(LogCount(engine::LogType::Warning, "Cannot find expression with name = Cross on character Face"), 1);
+    EXPECT_EQ(LogCount(engine::LogType::Warning,
+                       "Cannot find expression with name = Cross on character Face"),
+              1);
     npc->SetExpression(8);
-    EXPECT_EQ(LogCount(engine::LogType::Warning, "Cannot find expression with ID = 8 on character Face"), 1);
+    EXPECT_EQ(
+        LogCount(engine::LogType::Warning, "Cannot find expression with ID = 8 on character Face"),
+        1);
     EXPECT_EQ(npc->GetExpressionID(), 0);
     npc->SetExpression(1);
     npc->ClearExpression();
@@ -136,7 +143,8 @@ TEST_F(CharacterSpeech, LipSyncShowsItsFrameAsAStillAndMovesTheMouthShapes) {
 }
 
 TEST_F(CharacterSpeech, RunningWithoutARunClipPlaysTheWalkClipAsWalking) {
-    Start(R"({"name": "Walker", "id": 5, "components": [{"type": "AudioSource", "playOnAwake": false},
+    Start(
+        R"({"name": "Walker", "id": 5, "components": [{"type": "AudioSource", "playOnAwake": false},
               {"type": "NPC", "spriteChild": {"object": 2}, "walkSound": {"asset": "Audio/Step1"},
               "audioSource": {"object": 5, "component": "AudioSource"}}],
               "children": [{"name": "Body", "id": 2, "components": [{"type": "SpriteRenderer"}]}]})");
@@ -159,7 +167,8 @@ TEST_F(CharacterSpeech, FootstepsNeverRepeatTheClipBeforeThem) {
     ListenToSteps();
     auto* steps = Get<FootstepSounds>("Walker");
     for (int i = 0; i < 6; ++i) steps->PlayFootstep();
-    EXPECT_EQ(played, (std::vector<std::string>{"Step2", "Step1", "Step2", "Step1", "Step2", "Step1"}));
+    EXPECT_EQ(played,
+              (std::vector<std::string>{"Step2", "Step1", "Step2", "Step1", "Step2", "Step1"}));
 
     played.clear();
     steps->footstepSounds.push_back(game.host().resources().Load<engine::AudioClip>("Audio/Step3"));

@@ -24,8 +24,9 @@ using engine::Vector3;
 class HeadTurning : public qvtest::CharacterFixture {
 protected:
     NPC* Looker(const char* engineKind, const std::string& extra = "") {
-        Start(std::string(R"({"name": "Looker", "components": [{"type": "NPC", "animationEngine": ")") +
-                  engineKind + "\"" + extra + R"(}]},
+        Start(std::string(
+                  R"({"name": "Looker", "components": [{"type": "NPC", "animationEngine": ")") +
+              engineKind + "\"" + extra + R"(}]},
                  {"name": "Target", "id": 3, "components": [{"type": "ConstantID", "constantID": 5}]})");
         target = Object("Target")->transform();
         return Get<NPC>("Looker");
@@ -73,7 +74,8 @@ TEST_F(HeadTurning, SpriteCharactersTurnFurtherAndHotspotsDoNotReplaceManualTarg
         [&](Char*, engine::Transform*, Vector3, bool) { ++sets; });
     engine::ScopedConnection cleared =
         EventManager::OnClearHeadTurnTarget.Subscribe([&](Char*, bool) { ++clears; });
-    npc->SetHeadTurnTarget(Object("Looker")->transform(), Vector3(0.0f), false, HeadFacing::Hotspot);
+    npc->SetHeadTurnTarget(Object("Looker")->transform(), Vector3(0.0f), false,
+                           HeadFacing::Hotspot);
     EXPECT_EQ(npc->headTurnTarget.get(), target);
     EXPECT_EQ(sets, 0);
     // Clearing only a hotspot facing leaves the manual one.
@@ -103,7 +105,8 @@ class HandIK : public qvtest::CharacterFixture {
 protected:
     void SetUp() override {
         CharacterFixture::SetUp();
-        Start(R"({"name": "A", "position": [1, 0, 0], "components": [{"type": "ConstantID", "constantID": 5}]},
+        Start(
+            R"({"name": "A", "position": [1, 0, 0], "components": [{"type": "ConstantID", "constantID": 5}]},
                  {"name": "B", "position": [3, 0, 0]},
                  {"name": "Rig", "components": [{"type": "Animator"}]})");
         a = Object("A")->transform();
@@ -191,11 +194,14 @@ TEST_F(HandIK, TheSaveTextRoundTripsWhateverTheLocaleAndSkipsWhatIsNotInForm) {
         EXPECT_TRUE(loaded.ikCommands.empty()) << bad;
     }
     loaded.LoadData("7:0,1");
-    EXPECT_EQ(LogCount(engine::LogType::Warning, "Could not find IK target with Constant ID = 7"), 1);
+    EXPECT_EQ(LogCount(engine::LogType::Warning, "Could not find IK target with Constant ID = 7"),
+              1);
     // A target without a Constant ID is saved as 0, with a warning.
     hand.AddTarget(b, &curve, true);
     EXPECT_EQ(hand.CreateSaveData(), "0:0,0#0.5,1");
-    EXPECT_EQ(LogCount(engine::LogType::Warning, "Cannot save IK target B because it has no Constant ID component."), 1);
+    EXPECT_EQ(LogCount(engine::LogType::Warning,
+                       "Cannot save IK target B because it has no Constant ID component."),
+              1);
     hand.Clear(false);
     EXPECT_EQ(hand.CreateSaveData(), "");
 }

@@ -125,7 +125,8 @@ TEST_F(Sorting, CharactersScaleAndSlowDownByTheMap) {
 
 // A 4 x 2 quad at z 1 around (10, 0), tinted by a texture, and a box elsewhere that also
 // crosses the plane.
-constexpr const char* kTintScene = R"({"name": "Tint", "id": 60, "position": [10, 0, 1], "components": [
+constexpr const char* kTintScene =
+    R"({"name": "Tint", "id": 60, "position": [10, 0, 1], "components": [
     {"type": "MeshRenderer", "sharedMaterial": {"asset": "Materials/Tint"}},
     {"type": "MeshCollider", "sharedMesh": {"asset": "Meshes/Quad"}}, {"type": "TintMap"},
     {"type": "ConstantID", "constantID": 9}]},
@@ -172,7 +173,8 @@ TEST_F(Tint, SpritesTakeTheColourUnderThemByTheIntensity) {
     const struct {
         float intensity;
         engine::Color colour;
-    } cases[] = {{1.0f, {0.2f, 0.4f, 1.0f, 0.5f}}, {0.5f, {0.6f, 0.7f, 1.0f, 0.5f}},
+    } cases[] = {{1.0f, {0.2f, 0.4f, 1.0f, 0.5f}},
+                 {0.5f, {0.6f, 0.7f, 1.0f, 0.5f}},
                  {0.0f, {1.0f, 1.0f, 1.0f, 0.5f}}};
     for (const auto& c : cases) {
         follower->SetIntensity(c.intensity);
@@ -208,8 +210,9 @@ TEST_F(Tint, IntensityFadesLinearlyOverItsTime) {
 }
 
 TEST_F(Tint, FollowersFindTheirMapAndKeepItInSaves) {
-    Open(R"(, {"name": "Lost", "components": [{"type": "SpriteRenderer"}, {"type": "FollowTintMap"}]})",
-         false);
+    Open(
+        R"(, {"name": "Lost", "components": [{"type": "SpriteRenderer"}, {"type": "FollowTintMap"}]})",
+        false);
     EXPECT_EQ(LogCount(engine::LogType::Info, "Lost cannot find Tint Map to follow!"), 1);
     EXPECT_EQ(follower->actualTintMap.get(), nullptr);
     KickStarter::sceneSettings()->SetTintMap(map);

@@ -18,8 +18,8 @@ struct Fixed {
     float angle;
 };
 // In the save text's order: D, L, R, U, DL, UL, UR, DR.
-constexpr Fixed kSaveOrder[] = {{"D", 0},     {"L", 90},    {"R", 270},   {"U", 180},
-                                {"DL", 45},   {"UL", 135},  {"UR", 225},  {"DR", 315}};
+constexpr Fixed kSaveOrder[] = {{"D", 0},   {"L", 90},   {"R", 270},  {"U", 180},
+                                {"DL", 45}, {"UL", 135}, {"UR", 225}, {"DR", 315}};
 
 float CircleDistance(float a, float b) {
     const float d = std::fabs(std::fmod(a - b, 360.0f));
@@ -64,7 +64,8 @@ TEST(SpriteDirections, KindsListTheirRangesAndBoundariesGoAnticlockwise) {
     const struct {
         float angle;
         const char* suffix;
-    } cases[] = {{350, "D"}, {300, "R"}, {46, "L"}, {45, "D"}, {315, "R"}, {360, "D"}, {-10, "D"}, {725, "D"}};
+    } cases[] = {{350, "D"}, {300, "R"}, {46, "L"},  {45, "D"},
+                 {315, "R"}, {360, "D"}, {-10, "D"}, {725, "D"}};
     for (const auto& c : cases) EXPECT_EQ(four.GetDirectionalSuffix(c.angle), c.suffix) << c.angle;
 
     const SpriteDirectionData eight(true, true);
@@ -102,9 +103,11 @@ TEST(SpriteDirections, SaveTextsAreEightFlagsAndOtherLengthsAreIgnored) {
 class SpriteFacing : public qvtest::CharacterFixture {
 protected:
     NPC* Walker(const std::string& extra = "") {
-        Start(R"({"name": "Walker", "components": [{"type": "NPC", "spriteChild": {"object": 2})" +
-                  extra + R"(}], "children": [{"name": "Body", "id": 2, "components": [{"type": "SpriteRenderer"}]}]})",
-              k2DSettings, R"(, "rotationsAffectedByVerticalReduction": false)");
+        Start(
+            R"({"name": "Walker", "components": [{"type": "NPC", "spriteChild": {"object": 2})" +
+                extra +
+                R"(}], "children": [{"name": "Body", "id": 2, "components": [{"type": "SpriteRenderer"}]}]})",
+            k2DSettings, R"(, "rotationsAffectedByVerticalReduction": false)");
         return Get<NPC>("Walker");
     }
 };
@@ -117,7 +120,10 @@ TEST_F(SpriteFacing, TheFourAxisFacingsGiveTheirAnglesAndDirections) {
         engine::Vector3 forward;
         float angle;
         const char* direction;
-    } cases[] = {{{0, 0, -1}, 0, "D"}, {{-1, 0, 0}, 90, "L"}, {{0, 0, 1}, 180, "U"}, {{1, 0, 0}, 270, "R"},
+    } cases[] = {{{0, 0, -1}, 0, "D"},
+                 {{-1, 0, 0}, 90, "L"},
+                 {{0, 0, 1}, 180, "U"},
+                 {{1, 0, 0}, 270, "R"},
                  {{-h, 0, -h}, 45, "DL"}};
     for (const auto& c : cases) {
         npc->actualForward = c.forward;
@@ -153,9 +159,10 @@ TEST_F(SpriteFacing, MirroredDirectionsShowTheOtherSideAndSaveTheirOwn) {
     const struct {
         CharDirection direction;
         int number;
-    } numbers[] = {{CharDirection::Down, 0}, {CharDirection::Left, 1}, {CharDirection::Right, 2},
-                   {CharDirection::Up, 3},   {CharDirection::DownLeft, 4}, {CharDirection::DownRight, 5},
-                   {CharDirection::UpLeft, 6}, {CharDirection::UpRight, 7}};
+    } numbers[] = {{CharDirection::Down, 0},     {CharDirection::Left, 1},
+                   {CharDirection::Right, 2},    {CharDirection::Up, 3},
+                   {CharDirection::DownLeft, 4}, {CharDirection::DownRight, 5},
+                   {CharDirection::UpLeft, 6},   {CharDirection::UpRight, 7}};
     npc->frameFlipping = QV_2DFrameFlipping::None;
     for (const auto& n : numbers) {
         npc->SetSpriteDirection(n.direction);
