@@ -25,7 +25,6 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoRunAsset>("DemoRunAsset");
         engine::TypeRegistry::Register<DemoChangeScene>("DemoChangeScene");
         engine::TypeRegistry::Register<DemoSpeechLogger>("DemoSpeechLogger");
-        engine::TypeRegistry::Register<DemoSpeak>("DemoSpeak");
         engine::TypeRegistry::Register<DemoSetLanguage>("DemoSetLanguage");
         return true;
     }();

@@ -9,7 +9,8 @@
 //   the title must equal the kind's row below (a test holds every registered kind to it).
 // - Register it in qv/actions/ActionsTypes.cpp with ActionCatalogue::Register<T>("ClassName");
 //   names outside the table are refused. Action::CreateNew("ClassName") then makes it, and a
-//   copy travels as that name and JSON text.
+//   copy travels as that name and JSON text. (Registering builds the kind's JSON binding, so
+//   the registering file includes the headers of every class its links name.)
 // - Binding, in AssignValues(parameters), which runs before every run, so resolve afresh:
 //   * a value a parameter may supply has a sibling `int <field>ParameterID = -1` and is
 //     overwritten in place: `speed = AssignFloat(parameters, speedParameterID, speed);`
