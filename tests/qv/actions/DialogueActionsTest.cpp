@@ -265,12 +265,27 @@ TEST_F(DialogueActions, OptionsAreToggledLockedAndRenamed) {
     EXPECT_EQ(chat->options[1].lineID, 12);
 }
 
-TEST_F(DialogueActions, AMissingConversationWarnsAndTheListGoesOn) {
+TEST_F(DialogueActions, AMissingConversationWarnsAndTheListStops) {
     RunTalk(R"({"type": "ActionConversation"}, )" + Say("After"));
     EXPECT_TRUE(game.log().Contains(engine::LogType::Warning,
                                     "Cannot start conversation - no Conversation assigned"));
+    Frames(2);
     EXPECT_TRUE(Noted().empty()) << "no output: the list stops";
     EXPECT_FALSE(Running("Talk"));
+}
+
+TEST_F(DialogueActions, AMissingDialogueListAndAMissingSpeakerWarn) {
+    RunTalk(R"({"type": "ActionConversation", "conversation": {"object": 30,)"
+            R"( "component": "Conversation"}, "setElement": true, "menuName": "Talk",)"
+            R"( "containerElementName": "Options", "willWait": true}, )" +
+            Say("Who?", R"(, "constantID": 99)"));
+    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning,
+                                    "Cannot find DialogList element Options inside Menu Talk"));
+    EXPECT_EQ(input->activeConversation.get(), nullptr) << "Chat has no options to show";
+    ListNamed("Talk")->Interact(1, true);
+    EXPECT_TRUE(
+        game.log().Contains(engine::LogType::Warning, "Cannot find speaker with Constant ID = 99"));
+    EXPECT_EQ(Noted(), Lines{"say Who?"}) << "narrated instead";
 }
 
 }  // namespace

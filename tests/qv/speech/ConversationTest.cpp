@@ -253,7 +253,10 @@ TEST_P(ResumedLists, AfterTheConversationEnds) {
         std::string(GetParam().action) +
         R"(}, {"type": "ActionSpeech", "messageText": "A1", "endings": [{"resultAction": "Stop"}]},)"
         R"( {"type": "ActionSpeech", "messageText": "A2"}]}]})";
-    StartChat(Option(1, R"(, "conversationAction": "Stop")"), "", talk);
+    const std::string elsewhere =
+        R"({"name": "Elsewhere", "id": 40, "components": [{"type": "Cutscene", "actions": [)"
+        R"({"type": "ActionSpeech", "messageText": "E1"}]}]})";
+    StartChat(Option(1, R"(, "conversationAction": "Stop")"), "", talk + ", " + elsewhere);
     ListNamed("Talk")->Interact();
     Frames(2);
     EXPECT_FALSE(Running("Talk")) << "the list stops while the options show";
@@ -272,6 +275,14 @@ INSTANTIATE_TEST_SUITE_P(
         ResumeCase{"SkipsToTheOutputsAction",
                    R"(, "willWait": true, "endings": [{"resultAction": "Skip", "skipAction": 2}])",
                    {"open", "say R1", "choose 1", "said R1", "say A2", "end", "said A2"}},
+        ResumeCase{
+            "RunsTheOutputsCutscene",
+            R"(, "willWait": true, "endings": [{"resultAction": "RunCutscene", "linkedCutscene": )"
+            R"({"object": 40, "component": "Cutscene"}}])",
+            {"open", "say R1", "choose 1", "said R1", "say E1", "end", "said E1"}},
+        ResumeCase{"StaysStoppedWithAStopOutput",
+                   R"(, "willWait": true, "endings": [{"resultAction": "Stop"}])",
+                   {"open", "say R1", "choose 1", "said R1", "end"}},
         ResumeCase{
             "StaysStoppedWithoutWaiting", "", {"open", "say R1", "choose 1", "said R1", "end"}}),
     [](const testing::TestParamInfo<ResumeCase>& info) { return std::string(info.param.name); });
@@ -305,6 +316,17 @@ TEST_F(Conversations, TheCallingListTakesTheChosenOptionsOutput) {
     EXPECT_EQ(Noted(), (Lines{"open", "end", "say A1", "choose 1", "said A1", "open"}));
     EXPECT_TRUE(chat->HasActionListOverride());
 
+    // Skipped right after a choice, the list takes that choice's way and does not reopen.
+    noted.clear();
+    chat->RunOption(1);
+    Frames(5);
+    ListNamed("Talk")->Skip();
+    Frames(5);
+    EXPECT_EQ(Noted(), (Lines{"end", "say A2", "choose 2", "said A2"}));
+    EXPECT_FALSE(Running("Talk"));
+    EXPECT_EQ(input->activeConversation.get(), nullptr);
+
+    ListNamed("Talk")->Interact();
     chat->RunOption(2);
     Frames(10);
     EXPECT_EQ(Noted().back(), "choose 3") << "a new option's output stops the list";
