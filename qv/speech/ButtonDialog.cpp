@@ -20,21 +20,17 @@ ButtonDialog::ButtonDialog(const std::vector<int>& idArray) {
 
 ButtonDialog::ButtonDialog(int ID_, std::string label_, bool startEnabled,
                            DialogueOption* dialogueOption_, bool endsConversation)
-    : label(std::move(label_)),
-      isOn(startEnabled),
-      conversationAction(endsConversation ? ConversationAction::Stop
-                                          : ConversationAction::ReturnToConversation),
-      ID(ID_),
-      dialogueOption(dialogueOption_) {}
+    : ButtonDialog(ID_, std::move(label_), startEnabled) {
+    dialogueOption = dialogueOption_;
+    if (!endsConversation) conversationAction = ConversationAction::ReturnToConversation;
+}
 
 ButtonDialog::ButtonDialog(int ID_, std::string label_, bool startEnabled,
                            ActionListAsset* actionListAsset, bool endsConversation)
-    : label(std::move(label_)),
-      isOn(startEnabled),
-      conversationAction(endsConversation ? ConversationAction::Stop
-                                          : ConversationAction::ReturnToConversation),
-      ID(ID_),
-      assetFile(actionListAsset) {}
+    : ButtonDialog(ID_, std::move(label_), startEnabled) {
+    assetFile = actionListAsset;
+    if (!endsConversation) conversationAction = ConversationAction::ReturnToConversation;
+}
 
 ButtonDialog::ButtonDialog(int ID_, std::string label_, bool isOn_)
     : label(std::move(label_)),

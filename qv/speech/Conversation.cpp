@@ -465,27 +465,27 @@ std::vector<int> Conversation::GetIDArray() const {
 // ---- Changing options ----
 
 void Conversation::TurnOptionOn(int id) {
-    ButtonDialog* option = GetOptionWithID(id);
-    if (!option) return;
-    if (option->isLocked) {
-        QVDebug::Log(gameObject()->name + "'s option '" + option->label +
-                         "' cannot be turned on as it is locked.",
-                     this);
-        return;
-    }
-    option->isOn = true;
+    SwitchOption(id, true);
 }
 
 void Conversation::TurnOptionOff(int id) {
+    SwitchOption(id, false);
+}
+
+void Conversation::SwitchOption(int id, bool on) {
     ButtonDialog* option = GetOptionWithID(id);
     if (!option) return;
-    if (option->isLocked) {
-        QVDebug::LogWarning(gameObject()->name + "'s option '" + option->label +
-                                "' cannot be turned off as it is locked.",
-                            this);
+    if (!option->isLocked) {
+        option->isOn = on;
         return;
     }
-    option->isOn = false;
+    const std::string message = gameObject()->name + "'s option '" + option->label +
+                                "' cannot be turned " + (on ? "on" : "off") + " as it is locked.";
+    if (on) {
+        QVDebug::Log(message, this);
+    } else {
+        QVDebug::LogWarning(message, this);
+    }
 }
 
 void Conversation::SetOptionState(int id, bool flag, bool isLocked) {

@@ -141,6 +141,8 @@ private:
     int ConvertSlotToOption(int slot, bool force) const;
     int IndexOf(const ButtonDialog* option) const;
     void ChooseOption(int index, bool atOnce);
+    // Turns the first option with that ID on or off, unless it is locked.
+    void SwitchOption(int id, bool on);
     engine::Routine RunDefaultAfter(float seconds);
     void CancelDefault();
     // Resumes a list where a record left it.

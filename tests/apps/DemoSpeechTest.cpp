@@ -16,13 +16,21 @@
 namespace qvplay {
 namespace {
 
-TEST(DemoSpeech, TheSampleSpeaksItsLines) {
+// The sample played for 600 frames (ten seconds), with its log.
+class DemoSpeech : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetStderr(false);
+        code = qvplay::Run({std::string(QV_SOURCE_DIR) + "/samples/demo", "--frames", "600",
+                            "--data", data.path().string()});
+        engine::Log::SetStderr(true);
+    }
     qvtest::TempFolder data;
-    engine::Log::SetStderr(false);
     engine::LogCapture log;
-    const int code = qvplay::Run({std::string(QV_SOURCE_DIR) + "/samples/demo", "--frames", "600",
-                                  "--data", data.path().string()});
-    engine::Log::SetStderr(true);
+    int code = -1;
+};
+
+TEST_F(DemoSpeech, TheSampleSpeaksItsLines) {
     ASSERT_EQ(code, 0);
     for (const char* line : {
              "[Speech] Narrator stops scrolling | shows \"The lamp flickers.\"",
@@ -46,13 +54,7 @@ TEST(DemoSpeech, TheSampleSpeaksItsLines) {
 
 // From the stranger's first line to the guide's last: what is said, what the conversation does
 // and how the intro goes on, in order.
-TEST(DemoSpeech, TheConversationRunsFromItsListToTheEnd) {
-    qvtest::TempFolder data;
-    engine::Log::SetStderr(false);
-    engine::LogCapture log;
-    const int code = qvplay::Run({std::string(QV_SOURCE_DIR) + "/samples/demo", "--frames", "600",
-                                  "--data", data.path().string()});
-    engine::Log::SetStderr(true);
+TEST_F(DemoSpeech, TheConversationRunsFromItsListToTheEnd) {
     ASSERT_EQ(code, 0);
     std::vector<std::string> story;
     bool started = false;
