@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/MessageArg.h"
+#include "engine/gui/GUIEvent.h"
 #include "qv/actionlists/ActiveList.h"
 #include "qv/core/ConstantID.h"
 #include "qv/inventory/RuntimeInventory.h"
+#include "qv/menus/elements/MenuDialogList.h"
 #include "tests/qv/speech/ConversationFixture.h"
 
 namespace QV::speechtest {
@@ -332,6 +335,39 @@ TEST_F(Conversations, TheCallingListTakesTheChosenOptionsOutput) {
     EXPECT_EQ(Noted().back(), "choose 3") << "a new option's output stops the list";
     EXPECT_FALSE(Running("Talk"));
     EXPECT_EQ(input->activeConversation.get(), nullptr);
+}
+
+// A digit key picks the option in that slot, counted from the first the dialogue list shows
+// when it lists the options in order without their global numbers.
+TEST_F(Conversations, DigitKeysPickOptionsAfterTheListsScroll) {
+    StartChat(Option(1) + ", " + Option(2) + ", " + Option(3) + ", " + Option(4), "", "", "",
+              R"(, "runConversationsWithKeys": true)");
+    auto dialogList = std::make_unique<MenuDialogList>();
+    dialogList->offset = 2;
+    chat->LinkedDialogList(dialogList.get());
+    const auto press = [this](engine::KeyCode key) {
+        engine::GUIEvent e;
+        e.type = engine::GUIEventType::KeyDown;
+        e.keyCode = key;
+        engine::GUIEvent::current(&e);
+        input->DetectConversationNumerics();
+        engine::GUIEvent::current(nullptr);
+    };
+    press(engine::KeyCode::Keypad1);
+    EXPECT_FALSE(input->IsInConversation(true)) << "no conversation is open";
+    chat->Interact();
+    press(engine::KeyCode::A);
+    EXPECT_EQ(input->activeConversation.get(), chat);
+    press(engine::KeyCode::Keypad1);
+    Frames(5);
+    EXPECT_NE(FrameOf("say R3"), -1);
+
+    Frames(10);
+    dialogList->indexPrefixDisplay = IndexPrefixDisplay::GlobalOrder;
+    chat->Interact();
+    press(engine::KeyCode::Alpha2);
+    Frames(5);
+    EXPECT_NE(FrameOf("say R2"), -1) << "global numbers count from the first option";
 }
 
 TEST_F(Conversations, ListsOpenTheirConversationOnEndAndSaveItByItsConstantID) {
