@@ -31,7 +31,6 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoRunAsset>("DemoRunAsset");
         engine::TypeRegistry::Register<DemoChangeScene>("DemoChangeScene");
         engine::TypeRegistry::Register<DemoSpeechLogger>("DemoSpeechLogger");
-        engine::TypeRegistry::Register<DemoSpeak>("DemoSpeak");
         engine::TypeRegistry::Register<DemoSetLanguage>("DemoSetLanguage");
         engine::TypeRegistry::Register<DemoWalkTo>("DemoWalkTo");
         engine::TypeRegistry::Register<DemoPathLogger>("DemoPathLogger");

@@ -1,7 +1,10 @@
 #include "qv/speech/SpeechTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/actionlists/DialogueOption.h"
 #include "qv/speech/Ambience.h"
+#include "qv/speech/Conversation.h"
 #include "qv/speech/CustomTranslatableExample.h"
 #include "qv/speech/Dialog.h"
 #include "qv/speech/Music.h"
@@ -22,6 +25,7 @@ void RegisterSpeechTypes() {
     engine::TypeRegistry::Register<Music>("Music");
     engine::TypeRegistry::Register<Ambience>("Ambience");
     engine::TypeRegistry::Register<CustomTranslatableExample>("CustomTranslatableExample");
+    engine::TypeRegistry::Register<Conversation>("Conversation");
 }
 
 }  // namespace QV
