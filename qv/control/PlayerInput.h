@@ -5,10 +5,13 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
 #include "engine/math/MathTypes.h"
 
 namespace QV {
+
+class Container;
 
 // The pointer's state this frame.
 enum class MouseState {
@@ -50,6 +53,8 @@ public:
     // The framework's pointer position in pixels, origin bottom left.
     engine::Vector2 mousePosition{0.0f, 0.0f};
     DragState dragState = DragState::None;
+    // The open container, whose menu shows its contents; none when none is open.
+    engine::Ref<Container> activeContainer;
 
     void OnInitGameEngine();
     void UpdateInput();
