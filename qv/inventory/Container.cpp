@@ -11,6 +11,7 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/StateHandler.h"
+#include "qv/inventory/ExistingPersistentComponent.h"
 #include "qv/inventory/InvCollection.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/TranslatedText.h"
@@ -48,7 +49,8 @@ void Container::Start() {
 }
 
 void Container::OnDisable() {
-    if (StateHandler* handler = KickStarter::stateHandler()) handler->Unregister(this);
+    if (StateHandler* handler = ExistingPersistentComponent<StateHandler>())
+        handler->Unregister(this);
 }
 
 void Container::RegisterWithStateHandler() {
