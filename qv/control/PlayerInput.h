@@ -13,6 +13,7 @@
 
 namespace QV {
 
+class Container;
 class Conversation;
 
 // The pointer's state this frame.
@@ -59,6 +60,8 @@ public:
     // The framework's pointer position in pixels, origin bottom left.
     engine::Vector2 mousePosition{0.0f, 0.0f};
     DragState dragState = DragState::None;
+    // The open container, whose menu shows its contents; none when none is open.
+    engine::Ref<Container> activeContainer;
 
     void OnInitGameEngine();
     void UpdateInput();

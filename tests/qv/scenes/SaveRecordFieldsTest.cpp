@@ -44,10 +44,13 @@ TEST(SaveRecordFields, MainDataKeepsTheRecordOrder) {
 TEST(SaveRecordFields, PlayerDataKeepsTheRecordOrderAndStartsWithNoPreviousScene) {
     EXPECT_EQ(NamesOf<PlayerData>(),
               (std::vector<std::string>{"playerID", "previousScene", "previousSceneName",
-                                        "inventoryData"}));
+                                        "inventoryData", "activeDocumentID",
+                                        "collectedDocumentData", "lastOpenDocumentPagesData",
+                                        "playerObjectivesData"}));
     const PlayerData fresh;
     EXPECT_EQ(fresh.previousScene, -1);
     EXPECT_EQ(fresh.previousSceneName, "");
+    EXPECT_EQ(fresh.activeDocumentID, -1);
 }
 
 }  // namespace
