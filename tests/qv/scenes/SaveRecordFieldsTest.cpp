@@ -28,7 +28,7 @@ std::vector<std::string> NamesOf() {
     return visitor.names;
 }
 
-// The scene, variable and timer fields sit where the full records place them, among the
+// The scene, variable, music and timer fields sit where the full records place them, among the
 // fields other owners already write.
 TEST(SaveRecordFields, MainDataKeepsTheRecordOrder) {
     EXPECT_EQ(NamesOf<MainData>(),
@@ -36,8 +36,12 @@ TEST(SaveRecordFields, MainDataKeepsTheRecordOrder) {
                                         "runtimeVariablesData", "customTokenData", "cursorIsOff",
                                         "inputIsOff", "interactionIsOff", "menuIsOff",
                                         "movementIsOff", "cameraIsOff", "triggerIsOff",
-                                        "playerIsOff", "timersData", "spokenLinesData",
-                                        "globalObjectivesData"}));
+                                        "playerIsOff", "musicQueueData", "lastMusicQueueData",
+                                        "musicTimeSamples", "lastMusicTimeSamples",
+                                        "oldMusicTimeSamples", "ambienceQueueData",
+                                        "lastAmbienceQueueData", "ambienceTimeSamples",
+                                        "lastAmbienceTimeSamples", "oldAmbienceTimeSamples",
+                                        "timersData", "spokenLinesData", "globalObjectivesData"}));
 }
 
 TEST(SaveRecordFields, PlayerDataKeepsTheRecordOrderAndStartsWithNoPreviousScene) {
