@@ -56,6 +56,9 @@ public:
     bool syncSubtitlesToAudio = false;
     bool resetExpressionsEachLine = true;
     bool relegateBackgroundSpeechAudio = false;
+    // How far effects and music are lowered (0 to 1) while voiced speech plays.
+    float sfxDucking = 0.0f;
+    float musicDucking = 0.0f;
 
     // Voice files.
     bool searchAudioFiles = true;
@@ -134,6 +137,8 @@ public:
         QV_FIELD(syncSubtitlesToAudio);
         QV_FIELD(resetExpressionsEachLine);
         QV_FIELD(relegateBackgroundSpeechAudio);
+        QV_FIELD(sfxDucking);
+        QV_FIELD(musicDucking);
         QV_FIELD(searchAudioFiles);
         QV_FIELD(usePlayerRealName);
         QV_FIELD(separateSharedPlayerAudio);
