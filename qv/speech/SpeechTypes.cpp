@@ -5,6 +5,7 @@
 #include "qv/speech/CustomTranslatableExample.h"
 #include "qv/speech/Dialog.h"
 #include "qv/speech/Music.h"
+#include "qv/speech/MusicCrossfade.h"
 #include "qv/speech/RuntimeLanguages.h"
 #include "qv/speech/Sound.h"
 #include "qv/speech/Soundtrack.h"
@@ -21,6 +22,7 @@ void RegisterSpeechTypes() {
     engine::TypeRegistry::Register<Soundtrack>("Soundtrack");
     engine::TypeRegistry::Register<Music>("Music");
     engine::TypeRegistry::Register<Ambience>("Ambience");
+    engine::TypeRegistry::Register<MusicCrossfade>("MusicCrossfade");
     engine::TypeRegistry::Register<CustomTranslatableExample>("CustomTranslatableExample");
 }
 
