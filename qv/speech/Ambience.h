@@ -10,6 +10,7 @@ class Ambience : public Soundtrack {
 public:
     void Awake() override;
 
+    using Soundtrack::LoadMainData;
     MainData SaveMainData(MainData mainData) override;
     void LoadMainData(const MainData& mainData) override;
     std::span<MusicStorage> Storages() override;

@@ -11,6 +11,7 @@ class Music : public Soundtrack {
 public:
     void Awake() override;
 
+    using Soundtrack::LoadMainData;
     MainData SaveMainData(MainData mainData) override;
     void LoadMainData(const MainData& mainData) override;
     bool EndsOthers() const override;
