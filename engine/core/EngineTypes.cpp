@@ -14,6 +14,8 @@
 #include "engine/physics3d/SphereCollider.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
 
@@ -32,6 +34,8 @@ void RegisterEngineTypes() {
         TypeRegistry::Register<AudioMixer>("AudioMixer");
         TypeRegistry::Register<AudioMixerGroup>("AudioMixerGroup");
         TypeRegistry::Register<AudioMixerSnapshot>("AudioMixerSnapshot");
+        TypeRegistry::Register<Material>("Material");
+        TypeRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
         return true;
     }();
     (void)once;
