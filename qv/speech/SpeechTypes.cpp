@@ -2,6 +2,8 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "qv/speech/Ambience.h"
+#include "qv/speech/AutoLipSync.h"
+#include "qv/speech/LipSyncTexture.h"
 #include "qv/speech/CustomTranslatableExample.h"
 #include "qv/speech/Dialog.h"
 #include "qv/speech/Music.h"
@@ -23,6 +25,8 @@ void RegisterSpeechTypes() {
     engine::TypeRegistry::Register<Music>("Music");
     engine::TypeRegistry::Register<Ambience>("Ambience");
     engine::TypeRegistry::Register<MusicCrossfade>("MusicCrossfade");
+    engine::TypeRegistry::Register<AutoLipSync>("AutoLipSync");
+    engine::TypeRegistry::Register<LipSyncTexture>("LipSyncTexture");
     engine::TypeRegistry::Register<CustomTranslatableExample>("CustomTranslatableExample");
 }
 
