@@ -88,7 +88,7 @@ void LipSyncReaders::LookUp(std::vector<LipSyncShape>& shapes, std::string_view 
 }
 
 std::string LipSyncReaders::RemoveTags(std::string text) {
-    for (const auto [open, close] : {std::pair{'<', '>'}, std::pair{'[', ']'}}) {
+    for (const auto& [open, close] : {std::pair{'<', '>'}, std::pair{'[', ']'}}) {
         while (true) {
             const size_t from = text.find(open);
             const size_t to = text.find(close);
