@@ -1,14 +1,19 @@
 #include "apps/qvplay/DemoTypes.h"
 
 #include "apps/qvplay/DemoActions.h"
+#include "apps/qvplay/DemoFadeIn.h"
 #include "apps/qvplay/DemoLifecycleLogger.h"
 #include "apps/qvplay/DemoLoadingReporter.h"
 #include "apps/qvplay/DemoSpeechLogger.h"
+#include "apps/qvplay/DemoPathLogger.h"
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoTicker.h"
+#include "apps/qvplay/DemoWalkTo.h"
 #include "engine/core/TypeRegistry.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
+#include "qv/characters/Char.h"
+#include "qv/characters/Paths.h"
 
 namespace qvplay {
 
@@ -16,6 +21,7 @@ void RegisterDemoTypes() {
     static const bool once = [] {
         engine::TypeRegistry::Register<DemoLifecycleLogger>("DemoLifecycleLogger");
         engine::TypeRegistry::Register<DemoTicker>("DemoTicker");
+        engine::TypeRegistry::Register<DemoFadeIn>("DemoFadeIn");
         engine::TypeRegistry::Register<DemoStateWatcher>("DemoStateWatcher");
         engine::TypeRegistry::Register<DemoLoadingReporter>("DemoLoadingReporter");
         engine::TypeRegistry::Register<DemoSay>("DemoSay");
@@ -27,6 +33,8 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoSpeechLogger>("DemoSpeechLogger");
         engine::TypeRegistry::Register<DemoSpeak>("DemoSpeak");
         engine::TypeRegistry::Register<DemoSetLanguage>("DemoSetLanguage");
+        engine::TypeRegistry::Register<DemoWalkTo>("DemoWalkTo");
+        engine::TypeRegistry::Register<DemoPathLogger>("DemoPathLogger");
         return true;
     }();
     (void)once;

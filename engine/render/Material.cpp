@@ -2,17 +2,17 @@
 
 namespace engine {
 
-void Material::SetTexture(std::string_view name, Object* texture) {
+void Material::SetTexture(std::string_view name, Texture* texture) {
     for (auto& slot : textures) {
         if (slot.name == name) {
             slot.texture = texture;
             return;
         }
     }
-    textures.push_back({std::string(name), Ref<Object>(texture)});
+    textures.push_back({std::string(name), Ref<Texture>(texture)});
 }
 
-Object* Material::GetTexture(std::string_view name) const {
+Texture* Material::GetTexture(std::string_view name) const {
     for (const auto& slot : textures) {
         if (slot.name == name) return slot.texture.get();
     }

@@ -1,6 +1,6 @@
 #pragma once
 // A material: the named texture slots a shader reads ("_MainTex" ...). Only the slots are
-// modelled; a texture is any loaded image asset.
+// modelled.
 
 #include <string>
 #include <string_view>
@@ -8,12 +8,13 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptableObject.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
 struct MaterialTexture {
     std::string name;
-    Ref<Object> texture;
+    Ref<Texture> texture;
 
     template <class V>
     void Reflect(V& v) {
@@ -26,9 +27,9 @@ class Material : public ScriptableObject {
 public:
     std::vector<MaterialTexture> textures;
 
-    void SetTexture(std::string_view name, Object* texture);
+    void SetTexture(std::string_view name, Texture* texture);
     // None when the slot is empty or unknown.
-    Object* GetTexture(std::string_view name) const;
+    Texture* GetTexture(std::string_view name) const;
 
     template <class V>
     void Reflect(V& v) {

@@ -1,22 +1,22 @@
 #pragma once
-// A renderer of a skinned model, with one material per sub-mesh. Drawing is not modelled:
+// A renderer of a skinned model, with one material per sub-mesh. Drawing it is not modelled:
 // scripts change its materials' textures.
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
-class SkinnedMeshRenderer : public Behaviour {
+class SkinnedMeshRenderer : public Renderer {
 public:
     std::vector<Ref<Material>> materials;
 
     template <class V>
     void Reflect(V& v) {
-        QV_BASE(Behaviour);
+        QV_BASE(Renderer);
         QV_FIELD(materials);
     }
 };

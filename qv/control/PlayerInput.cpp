@@ -30,4 +30,6 @@ bool PlayerInput::InputGetButtonDown(const std::string& /*buttonName*/, bool /*s
 
 void PlayerInput::EndConversation() {}
 
+void PlayerInput::EnforcePreInventoryDragState() {}
+
 }  // namespace QV

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflect.h"
+#include "engine/math/MathTypes.h"
 
 namespace QV {
 
@@ -22,12 +23,33 @@ QV_ENUM_TABLE(MouseState, {MouseState::Normal, "Normal"}, {MouseState::SingleCli
               {MouseState::RightClick, "RightClick"}, {MouseState::DoubleClick, "DoubleClick"},
               {MouseState::HeldDown, "HeldDown"}, {MouseState::LetGo, "LetGo"})
 
+// What the pointer is dragging this frame.
+enum class DragState {
+    None = 0,
+    Player = 1,
+    Inventory = 2,
+    PreInventory = 3,
+    Menu = 4,
+    ScreenArrows = 5,
+    Moveable = 6,
+    _Camera = 7,
+    PreMoveable = 8,
+};
+QV_ENUM_TABLE(DragState, {DragState::None, "None"}, {DragState::Player, "Player"},
+              {DragState::Inventory, "Inventory"}, {DragState::PreInventory, "PreInventory"},
+              {DragState::Menu, "Menu"}, {DragState::ScreenArrows, "ScreenArrows"},
+              {DragState::Moveable, "Moveable"}, {DragState::_Camera, "_Camera"},
+              {DragState::PreMoveable, "PreMoveable"})
+
 class PlayerInput : public engine::Behaviour {
 public:
     // The framework's game time scale, restored when the game leaves Paused.
     float timeScale = 1.0f;
     // This frame's click state; reading the pointer into it comes with input.
     MouseState mouseState = MouseState::Normal;
+    // The framework's pointer position in pixels, origin bottom left.
+    engine::Vector2 mousePosition{0.0f, 0.0f};
+    DragState dragState = DragState::None;
 
     void OnInitGameEngine();
     void UpdateInput();
@@ -48,6 +70,8 @@ public:
     bool InputGetButtonDown(const std::string& buttonName, bool showError = false) const;
     // Ends the running conversation (none until conversations land).
     void EndConversation();
+    // A selected inventory item may be dragged from where the pointer is now.
+    void EnforcePreInventoryDragState();
 
     template <class V>
     void Reflect(V& v) {

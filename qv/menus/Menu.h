@@ -7,6 +7,8 @@
 
 namespace QV {
 
+class InvInstance;
+
 enum class AppearType {
     Manual = 0,
     MouseOver = 1,
@@ -91,6 +93,11 @@ public:
         return menuSource != MenuSource::EngineUiInScene && oneMenuPerSpeech &&
                (appearType == AppearType::OnHotspot || appearType == AppearType::WhenSpeechPlays);
     }
+
+    // Fits the menu's interaction elements to an item's interactions. No elements exist yet.
+    void MatchInteractions(InvInstance* invInstance, bool includeInventoryItems);
+    // False while the menu cannot be shown; menus are never shown yet.
+    bool TurnOn(bool doFade = true);
 
     template <class V>
     void Reflect(V& v) {

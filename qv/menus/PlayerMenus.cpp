@@ -32,6 +32,10 @@ void PlayerMenus::DisableHotspotMenus() {}
 
 void PlayerMenus::EnableInteractionMenus(Hotspot* /*hotspot*/) {}
 
+void PlayerMenus::EnableInteractionMenus(InvInstance* invInstance) {
+    SetInteractionMenus(true, nullptr, invInstance);
+}
+
 void PlayerMenus::SetInteractionMenus(bool /*turnOn*/, Hotspot* /*hotspot*/,
                                       InvInstance* /*invInstance*/) {}
 

@@ -43,6 +43,7 @@ public:
     void CloseInteractionMenus();
     void DisableHotspotMenus();
     void EnableInteractionMenus(Hotspot* hotspot);
+    void EnableInteractionMenus(InvInstance* invInstance);
     void SetInteractionMenus(bool turnOn, Hotspot* hotspot, InvInstance* invInstance);
     bool IsCyclingInteractionMenu() const;
     // The cursor icon the element under the pointer asks for, or -1.

@@ -16,6 +16,9 @@ public:
     std::optional<std::string> previousSceneName;
     std::optional<std::string> runtimeVariablesData;
     std::optional<std::string> customTokenData;
+    // The selected inventory item's ID, -1 when none, and whether it is being given.
+    int selectedInventoryID = 0;
+    bool isGivingItem = false;
     bool cursorIsOff = false;
     bool inputIsOff = false;
     bool interactionIsOff = false;
@@ -46,6 +49,8 @@ public:
         QV_FIELD(previousSceneName);
         QV_FIELD(runtimeVariablesData);
         QV_FIELD(customTokenData);
+        QV_FIELD(selectedInventoryID);
+        QV_FIELD(isGivingItem);
         QV_FIELD(cursorIsOff);
         QV_FIELD(inputIsOff);
         QV_FIELD(interactionIsOff);

@@ -48,6 +48,9 @@ engine::Routine SaveSystem::AssignPlayerData(Player* /*player*/) { return {}; }
 
 std::shared_ptr<InvCollection> SaveSystem::GetItemsFromPlayer(int /*playerID*/) { return nullptr; }
 
+void SaveSystem::AssignItemsToPlayer(const std::shared_ptr<InvCollection>& /*invCollection*/,
+                                     int /*playerID*/) {}
+
 engine::Routine SaveSystem::SpawnAllPlayers() { return {}; }
 
 engine::Routine SaveSystem::SpawnFollowingPlayers() { return {}; }

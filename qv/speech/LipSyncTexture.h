@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
 
 namespace QV {
 
@@ -19,7 +20,7 @@ public:
     int materialIndex = 0;
     std::string propertyName = "_MainTex";
     // One per phoneme group (an empty entry clears the slot).
-    std::vector<engine::Ref<engine::Object>> textures;
+    std::vector<engine::Ref<engine::Texture>> textures;
     bool affectInLateUpdate = false;
     int thisFrameIndex = -1;
 

@@ -28,12 +28,13 @@ std::vector<std::string> NamesOf() {
     return visitor.names;
 }
 
-// The scene, variable, music and timer fields sit where the full records place them, among the
-// fields other owners already write.
+// The scene, variable, inventory, music and timer fields sit where the full records place them,
+// among the fields other owners already write.
 TEST(SaveRecordFields, MainDataKeepsTheRecordOrder) {
     EXPECT_EQ(NamesOf<MainData>(),
               (std::vector<std::string>{"previousSceneIndex", "previousSceneName",
-                                        "runtimeVariablesData", "customTokenData", "cursorIsOff",
+                                        "runtimeVariablesData", "customTokenData",
+                                        "selectedInventoryID", "isGivingItem", "cursorIsOff",
                                         "inputIsOff", "interactionIsOff", "menuIsOff",
                                         "movementIsOff", "cameraIsOff", "triggerIsOff",
                                         "playerIsOff", "musicQueueData", "lastMusicQueueData",

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TextAsset.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "qv/save/Options.h"
 #include "qv/speech/AutoLipSync.h"
 #include "qv/speech/LipSyncReaders.h"
@@ -149,7 +150,7 @@ TEST_F(LipSync, AMouthTextureSetLateWaitsForTheLatePass) {
     renderer->materials.emplace_back(&material);
     auto* mouth = face->AddComponent<LipSyncTexture>();
     ASSERT_EQ(mouth->textures.size(), 3u);
-    engine::TextAsset open;
+    engine::Texture2D open(4, 4);
     mouth->textures[1] = &open;
     mouth->skinnedMeshRenderer = renderer;
 
