@@ -29,8 +29,10 @@ constexpr int kSounds = 50;
 struct SoundRig {
     engine::Host host;
     QV::SettingsManager settings;
-    std::unique_ptr<engine::AudioClip> theme = engine::AudioClip::Create("Theme", 44100 * 60, 2, 44100);
-    std::unique_ptr<engine::AudioClip> cellar = engine::AudioClip::Create("Cellar", 44100 * 60, 2, 44100);
+    std::unique_ptr<engine::AudioClip> theme =
+        engine::AudioClip::Create("Theme", 44100 * 60, 2, 44100);
+    std::unique_ptr<engine::AudioClip> cellar =
+        engine::AudioClip::Create("Cellar", 44100 * 60, 2, 44100);
     std::vector<QV::Sound*> sounds;
     std::vector<engine::AudioSource*> sources;
     QV::Music* music = nullptr;
@@ -67,8 +69,9 @@ template <class Body>
 void Measure(benchmark::State& state, Body body) {
     const long before = qvbench::allocations.load();
     for (auto _ : state) body();
-    state.counters["allocations"] = benchmark::Counter(
-        static_cast<double>(qvbench::allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(qvbench::allocations.load() - before) /
+                           static_cast<double>(state.iterations()));
 }
 
 void BM_SoundFrame(benchmark::State& state) {
@@ -82,7 +85,8 @@ void BM_SoundFrame(benchmark::State& state) {
         rig.music->_Update();
         engine::AudioSource::AdvanceAll(kFrame);
     });
-    if (!rig.music->IsCrossfading() || !rig.sounds.front()->IsFading()) state.SkipWithError("the fades ended");
+    if (!rig.music->IsCrossfading() || !rig.sounds.front()->IsFading())
+        state.SkipWithError("the fades ended");
 }
 BENCHMARK(BM_SoundFrame);
 

@@ -22,8 +22,8 @@ float DemoMusic::Run() {
                                   : music->Play(trackID, loop, false, fadeTime);
     const QV::MusicStorage* track = music->GetSoundtrack(trackID);
     engine::Log::Info(fmt::format("[Music] {} track {} '{}': done in {:.3g} s (t={:.2f})",
-                                  crossfade ? "crossfade to" : "play", trackID, track ? track->Label() : "?",
-                                  takes, engine::Time::time()));
+                                  crossfade ? "crossfade to" : "play", trackID,
+                                  track ? track->Label() : "?", takes, engine::Time::time()));
     return 0.0f;
 }
 
@@ -32,8 +32,9 @@ float DemoPlayOneShot::Run() {
     if (!scene || !clip) return 0.0f;
     scene->PlayDefaultSound(clip.get(), false);
     const QV::Sound* sound = scene->defaultSound.get();
-    engine::Log::Info(fmt::format("[Sound] one-shot '{}' over the default sound '{}' (t={:.2f})", clip->name,
-                                  sound ? sound->gameObject()->name : "none", engine::Time::time()));
+    engine::Log::Info(fmt::format("[Sound] one-shot '{}' over the default sound '{}' (t={:.2f})",
+                                  clip->name, sound ? sound->gameObject()->name : "none",
+                                  engine::Time::time()));
     return 0.0f;
 }
 

@@ -20,13 +20,15 @@ std::string ClipName(const engine::AudioSource* source) {
 }  // namespace
 
 void DemoSoundLogger::OnEnable() {
-    play_ = QV::EventManager::OnPlayMusic.Subscribe([](int trackID, bool loop, float fadeTime, int startingSample) {
-        engine::Log::Info(fmt::format("[Music] track {} starts{} at sample {}, fading in over {:.3g} s (t={:.2f})",
-                                      trackID, loop ? " looping" : "", startingSample, fadeTime,
-                                      engine::Time::time()));
-    });
+    play_ = QV::EventManager::OnPlayMusic.Subscribe(
+        [](int trackID, bool loop, float fadeTime, int startingSample) {
+            engine::Log::Info(fmt::format(
+                "[Music] track {} starts{} at sample {}, fading in over {:.3g} s (t={:.2f})",
+                trackID, loop ? " looping" : "", startingSample, fadeTime, engine::Time::time()));
+        });
     stop_ = QV::EventManager::OnStopMusic.Subscribe([](float fadeTime) {
-        engine::Log::Info(fmt::format("[Music] stops over {:.3g} s (t={:.2f})", fadeTime, engine::Time::time()));
+        engine::Log::Info(
+            fmt::format("[Music] stops over {:.3g} s (t={:.2f})", fadeTime, engine::Time::time()));
     });
 }
 
@@ -44,16 +46,16 @@ void DemoSoundLogger::Update() {
     if (crossfading && (!crossfading_ || (logEveryFrames > 0 && ++frames_ % logEveryFrames == 0))) {
         for (const auto& copy : music->crossfades) {
             if (!copy || !copy->IsAlive() || !copy->audioSource) continue;
-            engine::Log::Info(fmt::format("[Music] crossfading: '{}' at volume {:.2f}, '{}' at {:.2f} (t={:.2f})",
-                                          ClipName(copy->audioSource.get()), copy->audioSource->volume,
-                                          ClipName(incoming), incoming ? incoming->volume : 0.0f,
-                                          engine::Time::time()));
+            engine::Log::Info(fmt::format(
+                "[Music] crossfading: '{}' at volume {:.2f}, '{}' at {:.2f} (t={:.2f})",
+                ClipName(copy->audioSource.get()), copy->audioSource->volume, ClipName(incoming),
+                incoming ? incoming->volume : 0.0f, engine::Time::time()));
         }
     }
     if (!crossfading && crossfading_) {
-        engine::Log::Info(fmt::format("[Music] crossfade over: '{}' alone at volume {:.2f} (t={:.2f})",
-                                      ClipName(incoming), incoming ? incoming->volume : 0.0f,
-                                      engine::Time::time()));
+        engine::Log::Info(fmt::format(
+            "[Music] crossfade over: '{}' alone at volume {:.2f} (t={:.2f})", ClipName(incoming),
+            incoming ? incoming->volume : 0.0f, engine::Time::time()));
     }
     if (crossfading != crossfading_) frames_ = 0;
     crossfading_ = crossfading;

@@ -39,7 +39,8 @@ AudioDevice::~AudioDevice() {
 void AudioDevice::Present() {
     if (device_ == 0) return;
     const auto frame = AudioMixdown::frame();
-    const Uint32 limit = static_cast<Uint32>(sampleRate_ / 4 * AudioMixdown::kChannels) * sizeof(float);
+    const Uint32 limit =
+        static_cast<Uint32>(sampleRate_ / 4 * AudioMixdown::kChannels) * sizeof(float);
     if (frame.empty() || SDL_GetQueuedAudioSize(device_) > limit) return;
     SDL_QueueAudio(device_, frame.data(), static_cast<Uint32>(frame.size_bytes()));
 }

@@ -33,12 +33,22 @@ void AudioMixdown::Start(int sampleRate, bool record) {
     s.sampleRate = std::max(sampleRate, 1);
 }
 
-void AudioMixdown::Stop() { Mix() = State{}; }
+void AudioMixdown::Stop() {
+    Mix() = State{};
+}
 
-bool AudioMixdown::active() { return Mix().active; }
-int AudioMixdown::sampleRate() { return Mix().sampleRate; }
-std::span<const float> AudioMixdown::frame() { return Mix().frame; }
-const std::vector<float>& AudioMixdown::recording() { return Mix().recording; }
+bool AudioMixdown::active() {
+    return Mix().active;
+}
+int AudioMixdown::sampleRate() {
+    return Mix().sampleRate;
+}
+std::span<const float> AudioMixdown::frame() {
+    return Mix().frame;
+}
+const std::vector<float>& AudioMixdown::recording() {
+    return Mix().recording;
+}
 
 std::span<float> AudioMixdown::BeginFrame(float unscaledDeltaTime) {
     State& s = Mix();

@@ -76,7 +76,7 @@ private:
     void Advance(float deltaTime);
 
     std::vector<SetValue> values_;  // only the parameters set since load
-    std::vector<Blend> blends_;  // every parameter a snapshot has reached or is reaching
+    std::vector<Blend> blends_;     // every parameter a snapshot has reached or is reaching
     float transitionTime_ = 0.0f;
     float transitionLeft_ = 0.0f;
 };

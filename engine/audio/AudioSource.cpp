@@ -100,9 +100,13 @@ void AudioSource::Stop() {
     mixedGain_ = -1.0f;
 }
 
-void AudioSource::Pause() { paused_ = true; }
+void AudioSource::Pause() {
+    paused_ = true;
+}
 
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() {
+    paused_ = false;
+}
 
 void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     if (!oneShot || oneShot->samples <= 0 || oneShot->frequency <= 0) return;
@@ -206,14 +210,19 @@ void AudioSource::Awake() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnEnable() { Sources().push_back(this); }
+void AudioSource::OnEnable() {
+    Sources().push_back(this);
+}
 
-void AudioSource::OnDisable() { std::erase(Sources(), this); }
+void AudioSource::OnDisable() {
+    std::erase(Sources(), this);
+}
 
 void AudioSource::AdvanceAll(float unscaledDeltaTime) {
     AudioMixer::AdvanceTransitions(unscaledDeltaTime);
     const bool mixing = AudioMixdown::active();
-    const std::span<float> mix = mixing ? AudioMixdown::BeginFrame(unscaledDeltaTime) : std::span<float>{};
+    const std::span<float> mix =
+        mixing ? AudioMixdown::BeginFrame(unscaledDeltaTime) : std::span<float>{};
     if (unscaledDeltaTime > 0.0f) {
         const bool paused = AudioListener::pause();
         for (AudioSource* source : Sources()) {

@@ -16,11 +16,11 @@ namespace engine {
 namespace {
 
 // The decoded samples as 32-bit floats, same rate and channels.
-bool ToFloat(const SDL_AudioSpec& spec, const Uint8* buffer, Uint32 length,
-             std::vector<float>& out, std::string& error) {
+bool ToFloat(const SDL_AudioSpec& spec, const Uint8* buffer, Uint32 length, std::vector<float>& out,
+             std::string& error) {
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                          spec.channels, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
+                          spec.freq) < 0) {
         error = SDL_GetError();
         return false;
     }
@@ -63,7 +63,8 @@ std::unique_ptr<AudioClip> ReadWavClip(std::span<const std::uint8_t> bytes, std:
     }
     const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
     std::vector<float> pcm;
-    const bool readable = frameBytes > 0 && spec.freq > 0 && ToFloat(spec, buffer, length, pcm, error);
+    const bool readable =
+        frameBytes > 0 && spec.freq > 0 && ToFloat(spec, buffer, length, pcm, error);
     SDL_FreeWAV(buffer);
     if (!readable) {
         if (error.empty()) error = "the sample format is not readable";

@@ -97,9 +97,10 @@ void SceneSettings::PlayDefaultSound(engine::AudioClip* audioClip, bool doLoop,
     StateHandler* handler = KickStarter::stateHandler();
     if (handler && handler->IsQVEnabled() && handler->gameState() == GameState::Paused &&
         !sound->playWhilePaused) {
-        QVDebug::LogWarning("Cannot play audio '" + audioClip->name + "' on Sound '" + sound->gameObject()->name +
-                            "' while the game is paused - check 'Play while game paused?' on the Sound "
-                            "component's Inspector.");
+        QVDebug::LogWarning(
+            "Cannot play audio '" + audioClip->name + "' on Sound '" + sound->gameObject()->name +
+            "' while the game is paused - check 'Play while game paused?' on the Sound "
+            "component's Inspector.");
     }
     if (!defaultAudioSource) defaultAudioSource = sound->GetComponent<engine::AudioSource>();
     engine::AudioSource* source = defaultAudioSource.get();

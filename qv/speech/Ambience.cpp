@@ -15,20 +15,23 @@ void Ambience::Awake() {
 }
 
 MainData Ambience::SaveMainData(MainData mainData) {
-    SaveFields(mainData.lastAmbienceQueueData, mainData.ambienceQueueData, mainData.lastAmbienceTimeSamples,
-               mainData.ambienceTimeSamples, mainData.oldAmbienceTimeSamples);
+    SaveFields(mainData.lastAmbienceQueueData, mainData.ambienceQueueData,
+               mainData.lastAmbienceTimeSamples, mainData.ambienceTimeSamples,
+               mainData.oldAmbienceTimeSamples);
     return mainData;
 }
 
 void Ambience::LoadMainData(const MainData& mainData) {
-    Soundtrack::LoadMainData(mainData.ambienceTimeSamples, mainData.oldAmbienceTimeSamples.value_or(""),
-                             mainData.lastAmbienceTimeSamples, mainData.lastAmbienceQueueData.value_or(""),
-                             mainData.ambienceQueueData.value_or(""));
+    Soundtrack::LoadMainData(
+        mainData.ambienceTimeSamples, mainData.oldAmbienceTimeSamples.value_or(""),
+        mainData.lastAmbienceTimeSamples, mainData.lastAmbienceQueueData.value_or(""),
+        mainData.ambienceQueueData.value_or(""));
 }
 
 std::span<MusicStorage> Ambience::Storages() {
     SettingsManager* settings = KickStarter::settingsManager();
-    return settings ? std::span<MusicStorage>(settings->ambienceStorages) : std::span<MusicStorage>();
+    return settings ? std::span<MusicStorage>(settings->ambienceStorages)
+                    : std::span<MusicStorage>();
 }
 
 float Ambience::LoadFadeTime() const {

@@ -5,9 +5,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
+#include "engine/core/TextAsset.h"
 #include "qv/actionlists/ActionListManager.h"
 #include "qv/characters/Char.h"
 #include "qv/control/PlayerInput.h"
@@ -349,11 +349,9 @@ void Dialog::PlayScrollAudio(Char* _speaker) {
     source->PlayOneShot(clip);
 }
 
-std::vector<LipSyncShape> Dialog::GenerateLipSyncShapes(LipSyncMode _lipSyncMode, int lineID,
-                                                        Char* _speaker, const std::string& /*language*/,
-                                                        const std::string& _message,
-                                                        engine::TextAsset* lipsyncOverride,
-                                                        engine::AudioClip* audioClip) {
+std::vector<LipSyncShape> Dialog::GenerateLipSyncShapes(
+    LipSyncMode _lipSyncMode, int lineID, Char* _speaker, const std::string& /*language*/,
+    const std::string& _message, engine::TextAsset* lipsyncOverride, engine::AudioClip* audioClip) {
     const SpeechManager& speech = SpeechManager::Current();
     float speed = speech.lipSyncSpeed;
     if (!(speed > 0.0f) || !std::isfinite(speed)) {
@@ -398,8 +396,9 @@ std::vector<LipSyncShape> Dialog::GenerateLipSyncShapes(LipSyncMode _lipSyncMode
     // Times that are not numbers cannot be ordered.
     std::erase_if(shapes, [](const LipSyncShape& s) { return !std::isfinite(s.timeIndex); });
     if (shapes.size() > 1) {
-        std::stable_sort(shapes.begin(), shapes.end(),
-                         [](const LipSyncShape& a, const LipSyncShape& b) { return a.timeIndex < b.timeIndex; });
+        std::stable_sort(
+            shapes.begin(), shapes.end(),
+            [](const LipSyncShape& a, const LipSyncShape& b) { return a.timeIndex < b.timeIndex; });
     }
     return shapes;
 }

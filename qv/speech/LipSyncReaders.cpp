@@ -100,18 +100,21 @@ std::string LipSyncReaders::RemoveTags(std::string text) {
 }
 
 void LipSyncReaders::FromSpeechText(std::vector<LipSyncShape>& shapes, std::string_view text,
-                                    const std::vector<std::string>& phonemes, float speed, float clipLength) {
+                                    const std::vector<std::string>& phonemes, float speed,
+                                    float clipLength) {
     const std::u32string chars = engine::Utf8ToUtf32(RemoveTags(std::string(text)));
     const size_t length = chars.size();
     if (length == 0) return;
     std::vector<std::vector<std::u32string>> groups;
     for (const std::string& group : phonemes) {
         std::vector<std::u32string> parts;
-        ForEachPart(Lower(engine::Utf8ToUtf32(group)), U'/', [&](std::u32string part) { parts.push_back(part); });
+        ForEachPart(Lower(engine::Utf8ToUtf32(group)), U'/',
+                    [&](std::u32string part) { parts.push_back(part); });
         groups.push_back(std::move(parts));
     }
     // With a voice the shapes spread over the clip's length.
-    const float scale = clipLength > 0.0f ? clipLength / (static_cast<float>(length) / speed / kTextFps) : 1.0f;
+    const float scale =
+        clipLength > 0.0f ? clipLength / (static_cast<float>(length) / speed / kTextFps) : 1.0f;
 
     size_t i = 0;
     while (i < length) {
@@ -121,7 +124,8 @@ void LipSyncReaders::FromSpeechText(std::vector<LipSyncShape>& shapes, std::stri
             for (size_t frame = 0; frame < groups.size(); ++frame) {
                 for (const std::u32string& part : groups[frame]) {
                     if (part != candidate) continue;
-                    shapes.emplace_back(static_cast<int>(frame), static_cast<float>(i) * scale, speed, kTextFps);
+                    shapes.emplace_back(static_cast<int>(frame), static_cast<float>(i) * scale,
+                                        speed, kTextFps);
                     i += static_cast<size_t>(n);
                     n = static_cast<long>(std::min<size_t>(5, length - i));
                     break;
@@ -166,7 +170,8 @@ void LipSyncReaders::ReadSapiFile(std::vector<LipSyncShape>& shapes, std::string
         if (!line.starts_with("phn ")) continue;
         const std::vector<std::string_view> fields = SplitAtBlanks(line);
         if (fields.size() < 5 || fields[4].empty()) continue;
-        LookUp(shapes, Lower(std::string(fields[4])), ReadTime(fields[1]), phonemes, speed, kSapiFps, true);
+        LookUp(shapes, Lower(std::string(fields[4])), ReadTime(fields[1]), phonemes, speed,
+               kSapiFps, true);
     }
 }
 

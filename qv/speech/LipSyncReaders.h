@@ -17,7 +17,8 @@ public:
     // `phonemes` are the settings' groups ("AH/AA/AE"); `speed` divides every time.
     // With a voice clip of `clipLength` seconds (0: none) the shapes spread over the clip.
     static void FromSpeechText(std::vector<LipSyncShape>& shapes, std::string_view text,
-                               const std::vector<std::string>& phonemes, float speed, float clipLength);
+                               const std::vector<std::string>& phonemes, float speed,
+                               float clipLength);
     static void ReadPamelaFile(std::vector<LipSyncShape>& shapes, std::string_view file,
                                const std::vector<std::string>& phonemes, float speed);
     static void ReadSapiFile(std::vector<LipSyncShape>& shapes, std::string_view file,

@@ -6,7 +6,9 @@
 
 namespace QV {
 
-void LipSyncTexture::Awake() { textures.resize(SpeechManager::Current().phonemes.size()); }
+void LipSyncTexture::Awake() {
+    textures.resize(SpeechManager::Current().phonemes.size());
+}
 
 void LipSyncTexture::LateUpdate() {
     if (affectInLateUpdate) SetFrame(thisFrameIndex, true);

@@ -22,7 +22,8 @@ MainData Music::SaveMainData(MainData mainData) {
 
 void Music::LoadMainData(const MainData& mainData) {
     Soundtrack::LoadMainData(mainData.musicTimeSamples, mainData.oldMusicTimeSamples.value_or(""),
-                             mainData.lastMusicTimeSamples, mainData.lastMusicQueueData.value_or(""),
+                             mainData.lastMusicTimeSamples,
+                             mainData.lastMusicQueueData.value_or(""),
                              mainData.musicQueueData.value_or(""));
 }
 

@@ -43,6 +43,8 @@ void MusicCrossfade::_Update() {
     }
 }
 
-bool MusicCrossfade::IsAlive() const { return gameObject() && !gameObject()->IsDestroyPending(); }
+bool MusicCrossfade::IsAlive() const {
+    return gameObject() && !gameObject()->IsDestroyPending();
+}
 
 }  // namespace QV

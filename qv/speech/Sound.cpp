@@ -53,15 +53,18 @@ void Sound::Register() {
 
 void Sound::OnEnable() {
     Register();
-    initialiseSceneConnection_ = EventManager::OnInitialiseScene.Subscribe([this] { OnInitialiseScene(); });
+    initialiseSceneConnection_ =
+        EventManager::OnInitialiseScene.Subscribe([this] { OnInitialiseScene(); });
     changeVolumeConnection_ = EventManager::OnChangeVolume.Subscribe(
         [this](SoundType type, float volume) { OnChangeVolume(type, volume); });
-    enterGameStateConnection_ =
-        EventManager::OnEnterGameState.Subscribe([this](GameState state) { OnEnterGameState(state); });
+    enterGameStateConnection_ = EventManager::OnEnterGameState.Subscribe(
+        [this](GameState state) { OnEnterGameState(state); });
 }
 
 // The frame driver may not have existed when this sound was enabled.
-void Sound::Start() { Register(); }
+void Sound::Start() {
+    Register();
+}
 
 void Sound::OnDisable() {
     if (StateHandler* handler = KickStarter::stateHandler()) handler->Unregister(this);
@@ -102,7 +105,8 @@ void Sound::_Update() {
             relativeChangeTime = 0.0f;
             relativeVolume = targetRelativeVolume;
         } else {
-            const float p = (originalRelativeChangeTime - relativeChangeTime) / originalRelativeChangeTime;
+            const float p =
+                (originalRelativeChangeTime - relativeChangeTime) / originalRelativeChangeTime;
             relativeVolume = targetRelativeVolume * p + originalRelativeVolume * (1.0f - p);
         }
         SetMaxVolume();
@@ -219,9 +223,13 @@ void Sound::FadeOut(float _fadeTime) {
     Stop();
 }
 
-void Sound::TurnOff() { FadeOut(0.2f); }
+void Sound::TurnOff() {
+    FadeOut(0.2f);
+}
 
-void Sound::Kill() { Stop(); }
+void Sound::Kill() {
+    Stop();
+}
 
 void Sound::EndOld(SoundType _soundType, Sound* ignoreSound) {
     if (soundType == _soundType && IsPlaying() && this != ignoreSound && !IsFadingOut()) {
@@ -322,7 +330,8 @@ void Sound::TryDestroy() {
 void Sound::OnInitialiseScene() {
     if (surviveSceneChange) {
         if (gameObject()->parent()) transform()->SetParent(nullptr);
-        if (engine::Host* host = engine::Host::Current()) host->scenes().DontDestroyOnLoad(gameObject());
+        if (engine::Host* host = engine::Host::Current())
+            host->scenes().DontDestroyOnLoad(gameObject());
     }
     RefreshIgnorePause();
     SetMaxVolume();
@@ -333,7 +342,8 @@ void Sound::OnChangeVolume(SoundType _soundType, float /*newVolume*/) {
     if (_soundType != soundType) return;
     engine::AudioSource* source = audioSource();
     if (!source) {
-        QVDebug::LogWarning("Sound object " + gameObject()->name + " has no audio source component.", this);
+        QVDebug::LogWarning(
+            "Sound object " + gameObject()->name + " has no audio source component.", this);
         return;
     }
     RefreshIgnorePause();

@@ -66,7 +66,8 @@ std::vector<QueuedSoundtrack> ReadQueue(std::string_view text) {
         float overlap = 0.0f;
         if (f.size() < 4 || !ReadInt(f[0], trackID) || !ReadFloat(f[2], fadeTime) ||
             (f.size() > 4 && !ReadFloat(f[4], overlap))) {
-            QVDebug::LogWarning("Skipping the unreadable soundtrack queue entry '" + std::string(entry) + "'.");
+            QVDebug::LogWarning("Skipping the unreadable soundtrack queue entry '" +
+                                std::string(entry) + "'.");
             return;
         }
         queue.emplace_back(trackID, f[1] == "1", fadeTime, f[3] == "1", false, 0, overlap);
@@ -80,7 +81,8 @@ std::vector<SoundtrackSample> ReadSamples(std::string_view text) {
         const std::vector<std::string_view> f = Fields(entry);
         SoundtrackSample sample;
         if (f.size() < 2 || !ReadInt(f[0], sample.trackID) || !ReadInt(f[1], sample.timeSample)) {
-            QVDebug::LogWarning("Skipping the unreadable soundtrack position '" + std::string(entry) + "'.");
+            QVDebug::LogWarning("Skipping the unreadable soundtrack position '" +
+                                std::string(entry) + "'.");
             return;
         }
         sample.timeSample = std::max(sample.timeSample, 0);
@@ -134,7 +136,9 @@ void Soundtrack::OnRestartGame() {
     crossfades.clear();
 }
 
-std::span<MusicStorage> Soundtrack::Storages() { return {}; }
+std::span<MusicStorage> Soundtrack::Storages() {
+    return {};
+}
 
 MusicStorage* Soundtrack::GetSoundtrack(int ID) {
     for (MusicStorage& storage : Storages()) {
@@ -180,8 +184,9 @@ int Soundtrack::GetSoundtrackSample(int trackID) const {
 }
 
 void Soundtrack::ClearSoundtrackSample(int trackID) {
-    const auto it = std::find_if(oldSoundtrackSamples.begin(), oldSoundtrackSamples.end(),
-                                 [trackID](const SoundtrackSample& s) { return s.trackID == trackID; });
+    const auto it =
+        std::find_if(oldSoundtrackSamples.begin(), oldSoundtrackSamples.end(),
+                     [trackID](const SoundtrackSample& s) { return s.trackID == trackID; });
     if (it != oldSoundtrackSamples.end()) oldSoundtrackSamples.erase(it);
 }
 
@@ -189,7 +194,8 @@ void Soundtrack::StoreSoundtrackSampleByIndex(size_t index) {
     if (index >= queuedSoundtrack.size()) return;
     const MusicStorage* storage = GetSoundtrack(queuedSoundtrack[index].trackID);
     const engine::AudioSource* source = audioSource();
-    if (!storage || !storage->audioClip || !source || source->clip != storage->audioClip || !IsPlaying())
+    if (!storage || !storage->audioClip || !source || source->clip != storage->audioClip ||
+        !IsPlaying())
         return;
     SetSoundtrackSample(queuedSoundtrack[index].trackID, source->timeSamples());
 }
@@ -203,7 +209,8 @@ void Soundtrack::SyncTrackWithCurrent(int trackID, int sampleOffset) {
 // ---- Playing ----
 
 float Soundtrack::Play(int trackID, bool loop, bool isQueued, float fadeTime,
-                       bool resumeIfPlayedBefore, int newTrackTimeSamples, float loopingOverlapTime) {
+                       bool resumeIfPlayedBefore, int newTrackTimeSamples,
+                       float loopingOverlapTime) {
     return HandlePlay(trackID, loop, isQueued, fadeTime, false, resumeIfPlayedBefore,
                       newTrackTimeSamples, loopingOverlapTime);
 }
@@ -220,10 +227,12 @@ void Soundtrack::SetupAudioSourceForSoundtrack(const MusicStorage& musicStorage)
         engine::AudioMixerGroup* group = musicStorage.overrideMixerGroup.get();
         if (!group) {
             if (const SettingsManager* settings = KickStarter::settingsManager()) {
-                const engine::Object* fallback = soundType == SoundType::Music ? settings->musicMixerGroup.get()
-                                                 : soundType == SoundType::SFX ? settings->sfxMixerGroup.get()
-                                                                               : nullptr;
-                group = dynamic_cast<engine::AudioMixerGroup*>(const_cast<engine::Object*>(fallback));
+                const engine::Object* fallback =
+                    soundType == SoundType::Music ? settings->musicMixerGroup.get()
+                    : soundType == SoundType::SFX ? settings->sfxMixerGroup.get()
+                                                  : nullptr;
+                group =
+                    dynamic_cast<engine::AudioMixerGroup*>(const_cast<engine::Object*>(fallback));
             }
         }
         source->outputAudioMixerGroup = group;
@@ -232,7 +241,8 @@ void Soundtrack::SetupAudioSourceForSoundtrack(const MusicStorage& musicStorage)
     SetMaxVolume();
 }
 
-void Soundtrack::FadeInTrack(const MusicStorage& musicStorage, float fadeTime, bool loop, int timeSamples) {
+void Soundtrack::FadeInTrack(const MusicStorage& musicStorage, float fadeTime, bool loop,
+                             int timeSamples) {
     engine::AudioSource* source = audioSource();
     if (!source) return;
     source->clip = musicStorage.audioClip;
@@ -240,13 +250,14 @@ void Soundtrack::FadeInTrack(const MusicStorage& musicStorage, float fadeTime, b
     FadeIn(fadeTime, loop, timeSamples);
 }
 
-float Soundtrack::HandlePlay(int trackID, bool loop, bool isQueued, float fadeTime, bool isCrossfade,
-                             bool resumeIfPlayedBefore, int newTrackTimeSamples,
+float Soundtrack::HandlePlay(int trackID, bool loop, bool isQueued, float fadeTime,
+                             bool isCrossfade, bool resumeIfPlayedBefore, int newTrackTimeSamples,
                              float loopingOverlapTime) {
     const MusicStorage* storage = GetSoundtrack(trackID);
     if (!storage || !storage->audioClip) {
-        QVDebug::LogWarning("Cannot play " + gameObject()->name + " - no audio clip assigned to track " +
-                                std::to_string(trackID) + "!",
+        QVDebug::LogWarning("Cannot play " + gameObject()->name +
+                                " - no audio clip assigned to track " + std::to_string(trackID) +
+                                "!",
                             this);
         return 0.0f;
     }
@@ -271,7 +282,8 @@ float Soundtrack::HandlePlay(int trackID, bool loop, bool isQueued, float fadeTi
     }
     const bool wasQueued = !queuedSoundtrack.empty();
     if (wasQueued) StoreSoundtrackSampleByIndex(0);
-    const int startSample = resumeIfPlayedBefore ? GetSoundtrackSample(trackID) : newTrackTimeSamples;
+    const int startSample =
+        resumeIfPlayedBefore ? GetSoundtrackSample(trackID) : newTrackTimeSamples;
     // A fade-out-then-in still waiting would bring its track in over this one.
     delayAudioID = -1;
 
@@ -328,7 +340,8 @@ void Soundtrack::AfterDelay() {
     delayAudioID = -1;
     const MusicStorage* storage = GetSoundtrack(trackID);
     if (!storage || !storage->audioClip) return;
-    const int startSample = delayResumeIfPlayedBefore ? GetSoundtrackSample(trackID) : delayNewTrackTimeSamples;
+    const int startSample =
+        delayResumeIfPlayedBefore ? GetSoundtrackSample(trackID) : delayNewTrackTimeSamples;
     FadeInTrack(*storage, delayFadeTime, delayLoop, startSample);
 }
 
@@ -346,7 +359,8 @@ void Soundtrack::CreateNewCrossfade(float fadeTime) {
         return;
     }
     // Copies that are gone leave the list, so a looping overlap does not grow it for ever.
-    std::erase_if(crossfades, [](const engine::Ref<MusicCrossfade>& c) { return !c || !c->IsAlive(); });
+    std::erase_if(crossfades,
+                  [](const engine::Ref<MusicCrossfade>& c) { return !c || !c->IsAlive(); });
     crossfades.emplace_back(copy);
 }
 
@@ -359,7 +373,9 @@ void Soundtrack::UpdateCrossfades() {
             gone = true;
         }
     }
-    if (gone) std::erase_if(crossfades, [](const engine::Ref<MusicCrossfade>& c) { return !c || !c->IsAlive(); });
+    if (gone)
+        std::erase_if(crossfades,
+                      [](const engine::Ref<MusicCrossfade>& c) { return !c || !c->IsAlive(); });
 }
 
 // ---- The frame ----
@@ -402,7 +418,8 @@ void Soundtrack::UpdateQueue() {
     if (!clip) return;
     if (queuedSoundtrack.size() >= 2) {
         const QueuedSoundtrack next = queuedSoundtrack[1];
-        if (next.fadeTime <= 0.0f || source->timeSamples() < SamplesBeforeEnd(*clip, next.fadeTime)) return;
+        if (next.fadeTime <= 0.0f || source->timeSamples() < SamplesBeforeEnd(*clip, next.fadeTime))
+            return;
         ClearSoundtrackSample(queuedSoundtrack.front().trackID);
         queuedSoundtrack.erase(queuedSoundtrack.begin());
         const MusicStorage* storage = GetSoundtrack(next.trackID);
@@ -412,7 +429,8 @@ void Soundtrack::UpdateQueue() {
             FadeInTrack(*storage, next.fadeTime, next.trackLoop,
                         next.doResume ? GetSoundtrackSample(next.trackID) : next.newTimeSamples);
         } else {
-            FadeOutThenIn(*storage, next.fadeTime, next.trackLoop, next.doResume, next.newTimeSamples);
+            FadeOutThenIn(*storage, next.fadeTime, next.trackLoop, next.doResume,
+                          next.newTimeSamples);
         }
         return;
     }
@@ -454,9 +472,11 @@ float Soundtrack::ForceStopAll(float fadeTime, bool storeCurrentIndex) {
 
 bool Soundtrack::HeadIsPlaying() const {
     if (queuedSoundtrack.empty()) return false;
-    const MusicStorage* storage = const_cast<Soundtrack*>(this)->GetSoundtrack(queuedSoundtrack.front().trackID);
+    const MusicStorage* storage =
+        const_cast<Soundtrack*>(this)->GetSoundtrack(queuedSoundtrack.front().trackID);
     const engine::AudioSource* source = audioSource();
-    return storage && storage->audioClip && source && source->clip == storage->audioClip && IsPlaying();
+    return storage && storage->audioClip && source && source->clip == storage->audioClip &&
+           IsPlaying();
 }
 
 void Soundtrack::ClearSoundtrackQueue() {
@@ -471,7 +491,8 @@ float Soundtrack::ResumeLastQueue(float fadeTime, bool playFromStart) {
         return 0.0f;
     }
     if (!queuedSoundtrack.empty()) {
-        QVDebug::LogWarning("Can't resume last stopped track, as a track is already playing.", this);
+        QVDebug::LogWarning("Can't resume last stopped track, as a track is already playing.",
+                            this);
         return 0.0f;
     }
     queuedSoundtrack = lastQueuedSoundtrack;
@@ -491,11 +512,17 @@ void Soundtrack::Resume(int _timeSamples, float fadeTime) {
 
 // ---- Saving and loading ----
 
-int Soundtrack::GetTimeSamplesToSave() const { return HeadIsPlaying() ? audioSource()->timeSamples() : 0; }
+int Soundtrack::GetTimeSamplesToSave() const {
+    return HeadIsPlaying() ? audioSource()->timeSamples() : 0;
+}
 
-std::string Soundtrack::CreateTimesampleString() const { return QueueText(queuedSoundtrack); }
+std::string Soundtrack::CreateTimesampleString() const {
+    return QueueText(queuedSoundtrack);
+}
 
-std::string Soundtrack::CreateLastSoundtrackString() const { return QueueText(lastQueuedSoundtrack); }
+std::string Soundtrack::CreateLastSoundtrackString() const {
+    return QueueText(lastQueuedSoundtrack);
+}
 
 std::string Soundtrack::CreateOldTimesampleString() const {
     std::string text;
@@ -506,12 +533,15 @@ std::string Soundtrack::CreateOldTimesampleString() const {
     return text;
 }
 
-MainData Soundtrack::SaveMainData(MainData mainData) { return mainData; }
+MainData Soundtrack::SaveMainData(MainData mainData) {
+    return mainData;
+}
 
 void Soundtrack::LoadMainData(const MainData& /*mainData*/) {}
 
-void Soundtrack::SaveFields(std::optional<std::string>& lastQueueData, std::optional<std::string>& queueData,
-                            int& lastSamples, int& samples, std::optional<std::string>& oldSamples) {
+void Soundtrack::SaveFields(std::optional<std::string>& lastQueueData,
+                            std::optional<std::string>& queueData, int& lastSamples, int& samples,
+                            std::optional<std::string>& oldSamples) {
     lastQueueData = CreateLastSoundtrackString();
     queueData = CreateTimesampleString();
     lastSamples = lastTimeSamples;
@@ -520,8 +550,9 @@ void Soundtrack::SaveFields(std::optional<std::string>& lastQueueData, std::opti
     oldSamples = CreateOldTimesampleString();
 }
 
-void Soundtrack::LoadMainData(int _timeSamples, const std::string& _oldTimeSamples, int _lastTimeSamples,
-                              const std::string& _lastQueueData, const std::string& _queueData) {
+void Soundtrack::LoadMainData(int _timeSamples, const std::string& _oldTimeSamples,
+                              int _lastTimeSamples, const std::string& _lastQueueData,
+                              const std::string& _queueData) {
     const bool crossfadeIn = CrossfadeWhenLoading() && LoadFadeTime() > 0.0f;
     if (crossfadeIn) {
         // The old track keeps playing so that it can be crossfaded into the loaded one.
@@ -541,7 +572,8 @@ void Soundtrack::LoadMainData(int _timeSamples, const std::string& _oldTimeSampl
     const int startSample = RestartTrackWhenLoading() ? 0 : std::max(_timeSamples, 0);
     if (crossfadeIn && !queuedSoundtrack.empty()) {
         const QueuedSoundtrack& head = queuedSoundtrack.front();
-        if (const MusicStorage* storage = GetSoundtrack(head.trackID); storage && storage->audioClip) {
+        if (const MusicStorage* storage = GetSoundtrack(head.trackID);
+            storage && storage->audioClip) {
             CreateNewCrossfade(LoadFadeTime());
             FadeInTrack(*storage, LoadFadeTime(), head.trackLoop, startSample);
         }

@@ -33,8 +33,9 @@ struct QueuedSoundtrack {
     float loopingOverlapTime = 0.0f;
 
     QueuedSoundtrack() = default;
-    QueuedSoundtrack(int _trackID, bool _trackLoop, float _fadeTime = 0.0f, bool _isCrossfade = false,
-                     bool _doResume = false, int _newTimeSamples = 0, float _loopingOverlapTime = 0.0f)
+    QueuedSoundtrack(int _trackID, bool _trackLoop, float _fadeTime = 0.0f,
+                     bool _isCrossfade = false, bool _doResume = false, int _newTimeSamples = 0,
+                     float _loopingOverlapTime = 0.0f)
         : trackID(_trackID),
           trackLoop(_trackLoop),
           fadeTime(_fadeTime),
@@ -125,8 +126,9 @@ public:
 protected:
     // Writes this player's five fields of the main record (the backup, when taken, is used
     // for the position and then dropped).
-    void SaveFields(std::optional<std::string>& lastQueueData, std::optional<std::string>& queueData,
-                    int& lastSamples, int& samples, std::optional<std::string>& oldSamples);
+    void SaveFields(std::optional<std::string>& lastQueueData,
+                    std::optional<std::string>& queueData, int& lastSamples, int& samples,
+                    std::optional<std::string>& oldSamples);
 
 private:
     float HandlePlay(int trackID, bool loop, bool isQueued, float fadeTime, bool isCrossfade,

@@ -34,8 +34,8 @@ TEST(DemoSound, TheTitleMusicCrossfadesIntoTheCellarsAndAOneShotPlays) {
     const std::string wav = (data.path() / "run.wav").string();
     engine::Log::SetStderr(false);
     engine::LogCapture log;
-    const int code = qvplay::Run({std::string(QV_SOURCE_DIR) + "/samples/demo", "--frames", "300", "--data",
-                                  data.path().string(), "--audio", wav});
+    const int code = qvplay::Run({std::string(QV_SOURCE_DIR) + "/samples/demo", "--frames", "300",
+                                  "--data", data.path().string(), "--audio", wav});
     engine::Log::SetStderr(true);
     ASSERT_EQ(code, 0);
     for (const char* line : {
@@ -54,7 +54,8 @@ TEST(DemoSound, TheTitleMusicCrossfadesIntoTheCellarsAndAOneShotPlays) {
     const auto bytes = engine::Storage::ReadFile(wav);
     ASSERT_TRUE(bytes.has_value());
     std::string error;
-    auto mix = engine::ReadWavClip({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, error);
+    auto mix = engine::ReadWavClip(
+        {reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, error);
     ASSERT_NE(mix, nullptr) << error;
     EXPECT_NEAR(mix->length(), 5.0f, 0.05f);
     const double title = CrossingsPerSecond(*mix, 1.55f, 1.85f);

@@ -99,10 +99,11 @@ TEST_F(Mixdown, TheMixReadsBackFromItsWavImage) {
     source->volume = 0.5f;
     source->Play();
     Frames(4);
-    const std::string image =
-        WriteWavImage(AudioMixdown::recording(), AudioMixdown::kChannels, AudioMixdown::sampleRate());
+    const std::string image = WriteWavImage(AudioMixdown::recording(), AudioMixdown::kChannels,
+                                            AudioMixdown::sampleRate());
     std::string error;
-    auto clip = ReadWavClip({reinterpret_cast<const std::uint8_t*>(image.data()), image.size()}, error);
+    auto clip =
+        ReadWavClip({reinterpret_cast<const std::uint8_t*>(image.data()), image.size()}, error);
     ASSERT_NE(clip, nullptr) << error;
     EXPECT_EQ(clip->samples, 2000);
     EXPECT_EQ(clip->channels, 2);

@@ -53,8 +53,8 @@ TEST_F(AudioSources, WavFilesBecomeClipsAndBrokenOnesAreReported) {
     // Samples come through as floats, channel by channel.
     const std::string stereo = qvtest::LevelWav(0.25f, -0.25f, 16000, 2);
     std::string error;
-    auto clip = ReadWavClip({reinterpret_cast<const std::uint8_t*>(stereo.data()), stereo.size()},
-                            error);
+    auto clip =
+        ReadWavClip({reinterpret_cast<const std::uint8_t*>(stereo.data()), stereo.size()}, error);
     ASSERT_NE(clip, nullptr) << error;
     EXPECT_EQ(clip->samples, 4000);
     EXPECT_EQ(clip->channels, 2);

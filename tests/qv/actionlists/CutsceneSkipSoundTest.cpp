@@ -22,7 +22,8 @@ protected:
         sound->Play(loop);
         return sound;
     }
-    std::unique_ptr<engine::AudioClip> clip = engine::AudioClip::Create("Bang", 44100 * 10, 1, 44100);
+    std::unique_ptr<engine::AudioClip> clip =
+        engine::AudioClip::Create("Bang", 44100 * 10, 1, 44100);
 };
 
 TEST_F(CutsceneSkipSounds, StopsEffectsThatDoNotLoop) {

@@ -34,7 +34,8 @@ std::vector<std::string> Text(const std::vector<LipSyncShape>& shapes) {
     return out;
 }
 
-using Reader = void (*)(std::vector<LipSyncShape>&, std::string_view, const std::vector<std::string>&, float);
+using Reader = void (*)(std::vector<LipSyncShape>&, std::string_view,
+                        const std::vector<std::string>&, float);
 
 struct ReaderCase {
     const char* name;
@@ -43,7 +44,9 @@ struct ReaderCase {
     std::vector<std::string> shapes;
 };
 
-void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReaderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PhonemeFiles : public testing::TestWithParam<ReaderCase> {};
 
@@ -58,17 +61,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The last character of a Pamela phoneme goes; 24 frames a second unless the file
         // names a usable rate before its speech.
-        ReaderCase{"Pamela", &LipSyncReaders::ReadPamelaFile,
+        ReaderCase{"Pamela",
+                   &LipSyncReaders::ReadPamelaFile,
                    "framespersecond:0\r\n[Speech]\r\n12:AHx\nno colon\r3:x\n24:EEy\nzz:Bq\n48:ZZq",
                    {"1@0.5", "3@1", "2@0", "0@2"}},
-        ReaderCase{"PamelaRate", &LipSyncReaders::ReadPamelaFile, "framespersecond: 30\n[Speech]\n15:mx",
+        ReaderCase{"PamelaRate",
+                   &LipSyncReaders::ReadPamelaFile,
+                   "framespersecond: 30\n[Speech]\n15:mx",
                    {"2@0.5"}},
         ReaderCase{"PamelaBeforeItsSpeech", &LipSyncReaders::ReadPamelaFile, "12:AHx\n", {}},
         // SAPI times count sixtieths of a second; only "phn " lines with a phoneme count.
-        ReaderCase{"Sapi", &LipSyncReaders::ReadSapiFile,
-                   "wrd 0 0 0 hello\nphn 30 0 0 AH\nphn 60 0 0 ZZ\nphn 90\nphn 120 0 0 \nphn x 0 0 EE",
-                   {"1@0.5", "0@1", "3@0"}},
-        ReaderCase{"Papagayo", &LipSyncReaders::ReadPapagayoFile,
+        ReaderCase{
+            "Sapi",
+            &LipSyncReaders::ReadSapiFile,
+            "wrd 0 0 0 hello\nphn 30 0 0 AH\nphn 60 0 0 ZZ\nphn 90\nphn 120 0 0 \nphn x 0 0 EE",
+            {"1@0.5", "0@1", "3@0"}},
+        ReaderCase{"Papagayo",
+                   &LipSyncReaders::ReadPapagayoFile,
                    "MohoSwitch1\n\n0 rest\n12 AH\nx AH\n24 AH more\nnan AH\n36 p",
                    {"0@0", "1@0.5", "2@1.5"}}),
     [](const testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
@@ -88,7 +97,8 @@ TEST(LipSyncText, LettersBecomeShapesFifteenASecondOrSpreadOverTheVoice) {
 
 class LipSync : public SpeechFixture {
 protected:
-    std::vector<LipSyncShape> Generate(LipSyncMode mode, const std::string& file, const std::string& text = "") {
+    std::vector<LipSyncShape> Generate(LipSyncMode mode, const std::string& file,
+                                       const std::string& text = "") {
         asset.text = file;
         return dialog->GenerateLipSyncShapes(mode, 3, bob, "", text, &asset, nullptr);
     }
@@ -99,7 +109,8 @@ TEST_F(LipSync, TheTimelineStartsAtRestAndRunsInTimeOrder) {
     Start(R"(, "lipSyncMode": "ReadPamelaFile", "phonemes": ["", "AH/AA", "B/M/P", "EE"])");
     Frames(8);
     const float now = engine::Time::time();
-    const auto shapes = Generate(LipSyncMode::ReadPamelaFile, "[Speech]\n48:EEx\n12:AHx\nInfinity:AHx\nNaN:Mx");
+    const auto shapes =
+        Generate(LipSyncMode::ReadPamelaFile, "[Speech]\n48:EEx\n12:AHx\nInfinity:AHx\nNaN:Mx");
     ASSERT_EQ(shapes.size(), 3u);
     EXPECT_EQ(shapes[0].frame, 0);
     EXPECT_FLOAT_EQ(shapes[0].timeIndex, now);
@@ -108,14 +119,17 @@ TEST_F(LipSync, TheTimelineStartsAtRestAndRunsInTimeOrder) {
     EXPECT_EQ(shapes[2].frame, 3);
 
     EXPECT_EQ(Generate(LipSyncMode::AudioLipSync2D, "[Speech]\n12:AHx").size(), 1u);
-    EXPECT_EQ(dialog->GenerateLipSyncShapes(LipSyncMode::ReadPamelaFile, -1, bob, "", "", &asset, nullptr).size(),
-              1u);  // no line ID: no file
+    EXPECT_EQ(
+        dialog->GenerateLipSyncShapes(LipSyncMode::ReadPamelaFile, -1, bob, "", "", &asset, nullptr)
+            .size(),
+        1u);  // no line ID: no file
 }
 
 TEST_F(LipSync, ASpeedOfNothingWarnsAndCountsAsOne) {
     Start(R"(, "lipSyncSpeed": 0, "phonemes": ["", "AH"])");
     const auto shapes = Generate(LipSyncMode::FromSpeechText, "", "ahx");
-    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning, "The lip-sync speed must be above 0 - 1 is used instead."));
+    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning,
+                                    "The lip-sync speed must be above 0 - 1 is used instead."));
     ASSERT_EQ(shapes.size(), 3u);
     EXPECT_FLOAT_EQ(shapes[2].timeIndex - shapes[0].timeIndex, 2.0f / 15.0f);
 }

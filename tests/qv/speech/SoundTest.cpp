@@ -29,7 +29,8 @@ std::string SoundObject(const std::string& name, int id, const std::string& soun
     return R"({"name": ")" + name + R"(", "id": )" + std::to_string(id) +
            R"(, "components": [{"type": "AudioSource", "loop": true, "playOnAwake": )" +
            (playOnAwake ? "true" : "false") + R"(, "clip": {"asset": "Audio/Level"}},
-             {"type": "Sound")" + soundFields + "}" + extra + "]}";
+             {"type": "Sound")" +
+           soundFields + "}" + extra + "]}";
 }
 
 class Sounds : public SpeechFixture {
@@ -37,9 +38,10 @@ protected:
     void StartSounds(const std::string& speech = "", const std::string& settings = "",
                      const std::string& more = "") {
         game.Write("Resources/Audio/Level.wav", qvtest::LevelWav(2.0f, 0.5f));
-        std::string objects = SoundObject("Radio", 7, R"(, "soundType": "Music", "relativeVolume": 0.8)") +
-                              ", " + SoundObject("Buzz", 8, "", true) + ", " +
-                              SoundObject("Bell", 9, R"(, "soundType": "Other", "smoothUpdateSpeed": 0)");
+        std::string objects =
+            SoundObject("Radio", 7, R"(, "soundType": "Music", "relativeVolume": 0.8)") + ", " +
+            SoundObject("Buzz", 8, "", true) + ", " +
+            SoundObject("Bell", 9, R"(, "soundType": "Other", "smoothUpdateSpeed": 0)");
         if (!more.empty()) objects += ", " + more;
         Start(speech, settings, objects);
         radio = Named<Sound>("Radio");
@@ -143,8 +145,9 @@ TEST_F(Sounds, FadesMoveByTheirShareOfTimeAndEndOnTheirLastStep) {
         EXPECT_EQ(bell->IsPlaying(), c.playing) << c.name;
         EXPECT_EQ(bell->IsFading(), c.fading) << c.name;
         if (!c.fadeIn && !c.playing) {
-            EXPECT_EQ(soundEvents, (std::vector<std::string>{"play Bell 0.000000", "stop Bell 2.000000",
-                                                             "stop Bell 0.000000"}))
+            EXPECT_EQ(soundEvents,
+                      (std::vector<std::string>{"play Bell 0.000000", "stop Bell 2.000000",
+                                                "stop Bell 0.000000"}))
                 << c.name;
         }
     }
@@ -193,7 +196,9 @@ struct TwinCase {
     bool earlierStays;
 };
 
-void PrintTo(const TwinCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TwinCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SoundTwins : public Sounds, public testing::WithParamInterface<TwinCase> {};
 
@@ -203,8 +208,9 @@ TEST_P(SoundTwins, ExactlyOneOfTwoSceneSurvivingTwinsStaysAtSceneStart) {
     const std::string rain = R"(, "surviveSceneChange": true)";
     const std::string id = R"(, {"type": "ConstantID", "constantID": 42})";
     game.Write("Resources/Audio/Level.wav", qvtest::LevelWav(2.0f, 0.5f));
-    Start("", "", SoundObject("EarlierRain", 20, rain, c.earlierPlays, id) + ", " +
-                      SoundObject("LaterRain", 21, rain, c.laterPlays, id));
+    Start("", "",
+          SoundObject("EarlierRain", 20, rain, c.earlierPlays, id) + ", " +
+              SoundObject("LaterRain", 21, rain, c.laterPlays, id));
     Frames(1);
     EXPECT_EQ(Named<Sound>("EarlierRain") != nullptr, c.earlierStays);
     EXPECT_EQ(Named<Sound>("LaterRain") != nullptr, !c.earlierStays);
@@ -215,7 +221,9 @@ INSTANTIATE_TEST_SUITE_P(Pairs, SoundTwins,
                                          TwinCase{"TheEarlierPlays", true, false, true},
                                          TwinCase{"TheLaterPlays", false, true, false},
                                          TwinCase{"BothPlay", true, true, true}),
-                         [](const testing::TestParamInfo<TwinCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TwinCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(Sounds, LeavingASceneRemovesOnlySilentSoundsThatWouldSurviveIt) {
     const std::string rain = R"(, "surviveSceneChange": true)";
@@ -227,8 +235,9 @@ TEST_F(Sounds, LeavingASceneRemovesOnlySilentSoundsThatWouldSurviveIt) {
     EXPECT_FALSE(drip);
     EXPECT_TRUE(stream);
     EXPECT_TRUE(radio);  // does not survive the scene: it goes with it
-    EXPECT_TRUE(game.log().Contains(engine::LogType::Info,
-                                    "Deleting Sound object 'Drip' as it is not currently playing any sound."));
+    EXPECT_TRUE(game.log().Contains(
+        engine::LogType::Info,
+        "Deleting Sound object 'Drip' as it is not currently playing any sound."));
 }
 
 TEST_F(Sounds, TheSavedRecordBringsPlayAndVolumesBack) {
@@ -262,8 +271,9 @@ TEST_F(Sounds, TheDefaultSoundWarnsWhilePausedAndStillPlays) {
     auto* clip = game.host().resources().Load<engine::AudioClip>("Audio/Tick");
     KickStarter::stateHandler()->EnforcePauseMode(true);
     KickStarter::sceneSettings()->PlayDefaultSound(clip, false, true);
-    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning,
-                                    "Cannot play audio 'Tick' on Sound 'Bell' while the game is paused"));
+    EXPECT_TRUE(
+        game.log().Contains(engine::LogType::Warning,
+                            "Cannot play audio 'Tick' on Sound 'Bell' while the game is paused"));
     EXPECT_TRUE(bell->IsPlaying(clip));
     KickStarter::stateHandler()->EnforcePauseMode(false);
     Frames(1);

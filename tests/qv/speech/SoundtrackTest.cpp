@@ -95,7 +95,8 @@ TEST_F(Soundtracks, EachWayOfPlayingReturnsTheTimeItsChangeTakes) {
 
 TEST_F(Soundtracks, StoppingKeepsTheQueueForResuming) {
     EXPECT_EQ(music->ResumeLastQueue(0.0f, false), 0.0f);
-    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning, "Can't resume track - nothing in the queue!"));
+    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning,
+                                    "Can't resume track - nothing in the queue!"));
     music->Play(5, true, false, 0.0f);
     Frames(6);
     EXPECT_FLOAT_EQ(music->StopAll(0.5f), 0.5f);
@@ -107,8 +108,9 @@ TEST_F(Soundtracks, StoppingKeepsTheQueueForResuming) {
     EXPECT_EQ(source->timeSamples(), 3000);
     EXPECT_EQ(music->GetCurrentTrackID(), 5);
     EXPECT_EQ(music->ResumeLastQueue(0.0f, true), 0.0f);
-    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning,
-                                    "Can't resume last stopped track, as a track is already playing."));
+    EXPECT_TRUE(
+        game.log().Contains(engine::LogType::Warning,
+                            "Can't resume last stopped track, as a track is already playing."));
 }
 
 TEST_F(Soundtracks, AFinishedTrackMakesWayForTheNextAndTheLastOneStopsTheMusic) {
@@ -141,7 +143,8 @@ TEST_F(Soundtracks, AQueuedCrossfadeStartsWhenTheTimeLeftIsItsFade) {
     const auto& mix = engine::AudioMixdown::recording();
     auto level = [&mix](int frame) { return mix[2 * (500 * frame + 499)]; };
     EXPECT_NEAR(level(11), 0.5f, 1e-3f);
-    for (int frame = 12; frame <= 15; ++frame) EXPECT_GT(level(frame), 0.3f) << frame;  // both heard
+    for (int frame = 12; frame <= 15; ++frame)
+        EXPECT_GT(level(frame), 0.3f) << frame;  // both heard
     EXPECT_NEAR(level(17), 0.25f, 1e-3f);
 }
 
@@ -175,7 +178,8 @@ TEST_F(Soundtracks, TheQueueAndPositionsSaveAsText) {
     music->Play(3, true, false, 0.0f);
     music->Crossfade(5, false, true, 2.0f);
     EXPECT_EQ(music->CreateTimesampleString(), "3:1:0:0:0|5:0:2:1:0");
-    EXPECT_EQ(KickStarter::stateHandler()->SaveMainData(MainData{}).musicQueueData, "3:1:0:0:0|5:0:2:1:0");
+    EXPECT_EQ(KickStarter::stateHandler()->SaveMainData(MainData{}).musicQueueData,
+              "3:1:0:0:0|5:0:2:1:0");
 
     music->StopAll(0.0f, false);
     music->Play(3, true, false, 0.0f);
@@ -240,12 +244,14 @@ TEST_F(Soundtracks, LoadingWithACrossfadeFadesFromWhatPlays) {
 }
 
 TEST_F(Soundtracks, BadSavedEntriesAreSkippedAndPositionsKeptWithinTheClip) {
-    music->LoadMainData(99999999, "3:abc|5:-20|6", 0, "4:1", "5:1|x:1:0:0|6:1:nan:0:0|6:0:0.5:1|3:1:0:0:zz");
+    music->LoadMainData(99999999, "3:abc|5:-20|6", 0, "4:1",
+                        "5:1|x:1:0:0|6:1:nan:0:0|6:0:0.5:1|3:1:0:0:zz");
     ASSERT_EQ(music->queuedSoundtrack.size(), 1u);
     EXPECT_EQ(music->CreateTimesampleString(), "6:0:0.5:1:0");
     EXPECT_EQ(music->CreateOldTimesampleString(), "5:0");
     EXPECT_TRUE(music->lastQueuedSoundtrack.empty());
-    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning, "Skipping the unreadable soundtrack queue entry 'x:1:0:0'."));
+    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning,
+                                    "Skipping the unreadable soundtrack queue entry 'x:1:0:0'."));
     EXPECT_EQ(Head(), "Hall");
     EXPECT_LE(source->timeSamples(), Clip("Hall")->samples);
 }
