@@ -65,22 +65,13 @@ struct SoundRig {
     }
 };
 
-template <class Body>
-void Measure(benchmark::State& state, Body body) {
-    const long before = qvbench::allocations.load();
-    for (auto _ : state) body();
-    state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(qvbench::allocations.load() - before) /
-                           static_cast<double>(state.iterations()));
-}
-
 void BM_SoundFrame(benchmark::State& state) {
     SoundRig rig;
     // Fades and a crossfade long enough to last the whole run.
     for (QV::Sound* sound : rig.sounds) sound->FadeIn(1.0e6f, true);
     rig.music->Play(3, true, false, 0.0f);
     rig.music->Crossfade(5, true, false, 1.0e6f);
-    Measure(state, [&] {
+    qvbench::MeasureAllocations(state, [&] {
         for (QV::Sound* sound : rig.sounds) sound->_Update();
         rig.music->_Update();
         engine::AudioSource::AdvanceAll(kFrame);
@@ -95,7 +86,7 @@ void BM_PlainVolumeRamps(benchmark::State& state) {
     SoundRig rig;
     for (engine::AudioSource* source : rig.sources) source->Play();
     std::vector<float> left(rig.sources.size(), 1.0e6f);
-    Measure(state, [&] {
+    qvbench::MeasureAllocations(state, [&] {
         for (size_t i = 0; i < rig.sources.size(); ++i) {
             left[i] -= kFrame;
             rig.sources[i]->volume = 1.0f - left[i] / 1.0e6f;

@@ -174,6 +174,21 @@ TEST_F(Soundtracks, ANewPlayCancelsAWaitingDelayedStart) {
     EXPECT_EQ(music->delayAudioID, -1);
 }
 
+// While a delayed start waits, the sound's own update runs twice a frame: the old track fades
+// out in half its time, then the new one waits out the rest of the delay.
+TEST_F(Soundtracks, AFadeOutBeforeADelayedStartRunsAtTwiceTheFrameTime) {
+    music->Play(3, true, false, 0.0f);
+    Frames(2);
+    EXPECT_FLOAT_EQ(music->Play(5, true, false, 0.5f), 1.0f);
+    Frames(4);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(music->delayAudioID, 5);
+    Frames(4);
+    EXPECT_EQ(music->delayAudioID, -1);
+    EXPECT_EQ(Head(), "Cellar");
+    EXPECT_TRUE(music->IsFading());
+}
+
 TEST_F(Soundtracks, TheQueueAndPositionsSaveAsText) {
     music->Play(3, true, false, 0.0f);
     music->Crossfade(5, false, true, 2.0f);
