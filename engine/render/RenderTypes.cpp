@@ -6,6 +6,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -20,6 +21,7 @@ void RegisterRenderTypes() {
         TypeRegistry::Register<SpriteRenderer>("SpriteRenderer");
         TypeRegistry::Register<Material>("Material");
         TypeRegistry::Register<SortingGroup>("SortingGroup");
+        TypeRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
         return true;
     }();
     (void)once;

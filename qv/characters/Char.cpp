@@ -2000,7 +2000,7 @@ void Char::ProcessLipSync() {
             shapeable->SetActiveKey(lipSyncGroupID, 0, 100.0f, 0.2f, MoveMethod::Smooth, nullptr);
         }
     } else if (speech->lipSyncOutput == LipSyncOutput::GameObjectTexture && lipSyncTexture) {
-        lipSyncTexture->SetFrame(lipSyncShapes[0].frame);
+        lipSyncTexture->SetFrame(lipSyncShapes[0].frame, false);
     }
 }
 
@@ -2018,7 +2018,7 @@ void Char::StopSpeaking() {
         if (speech->lipSyncOutput == LipSyncOutput::PortraitAndGameObject && shapeable) {
             shapeable->DisableAllKeys(lipSyncGroupID, 0.1f, MoveMethod::Smooth, nullptr);
         } else if (speech->lipSyncOutput == LipSyncOutput::GameObjectTexture && lipSyncTexture) {
-            lipSyncTexture->SetFrame(0);
+            lipSyncTexture->SetFrame(0, false);
         }
         if (speech->lipSyncMode == LipSyncMode::LipSyncKit) LipSyncKitIntegration::Stop(this);
         if (speech->lipSyncMode == LipSyncMode::FacialAnimationKit)

@@ -29,8 +29,8 @@ void TintMap::AssignTexture(engine::Texture* newTexture) {
     engine::Renderer* renderer = GetComponent<engine::Renderer>();
     engine::Material* material = renderer ? renderer->material() : nullptr;
     if (!material) return;
-    if (newTexture) material->mainTexture = newTexture;
-    actualTexture = material->mainTexture.get();
+    if (newTexture) material->mainTexture(newTexture);
+    actualTexture = material->mainTexture();
 }
 
 engine::Color TintMap::GetColorData(const engine::Vector3& position, float intensity,

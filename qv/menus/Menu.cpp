@@ -6,4 +6,8 @@ void Menu::MatchInteractions(InvInstance* /*invInstance*/, bool /*includeInvento
 
 bool Menu::TurnOn(bool /*doFade*/) { return false; }
 
+MenuElement* Menu::GetElementWithName(const std::string& /*elementName*/) const {
+    return nullptr;
+}
+
 }  // namespace QV

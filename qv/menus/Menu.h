@@ -8,6 +8,7 @@
 namespace QV {
 
 class InvInstance;
+class MenuElement;
 
 enum class AppearType {
     Manual = 0,
@@ -98,6 +99,8 @@ public:
     void MatchInteractions(InvInstance* invInstance, bool includeInventoryItems);
     // False while the menu cannot be shown; menus are never shown yet.
     bool TurnOn(bool doFade = true);
+    // The element with that title; none while menus hold no elements.
+    MenuElement* GetElementWithName(const std::string& elementName) const;
 
     template <class V>
     void Reflect(V& v) {

@@ -1,5 +1,8 @@
 #include "qv/menus/PlayerMenus.h"
 
+#include "qv/core/KickStarter.h"
+#include "qv/menus/Menu.h"
+
 namespace QV {
 
 void PlayerMenus::OnInitPersistentEngine() {}
@@ -46,6 +49,17 @@ int PlayerMenus::GetElementOverCursorID() const { return -1; }
 std::string PlayerMenus::GetHotspotLabel() const { return {}; }
 
 std::vector<Menu*> PlayerMenus::GetMenus(bool /*includeDuplicatesAndCustom*/) const { return {}; }
+
+Menu* PlayerMenus::GetMenuWithName(const std::string& menuName) {
+    PlayerMenus* menus = KickStarter::playerMenus();
+    if (!menus) return nullptr;
+    for (Menu* menu : menus->GetMenus(true)) {
+        if (menu && menu->title == menuName) return menu;
+    }
+    return nullptr;
+}
+
+void PlayerMenus::RefreshDialogueOptions() {}
 
 bool PlayerMenus::DeselectEventSystemMenu(Menu* /*menu*/) { return false; }
 

@@ -50,6 +50,10 @@ public:
     virtual int GetElementOverCursorID() const;
     std::string GetHotspotLabel() const;
     std::vector<Menu*> GetMenus(bool includeDuplicatesAndCustom = false) const;
+    // The first menu of the scene's menus with that title, or none.
+    static Menu* GetMenuWithName(const std::string& menuName);
+    // Rebuilds the dialogue lists of every menu after options changed; no menu lists them yet.
+    void RefreshDialogueOptions();
     bool DeselectEventSystemMenu(Menu* menu);
     // The subtitle menus: a new line is handed to them and taken away again; forcing them off
     // hides them at once.

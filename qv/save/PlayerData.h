@@ -21,6 +21,11 @@ public:
     std::string playerRunAnim;
     // The player's inventory save text.
     std::string inventoryData;
+    // The open document's ID (-1: none), the collected documents and the player's objectives.
+    int activeDocumentID = -1;
+    std::string collectedDocumentData;
+    std::string lastOpenDocumentPagesData;
+    std::string playerObjectivesData;
 
     template <class V>
     void Reflect(V& v) {
@@ -32,6 +37,10 @@ public:
         QV_FIELD(playerTalkAnim);
         QV_FIELD(playerRunAnim);
         QV_FIELD(inventoryData);
+        QV_FIELD(activeDocumentID);
+        QV_FIELD(collectedDocumentData);
+        QV_FIELD(lastOpenDocumentPagesData);
+        QV_FIELD(playerObjectivesData);
     }
 };
 

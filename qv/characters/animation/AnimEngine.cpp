@@ -90,7 +90,6 @@ void AnimEngine::PlayTurnRight() {
 }
 void AnimEngine::TurnHead(engine::Vector2) {}
 void AnimEngine::OnSetExpression() {}
-void AnimEngine::PlaySpeechAnimation(const SpeechAnimation&, bool) {}
 
 void AnimEngine::SetParameterValue(engine::Animator& animator, const std::string& parameterName,
                                    StateMachineParameterType type, float value, bool isSkipping) {

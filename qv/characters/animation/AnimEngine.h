@@ -14,7 +14,6 @@
 #include "engine/core/ScriptableObject.h"
 #include "engine/math/MathTypes.h"
 #include "qv/characters/animation/AnimActionTypes.h"
-#include "qv/characters/animation/SpeechAnimation.h"
 
 namespace engine {
 class Animator;
@@ -83,9 +82,6 @@ public:
     // The head's angles: x yaw / 60, y pitch / 30 (0 straight ahead, right and up positive).
     virtual void TurnHead(engine::Vector2 angles);
     virtual void OnSetExpression();
-    // The head and mouth animation of a speech line, as ActionSpeechRun (isSkipping false) and
-    // ActionSpeechSkip (true) hand it on from the speech action's fields.
-    virtual void PlaySpeechAnimation(const SpeechAnimation& speech, bool isSkipping);
 
     template <class V>
     void Reflect(V& v) {

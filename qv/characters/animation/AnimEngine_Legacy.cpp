@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "qv/actions/character/ActionCharAnim.h"
 #include "qv/actions/character/ActionCharRender.h"
+#include "qv/actions/dialogue/ActionSpeech.h"
 #include "qv/actions/object/ActionAnim.h"
 #include "qv/characters/Char.h"
 #include "qv/characters/Player.h"
@@ -342,16 +343,26 @@ void AnimEngine_Legacy::ActionCharAnimSkip(ActionCharAnim* action) {
 
 // ---- Speech ----
 
-void AnimEngine_Legacy::PlaySpeechAnimation(const SpeechAnimation& speech, bool isSkipping) {
-    Char* speaker = speech.speaker;
+void AnimEngine_Legacy::ActionSpeechRun(ActionSpeech* action) {
+    PlaySpeechClips(action, false);
+}
+
+void AnimEngine_Legacy::ActionSpeechSkip(ActionSpeech* action) {
+    PlaySpeechClips(action, true);
+}
+
+void AnimEngine_Legacy::PlaySpeechClips(ActionSpeech* action, bool isSkipping) {
+    Char* speaker = action ? action->runtimeSpeaker.get() : nullptr;
     if (!speaker || speaker->talkingAnimation != TalkingAnimation::CustomFace) return;
-    if (!speech.headClip && !speech.mouthClip) return;
+    engine::AnimationClip* headClip = action->headClip.get();
+    engine::AnimationClip* mouthClip = action->mouthClip.get();
+    if (!headClip && !mouthClip) return;
     engine::Animation* player = speaker->GetAnimation();
     if (!player) return;
     QuelGame::CleanUnusedClips(player);
     engine::Transform* neck = speaker->neckBone.get();
-    for (const auto& [clip, layer] : {std::pair{speech.headClip, AnimLayer::Head},
-                                      std::pair{speech.mouthClip, AnimLayer::Mouth}}) {
+    for (const auto& [clip, layer] : {std::pair{headClip, AnimLayer::Head},
+                                      std::pair{mouthClip, AnimLayer::Mouth}}) {
         if (!clip) continue;
         if (isSkipping) {
             QuelGame::PlayAnimClipFrame(player, LayerOf(layer), clip, AnimationBlendMode::Additive,

@@ -51,7 +51,8 @@ public:
     void PlayTurnRight() override;
     void TurnHead(engine::Vector2 angles) override;
     void OnSetExpression() override;
-    void PlaySpeechAnimation(const SpeechAnimation& speech, bool isSkipping) override;
+    void ActionSpeechRun(ActionSpeech* action) override;
+    void ActionSpeechSkip(ActionSpeech* action) override;
 
     template <class V>
     void Reflect(V& v) {
@@ -68,6 +69,9 @@ private:
     // The method's immediate work: everything but the waits (StopCustom fades over fadeTime,
     // or at once when skipping).
     void ApplyMethod(ActionCharAnim& action, bool isSkipping);
+    // The head and mouth clips of a speech line: played from the start, or at their end when
+    // skipped.
+    void PlaySpeechClips(ActionSpeech* action, bool isSkipping);
 };
 
 }  // namespace QV

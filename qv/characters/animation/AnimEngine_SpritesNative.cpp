@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "qv/actions/character/ActionCharAnim.h"
 #include "qv/actions/character/ActionCharRender.h"
+#include "qv/actions/dialogue/ActionSpeech.h"
 #include "qv/actions/object/ActionAnim.h"
 #include "qv/characters/Char.h"
 #include "qv/characters/Player.h"
@@ -368,16 +369,16 @@ void AnimEngine_SpritesNative::ActionCharAnimSkip(ActionCharAnim* action) {
 
 // ---- Speech ----
 
-void AnimEngine_SpritesNative::PlaySpeechAnimation(const SpeechAnimation& speech, bool) {
-    Char* speaker = speech.speaker;
+void AnimEngine_SpritesNative::ActionSpeechRun(ActionSpeech* action) {
+    Char* speaker = action ? action->runtimeSpeaker.get() : nullptr;
     if (!speaker || speaker->talkingAnimation != TalkingAnimation::CustomFace) return;
     engine::Animator* animator = speaker->GetAnimator();
     if (!animator) return;
-    if (speech.play2DHeadAnim && !speech.headClip2D.empty()) {
-        animator->Play(speech.headClip2D, speech.headLayer);
+    if (action->play2DHeadAnim && !action->headClip2D.empty()) {
+        animator->Play(action->headClip2D, action->headLayer);
     }
-    if (speech.play2DMouthAnim && !speech.mouthClip2D.empty()) {
-        animator->Play(speech.mouthClip2D, speech.mouthLayer);
+    if (action->play2DMouthAnim && !action->mouthClip2D.empty()) {
+        animator->Play(action->mouthClip2D, action->mouthLayer);
     }
 }
 

@@ -36,7 +36,7 @@ public:
     void PlayRun() override;
     void PlayTalk() override;
     void TurnHead(engine::Vector2 angles) override;
-    void PlaySpeechAnimation(const SpeechAnimation& speech, bool isSkipping) override;
+    void ActionSpeechRun(ActionSpeech* action) override;
 
     // The state of a name and direction suffix (empty, or with its "_") on a layer: played
     // (from its start when it is not already playing), or cross-faded to with cross-fading on.

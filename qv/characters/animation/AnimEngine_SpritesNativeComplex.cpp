@@ -101,9 +101,8 @@ void AnimEngine_SpritesNativeComplex::OnSetExpression() {
     AnimEngine::OnSetExpression();
 }
 
-void AnimEngine_SpritesNativeComplex::PlaySpeechAnimation(const SpeechAnimation& speech,
-                                                          bool isSkipping) {
-    AnimEngine::PlaySpeechAnimation(speech, isSkipping);
+void AnimEngine_SpritesNativeComplex::ActionSpeechRun(ActionSpeech* action) {
+    AnimEngine::ActionSpeechRun(action);
 }
 
 void AnimEngine_SpritesNativeComplex::SetStandardParameter(ActionCharAnim& action) {

@@ -20,7 +20,8 @@ public:
     void PlayTurnRight() override;
     void TurnHead(engine::Vector2 angles) override;
     void OnSetExpression() override;
-    void PlaySpeechAnimation(const SpeechAnimation& speech, bool isSkipping) override;
+    // Speech plays nothing on this engine.
+    void ActionSpeechRun(ActionSpeech* action) override;
 
     template <class V>
     void Reflect(V& v) {

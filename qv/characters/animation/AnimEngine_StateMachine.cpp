@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "qv/actions/character/ActionCharAnim.h"
 #include "qv/actions/character/ActionCharRender.h"
+#include "qv/actions/dialogue/ActionSpeech.h"
 #include "qv/actions/object/ActionAnim.h"
 #include "qv/characters/Char.h"
 #include "qv/characters/Player.h"
@@ -216,17 +217,17 @@ void AnimEngine_StateMachine::ActionCharAnimSkip(ActionCharAnim* action) {
     if (action) ProcessCharAction(*action, true);
 }
 
-void AnimEngine_StateMachine::PlaySpeechAnimation(const SpeechAnimation& speech, bool isSkipping) {
-    if (isSkipping || !speech.speaker) return;
-    engine::Animator* animator = speech.speaker->GetAnimator();
+void AnimEngine_StateMachine::ActionSpeechRun(ActionSpeech* action) {
+    Char* speaker = action ? action->runtimeSpeaker.get() : nullptr;
+    engine::Animator* animator = speaker ? speaker->GetAnimator() : nullptr;
     if (!animator) return;
-    if (!speech.headClip2D.empty()) {
-        animator->CrossFade(speech.headClip2D, 0.1f, speech.speaker->headLayer);
-    }
-    if (!speech.mouthClip2D.empty()) {
-        animator->CrossFade(speech.mouthClip2D, 0.1f, speech.speaker->mouthLayer);
+    if (!action->headClip2D.empty()) animator->CrossFade(action->headClip2D, 0.1f, speaker->headLayer);
+    if (!action->mouthClip2D.empty()) {
+        animator->CrossFade(action->mouthClip2D, 0.1f, speaker->mouthLayer);
     }
 }
+
+void AnimEngine_StateMachine::ActionSpeechSkip(ActionSpeech*) {}
 
 std::string AnimEngine_StateMachine::ActionAnimLabel(ActionAnim* action) {
     if (!action || !action->animator) return {};

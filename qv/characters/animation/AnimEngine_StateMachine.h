@@ -37,7 +37,8 @@ public:
     void PlayJump() override;
     void TurnHead(engine::Vector2 angles) override;
     void OnSetExpression() override;
-    void PlaySpeechAnimation(const SpeechAnimation& speech, bool isSkipping) override;
+    void ActionSpeechRun(ActionSpeech* action) override;
+    void ActionSpeechSkip(ActionSpeech* action) override;
 
     template <class V>
     void Reflect(V& v) {
