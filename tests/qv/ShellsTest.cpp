@@ -124,7 +124,7 @@ TEST_F(Shells, PersistentComponentsStartEmpty) {
     main.cursorIsOff = true;
     main = objectives->SaveGlobalObjectives(main);
     EXPECT_TRUE(main.cursorIsOff);
-    EXPECT_TRUE(main.globalObjectivesData.empty());
+    EXPECT_FALSE(main.globalObjectivesData.has_value());
 }
 
 TEST_F(Shells, SceneComponentsAnswerNeutrally) {
