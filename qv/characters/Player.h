@@ -3,6 +3,8 @@
 
 #include "engine/core/Ref.h"
 #include "qv/characters/NPC.h"
+#include "engine/routines/Routine.h"
+#include "qv/save/PlayerData.h"
 
 namespace engine {
 class Transform;
@@ -30,6 +32,13 @@ public:
     void RemoveFromScene(bool immediately = false);
     engine::Transform* FirstPersonCamera() const { return firstPersonCameraTransform.get(); }
     void FirstPersonCamera(engine::Transform* value);
+
+    // The character's fields of its save record, and applying them.
+    PlayerData SaveData(PlayerData playerData) { return playerData; }
+    engine::Routine LoadData(PlayerData playerData) {
+        (void)playerData;
+        return {};
+    }
 
     template <class V>
     void Reflect(V& v) {

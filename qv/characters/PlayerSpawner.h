@@ -3,11 +3,15 @@
 // player spawning lands: no player is ever spawned.
 
 #include "engine/core/Behaviour.h"
+#include "engine/routines/Routine.h"
 
 namespace QV {
 
 class PlayerSpawner : public engine::Behaviour {
 public:
+    // Places or spawns the active player for the new scene.
+    engine::Routine PreparePlayer() { return {}; }
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);

@@ -11,6 +11,9 @@ public:
     // Draws the software cursor in the GUI pass.
     void DrawCursor();
 
+    // Called by the scene start process.
+    void OnInitialiseScene() {}
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);

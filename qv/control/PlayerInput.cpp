@@ -22,4 +22,14 @@ bool PlayerInput::IsInConversation(bool /*alsoPendingOption*/) const { return fa
 
 MouseState PlayerInput::GetMouseState(bool /*forScene*/) const { return MouseState::Normal; }
 
+MainData PlayerInput::SaveMainData(MainData mainData) {
+    mainData.timeScale = timeScale;
+    return mainData;
+}
+
+void PlayerInput::LoadMainData(const MainData& mainData) {
+    timeScale = mainData.timeScale;
+    if (mainData.toggleCursorState > 0) toggleCursorOn = mainData.toggleCursorState == 1;
+}
+
 }  // namespace QV

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflect.h"
+#include "qv/save/MainData.h"
 
 namespace QV {
 
@@ -38,6 +39,14 @@ public:
     // True while a conversation is active or, with alsoPendingOption, one is pending.
     bool IsInConversation(bool alsoPendingOption = false) const;
     MouseState GetMouseState(bool forScene = true) const;
+
+    // The toggled cursor is on.
+    bool toggleCursorOn = false;
+    // The input fields of the main save record.
+    MainData SaveMainData(MainData mainData);
+    void LoadMainData(const MainData& mainData);
+    // After any load.
+    void OnLoad() {}
 
     template <class V>
     void Reflect(V& v) {

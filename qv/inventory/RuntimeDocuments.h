@@ -3,10 +3,10 @@
 // documents land: none is ever collected.
 
 #include "engine/core/Behaviour.h"
+#include "qv/save/PlayerData.h"
 
 namespace QV {
 
-class PlayerData;
 
 class RuntimeDocuments : public engine::Behaviour {
 public:
@@ -14,6 +14,9 @@ public:
     void ClearCollection();
     // Restores the collected documents from a player's record.
     void AssignPlayerDocuments(const PlayerData& playerData);
+
+    // Writes the collected documents into a player's record and returns it.
+    PlayerData SavePlayerDocuments(PlayerData playerData) { return playerData; }
 
     template <class V>
     void Reflect(V& v) {

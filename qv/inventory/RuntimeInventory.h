@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "qv/inventory/InvInstance.h"
+#include "qv/save/MainData.h"
 
 namespace QV {
 
@@ -46,6 +47,12 @@ public:
     std::vector<std::shared_ptr<InvInstance>>& localItems();
     // Draws the selected stack's count beside a hardware cursor.
     virtual void DrawSelectedInventoryCount();
+
+    // Called by the scene start process.
+    void OnInitialiseScene() {}
+    // The selection fields of the main save record.
+    MainData SaveMainData(MainData mainData) { return mainData; }
+    void LoadMainData(const MainData& mainData) { (void)mainData; }
 
     template <class V>
     void Reflect(V& v) {

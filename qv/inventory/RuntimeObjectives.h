@@ -3,11 +3,11 @@
 // land: there are none to save or restore.
 
 #include "engine/core/Behaviour.h"
+#include "qv/save/PlayerData.h"
 
 namespace QV {
 
 class MainData;
-class PlayerData;
 
 class RuntimeObjectives : public engine::Behaviour {
 public:
@@ -18,6 +18,9 @@ public:
     // Writes the objectives shared by all players into the main save record and returns it.
     MainData SaveGlobalObjectives(MainData mainData);
     void AssignGlobalObjectives(const MainData& mainData);
+
+    // Writes the player's objectives into its record and returns it.
+    PlayerData SavePlayerObjectives(PlayerData playerData) { return playerData; }
 
     template <class V>
     void Reflect(V& v) {

@@ -18,6 +18,9 @@ public:
     // The stack it stands for; may be empty or invalid.
     std::shared_ptr<InvInstance> linkedInvInstance;
 
+    // Stores the records of the object's other remembered components in the linked stack.
+    void SaveRememberDataToLinkedInstance() {}
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);

@@ -49,6 +49,12 @@ public:
     std::vector<Menu*> GetMenus(bool includeDuplicatesAndCustom = false) const;
     bool DeselectEventSystemMenu(Menu* menu);
 
+    // Called by the scene start process.
+    void OnInitialiseScene() {}
+    // Hide the menus that must not show in a save screenshot, and bring them back.
+    void PreScreenshotBackup() {}
+    void PostScreenshotBackup() {}
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);

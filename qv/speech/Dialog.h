@@ -12,6 +12,9 @@ public:
     // Updates the display of running lines.
     void _LateUpdate();
 
+    // Called by the scene start process.
+    void OnInitialiseScene() {}
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "qv/save/MainData.h"
 
 namespace QV {
 
@@ -26,6 +27,10 @@ public:
     // The translations of a line, one per language after the original; empty for none.
     std::vector<std::string> GetTranslations(int lineID) const;
     bool LanguageReadsRightToLeft(int language) const;
+
+    // The spoken-lines field of the main save record.
+    MainData SaveMainData(MainData mainData) { return mainData; }
+    void LoadMainData(const MainData& mainData) { (void)mainData; }
 
     template <class V>
     void Reflect(V& v) {

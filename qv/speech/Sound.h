@@ -2,6 +2,12 @@
 // A sound object of the scene. Inert until sounds land: it plays nothing.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "qv/speech/SoundType.h"
+
+namespace engine {
+class AudioSource;
+}  // namespace engine
 
 namespace QV {
 
@@ -16,10 +22,19 @@ public:
     // Raises the source to the full volume of its sound type.
     void SetMaxVolume();
 
+    SoundType soundType = SoundType::SFX;
+    // The audio source on the same object, found on first use.
+    engine::AudioSource* audioSource();
+    void Stop();
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);
+        QV_FIELD(soundType);
     }
+
+private:
+    engine::Ref<engine::AudioSource> _audioSource;
 };
 
 }  // namespace QV

@@ -13,6 +13,11 @@ public:
     virtual MainData SaveMainData(MainData mainData);
     virtual void LoadMainData(const MainData& mainData);
 
+    // The play position to save, copied here on the main thread before a threaded save
+    // (-1: none), as the worker cannot read the audio source.
+    int timeSamplesBackup = -1;
+    virtual int GetTimeSamplesToSave() { return 0; }
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(Sound);
