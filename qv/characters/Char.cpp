@@ -21,5 +21,12 @@ void Char::OnDisable() {
     if (StateHandler* handler = KickStarter::stateHandler()) handler->Unregister(this);
 }
 
+engine::Transform* Char::GetHandTransform(Hand hand) const {
+    if (hand == Hand::Left) return leftHandBone.get();
+    if (hand == Hand::Right) return rightHandBone.get();
+    return nullptr;
+}
+
+engine::Quaternion Char::TransformRotation() const { return transform()->rotation(); }
 
 }  // namespace QV
