@@ -33,12 +33,10 @@ public:
     engine::Transform* FirstPersonCamera() const { return firstPersonCameraTransform.get(); }
     void FirstPersonCamera(engine::Transform* value);
 
-    // The character's fields of its save record, and applying them.
-    PlayerData SaveData(PlayerData playerData) { return playerData; }
-    engine::Routine LoadData(PlayerData playerData) {
-        (void)playerData;
-        return {};
-    }
+    // The character's fields of its save record, with the records of the remembered
+    // components under it, and applying them.
+    PlayerData SaveData(PlayerData playerData);
+    engine::Routine LoadData(PlayerData playerData);
 
     template <class V>
     void Reflect(V& v) {

@@ -9,8 +9,9 @@ namespace QV {
 
 class PlayerSpawner : public engine::Behaviour {
 public:
-    // Places or spawns the active player for the new scene.
-    engine::Routine PreparePlayer() { return {}; }
+    // Places or spawns the active player for the new scene, once the scene's objects have
+    // finished their own start-up.
+    engine::Routine PreparePlayer();
 
     template <class V>
     void Reflect(V& v) {

@@ -29,6 +29,9 @@ public:
     // True when this is the player's current inventory.
     bool IsPlayerInventory() const;
 
+    // The save text LoadData reads back.
+    std::string GetSaveData() const { return {}; }
+
     template <class V>
     void Reflect(V& v) {
         QV_FIELD(maxSlots);
