@@ -3,6 +3,7 @@
 #include "apps/qvplay/DemoActions.h"
 #include "apps/qvplay/DemoLifecycleLogger.h"
 #include "apps/qvplay/DemoLoadingReporter.h"
+#include "apps/qvplay/DemoSpeechLogger.h"
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoTicker.h"
 #include "engine/core/TypeRegistry.h"
@@ -23,6 +24,9 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoCheckVariable>("DemoCheckVariable");
         engine::TypeRegistry::Register<DemoRunAsset>("DemoRunAsset");
         engine::TypeRegistry::Register<DemoChangeScene>("DemoChangeScene");
+        engine::TypeRegistry::Register<DemoSpeechLogger>("DemoSpeechLogger");
+        engine::TypeRegistry::Register<DemoSpeak>("DemoSpeak");
+        engine::TypeRegistry::Register<DemoSetLanguage>("DemoSetLanguage");
         return true;
     }();
     (void)once;

@@ -1,6 +1,10 @@
 #pragma once
-// A playing position on a clip. It advances with the game clock while playing and not paused;
-// there is no sound output yet.
+// A playing position on a clip, plus any one-shot clips played over it. Every enabled source
+// moves on once per frame, at one point of the host's frame, by the unscaled frame time times
+// its pitch; a clip that is not looping stops at its end and goes back to position 0. There is
+// no sound output in headless runs.
+
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
@@ -20,18 +24,28 @@ public:
     bool mute = false;
     float spatialBlend = 0.0f;
 
-    bool isPlaying() const { return playing_ && !paused_; }
+    // The clip plays and is not paused, or a one-shot is still sounding.
+    bool isPlaying() const;
     float time() const { return time_; }
     void time(float seconds);
+    int timeSamples() const;
 
     void Play();
+    // Stops the clip and every one-shot; the position goes back to 0.
     void Stop();
+    // Pausing keeps the position; UnPause goes on from there.
     void Pause() { paused_ = true; }
     void UnPause() { paused_ = false; }
+    // Plays a clip once over whatever plays already, without touching `clip`.
     void PlayOneShot(AudioClip* oneShot, float volumeScale = 1.0f);
 
     void Awake() override;
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Moves every enabled source on; the host calls it once per frame. Nothing moves while
+    // the listener is paused.
+    static void AdvanceAll(float unscaledDeltaTime);
 
     template <class V>
     void Reflect(V& v) {
@@ -47,6 +61,14 @@ public:
     }
 
 private:
+    struct OneShot {
+        Ref<AudioClip> clip;
+        float time = 0.0f;
+    };
+
+    void Advance(float deltaTime);
+
+    std::vector<OneShot> oneShots_;
     bool playing_ = false;
     bool paused_ = false;
     float time_ = 0.0f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/EngineTypes.h"
 #include "engine/core/GameObject.h"
@@ -111,6 +112,7 @@ void Host::Step(float unscaledDeltaTime) {
     clock_->BeginFrame(clock_->frameCount() == 0 ? 0.0f : unscaledDeltaTime);
     scenes_->ApplyPending();
     SampleInput();
+    AudioSource::AdvanceAll(clock_->unscaledDeltaTime());
     RunFixedSteps();
     RunPendingStarts();
     ForEachLive([](Behaviour& b) { b.Update(); });

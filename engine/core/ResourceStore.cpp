@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/WavLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ScriptableObject.h"
@@ -34,7 +35,7 @@ private:
 
 }  // namespace
 
-ResourceStore::ResourceStore() = default;
+ResourceStore::ResourceStore() { RegisterLoader(".wav", LoadWavClip); }
 ResourceStore::~ResourceStore() { Clear(); }
 
 void ResourceStore::SetRoot(const std::filesystem::path& root) {

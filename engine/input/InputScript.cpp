@@ -13,7 +13,7 @@
 #include "engine/formats/JsonLocator.h"
 #include "engine/formats/JsonText.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/Utf8.h"
+#include "engine/formats/Utf8.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
-#include "engine/input/Utf8.h"
+#include "engine/formats/Utf8.h"
 #include "engine/render/Screen.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/input/TouchScreenKeyboard.h"
 
 #include "engine/input/InputSystem.h"
-#include "engine/input/Utf8.h"
+#include "engine/formats/Utf8.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
 #include "engine/math/MathTypes.h"
 
@@ -11,6 +12,8 @@ namespace QV {
 struct CursorIconBase {
     virtual ~CursorIconBase() = default;
 
+    // A texture; typed once the engine has textures. Empty: nothing to draw.
+    engine::Ref<engine::Object> texture;
     bool isAnimated = false;
     int numFrames = 1;
     int numRows = 1;
@@ -23,8 +26,12 @@ struct CursorIconBase {
     std::vector<float> frameSpeeds;
     bool alwaysAnimate = false;
 
+    // Drops the frame textures and sprites made from the texture; none are made yet.
+    virtual void ClearCache() {}
+
     template <class V>
     void Reflect(V& v) {
+        QV_FIELD(texture);
         QV_FIELD(isAnimated);
         QV_FIELD(numFrames);
         QV_FIELD(numRows);

@@ -1,6 +1,8 @@
 #pragma once
 // A clickable object of the scene. Inert until hotspots land: no icon, no interaction.
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 
 namespace QV {
@@ -9,6 +11,9 @@ class DetectHotspots;
 
 class Hotspot : public engine::Behaviour {
 public:
+    // The display name; the object's name when empty.
+    std::string hotspotName;
+
     // Registered with the frame driver while enabled.
     void OnEnable() override;
     void OnDisable() override;
@@ -24,6 +29,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);
+        QV_FIELD(hotspotName);
     }
 };
 

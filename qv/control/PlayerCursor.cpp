@@ -6,4 +6,8 @@ void PlayerCursor::UpdateCursor() {}
 
 void PlayerCursor::DrawCursor() {}
 
+void PlayerCursor::ResetSelectedCursor() {}
+
+int PlayerCursor::GetSelectedCursorID() const { return -1; }
+
 }  // namespace QV

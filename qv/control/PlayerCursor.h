@@ -10,6 +10,10 @@ public:
     void UpdateCursor();
     // Draws the software cursor in the GUI pass.
     void DrawCursor();
+    // Forgets the interaction icon the player chose before clicking a hotspot.
+    void ResetSelectedCursor();
+    // That icon's ID: -1 none, -2 the item-use cursor.
+    int GetSelectedCursorID() const;
 
     // Called by the scene start process.
     void OnInitialiseScene() {}

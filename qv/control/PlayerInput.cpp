@@ -20,7 +20,17 @@ void PlayerInput::LetGo() {}
 
 bool PlayerInput::IsInConversation(bool /*alsoPendingOption*/) const { return false; }
 
-MouseState PlayerInput::GetMouseState(bool /*forScene*/) const { return MouseState::Normal; }
+MouseState PlayerInput::GetMouseState(bool /*forScene*/) const {
+    return mouseState;
+}
+
+bool PlayerInput::InputGetButtonDown(const std::string& /*buttonName*/, bool /*showError*/) const {
+    return false;
+}
+
+void PlayerInput::EndConversation() {}
+
+void PlayerInput::EnforcePreInventoryDragState() {}
 
 MainData PlayerInput::SaveMainData(MainData mainData) {
     mainData.timeScale = timeScale;

@@ -2,8 +2,11 @@
 // Turns touches, mouse, keys and axes into the scene's click, drag and movement states.
 // Inert until input reading lands: nothing is ever clicked.
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflect.h"
+#include "engine/math/MathTypes.h"
 #include "qv/save/MainData.h"
 
 namespace QV {
@@ -21,10 +24,33 @@ QV_ENUM_TABLE(MouseState, {MouseState::Normal, "Normal"}, {MouseState::SingleCli
               {MouseState::RightClick, "RightClick"}, {MouseState::DoubleClick, "DoubleClick"},
               {MouseState::HeldDown, "HeldDown"}, {MouseState::LetGo, "LetGo"})
 
+// What the pointer is dragging this frame.
+enum class DragState {
+    None = 0,
+    Player = 1,
+    Inventory = 2,
+    PreInventory = 3,
+    Menu = 4,
+    ScreenArrows = 5,
+    Moveable = 6,
+    _Camera = 7,
+    PreMoveable = 8,
+};
+QV_ENUM_TABLE(DragState, {DragState::None, "None"}, {DragState::Player, "Player"},
+              {DragState::Inventory, "Inventory"}, {DragState::PreInventory, "PreInventory"},
+              {DragState::Menu, "Menu"}, {DragState::ScreenArrows, "ScreenArrows"},
+              {DragState::Moveable, "Moveable"}, {DragState::_Camera, "_Camera"},
+              {DragState::PreMoveable, "PreMoveable"})
+
 class PlayerInput : public engine::Behaviour {
 public:
     // The framework's game time scale, restored when the game leaves Paused.
     float timeScale = 1.0f;
+    // This frame's click state; reading the pointer into it comes with input.
+    MouseState mouseState = MouseState::Normal;
+    // The framework's pointer position in pixels, origin bottom left.
+    engine::Vector2 mousePosition{0.0f, 0.0f};
+    DragState dragState = DragState::None;
 
     void OnInitGameEngine();
     void UpdateInput();
@@ -39,6 +65,14 @@ public:
     // True while a conversation is active or, with alsoPendingOption, one is pending.
     bool IsInConversation(bool alsoPendingOption = false) const;
     MouseState GetMouseState(bool forScene = true) const;
+    // Consumes this frame's click.
+    void ResetMouseClick() { mouseState = MouseState::Normal; }
+    // Whether a named button went down this frame; false until input reading lands.
+    bool InputGetButtonDown(const std::string& buttonName, bool showError = false) const;
+    // Ends the running conversation (none until conversations land).
+    void EndConversation();
+    // A selected inventory item may be dragged from where the pointer is now.
+    void EnforcePreInventoryDragState();
 
     // The toggled cursor is on.
     bool toggleCursorOn = false;

@@ -10,6 +10,8 @@ class PlayerInteraction : public engine::Behaviour {
 public:
     // The player walks to or turns toward a hotspot for a blocking button.
     bool inPreInteractionCutscene = false;
+    // The position in the cycle of interactions offered for the hotspot or item in focus.
+    int interactionIndex = -1;
 
     void UpdateInteractionLabel();
     void UpdateInteraction();

@@ -1,11 +1,12 @@
-// The inventory and objective answers come from their classes. The menu and speech answers are
-// placeholders until those subsystems exist (replace them here): nothing is visible or spoken.
+// The inventory, objective and speech answers come from their classes. The menu answer is a
+// placeholder until menus exist (replace it here): nothing is visible.
 
 #include "qv/core/EventSubjects.h"
 
 #include "qv/inventory/InvCollection.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/ObjectiveInstance.h"
+#include "qv/speech/Speech.h"
 
 namespace QV {
 
@@ -31,11 +32,11 @@ Container* InvCollectionSourceContainer(InvCollection* invCollection) {
 bool MenuElementIsVisible(MenuElement*) {
     return false;
 }
-Char* SpeechSpeaker(Speech*) {
-    return nullptr;
+Char* SpeechSpeaker(Speech* speech) {
+    return speech ? speech->GetSpeakingCharacter() : nullptr;
 }
-int SpeechLineID(Speech*) {
-    return -1;
+int SpeechLineID(Speech* speech) {
+    return speech ? speech->LineID() : -1;
 }
 Objective* ObjectiveInstanceObjective(ObjectiveInstance* objectiveInstance) {
     return objectiveInstance ? objectiveInstance->linkedObjective : nullptr;

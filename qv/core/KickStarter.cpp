@@ -515,7 +515,7 @@ void KickStarter::SwitchPlayer(Player* value) {
                 if (RuntimeInventory* inventory = runtimeInventory()) {
                     inventory->SetNull();
                     inventory->RemoveRecipes();
-                    inventory->localItems().clear();
+                    inventory->playerInvCollection->invInstances.clear();
                 }
                 if (RuntimeObjectives* objectives = runtimeObjectives()) objectives->ClearUniqueToPlayer();
                 if (RuntimeDocuments* documents = runtimeDocuments()) documents->ClearCollection();

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "qv/inventory/Container.h"
+#include "qv/inventory/InvActionList.h"
 #include "qv/inventory/RuntimeDocuments.h"
 #include "qv/inventory/RuntimeInventory.h"
 #include "qv/inventory/RuntimeObjectives.h"
@@ -18,6 +19,7 @@ void RegisterInventoryTypes() {
     engine::TypeRegistry::Register<RuntimeObjectives>("RuntimeObjectives");
     engine::TypeRegistry::Register<Container>("Container");
     engine::TypeRegistry::Register<SceneItem>("SceneItem");
+    engine::TypeRegistry::Register<InvActionList>("InvActionList");
 }
 
 }  // namespace QV

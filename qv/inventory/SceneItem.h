@@ -1,7 +1,8 @@
 #pragma once
-// A scene object that stands for an inventory item. Picking it up comes with the inventory
-// proper; for now it only carries its stack.
+// A scene object that stands for an inventory stack. For now it links its stack; picking up,
+// fresh identities for spawned copies and the remember data it keeps in the stack come later.
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -9,6 +10,7 @@
 namespace QV {
 
 class InvInstance;
+class InvItem;
 
 class SceneItem : public engine::Behaviour {
 public:
@@ -17,6 +19,16 @@ public:
 
     // The stack it stands for; may be empty or invalid.
     std::shared_ptr<InvInstance> linkedInvInstance;
+
+    const std::shared_ptr<InvInstance>& LinkedInvInstance() const { return linkedInvInstance; }
+    // The stack's definition while the stack is valid.
+    InvItem* LinkedInvItem() const;
+
+    // Called when the object has just been made from an item.
+    void OnSpawn();
+    // Links a valid stack, then calls back; an invalid stack is not linked.
+    void AssignLinkedInvInstance(const std::shared_ptr<InvInstance>& invInstance,
+                                 bool applyRememberData, const std::function<void()>& callback);
 
     // Stores the records of the object's other remembered components in the linked stack.
     void SaveRememberDataToLinkedInstance() {}

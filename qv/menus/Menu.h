@@ -7,6 +7,8 @@
 
 namespace QV {
 
+class InvInstance;
+
 enum class AppearType {
     Manual = 0,
     MouseOver = 1,
@@ -37,12 +39,65 @@ QV_ENUM_TABLE(AppearType, {AppearType::Manual, "Manual"}, {AppearType::MouseOver
               {AppearType::DuringGameplayAndConversations, "DuringGameplayAndConversations"},
               {AppearType::OnViewDocument, "OnViewDocument"})
 
+// Who draws a menu.
+enum class MenuSource { Quelvane = 0, EngineUiPrefab = 1, EngineUiInScene = 2 };
+QV_ENUM_TABLE(MenuSource, {MenuSource::Quelvane, "Quelvane"},
+              {MenuSource::EngineUiPrefab, "EngineUiPrefab"},
+              {MenuSource::EngineUiInScene, "EngineUiInScene"})
+
+// Which lines a subtitle menu shows: by speaker, by blocking, and by distance.
+enum class SpeechMenuType {
+    All = 0,
+    CharactersOnly = 1,
+    NarrationOnly = 2,
+    SpecificCharactersOnly = 3,
+    AllExceptSpecificCharacters = 4
+};
+QV_ENUM_TABLE(SpeechMenuType, {SpeechMenuType::All, "All"},
+              {SpeechMenuType::CharactersOnly, "CharactersOnly"},
+              {SpeechMenuType::NarrationOnly, "NarrationOnly"},
+              {SpeechMenuType::SpecificCharactersOnly, "SpecificCharactersOnly"},
+              {SpeechMenuType::AllExceptSpecificCharacters, "AllExceptSpecificCharacters"})
+
+enum class SpeechMenuLimit { All = 0, BlockingOnly = 1, BackgroundOnly = 2 };
+QV_ENUM_TABLE(SpeechMenuLimit, {SpeechMenuLimit::All, "All"},
+              {SpeechMenuLimit::BlockingOnly, "BlockingOnly"},
+              {SpeechMenuLimit::BackgroundOnly, "BackgroundOnly"})
+
+enum class SpeechProximityLimit {
+    NoLimit = 0,
+    LimitByDistanceToPlayer = 1,
+    LimitByDistanceToCamera = 2
+};
+QV_ENUM_TABLE(SpeechProximityLimit, {SpeechProximityLimit::NoLimit, "NoLimit"},
+              {SpeechProximityLimit::LimitByDistanceToPlayer, "LimitByDistanceToPlayer"},
+              {SpeechProximityLimit::LimitByDistanceToCamera, "LimitByDistanceToCamera"})
+
 class Menu : public engine::ScriptableObject {
 public:
     int id = 0;
     std::string title;
     std::string toggleKey;
     AppearType appearType = AppearType::Manual;
+    MenuSource menuSource = MenuSource::Quelvane;
+    // An OnHotspot or WhenSpeechPlays menu is copied per hotspot or per line.
+    bool oneMenuPerSpeech = false;
+    SpeechMenuType speechMenuType = SpeechMenuType::All;
+    SpeechMenuLimit speechMenuLimit = SpeechMenuLimit::All;
+    // Character names between ";" marks.
+    std::string limitToCharacters;
+    SpeechProximityLimit speechProximityLimit = SpeechProximityLimit::NoLimit;
+    float speechProximityDistance = 10.0f;
+
+    bool GetsDuplicated() const {
+        return menuSource != MenuSource::EngineUiInScene && oneMenuPerSpeech &&
+               (appearType == AppearType::OnHotspot || appearType == AppearType::WhenSpeechPlays);
+    }
+
+    // Fits the menu's interaction elements to an item's interactions. No elements exist yet.
+    void MatchInteractions(InvInstance* invInstance, bool includeInventoryItems);
+    // False while the menu cannot be shown; menus are never shown yet.
+    bool TurnOn(bool doFade = true);
 
     template <class V>
     void Reflect(V& v) {
@@ -51,6 +106,13 @@ public:
         QV_FIELD(title);
         QV_FIELD(toggleKey);
         QV_FIELD(appearType);
+        QV_FIELD(menuSource);
+        QV_FIELD(oneMenuPerSpeech);
+        QV_FIELD(speechMenuType);
+        QV_FIELD(speechMenuLimit);
+        QV_FIELD(limitToCharacters);
+        QV_FIELD(speechProximityLimit);
+        QV_FIELD(speechProximityDistance);
     }
 };
 

@@ -32,6 +32,10 @@ void PlayerMenus::DisableHotspotMenus() {}
 
 void PlayerMenus::EnableInteractionMenus(Hotspot* /*hotspot*/) {}
 
+void PlayerMenus::EnableInteractionMenus(InvInstance* invInstance) {
+    SetInteractionMenus(true, nullptr, invInstance);
+}
+
 void PlayerMenus::SetInteractionMenus(bool /*turnOn*/, Hotspot* /*hotspot*/,
                                       InvInstance* /*invInstance*/) {}
 
@@ -44,5 +48,11 @@ std::string PlayerMenus::GetHotspotLabel() const { return {}; }
 std::vector<Menu*> PlayerMenus::GetMenus(bool /*includeDuplicatesAndCustom*/) const { return {}; }
 
 bool PlayerMenus::DeselectEventSystemMenu(Menu* /*menu*/) { return false; }
+
+void PlayerMenus::AssignSpeechToMenu(Speech* /*speech*/) {}
+
+void PlayerMenus::RemoveSpeechFromMenu(Speech* /*speech*/) {}
+
+void PlayerMenus::ForceOffSubtitles(SpeechMenuLimit /*speechMenuLimit*/) {}
 
 }  // namespace QV

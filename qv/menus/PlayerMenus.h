@@ -12,6 +12,8 @@ namespace QV {
 class Hotspot;
 class InvInstance;
 class Menu;
+class Speech;
+enum class SpeechMenuLimit;
 
 class PlayerMenus : public engine::Behaviour {
 public:
@@ -41,6 +43,7 @@ public:
     void CloseInteractionMenus();
     void DisableHotspotMenus();
     void EnableInteractionMenus(Hotspot* hotspot);
+    void EnableInteractionMenus(InvInstance* invInstance);
     void SetInteractionMenus(bool turnOn, Hotspot* hotspot, InvInstance* invInstance);
     bool IsCyclingInteractionMenu() const;
     // The cursor icon the element under the pointer asks for, or -1.
@@ -48,6 +51,11 @@ public:
     std::string GetHotspotLabel() const;
     std::vector<Menu*> GetMenus(bool includeDuplicatesAndCustom = false) const;
     bool DeselectEventSystemMenu(Menu* menu);
+    // The subtitle menus: a new line is handed to them and taken away again; forcing them off
+    // hides them at once.
+    void AssignSpeechToMenu(Speech* speech);
+    void RemoveSpeechFromMenu(Speech* speech);
+    void ForceOffSubtitles(SpeechMenuLimit speechMenuLimit);
 
     // Called by the scene start process.
     void OnInitialiseScene() {}

@@ -7,6 +7,7 @@
 #include "qv/core/StateHandler.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/scenes/SceneSettings.h"
+#include "qv/speech/Dialog.h"
 
 namespace QV {
 
@@ -26,6 +27,7 @@ void SaveSystem::InitAfterLoad(int saveID) {
 engine::Routine SaveSystem::InitAfterLoadCo(int saveID) {
     if (SceneChanger* changer = KickStarter::sceneChanger()) changer->OnInitialiseScene();
     if (StateHandler* handler = KickStarter::stateHandler()) handler->OnInitialiseScene();
+    if (Dialog* dialog = KickStarter::dialog()) dialog->OnInitialiseScene();
     // The scene's objects finish their own start-up first.
     co_await engine::WaitForEndOfFrame{};
     if (SceneSettings* scene = KickStarter::sceneSettings()) {
@@ -43,6 +45,9 @@ PlayerData* SaveSystem::GetPlayerData(int /*playerID*/) { return nullptr; }
 engine::Routine SaveSystem::AssignPlayerData(Player* /*player*/) { return {}; }
 
 std::shared_ptr<InvCollection> SaveSystem::GetItemsFromPlayer(int /*playerID*/) { return nullptr; }
+
+void SaveSystem::AssignItemsToPlayer(const std::shared_ptr<InvCollection>& /*invCollection*/,
+                                     int /*playerID*/) {}
 
 engine::Routine SaveSystem::SpawnAllPlayers() { return {}; }
 

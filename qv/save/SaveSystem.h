@@ -36,6 +36,8 @@ public:
     PlayerData* GetPlayerData(int playerID);
     engine::Routine AssignPlayerData(Player* player);
     std::shared_ptr<InvCollection> GetItemsFromPlayer(int playerID);
+    // Stores an inventory in a player's record.
+    void AssignItemsToPlayer(const std::shared_ptr<InvCollection>& invCollection, int playerID);
     engine::Routine SpawnAllPlayers();
     engine::Routine SpawnFollowingPlayers();
     void SaveCurrentPlayerData();

@@ -30,6 +30,7 @@
 #include "qv/scenes/MultiSceneChecker.h"
 #include "qv/scenes/SceneSettings.h"
 #include "qv/scenes/SubScene.h"
+#include "qv/speech/Dialog.h"
 
 namespace QV {
 
@@ -555,7 +556,9 @@ void SceneChanger::PrepareSceneForExit(bool isInstant, bool saveRoomData, bool d
         (void)doOverlay;
         // CALL SITE (characters): the active player's EndPath() and Halt().
     }
-    // CALL SITE (speech): Dialog::KillDialog(true, true) ends all speech, of every kind.
+    if (Dialog* dialog = KickStarter::dialog()) {
+        dialog->KillDialog(true, true, SpeechMenuLimit::All, SpeechMenuType::All, "");
+    }
     // CALL SITE (speech): each Sound in the scene: TryDestroy().
     if (PlayerMenus* menus = KickStarter::playerMenus()) menus->ClearParents();
     if (saveRoomData) {

@@ -1,8 +1,8 @@
 #include "qv/speech/Sound.h"
 
+#include "engine/audio/AudioSource.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/StateHandler.h"
-#include "engine/audio/AudioSource.h"
 
 namespace QV {
 
@@ -10,17 +10,17 @@ void Sound::_Update() {}
 
 void Sound::SetMaxVolume() {}
 
+engine::AudioSource* Sound::audioSource() {
+    if (!_audioSource) _audioSource = GetComponent<engine::AudioSource>();
+    return _audioSource.get();
+}
+
 void Sound::OnEnable() {
     if (StateHandler* handler = KickStarter::stateHandler()) handler->Register(this);
 }
 
 void Sound::OnDisable() {
     if (StateHandler* handler = KickStarter::stateHandler()) handler->Unregister(this);
-}
-
-engine::AudioSource* Sound::audioSource() {
-    if (!_audioSource) _audioSource = GetComponent<engine::AudioSource>();
-    return _audioSource.get();
 }
 
 void Sound::Stop() {

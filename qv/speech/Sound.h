@@ -1,5 +1,7 @@
 #pragma once
-// A sound object of the scene. Inert until sounds land: it plays nothing.
+// A sound object of the scene: one engine audio source and the sound type whose volume it
+// follows. Fades, ducking and the volume rules are not done yet: it plays at the source's
+// own volume.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -7,12 +9,14 @@
 
 namespace engine {
 class AudioSource;
-}  // namespace engine
+}
 
 namespace QV {
 
 class Sound : public engine::Behaviour {
 public:
+    SoundType soundType = SoundType::SFX;
+
     // Registered with the frame driver while enabled.
     void OnEnable() override;
     void OnDisable() override;
@@ -21,10 +25,9 @@ public:
     virtual void _Update();
     // Raises the source to the full volume of its sound type.
     void SetMaxVolume();
-
-    SoundType soundType = SoundType::SFX;
-    // The audio source on the same object, found on first use.
+    // The object's audio source, found on first use.
     engine::AudioSource* audioSource();
+
     void Stop();
 
     template <class V>

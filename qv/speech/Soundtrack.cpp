@@ -4,7 +4,9 @@
 
 namespace QV {
 
-MainData Soundtrack::SaveMainData(MainData mainData) { return mainData; }
+MainData Soundtrack::SaveMainData(MainData mainData) {
+    return mainData;
+}
 
 void Soundtrack::LoadMainData(const MainData& /*mainData*/) {}
 

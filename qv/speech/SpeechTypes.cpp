@@ -2,8 +2,9 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "qv/speech/Ambience.h"
-#include "qv/speech/Music.h"
+#include "qv/speech/CustomTranslatableExample.h"
 #include "qv/speech/Dialog.h"
+#include "qv/speech/Music.h"
 #include "qv/speech/RuntimeLanguages.h"
 #include "qv/speech/Sound.h"
 #include "qv/speech/Soundtrack.h"
@@ -20,6 +21,7 @@ void RegisterSpeechTypes() {
     engine::TypeRegistry::Register<Soundtrack>("Soundtrack");
     engine::TypeRegistry::Register<Music>("Music");
     engine::TypeRegistry::Register<Ambience>("Ambience");
+    engine::TypeRegistry::Register<CustomTranslatableExample>("CustomTranslatableExample");
 }
 
 }  // namespace QV

@@ -35,13 +35,29 @@ InvItem Item(int id, std::string label, int binID = -1) {
     return item;
 }
 
+InvBin Bin(std::string label, int id, bool notForItems, bool forObjectives, bool forDocuments) {
+    InvBin bin;
+    bin.label = std::move(label);
+    bin.id = id;
+    bin.notForItems = notForItems;
+    bin.forObjectives = forObjectives;
+    bin.forDocuments = forDocuments;
+    return bin;
+}
+
+InvVar Property(std::string label, int id) {
+    InvVar property;
+    property.label = std::move(label);
+    property.id = id;
+    return property;
+}
+
 TEST(InventoryManagerLookups, FirstMatchInListOrderOrNothing) {
     InventoryManager manager;
     manager.items = {Item(3, "Key", 1), Item(4, "Lamp", 2), Item(3, "Spare key", 1)};
-    manager.bins = {{"Docs", 1, true, false, true},
-                    {"Things", 2, false, false, false},
-                    {"Goals", 3, true, true, false}};
-    manager.invVars = {{"Weight", 0}, {"Colour", 1}};
+    manager.bins = {Bin("Docs", 1, true, false, true), Bin("Things", 2, false, false, false),
+                    Bin("Goals", 3, true, true, false)};
+    manager.invVars = {Property("Weight", 0), Property("Colour", 1)};
 
     EXPECT_EQ(manager.GetItem(3)->label, "Key");
     EXPECT_EQ(manager.GetItem("Lamp")->id, 4);

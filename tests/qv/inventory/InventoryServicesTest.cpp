@@ -57,16 +57,17 @@ protected:
 };
 
 TEST_F(Inventory, SavedSlotsBuildStacksOfTheManagersItems) {
-    auto collection = InvCollection::LoadData("1:3||2:1|_MAXSLOTS_6");
-    ASSERT_EQ(collection->invInstances.size(), 3u);
+    // Without settings that allow reordering, empty slots close up.
+    auto collection = InvCollection::LoadData("1:3:#:#:#:|-1:0:_:_:_:_|2:1:#:#:#:_MAXSLOTS_6");
+    ASSERT_EQ(collection->invInstances.size(), 2u);
     EXPECT_EQ(collection->maxSlots, 6);
     EXPECT_EQ(collection->invInstances[0]->invItem, manager.GetItem(1));
-    EXPECT_EQ(collection->invInstances[0]->count, 3);
-    EXPECT_EQ(collection->invInstances[1], nullptr);  // an empty slot keeps its place
-    EXPECT_TRUE(InvInstance::IsValid(collection->invInstances[2]));
+    EXPECT_EQ(collection->invInstances[0]->count, 1);  // a key does not stack
+    EXPECT_EQ(collection->invInstances[1]->invItem, manager.GetItem(2));
 
     EXPECT_FALSE(InvInstance::IsValid(InvInstance::LoadData("9:1")));  // no such item
     EXPECT_EQ(InvInstance::LoadData("x:1"), nullptr);
+    EXPECT_TRUE(InvCollection::LoadData("x:1|2:1")->invInstances.size() == 1u);
     EXPECT_TRUE(game.log().Contains("Cannot read the inventory slot 'x:1'."));
     EXPECT_TRUE(InvCollection::LoadData("")->invInstances.empty());
 }
@@ -84,16 +85,19 @@ TEST_F(Inventory, StartingItemsSelectionAndTheirEvents) {
     EXPECT_FALSE(runtime->IsCarryingItem(2));
     std::shared_ptr<InvInstance> keys = runtime->GetInstance(1);
     ASSERT_NE(keys, nullptr);
-    EXPECT_EQ(keys->count, 2);
+    EXPECT_EQ(keys->count, 1);  // two authored, but a key does not stack
     EXPECT_EQ(keys->GetSource(), runtime->playerInvCollection.get());
     EXPECT_TRUE(runtime->playerInvCollection->IsPlayerInventory());
     EXPECT_FALSE(InvCollection().IsPlayerInventory());
 
-    runtime->SelectItemByID(2);  // not carried: nothing happens
+    runtime->SelectItemByID(2);  // not carried: nothing is selected
     EXPECT_EQ(runtime->SelectedItem(), nullptr);
+    EXPECT_TRUE(
+        game.log().Contains("Want to select inventory item Lamp but player is not carrying it."));
     runtime->SelectItemByID(1, SelectItemMode::Give);
     EXPECT_EQ(runtime->SelectedItem(), manager.GetItem(1));
-    EXPECT_EQ(runtime->selectedInstance->selectItemMode, SelectItemMode::Give);
+    // Giving needs settings that allow it.
+    EXPECT_EQ(runtime->selectedInstance->selectItemMode, SelectItemMode::Use);
     runtime->SetNull();
     runtime->SetNull();  // nothing selected: no event
     runtime->ReselectLastItem();
@@ -109,10 +113,11 @@ TEST_F(Inventory, ItemLabelsAndHotspotPrefixes) {
     CursorManager cursor;
     KickStarter::cursorManager(&cursor);
     auto stack = std::make_shared<InvInstance>(1, 1);
-    EXPECT_EQ(stack->GetHotspotPrefixLabel(0), "Use Key on");
+    EXPECT_EQ(stack->GetHotspotPrefixLabel(0, false), "Use Key on");
+    stack->selectItemMode = SelectItemMode::Give;
     EXPECT_EQ(stack->GetHotspotPrefixLabel(0, true), "Give Key to");
     EXPECT_EQ(stack->GetActiveInvButtonID(), -1);  // the key has no interactions
-    EXPECT_EQ(stack->GetNextInteraction(), 0);
+    EXPECT_EQ(stack->GetNextInteraction(0), 0);
 }
 
 }  // namespace

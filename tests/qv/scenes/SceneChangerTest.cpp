@@ -266,7 +266,9 @@ TEST_F(SceneSwitching, SceneSettingsAnswerTheEffectivePerspective) {
     EXPECT_FLOAT_EQ(scene->GetVerticalReductionFactor(), 0.5f);
     scene->overrideVerticalReductionFactor = true;
     EXPECT_FLOAT_EQ(scene->GetVerticalReductionFactor(), 0.7f);
-    scene->attributes.push_back({"Mood", 4});
+    InvVar mood(4, VariableType::Integer);
+    mood.label = "Mood";
+    scene->attributes.push_back(mood);
     EXPECT_EQ(scene->GetAttribute(-1), nullptr);
     ASSERT_NE(scene->GetAttribute(4), nullptr);
     EXPECT_EQ(scene->GetAttribute(4)->label, "Mood");

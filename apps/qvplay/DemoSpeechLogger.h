@@ -1,0 +1,31 @@
+#pragma once
+// Sample script: logs every speech event with the text the line shows at that moment.
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/EventConnection.h"
+
+namespace QV {
+class Speech;
+}
+
+namespace qvplay {
+
+class DemoSpeechLogger : public engine::Behaviour {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    template <class V>
+    void Reflect(V& v) {
+        QV_BASE(engine::Behaviour);
+    }
+
+private:
+    void Note(const std::string& what, QV::Speech* speech);
+
+    engine::ScopedConnection start_, scroll_, endScroll_, complete_, token_, skip_, stop_;
+};
+
+}  // namespace qvplay
