@@ -1118,7 +1118,8 @@ void ReadEntry(GVar& var, const std::vector<std::string_view>& pieces, AssetSear
         }
         case VariableType::Float: var.FloatValue(SaveText::ParseFloatOrZero(value)); break;
         case VariableType::Vector3: {
-            const auto parts = SaveText::Split(QuelGame::PrepareStringForLoading(value), ',');
+            const std::string plain = QuelGame::PrepareStringForLoading(value);
+            const auto parts = SaveText::Split(plain, ',');
             engine::Vector3 v(0.0f, 0.0f, 0.0f);
             if (parts.size() == 3) {
                 v = engine::Vector3(SaveText::ParseFloatOrZero(parts[0]), SaveText::ParseFloatOrZero(parts[1]),
