@@ -28,6 +28,10 @@ protected:
         RememberNote::RegisterType();
         RememberNote::Applied().clear();
         WriteManagers(R"(, "saveFileName": "Game", "maxSaves": 10)" + settings, variables);
+        if (!inventoryManager.empty()) {
+            game.Write("Resources/Managers/InventoryManager.json",
+                       R"({"type": "InventoryManager")" + inventoryManager + "}");
+        }
         game.Write("Scenes/Title.json", SceneFile(titleObjects));
         game.Write("Scenes/Cellar.json", SceneFile(cellarObjects));
         ASSERT_TRUE(game.Load({"Title", "Cellar"}));
@@ -64,6 +68,8 @@ protected:
         return std::find(trace.begin(), trace.end(), line) != trace.end();
     }
 
+    // Fields of the inventory manager, each starting with ", ".
+    std::string inventoryManager;
     QV::SaveSystem* save = nullptr;
     std::vector<std::string> trace;
     std::vector<engine::ScopedConnection> connections;
