@@ -8,7 +8,9 @@
 #include "qv/characters/Char.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
+#include "qv/core/SettingsManager.h"
 #include "qv/save/Options.h"
+#include "qv/save/SaveSystem.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/speech/Dialog.h"
 #include "qv/speech/RuntimeLanguages.h"
@@ -80,6 +82,17 @@ float DemoSpeak::Run() {
 float DemoSetLanguage::Run() {
     QV::Options::SetLanguage(language);
     engine::Log::Info(fmt::format("[Language] now {}", QV::Options::GetLanguageName()));
+    return 0.0f;
+}
+
+float DemoSave::Run() {
+    if (QV::SettingsManager* settings = QV::KickStarter::settingsManager()) settings->saveWithThreading = threaded;
+    QV::SaveSystem::SaveGame(saveID, true, label);
+    return 0.0f;
+}
+
+float DemoLoad::Run() {
+    QV::SaveSystem::LoadGame(saveID);
     return 0.0f;
 }
 

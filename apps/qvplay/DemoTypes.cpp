@@ -3,6 +3,7 @@
 #include "apps/qvplay/DemoActions.h"
 #include "apps/qvplay/DemoLifecycleLogger.h"
 #include "apps/qvplay/DemoLoadingReporter.h"
+#include "apps/qvplay/DemoSaveLogger.h"
 #include "apps/qvplay/DemoSpeechLogger.h"
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoTicker.h"
@@ -27,6 +28,9 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoSpeechLogger>("DemoSpeechLogger");
         engine::TypeRegistry::Register<DemoSpeak>("DemoSpeak");
         engine::TypeRegistry::Register<DemoSetLanguage>("DemoSetLanguage");
+        engine::TypeRegistry::Register<DemoSave>("DemoSave");
+        engine::TypeRegistry::Register<DemoLoad>("DemoLoad");
+        engine::TypeRegistry::Register<DemoSaveLogger>("DemoSaveLogger");
         return true;
     }();
     (void)once;

@@ -37,7 +37,8 @@ MonoRun::~MonoRun() {
     fs::remove_all(dir, ec);
 }
 
-MonoRun RunMonoProgram(const std::string& source, const std::function<void(const fs::path&)>& prepare) {
+MonoRun RunMonoProgram(const std::vector<std::string>& sources, const std::function<void(const fs::path&)>& prepare,
+                       const std::string& extraArguments) {
     MonoRun run;
     if (!HaveTool("mcs") || !HaveTool("mono")) {
         run.skipReason = "Mono (mcs and mono) is not installed, so the reference serialiser cannot be run";
@@ -51,13 +52,14 @@ MonoRun RunMonoProgram(const std::string& source, const std::function<void(const
     run.dir = pattern;
     if (prepare) prepare(run.dir);
     const std::string exe = (run.dir / "Quelvane.exe").string();
-    const std::string compile = "mcs -nologo -r:System.dll -out:'" + exe + "' '" + source + "' > '" +
-                                (run.dir / "mcs.log").string() + "' 2>&1";
+    std::string compile = "mcs -nologo -optimize+ -r:System.dll -out:'" + exe + "'";
+    for (const std::string& source : sources) compile += " '" + source + "'";
+    compile += " > '" + (run.dir / "mcs.log").string() + "' 2>&1";
     if (std::system(compile.c_str()) != 0) {
         run.failure = "mcs failed: " + ReadAll(run.dir / "mcs.log");
         return run;
     }
-    const std::string command = "mono '" + exe + "' '" + run.dir.string() + "' > '" + (run.dir / "out.txt").string() + "' 2>&1";
+    const std::string command = "mono '" + exe + "' '" + run.dir.string() + "' " + extraArguments + " > '" + (run.dir / "out.txt").string() + "' 2>&1";
     const int rc = std::system(command.c_str());
     run.output = ReadAll(run.dir / "out.txt");
     if (rc != 0) run.failure = "mono failed: " + run.output;

@@ -1,11 +1,12 @@
 #pragma once
-// Compiles and runs one C# program of the fixtures with Mono, in a fresh folder the program
-// gets as its argument, for the cross-checks against the reference serialiser. Without
+// Compiles and runs a C# program (its source files) with Mono, in a fresh folder the program
+// gets as its first argument, for the cross-checks against the reference serialiser. Without
 // Mono the run reports why it was skipped.
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace qvtest {
 
@@ -24,6 +25,8 @@ struct MonoRun {
 
 // The assembly is named Quelvane, as the records' library is. `prepare` writes the
 // program's input files into the folder before it runs.
-MonoRun RunMonoProgram(const std::string& source, const std::function<void(const std::filesystem::path&)>& prepare);
+MonoRun RunMonoProgram(const std::vector<std::string>& sources,
+                       const std::function<void(const std::filesystem::path&)>& prepare,
+                       const std::string& extraArguments = "");
 
 }  // namespace qvtest

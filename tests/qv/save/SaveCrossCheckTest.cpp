@@ -127,7 +127,8 @@ std::vector<std::uint8_t> Bytes(const fs::path& path) {
 
 const qvtest::MonoRun& Mono() {
     static qvtest::MonoRun run = qvtest::RunMonoProgram(
-        std::string(QV_FIXTURES_DIR) + "/nrbf/SaveCrossCheck.cs", [](const fs::path& dir) {
+        {std::string(QV_FIXTURES_DIR) + "/nrbf/SaveRecords.cs", std::string(QV_FIXTURES_DIR) + "/nrbf/SaveCrossCheck.cs"},
+        [](const fs::path& dir) {
             const std::string plain = PlainText();
             std::ofstream(dir / "save.plain.cpp.save", std::ios::binary) << plain;
             std::ofstream(dir / "save.gz.cpp.save", std::ios::binary) << SaveSystem::CompressString(plain);
