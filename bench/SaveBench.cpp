@@ -111,7 +111,7 @@ const MonoTimes& Mono() {
     static const MonoTimes times = [] {
         MonoTimes t;
         qvtest::MonoRun run = qvtest::RunMonoProgram(
-            {std::string(QV_SOURCE_DIR) + "/tests/fixtures/nrbf/SaveRecords.cs", std::string(QV_SOURCE_DIR) + "/bench/SaveBench.cs"},
+            {std::string(QV_SOURCE_DIR) + "/tests/fixtures/nrbf/SaveRecords.cs", std::string(QV_SOURCE_DIR) + "/bench/mono/SaveBench.cs"},
             [](const std::filesystem::path& dir) { std::ofstream(dir / "bench.save") << TheGame().text; }, "3");
         if (!run.skipReason.empty() || !run.failure.empty()) {
             std::fprintf(stderr, "SaveBench: no reference timing: %s%s\n", run.skipReason.c_str(), run.failure.c_str());

@@ -44,6 +44,19 @@ void BM_ReplaceThreeResolved(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplaceThreeResolved);
 
+// Save-text escaping of a text full of separators, at two sizes: the time per separator
+// stays flat when it grows with the text.
+void BM_SaveTextEscaping(benchmark::State& state) {
+    std::string text;
+    for (int i = 0; i < state.range(0); ++i) text += (i % 2 == 0) ? "a|" : "b:";
+    for (auto _ : state) {
+        const std::string saved = QV::QuelGame::PrepareStringForSaving(text);
+        benchmark::DoNotOptimize(QV::QuelGame::PrepareStringForLoading(saved));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SaveTextEscaping)->Arg(2000)->Arg(200000);
+
 }  // namespace
 
 BENCHMARK_MAIN();

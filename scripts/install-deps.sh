@@ -8,12 +8,15 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev libfmt-dev
   libpugixml-dev zlib1g-dev libturbojpeg0-dev
-  libsdl2-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
+  libbox2d-dev libbullet-dev
 )
 
 # The reference serialiser cross-check needs Mono; only the test build asks for it.
 if [[ "${1:-}" == "--test" ]]; then
   PACKAGES+=(mono-mcs mono-runtime)
+  # The windowed runner is smoke-tested under a virtual X server.
+  PACKAGES+=(xvfb xauth)
 fi
 
 missing=()

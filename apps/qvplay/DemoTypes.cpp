@@ -1,15 +1,20 @@
 #include "apps/qvplay/DemoTypes.h"
 
 #include "apps/qvplay/DemoActions.h"
+#include "apps/qvplay/DemoFadeIn.h"
 #include "apps/qvplay/DemoLifecycleLogger.h"
 #include "apps/qvplay/DemoLoadingReporter.h"
 #include "apps/qvplay/DemoSaveLogger.h"
 #include "apps/qvplay/DemoSpeechLogger.h"
+#include "apps/qvplay/DemoPathLogger.h"
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoTicker.h"
+#include "apps/qvplay/DemoWalkTo.h"
 #include "engine/core/TypeRegistry.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
+#include "qv/characters/Char.h"
+#include "qv/characters/Paths.h"
 
 namespace qvplay {
 
@@ -17,6 +22,7 @@ void RegisterDemoTypes() {
     static const bool once = [] {
         engine::TypeRegistry::Register<DemoLifecycleLogger>("DemoLifecycleLogger");
         engine::TypeRegistry::Register<DemoTicker>("DemoTicker");
+        engine::TypeRegistry::Register<DemoFadeIn>("DemoFadeIn");
         engine::TypeRegistry::Register<DemoStateWatcher>("DemoStateWatcher");
         engine::TypeRegistry::Register<DemoLoadingReporter>("DemoLoadingReporter");
         engine::TypeRegistry::Register<DemoSay>("DemoSay");
@@ -31,6 +37,8 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoSave>("DemoSave");
         engine::TypeRegistry::Register<DemoLoad>("DemoLoad");
         engine::TypeRegistry::Register<DemoSaveLogger>("DemoSaveLogger");
+        engine::TypeRegistry::Register<DemoWalkTo>("DemoWalkTo");
+        engine::TypeRegistry::Register<DemoPathLogger>("DemoPathLogger");
         return true;
     }();
     (void)once;

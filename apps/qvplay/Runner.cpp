@@ -1,7 +1,9 @@
 #include "apps/qvplay/Runner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "apps/qvplay/DemoTypes.h"
 #include "apps/qvplay/RunnerOptions.h"
@@ -10,16 +12,17 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInputDevice.h"
+#include "engine/input/SdlInputDevice.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
 #include "game/GameScripts.h"
 #include "qv/core/CoreTypes.h"
 
 namespace qvplay {
 
 namespace {
-
-constexpr float kDefaultSeconds = 5.0f;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "qvplay: %s\n", message.c_str());
@@ -40,6 +43,23 @@ bool AddInputScript(engine::Host& host, const RunnerOptions& options, std::strin
     return true;
 }
 
+// The window plays in real time: each frame advances by the time the last one took, and the
+// loop waits out the rest of a 60th of a second. It ends when the player closes the window or
+// after the frames asked for.
+void PlayInWindow(engine::Host& host, int frames, const engine::SdlInputDevice& device) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kFrame = std::chrono::microseconds(16667);
+    auto last = Clock::now();
+    for (int i = 1; frames < 0 || i < frames; ++i) {
+        if (host.renderer().quitRequested() || device.quitRequested()) break;
+        const auto now = Clock::now();
+        host.Step(std::chrono::duration<float>(now - last).count());
+        last = now;
+        const auto spent = Clock::now() - now;
+        if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
+    }
+}
+
 }  // namespace
 
 int Run(const std::vector<std::string>& args) {
@@ -51,9 +71,6 @@ int Run(const std::vector<std::string>& args) {
     if (options.help) {
         std::fputs(RunnerOptions::Usage().c_str(), stdout);
         return 0;
-    }
-    if (options.window) {
-        return Fail("--window needs the windowed renderer, which this build does not have yet");
     }
     if (!options.logFile.empty() && !engine::Log::SetFile(options.logFile)) {
         return Fail(options.logFile + ": cannot open the log file");
@@ -85,15 +102,31 @@ int Run(const std::vector<std::string>& args) {
         return Fail(host.game().ScenePath(scene).string() + ": no such scene file");
     }
     host.scenes().LoadScene(scene);
+    if (!options.shotsDir.empty() && !host.renderer().WriteFrames(options.shotsDir, options.shotEvery)) {
+        return Fail(options.shotsDir + ": cannot make the folder for frame images");
+    }
+    // The window is played with the keyboard, mouse, touches and controllers.
+    engine::SdlInputDevice* device = nullptr;
+    if (options.window) {
+        if (!host.renderer().OpenWindow(host.game().productName, error)) return Fail("--window: " + error);
+        auto sdl = engine::SdlInputDevice::Create(error);
+        if (!sdl) return Fail("--window: " + error);
+        device = sdl.get();
+        host.AddModule(std::move(sdl));
+    }
 
-    const int frames = options.frames >= 0 ? options.frames
-                                           : static_cast<int>(kDefaultSeconds / options.dt + 0.5f);
+    // In a window the game plays until it is closed, unless a frame count is given.
+    const int frames = options.window && options.frames < 0 ? -1 : options.FrameCount();
     engine::Log::Info("qvplay: " + host.game().productName + ", scene '" + scene + "', " +
-                      std::to_string(frames) + " frames");
+                      (frames < 0 ? std::string("until the window closes") : std::to_string(frames) + " frames"));
     host.Step();  // opens the scene
     if (!host.scenes().GetSceneByName(scene)) return Fail("scene '" + scene + "' could not be opened");
-    for (int i = 1; i < frames; ++i) host.Step();
-    engine::Log::Info("qvplay: done after " + std::to_string(frames) + " frames");
+    if (options.window) {
+        PlayInWindow(host, frames, *device);
+    } else {
+        for (int i = 1; i < frames; ++i) host.Step();
+    }
+    engine::Log::Info("qvplay: done after " + std::to_string(host.clock().frameCount()) + " frames");
     engine::Log::SetFile("");
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace qvplay {
 
@@ -19,16 +20,30 @@ bool ParseFloat(const std::string& text, float& out) {
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
+// Game time run when no frame count is given.
+constexpr double kDefaultSeconds = 5.0;
+
+// The frame count of kDefaultSeconds at dt, when it fits in an int.
+bool DefaultFramesFit(float dt) {
+    return kDefaultSeconds / dt + 0.5 <= static_cast<double>(std::numeric_limits<int>::max());
+}
+
 }  // namespace
+
+int RunnerOptions::FrameCount() const {
+    if (frames >= 0) return frames;
+    return static_cast<int>(kDefaultSeconds / dt + 0.5);
+}
 
 std::string RunnerOptions::Usage() {
     return "usage: qvplay [GAME_DIR] [--scene NAME] [--frames N] [--dt SECONDS] [--data DIR]\n"
-           "              [--log FILE] [--seed N] [--window]\n"
+           "              [--log FILE] [--seed N] [--window] [--shots DIR] [--shot-every N]\n"
            "              [--input FILE]   input script (default: GAME_DIR/input.json)\n";
 }
 
 std::string RunnerOptions::Parse(const std::vector<std::string>& args) {
     bool haveGame = false;
+    bool dtGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) -> bool {
@@ -41,12 +56,17 @@ std::string RunnerOptions::Parse(const std::vector<std::string>& args) {
             help = true;
         } else if (a == "--window") {
             window = true;
+        } else if (a == "--shots") {
+            if (!value(shotsDir)) return "--shots needs a folder";
+        } else if (a == "--shot-every") {
+            if (!value(v) || !ParseInt(v, shotEvery) || shotEvery < 1) return "--shot-every needs a count of 1 or more";
         } else if (a == "--scene") {
             if (!value(scene)) return "--scene needs a scene name";
         } else if (a == "--frames") {
             if (!value(v) || !ParseInt(v, frames) || frames < 1) return "--frames needs a count of 1 or more";
         } else if (a == "--dt") {
             if (!value(v) || !ParseFloat(v, dt) || dt <= 0) return "--dt needs a positive number of seconds";
+            dtGiven = true;
         } else if (a == "--data") {
             if (!value(dataDir)) return "--data needs a folder";
         } else if (a == "--log") {
@@ -65,6 +85,9 @@ std::string RunnerOptions::Parse(const std::vector<std::string>& args) {
         } else {
             return "only one game folder can be given";
         }
+    }
+    if (dtGiven && frames < 0 && !DefaultFramesFit(dt)) {
+        return "--dt is too small: the run would need more frames than can be counted";
     }
     return {};
 }

@@ -17,10 +17,14 @@ struct RunnerOptions {
     std::string inputFile;  // empty: the game's input.json, when it has one
     std::optional<int> seed;
     bool window = false;
+    std::string shotsDir;  // empty: no frame images
+    int shotEvery = 1;
     bool help = false;
 
     // Parses argv; returns an error text for bad options, empty on success.
     std::string Parse(const std::vector<std::string>& args);
+    // The frames to run: `frames`, or a few seconds of game time at `dt`.
+    int FrameCount() const;
     static std::string Usage();
 };
 

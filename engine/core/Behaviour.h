@@ -1,6 +1,8 @@
 #pragma once
 // A component with an enabled switch and the engine's lifecycle callbacks.
 
+#include <type_traits>
+
 #include "engine/core/Component.h"
 #include "engine/core/MessageArg.h"
 
@@ -11,6 +13,16 @@ class Collision2D;
 class Collider;
 class Collision;
 class Routine;
+
+// The per-frame passes of the host. A behaviour is called only in the passes whose callback
+// its class overrides, so the many behaviours without per-frame work cost nothing a frame.
+enum FramePass : unsigned char {
+    kUpdatePass = 1,
+    kLateUpdatePass = 2,
+    kFixedUpdatePass = 4,
+    kGUIPass = 8,
+    kAllPasses = 15,
+};
 
 class Behaviour : public Component {
 public:
@@ -56,6 +68,11 @@ public:
     void StopRoutine(int routineId);
     void StopAllRoutines();
 
+    // The passes the host calls this behaviour in (every pass unless its creator knew its
+    // class: see FramePassesOf). Set before the behaviour wakes.
+    unsigned char framePasses() const { return framePasses_; }
+    void framePasses(unsigned char passes) { framePasses_ = passes; }
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(Component);
@@ -70,6 +87,30 @@ private:
     bool started_ = false;
     bool enabledState_ = false;  // OnEnable was called and OnDisable not since
     int hostSlot_ = -1;          // index in the host's list, for O(1) removal
+    unsigned char framePasses_ = kAllPasses;
+    int passSlots_[4] = {-1, -1, -1, -1};  // index in each pass list the host keeps
 };
+
+// The passes whose callbacks T (or a class between it and Behaviour) overrides: the member
+// that name lookup finds is then not Behaviour's own. A callback that cannot be named from
+// here (hidden, or overloaded) counts as overridden.
+#define QV_FRAME_PASS_OF(T, callback, pass)                                             \
+    if constexpr (!requires { &T::callback; }) {                                        \
+        passes |= pass;                                                                 \
+    } else if constexpr (!std::is_same_v<decltype(&T::callback), void (Behaviour::*)()>) { \
+        passes |= pass;                                                                 \
+    }
+
+template <class T>
+constexpr unsigned char FramePassesOf() {
+    unsigned char passes = 0;
+    QV_FRAME_PASS_OF(T, Update, kUpdatePass)
+    QV_FRAME_PASS_OF(T, LateUpdate, kLateUpdatePass)
+    QV_FRAME_PASS_OF(T, FixedUpdate, kFixedUpdatePass)
+    QV_FRAME_PASS_OF(T, OnGUI, kGUIPass)
+    return passes;
+}
+
+#undef QV_FRAME_PASS_OF
 
 }  // namespace engine

@@ -9,10 +9,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TextAsset.h"
 #include "engine/physics2d/Physics2DTypes.h"
-#include "engine/physics3d/BoxCollider.h"
-#include "engine/physics3d/SphereCollider.h"
+#include "engine/physics3d/Physics3DTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UITypes.h"
 
 namespace engine {
 
@@ -23,13 +24,14 @@ void RegisterEngineTypes() {
         TypeRegistry::Register<AudioClip>("AudioClip");
         TypeRegistry::Register<TextAsset>("TextAsset");
         RegisterPhysics2DTypes();
-        TypeRegistry::Register<BoxCollider>("BoxCollider");
-        TypeRegistry::Register<SphereCollider>("SphereCollider");
+        RegisterPhysics3DTypes();
+        RegisterRenderTypes();
         TypeRegistry::Register<Animation>("Animation");
         TypeRegistry::Register<Animator>("Animator");
         TypeRegistry::Register<AnimationClip>("AnimationClip");
         TypeRegistry::Register<AudioMixer>("AudioMixer");
         TypeRegistry::Register<AudioMixerGroup>("AudioMixerGroup");
+        RegisterUITypes();
         return true;
     }();
     (void)once;

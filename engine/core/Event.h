@@ -3,7 +3,8 @@
 // that were subscribed when it began: subscribing or disconnecting during a raise (from a
 // handler, or from a nested raise of the same event) takes effect at the next raise. That is
 // done with per-entry sequence marks and compaction after the outermost raise, so raising
-// never allocates. Handlers live behind stable pointers, so a handler that subscribes others
+// never allocates. Disconnecting marks too (compacting when marks outnumber live handlers),
+// so it costs the same however long the list is. Handlers live behind stable pointers, so a handler that subscribes others
 // (growing the list) or disconnects itself keeps running on intact storage.
 //
 //   Event<void(int)>          Raise(args...) calls every handler.
@@ -58,16 +59,20 @@ public:
         return entries_.back()->id;
     }
 
+    // Marks the entry instead of erasing it, so that a disconnection never moves the list;
+    // marked entries go in one compaction once they outnumber the live ones.
     void Disconnect(std::uint64_t id) override {
         auto it = Find(id);
         if (it == entries_.end() || (*it)->removedAt != 0) return;
         --liveCount_;
-        if (raising_ == 0) {
-            entries_.erase(it);
+        ++removedCount_;
+        (*it)->removedAt = ++sequence_;
+        if (raising_ > 0) {
+            pendingCompact_ = true;  // the handler may be the one running
             return;
         }
-        (*it)->removedAt = ++sequence_;
-        pendingCompact_ = true;
+        (*it)->handler = nullptr;  // what it captured goes now
+        if (removedCount_ > liveCount_) Compact();
     }
 
     bool IsConnected(std::uint64_t id) const override {
@@ -79,6 +84,7 @@ public:
         liveCount_ = 0;
         if (raising_ == 0) {
             entries_.clear();
+            removedCount_ = 0;
             return;
         }
         const std::uint64_t mark = ++sequence_;
@@ -112,6 +118,7 @@ private:
 
     void Compact() {
         pendingCompact_ = false;
+        removedCount_ = 0;
         std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->removedAt != 0; });
     }
 
@@ -120,6 +127,7 @@ private:
     std::uint64_t sequence_ = 0;
     int raising_ = 0;
     int liveCount_ = 0;
+    int removedCount_ = 0;  // marked entries still in the list
     bool pendingCompact_ = false;
 };
 
@@ -170,7 +178,7 @@ template <class... Args>
 class Event<void(Args...)> : public detail::EventBase<void, Args...> {
 public:
     void Raise(Args... args) {
-        if (!this->core_) return;
+        if (!this->HasHandlers()) return;
         std::shared_ptr<typename Event::Core> core = this->core_;
         core->ForEachInSnapshot([&](auto& handler) { handler(args...); });
     }
@@ -181,7 +189,7 @@ class Event<R(Args...)> : public detail::EventBase<R, Args...> {
 public:
     R Raise(R defaultValue, Args... args) {
         R result = std::move(defaultValue);
-        if (!this->core_) return result;
+        if (!this->HasHandlers()) return result;
         std::shared_ptr<typename Event::Core> core = this->core_;
         core->ForEachInSnapshot([&](auto& handler) { result = handler(args...); });
         return result;

@@ -32,7 +32,9 @@ public:
     std::string LayerToName(int layer) const;
     bool IsTagDefined(std::string_view tag) const;
 
+    // Scenes/<name>.json; a name is one plain path component, so that it stays in the folder.
     std::filesystem::path ScenePath(std::string_view sceneName) const;
+    static bool IsSceneName(std::string_view name);
     std::filesystem::path ResourcesPath() const { return folder / "Resources"; }
 };
 

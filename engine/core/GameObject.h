@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/MessageArg.h"
@@ -11,9 +12,22 @@
 
 namespace engine {
 
+class Behaviour;
 class Component;
 class Transform;
 class Scene;
+
+// Defined with Behaviour (engine/core/Behaviour.h), which a behaviour's class includes.
+template <class T>
+constexpr unsigned char FramePassesOf();
+
+// A new T; a behaviour is told which frame passes its class takes part in.
+template <class T>
+std::unique_ptr<T> MakeComponentObject() {
+    auto made = std::make_unique<T>();
+    if constexpr (std::is_base_of_v<Behaviour, T>) made->framePasses(FramePassesOf<T>());
+    return made;
+}
 
 class GameObject : public Object {
 public:
@@ -34,7 +48,7 @@ public:
     // Adds a component; on an active object its Awake and OnEnable run before this returns.
     template <class T>
     T* AddComponent() {
-        return static_cast<T*>(AddComponent(std::make_unique<T>()));
+        return static_cast<T*>(AddComponent(MakeComponentObject<T>()));
     }
     Component* AddComponent(std::unique_ptr<Component> component);
 

@@ -16,6 +16,11 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Storage.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasRenderPass.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
@@ -35,8 +40,12 @@ Host::Host(HostOptions options)
       clock_(std::make_unique<Clock>()),
       routines_(std::make_unique<RoutineScheduler>()),
       resources_(std::make_unique<ResourceStore>()),
-      scenes_(std::make_unique<SceneManager>()) {
+      scenes_(std::make_unique<SceneManager>()),
+      renderer_(std::make_unique<FrameRenderer>()),
+      tweens_(std::make_unique<TweenManager>()) {
     RegisterEngineTypes();
+    RegisterRenderAssetLoaders(*resources_);
+    renderer_->AddPass(std::make_unique<CanvasRenderPass>());
     previous_ = currentHost;
     currentHost = this;
     clock_->fixedDeltaTime(options_.fixedDeltaTime);
@@ -64,6 +73,8 @@ Host::~Host() {
     resources_->Clear();
     routines_.reset();
     modules_.clear();
+    tweens_.reset();
+    renderer_.reset();
     currentHost = previous_;
     Clock::SetCurrent(previous_ ? previous_->clock_.get() : nullptr);
     RoutineScheduler::SetCurrent(previous_ ? previous_->routines_.get() : nullptr);
@@ -107,23 +118,44 @@ void Host::ForEachLive(F&& call) {
     }
 }
 
+namespace {
+enum PassIndex { kUpdate = 0, kLateUpdate = 1, kFixedUpdate = 2, kGUI = 3 };
+}  // namespace
+
+template <class F>
+void Host::ForEachInPass(int pass, F&& call) {
+    std::vector<Behaviour*>& list = passLists_[pass];
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = list[i];
+        if (b && b->enabledState_ && b->started_) call(*b);
+    }
+}
+
 void Host::Step(float unscaledDeltaTime) {
     // The first frame is the start of the game: the clocks still read 0 during it.
     clock_->BeginFrame(clock_->frameCount() == 0 ? 0.0f : unscaledDeltaTime);
     scenes_->ApplyPending();
     SampleInput();
     AudioSource::AdvanceAll(clock_->unscaledDeltaTime());
+    // The UI takes its pointer events before any update, so the scene never sees its clicks.
+    EventSystem::ProcessFrame();
     RunFixedSteps();
     RunPendingStarts();
-    ForEachLive([](Behaviour& b) { b.Update(); });
+    ForEachInPass(kUpdate, [](Behaviour& b) { b.Update(); });
     routines_->RunSlot(RoutineSlot::Update);
-    ForEachLive([](Behaviour& b) { b.LateUpdate(); });
+    tweens_->Update(clock_->deltaTime(), clock_->unscaledDeltaTime());
+    ForEachInPass(kLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
     for (auto& m : modules_) m->Render();
+    renderer_->RenderCameras();
     RunGUIPass();
+    // The frame is complete before the end-of-frame routines, so their screen grabs see it.
+    renderer_->RenderGUI();
     routines_->RunSlot(RoutineSlot::EndOfFrame);
     DestroyPending();
     CompactBehaviours();
     for (auto& m : modules_) m->Present();
+    renderer_->Present(clock_->frameCount());
 }
 
 void Host::SampleInput() {
@@ -141,13 +173,13 @@ void Host::RunGUIPass() {
     guiWork_.swap(guiQueue_);
     for (GUIEvent& event : guiWork_) {
         GUIEvent::current(&event);
-        ForEachLive([](Behaviour& b) { b.OnGUI(); });
+        ForEachInPass(kGUI, [](Behaviour& b) { b.OnGUI(); });
     }
     guiWork_.clear();
     GUIEvent repaint;
     repaint.type = GUIEventType::Repaint;
     GUIEvent::current(&repaint);
-    ForEachLive([](Behaviour& b) { b.OnGUI(); });
+    ForEachInPass(kGUI, [](Behaviour& b) { b.OnGUI(); });
     GUIEvent::current(nullptr);
     for (auto& m : modules_) m->EndGUI();
 }
@@ -157,7 +189,7 @@ void Host::RunFixedSteps() {
     for (int i = 0; i < steps; ++i) {
         clock_->BeginFixedStep();
         RunPendingStarts();
-        ForEachLive([](Behaviour& b) { b.FixedUpdate(); });
+        ForEachInPass(kFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
         for (auto& m : modules_) m->PhysicsStep(clock_->fixedDeltaTime());
         routines_->RunSlot(RoutineSlot::FixedUpdate);
         clock_->EndFixedStep();
@@ -180,6 +212,11 @@ void Host::RegisterBehaviour(Behaviour* b) {
     if (!b || b->hostSlot_ >= 0) return;
     b->hostSlot_ = static_cast<int>(behaviours_.size());
     behaviours_.push_back(b);
+    for (int pass = 0; pass < 4; ++pass) {
+        if (!(b->framePasses_ & (1u << pass))) continue;
+        b->passSlots_[pass] = static_cast<int>(passLists_[pass].size());
+        passLists_[pass].push_back(b);
+    }
     pendingStart_.push_back(b);
     ++liveBehaviours_;
 }
@@ -193,6 +230,14 @@ void Host::UnregisterBehaviour(Behaviour* b) {
         --liveBehaviours_;
     }
     b->hostSlot_ = -1;
+    for (int pass = 0; pass < 4; ++pass) {
+        const int at = b->passSlots_[pass];
+        std::vector<Behaviour*>& list = passLists_[pass];
+        if (at >= 0 && static_cast<size_t>(at) < list.size() && list[static_cast<size_t>(at)] == b) {
+            list[static_cast<size_t>(at)] = nullptr;
+        }
+        b->passSlots_[pass] = -1;
+    }
     std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
 }
 
@@ -200,6 +245,11 @@ void Host::CompactBehaviours() {
     if (!behavioursDirty_) return;
     std::erase(behaviours_, nullptr);
     for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->hostSlot_ = static_cast<int>(i);
+    for (int pass = 0; pass < 4; ++pass) {
+        std::vector<Behaviour*>& list = passLists_[pass];
+        std::erase(list, nullptr);
+        for (size_t i = 0; i < list.size(); ++i) list[i]->passSlots_[pass] = static_cast<int>(i);
+    }
     behavioursDirty_ = false;
 }
 

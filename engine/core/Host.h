@@ -15,6 +15,8 @@ namespace engine {
 
 class Behaviour;
 class Clock;
+class FrameRenderer;
+class TweenManager;
 class GameObject;
 class HostModule;
 class InputSystem;
@@ -57,6 +59,9 @@ public:
     RoutineScheduler& routines() { return *routines_; }
     SceneLoader& loader() { return *loader_; }
     InputSystem& input() { return *input_; }
+    // Draws the frames: cameras, canvases and the GUI; frame images and the window.
+    FrameRenderer& renderer() { return *renderer_; }
+    TweenManager& tweens() { return *tweens_; }
     const HostOptions& options() const { return options_; }
 
     void AddModule(std::unique_ptr<HostModule> module);
@@ -85,6 +90,9 @@ private:
     void RunFixedSteps();
     template <class F>
     void ForEachLive(F&& call);
+    // The behaviours of one pass (an index of passLists_), as ForEachLive.
+    template <class F>
+    void ForEachInPass(int pass, F&& call);
     void DestroyPending();
     void DestroyGameObjectNow(GameObject* g);
     void CompactBehaviours();
@@ -96,9 +104,13 @@ private:
     std::unique_ptr<ResourceStore> resources_;
     std::unique_ptr<SceneLoader> loader_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<FrameRenderer> renderer_;
+    std::unique_ptr<TweenManager> tweens_;
     std::vector<std::unique_ptr<HostModule>> modules_;
     std::unique_ptr<InputSystem> input_;
     std::vector<Behaviour*> behaviours_;  // null where one went away; compacted at frame end
+    // Update, LateUpdate, FixedUpdate and GUI: only the behaviours that have the callback.
+    std::vector<Behaviour*> passLists_[4];
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<Ref<Object>> destroyWork_;
     std::vector<Behaviour*> pendingStart_;

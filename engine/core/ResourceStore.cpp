@@ -10,7 +10,9 @@
 #include "engine/core/ScriptableObject.h"
 #include "engine/core/TextAsset.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/formats/JsonPositions.h"
 #include "engine/formats/JsonText.h"
+#include "engine/formats/ShownText.h"
 #include "engine/formats/JsonReadContext.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -42,11 +44,14 @@ void ResourceStore::SetRoot(const std::filesystem::path& root) {
     index_.clear();
     std::error_code ec;
     if (!std::filesystem::is_directory(root, ec)) return;
+    // One walk; each entry's kind comes with the listing and its key is its path under the
+    // root as listed, so indexing costs no call per file. Only regular files inside the tree
+    // are assets: symbolic links are not followed.
     for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        std::filesystem::path rel = std::filesystem::relative(it->path(), root, ec);
-        if (ec) continue;
+        if (!std::filesystem::is_regular_file(it->symlink_status(ec))) continue;
+        std::filesystem::path rel = it->path().lexically_relative(root);
+        if (rel.empty()) continue;
         rel.replace_extension();
         const std::string key = rel.generic_string();
         if (index_.count(key)) {
@@ -117,7 +122,8 @@ std::unique_ptr<Object> ResourceStore::LoadJsonAsset(const std::string& path,
                                                      const std::filesystem::path& file) {
     nlohmann::json j;
     std::string error;
-    if (!ParseJsonFile(file, j, error)) {
+    JsonPositions positions;
+    if (!ParseJsonFile(file, j, error, &positions)) {
         Log::Error(error);
         return nullptr;
     }
@@ -129,11 +135,11 @@ std::unique_ptr<Object> ResourceStore::LoadJsonAsset(const std::string& path,
     const std::string type = j["type"].get<std::string>();
     if (type == "GameObject") {
         if (!sceneLoader_) return nullptr;
-        return sceneLoader_->BuildTemplate(j, fileName);
+        return sceneLoader_->BuildTemplate(j, fileName, &positions);
     }
     const TypeInfo* info = TypeRegistry::Find(type);
     if (!info) {
-        Log::Error(fileName + ": unknown asset type '" + type + "'");
+        Log::Error(fileName + ": unknown asset type '" + ShowText(type) + "'");
         return nullptr;
     }
     std::unique_ptr<Object> asset = info->create();
@@ -142,6 +148,7 @@ std::unique_ptr<Object> ResourceStore::LoadJsonAsset(const std::string& path,
     // Registered before its fields are read so that links back to it resolve.
     Object* raw = Add(path, std::move(asset));
     AssetReadContext ctx(fileName, *this);
+    ctx.positions(&positions);
     info->readJson(*raw, j, ctx);
     ctx.ResolveDeferred();
     auto owned = std::move(loaded_[path]);

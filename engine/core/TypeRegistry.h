@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reflect.h"
 #include "engine/formats/JsonFwd.h"
@@ -75,7 +76,7 @@ void TypeRegistry::Register(std::string name) {
     auto info = std::make_unique<TypeInfo>();
     info->name = std::move(name);
     info->type = &typeid(T);
-    info->create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
+    info->create = []() -> std::unique_ptr<Object> { return MakeComponentObject<T>(); };
     info->readJson = [](Object& obj, const nlohmann::json& j, JsonReadContext& ctx) {
         if (auto* t = dynamic_cast<T*>(&obj)) {
             ReadJson(*t, j, ctx);

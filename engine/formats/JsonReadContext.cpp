@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/formats/JsonPositions.h"
 
 namespace engine {
 
@@ -14,6 +15,12 @@ JsonReadContext::~JsonReadContext() = default;
 
 std::string JsonReadContext::FileSuffix() const {
     return fileName_.empty() ? std::string() : " (" + fileName_ + ")";
+}
+
+std::string JsonReadContext::SuffixFor(const nlohmann::json* value) const {
+    if (!value || !positions_ || fileName_.empty()) return FileSuffix();
+    const std::string place = positions_->Of(value);
+    return place.empty() ? FileSuffix() : " (" + fileName_ + ":" + place + ")";
 }
 
 Object* JsonReadContext::FindObject(int) {
@@ -51,8 +58,12 @@ void JsonReadContext::Error(std::string_view message) {
     Log::Error(message);
 }
 
+std::string JsonField::Suffix() const {
+    return suffix.empty() ? ctx.SuffixFor(at) : std::string(suffix);
+}
+
 std::string JsonField::Describe(std::string_view what) const {
-    return fmt::format("Field '{}' on {}: {}{}", path, owner, what, ctx.FileSuffix());
+    return fmt::format("Field '{}' on {}: {}{}", path, owner, what, Suffix());
 }
 
 void JsonField::Warn(std::string_view what) const {

@@ -8,8 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
 
+class JsonPositions;
 class Object;
 
 class JsonReadContext {
@@ -22,6 +25,11 @@ public:
     const std::string& fileName() const { return fileName_; }
     // " (FILE)" for the end of a message, or nothing when the text has no file.
     std::string FileSuffix() const;
+    // " (FILE:LINE:COLUMN)" for a value of the document being read when its place is known,
+    // else as FileSuffix.
+    std::string SuffixFor(const nlohmann::json* value) const;
+    // Where the values of the document stand in its text (owned by the reader's caller).
+    void positions(const JsonPositions* positions) { positions_ = positions; }
 
     // The object with this "id" in the file.
     virtual Object* FindObject(int id);
@@ -47,6 +55,7 @@ public:
 
 private:
     std::string fileName_;
+    const JsonPositions* positions_ = nullptr;
     std::vector<std::function<void()>> deferred_;
     int warnings_ = 0;
     int errors_ = 0;
@@ -58,8 +67,12 @@ struct JsonField {
     std::string_view owner;  // type name of the class that holds the field
     std::string_view path;   // the field name; elements add [index]
     const Object* root;      // the object being read, if any; its fix-ups die with it
+    const nlohmann::json* at = nullptr;  // the value read, for its place in the text
+    std::string_view suffix = {};        // a place noted earlier (fix-ups run after the read)
 
-    // "Field 'PATH' on OWNER: WHAT (FILE)"
+    // The end of its messages: " (FILE:LINE:COLUMN)" where the value's place is known.
+    std::string Suffix() const;
+    // "Field 'PATH' on OWNER: WHAT (FILE:LINE:COLUMN)"
     void Warn(std::string_view what) const;
     void Error(std::string_view what) const;
     std::string Describe(std::string_view what) const;

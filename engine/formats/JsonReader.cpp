@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/formats/ShownText.h"
+
 namespace engine {
 
 void JsonReader::ReportUnknownFields() {
@@ -13,7 +15,8 @@ void JsonReader::ReportUnknownFields() {
         if (key == "type" ||
             std::binary_search(consumed_.begin(), consumed_.end(), std::string_view(key)))
             continue;
-        ctx_.Warn(fmt::format("Unknown field '{}' on {}{}", key, typeName_, ctx_.FileSuffix()));
+        ctx_.Warn(fmt::format("Unknown field '{}' on {}{}", ShowText(key), typeName_,
+                              ctx_.SuffixFor(&value)));
     }
 }
 

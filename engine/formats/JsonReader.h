@@ -25,7 +25,7 @@ public:
         auto it = json_.find(name);
         if (it == json_.end()) return;
         consumed_.push_back(name);
-        ReadJsonValue(*it, field, JsonField{ctx_, typeName_, name, root_});
+        ReadJsonValue(*it, field, JsonField{ctx_, typeName_, name, root_, &*it});
     }
 
     // Bases are read with the same visitor, so their fields count as consumed.
@@ -59,7 +59,7 @@ void ReadJson(T& obj, const nlohmann::json& j, JsonReadContext& ctx) {
     const std::string& typeName = TypeRegistry::NameOf<T>();
     if (!j.is_object()) {
         ctx.Warn(fmt::format("{}: expected a JSON object, got {}{}", typeName, j.type_name(),
-                             ctx.FileSuffix()));
+                             ctx.SuffixFor(&j)));
         return;
     }
     const Object* root = nullptr;
@@ -68,7 +68,7 @@ void ReadJson(T& obj, const nlohmann::json& j, JsonReadContext& ctx) {
         ReadJsonFields(obj, j, ctx, typeName, root);
     } catch (const std::exception& e) {
         // Every value is type-checked before use; this is the last guard for outside input.
-        ctx.Error(fmt::format("{}: {}{}", typeName, e.what(), ctx.FileSuffix()));
+        ctx.Error(fmt::format("{}: {}{}", typeName, e.what(), ctx.SuffixFor(&j)));
     }
 }
 

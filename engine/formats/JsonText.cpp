@@ -1,12 +1,15 @@
 #include "engine/formats/JsonText.h"
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/formats/JsonPositions.h"
 #include "engine/formats/JsonReadContext.h"
 #include "engine/formats/JsonWriteContext.h"
 
@@ -14,29 +17,164 @@ namespace engine {
 
 namespace {
 
-// nlohmann reports the count of bytes read when it failed; the fault is the last of them.
-std::string DescribeParseError(std::string_view text, std::string_view fileName,
-                               const nlohmann::json::parse_error& e) {
-    size_t fault = e.byte > 0 ? e.byte - 1 : 0;
-    if (fault > text.size()) fault = text.size();
-    size_t line = 1;
-    size_t lineStart = 0;
-    for (size_t i = 0; i < fault; ++i) {
+// "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error ..." and
+// "[json.exception.out_of_range.406] number overflow parsing '1e400'" without their heads.
+std::string_view BareMessage(std::string_view message) {
+    if (auto p = message.find("parse error"); p != std::string_view::npos) {
+        message.remove_prefix(p);
+        if (auto colon = message.find(": "); colon != std::string_view::npos)
+            message.remove_prefix(colon + 2);
+    } else if (auto close = message.find("] "); close != std::string_view::npos) {
+        message.remove_prefix(close + 2);
+    }
+    return message;
+}
+
+// A character iterator that leaves, in *reached, how far the parser has read.
+struct CountingIterator {
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    const char* at = nullptr;
+    const char** reached = nullptr;
+
+    reference operator*() const { return *at; }
+    CountingIterator& operator++() {
+        *reached = ++at;
+        return *this;
+    }
+    CountingIterator operator++(int) {
+        CountingIterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const CountingIterator& other) const { return at == other.at; }
+    bool operator!=(const CountingIterator& other) const { return at != other.at; }
+};
+
+// Builds the document as nlohmann's own DOM parser does, refusing nesting past the bound and
+// noting where each value starts: between two parse events there is only white space and
+// the separators ',' and ':', so a value starts at the first other byte after the last event.
+class DocumentBuilder {
+public:
+    DocumentBuilder(std::string_view text, nlohmann::json& root, JsonPositions* positions)
+        : text_(text), root_(root), positions_(positions), reached_(text.data()) {}
+
+    const char** reached() { return &reached_; }
+    bool tooDeep() const { return tooDeep_; }
+    std::size_t faultOffset() const { return faultOffset_; }
+    const std::string& message() const { return message_; }
+
+    bool null() { return Value(nullptr); }
+    bool boolean(bool v) { return Value(v); }
+    bool number_integer(nlohmann::json::number_integer_t v) { return Value(v); }
+    bool number_unsigned(nlohmann::json::number_unsigned_t v) { return Value(v); }
+    bool number_float(nlohmann::json::number_float_t v, const std::string&) { return Value(v); }
+    bool string(std::string& v) { return Value(std::move(v)); }
+    bool binary(nlohmann::json::binary_t& v) { return Value(std::move(v)); }
+
+    bool start_object(std::size_t) { return Open(nlohmann::json::value_t::object); }
+    bool start_array(std::size_t) { return Open(nlohmann::json::value_t::array); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(std::string& k) {
+        member_ = &(*stack_.back())[k];
+        lastEvent_ = Offset();
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& e) {
+        if (const auto* syntax = dynamic_cast<const nlohmann::json::parse_error*>(&e)) {
+            faultOffset_ = syntax->byte > 0 ? syntax->byte - 1 : 0;
+        } else {
+            // A number out of range: the fault is the number, which ends where reading stopped.
+            faultOffset_ = position >= token.size() ? position - token.size() : 0;
+        }
+        message_ = std::string(BareMessage(e.what()));
+        return false;
+    }
+
+private:
+    std::size_t Offset() const { return static_cast<std::size_t>(reached_ - text_.data()); }
+
+    std::size_t ValueStart() const {
+        std::size_t at = lastEvent_;
+        while (at < text_.size()) {
+            const char c = text_[at];
+            if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != ',' && c != ':') break;
+            ++at;
+        }
+        return at;
+    }
+
+    template <class V>
+    nlohmann::json* Place(V&& value) {
+        nlohmann::json* placed = nullptr;
+        if (stack_.empty()) {
+            root_ = nlohmann::json(std::forward<V>(value));
+            placed = &root_;
+        } else if (stack_.back()->is_array()) {
+            stack_.back()->emplace_back(std::forward<V>(value));
+            placed = &stack_.back()->back();
+        } else {
+            *member_ = nlohmann::json(std::forward<V>(value));
+            placed = member_;
+        }
+        if (positions_) positions_->Record(placed, ValueStart());
+        lastEvent_ = Offset();
+        return placed;
+    }
+
+    template <class V>
+    bool Value(V&& value) {
+        Place(std::forward<V>(value));
+        return true;
+    }
+
+    bool Open(nlohmann::json::value_t type) {
+        if (stack_.size() >= kMaxJsonDepth) {
+            tooDeep_ = true;
+            faultOffset_ = ValueStart();
+            message_ = fmt::format("the document nests deeper than {} levels", kMaxJsonDepth);
+            return false;
+        }
+        stack_.push_back(Place(type));
+        return true;
+    }
+
+    bool Close() {
+        stack_.pop_back();
+        lastEvent_ = Offset();
+        return true;
+    }
+
+    std::string_view text_;
+    nlohmann::json& root_;
+    JsonPositions* positions_;
+    const char* reached_;
+    std::size_t lastEvent_ = 0;
+    std::vector<nlohmann::json*> stack_;
+    nlohmann::json* member_ = nullptr;
+    bool tooDeep_ = false;
+    std::size_t faultOffset_ = 0;
+    std::string message_;
+};
+
+std::string LineAndColumn(std::string_view text, std::size_t offset) {
+    if (offset > text.size()) offset = text.size();
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < offset; ++i) {
         if (text[i] == '\n') {
             ++line;
             lineStart = i + 1;
         }
     }
-    const size_t column = fault - lineStart + 1;
-
-    // "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error ..."
-    std::string_view message = e.what();
-    if (auto p = message.find("parse error"); p != std::string_view::npos) {
-        message.remove_prefix(p);
-        if (auto colon = message.find(": "); colon != std::string_view::npos)
-            message.remove_prefix(colon + 2);
-    }
-    return fmt::format("{}:{}:{}: {}", fileName, line, column, message);
+    return fmt::format("{}:{}", line, offset - lineStart + 1);
 }
 
 }  // namespace
@@ -84,20 +222,29 @@ std::unique_ptr<Object> FromJsonText(std::string_view typeName, std::string_view
 }
 
 bool ParseJsonText(std::string_view text, std::string_view fileName, nlohmann::json& out,
-                   std::string& error) {
+                   std::string& error, JsonPositions* positions) {
+    out = nullptr;
+    if (positions) positions->SetText(text);
+    DocumentBuilder builder(text, out, positions);
+    CountingIterator first{text.data(), builder.reached()};
+    CountingIterator last{text.data() + text.size(), builder.reached()};
+    bool parsed = false;
     try {
-        out = nlohmann::json::parse(text.begin(), text.end());
-        return true;
-    } catch (const nlohmann::json::parse_error& e) {
-        error = DescribeParseError(text, fileName, e);
+        parsed = nlohmann::json::sax_parse(first, last, &builder);
     } catch (const std::exception& e) {
         error = fmt::format("{}: {}", fileName, e.what());
+        out = nullptr;
+        return false;
     }
+    if (parsed) return true;
+    error = fmt::format("{}:{}: {}", fileName, LineAndColumn(text, builder.faultOffset()),
+                        builder.message());
     out = nullptr;
     return false;
 }
 
-bool ParseJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error) {
+bool ParseJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error,
+                   JsonPositions* positions) {
     std::ifstream in(path, std::ios::binary);
     std::error_code ec;
     if (!in || std::filesystem::is_directory(path, ec)) {
@@ -112,7 +259,7 @@ bool ParseJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::
         out = nullptr;
         return false;
     }
-    return ParseJsonText(buffer.str(), path.string(), out, error);
+    return ParseJsonText(buffer.str(), path.string(), out, error, positions);
 }
 
 }  // namespace engine

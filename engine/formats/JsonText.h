@@ -1,6 +1,7 @@
 #pragma once
 // JSON text in and out: action copies ("class name and JSON text") and authored files.
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Object;
+class JsonPositions;
 class JsonReadContext;
 class JsonWriteContext;
 
@@ -25,11 +27,19 @@ std::string ToJsonText(const Object& obj, JsonWriteContext& ctx, int indent = -1
 std::unique_ptr<Object> FromJsonText(std::string_view typeName, std::string_view text,
                                      JsonReadContext& ctx);
 
-// Parses text; on malformed JSON, error is "FILE:LINE:COLUMN: MESSAGE" (1-based, in bytes).
+// Documents nested deeper than this are refused: everything that walks a document (copies,
+// dumps, the builders of objects and their children) may then recurse without running out of
+// stack.
+inline constexpr std::size_t kMaxJsonDepth = 512;
+
+// Parses text; on malformed JSON (or nesting past kMaxJsonDepth, or a number past the range
+// of a double) error is "FILE:LINE:COLUMN: MESSAGE" (1-based, in bytes). With positions, where
+// each value starts is noted there too.
 bool ParseJsonText(std::string_view text, std::string_view fileName, nlohmann::json& out,
-                   std::string& error);
+                   std::string& error, JsonPositions* positions = nullptr);
 
 // As ParseJsonText on the file's contents; a missing or unreadable file is "FILE: cannot open".
-bool ParseJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error);
+bool ParseJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error,
+                   JsonPositions* positions = nullptr);
 
 }  // namespace engine

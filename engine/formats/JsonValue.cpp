@@ -5,16 +5,13 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/formats/ShownText.h"
 
 namespace engine::json_detail {
 
 namespace {
 
-std::string Shown(const nlohmann::json& j) {
-    std::string text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return text;
-}
+std::string Shown(const nlohmann::json& j) { return ShowJson(j, 40); }
 
 }  // namespace
 
@@ -38,6 +35,15 @@ bool ReadFloats(const nlohmann::json& j, float* out, size_t minCount, size_t max
             return false;
         }
     }
+    // A finite number past the float range would become an infinity: refused, as for a
+    // float field.
+    for (const auto& element : j) {
+        const double d = element.get<double>();
+        if (std::isfinite(d) && !std::isfinite(static_cast<float>(d))) {
+            OutOfRange(element, "a float", f);
+            return false;
+        }
+    }
     count = j.size();
     for (size_t i = 0; i < count; ++i) out[i] = static_cast<float>(j[i].get<double>());
     return true;
@@ -47,7 +53,7 @@ void ReadColor(const nlohmann::json& j, Color& out, const JsonField& f) {
     if (j.is_string()) {
         const auto& text = j.get_ref<const std::string&>();
         if (!Color::TryParseHtmlString(text, out))
-            f.Warn(fmt::format("'{}' is not a colour", text));
+            f.Warn(fmt::format("'{}' is not a colour", ShowText(text)));
         return;
     }
     float v[4] = {0, 0, 0, 1};
@@ -191,7 +197,7 @@ const TypeInfo* FindRecordType(const nlohmann::json& j, const std::type_info& fi
     }
     const auto& name = type->get_ref<const std::string&>();
     const TypeInfo* info = TypeRegistry::Find(name);
-    if (!info) f.Error(fmt::format("unknown type '{}'", name));
+    if (!info) f.Error(fmt::format("unknown type '{}'", ShowText(name)));
     return info;
 }
 

@@ -29,6 +29,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/formats/JsonFwd.h"
+#include "engine/formats/ShownText.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 
@@ -175,7 +176,7 @@ void ReadEnum(const nlohmann::json& j, E& out, const JsonField& f) {
             if (auto value = EnumFromName<E>(name)) {
                 out = *value;
             } else {
-                f.Warn(fmt::format("unknown {} '{}'", TypeRegistry::NameOf<E>(), name));
+                f.Warn(fmt::format("unknown {} '{}'", TypeRegistry::NameOf<E>(), ShowText(name)));
             }
         } else {
             WrongType(j, "an integer", f);
@@ -250,9 +251,10 @@ void ReadJsonValue(const nlohmann::json& j, T& out, const JsonField& f) {
         // the link is destroyed first.
         std::shared_ptr<detail::Anchor> guard = f.root ? f.root->anchor() : nullptr;
         f.ctx.Defer([ctx = &f.ctx, ref = &out, link = std::move(link), owner = std::string(f.owner),
-                     path = std::string(f.path), root = f.root, guard = std::move(guard)]() {
+                     path = std::string(f.path), root = f.root, guard = std::move(guard),
+                     suffix = f.Suffix()]() {
             if (guard && !guard->target) return;
-            const JsonField field{*ctx, owner, path, root};
+            const JsonField field{*ctx, owner, path, root, nullptr, suffix};
             const std::string& targetName = TypeRegistry::NameOf<Target>();
             Object* found = ResolveLink(link, field, &IsInstanceOf<Target>, targetName);
             if (!found) return;
@@ -297,7 +299,7 @@ void ReadJsonValue(const nlohmann::json& j, T& out, const JsonField& f) {
         out.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
             const std::string path = fmt::format("{}[{}]", f.path, i);
-            const JsonField element{f.ctx, f.owner, path, f.root};
+            const JsonField element{f.ctx, f.owner, path, f.root, &j[i]};
             if constexpr (std::is_same_v<Element, bool>) {
                 bool value = false;
                 ReadJsonValue(j[i], value, element);
@@ -315,7 +317,7 @@ void ReadJsonValue(const nlohmann::json& j, T& out, const JsonField& f) {
         if (j.size() != n) f.Warn(fmt::format("expected {} elements, got {}", n, j.size()));
         for (size_t i = 0; i < n && i < j.size(); ++i) {
             const std::string path = fmt::format("{}[{}]", f.path, i);
-            ReadJsonValue(j[i], out[i], JsonField{f.ctx, f.owner, path, f.root});
+            ReadJsonValue(j[i], out[i], JsonField{f.ctx, f.owner, path, f.root, &j[i]});
         }
     } else if constexpr (Reflected<T>) {
         if (!j.is_object()) {

@@ -80,6 +80,12 @@ private:
         return true;
     }
     bool Text(std::string& s) {
+        std::string_view view;
+        if (!Text(view)) return false;
+        s.assign(view);
+        return true;
+    }
+    bool Text(std::string_view& s) {
         std::uint32_t len = 0;
         for (int shift = 0;; shift += 7) {
             std::uint8_t b = 0;
@@ -89,7 +95,7 @@ private:
             if (!(b & 0x80)) break;
         }
         if (len > Remaining()) return Fail("string length " + std::to_string(len) + " exceeds the remaining input");
-        s.assign(reinterpret_cast<const char*>(in_.data() + pos_), len);
+        s = std::string_view(reinterpret_cast<const char*>(in_.data() + pos_), len);
         pos_ += len;
         return true;
     }
@@ -113,7 +119,7 @@ private:
         object.id = id;
         // Value types may repeat their (negative) IDs in some writers; only references need
         // unique ones.
-        if (id > 0 && !doc_.byId_.emplace(id, index).second) return Fail("object ID " + std::to_string(id) + " defined twice");
+        if (id > 0 && !Index(id, index)) return Fail("object ID " + std::to_string(id) + " defined twice");
         doc_.objects_.push_back(std::move(object));
         return true;
     }
@@ -198,19 +204,24 @@ private:
         object.classIndex = classIndex;
         const std::size_t memberCount = doc_.classes_[classIndex].members.size();
         if (memberCount > Remaining()) return Fail("class members exceed the remaining input");
-        object.values.reserve(memberCount);
+        // The members' slots first: inline objects among them put their own values after.
+        object.firstValue = static_cast<std::uint32_t>(doc_.values_.size());
+        object.valueCount = static_cast<std::uint32_t>(memberCount);
+        doc_.values_.resize(doc_.values_.size() + memberCount);
         for (std::size_t i = 0; i < memberCount; ++i) {
-            const NrbfMemberType t = doc_.classes_[classIndex].members[i].type;  // copy: classes_ may grow
+            const NrbfClassInfo& info = doc_.classes_[classIndex];
+            const NrbfBinaryType binary = info.members[i].type.binary;
+            const NrbfPrimitive primitive = info.members[i].type.primitive;
             NrbfValue v;
-            if (t.binary == NrbfBinaryType::Primitive) {
-                if (!Primitive(t.primitive, v)) return false;
+            if (binary == NrbfBinaryType::Primitive) {
+                if (!Primitive(primitive, v)) return false;
             } else {
                 std::uint8_t rt = 0;
                 if (!U8(rt)) return false;
                 if (rt == 0x0D || rt == 0x0E) return Fail("null run outside an array");
                 if (!Record(rt, v, depth + 1, false)) return false;
             }
-            object.values.push_back(v);
+            doc_.values_[object.firstValue + i] = v;
         }
         std::uint32_t index = 0;
         if (!Register(id, std::move(object), index)) return false;
@@ -231,7 +242,10 @@ private:
         return true;
     }
 
+    // The elements go to a list of their own while they are read (inline objects among them
+    // add values of their own), then to the document's values in one piece.
     bool Elements(NrbfObject& array, int depth) {
+        std::vector<NrbfValue> values;
         std::size_t filled = 0;
         const auto length = static_cast<std::size_t>(array.length);
         while (filled < length) {
@@ -255,8 +269,11 @@ private:
                 if (!Record(rt, v, depth + 1, false)) return false;
                 ++filled;
             }
-            array.values.push_back(v);
+            values.push_back(v);
         }
+        array.firstValue = static_cast<std::uint32_t>(doc_.values_.size());
+        array.valueCount = static_cast<std::uint32_t>(values.size());
+        doc_.values_.insert(doc_.values_.end(), values.begin(), values.end());
         return true;
     }
 
@@ -297,12 +314,13 @@ private:
                 std::int32_t id = 0;
                 std::uint8_t p = 0;
                 if (!I32(id) || !Count(a.length, 1, "array length") || !U8(p)) return false;
-                a.elementType = {NrbfBinaryType::PrimitiveArray, static_cast<NrbfPrimitive>(p), {}};
-                const std::size_t size = PrimitiveSize(a.elementType.primitive);
+                const NrbfPrimitive primitive = static_cast<NrbfPrimitive>(p);
+                const std::size_t size = PrimitiveSize(primitive);
                 if (size == 0) return Fail("unsupported primitive array type");
                 if (static_cast<std::size_t>(a.length) > Remaining() / size) return Fail("primitive array exceeds the remaining input");
-                a.raw.resize(static_cast<std::size_t>(a.length) * size);
-                if (!Bytes(a.raw.data(), a.raw.size())) return false;
+                a.elementIndex = Element({{NrbfBinaryType::PrimitiveArray, primitive, {}}, {}});
+                a.raw = in_.subspan(pos_, static_cast<std::size_t>(a.length) * size);
+                pos_ += a.raw.size();
                 std::uint32_t index = 0;
                 if (!Register(id, std::move(a), index)) return false;
                 out.kind = NrbfValue::Kind::Inline;
@@ -316,7 +334,8 @@ private:
                 std::int32_t id = 0;
                 if (!I32(id) || !I32(a.length)) return false;
                 if (a.length < 0) return Fail("negative array length");
-                a.elementType.binary = type == 0x11 ? NrbfBinaryType::String : NrbfBinaryType::Object;
+                a.elementIndex = Element({{type == 0x11 ? NrbfBinaryType::String : NrbfBinaryType::Object,
+                                           NrbfPrimitive::None, {}}, {}});
                 if (!Elements(a, depth)) return false;
                 std::uint32_t index = 0;
                 if (!Register(id, std::move(a), index)) return false;
@@ -339,15 +358,32 @@ private:
         if (!I32(a.length) || !U8(binary)) return false;
         if (a.length < 0) return Fail("negative array length");
         if (binary > 7) return Fail("bad binary type " + std::to_string(binary));
-        a.elementType.binary = static_cast<NrbfBinaryType>(binary);
-        if (!TypeInfo(a.elementType, &a.elementLibrary)) return false;
-        if (a.elementType.binary == NrbfBinaryType::Primitive) return Fail("primitive elements in an object array");
+        NrbfElementInfo element;
+        element.type.binary = static_cast<NrbfBinaryType>(binary);
+        if (!TypeInfo(element.type, &element.library)) return false;
+        if (element.type.binary == NrbfBinaryType::Primitive) return Fail("primitive elements in an object array");
+        a.elementIndex = Element(std::move(element));
         if (!Elements(a, depth)) return false;
         std::uint32_t index = 0;
         if (!Register(id, std::move(a), index)) return false;
         out.kind = NrbfValue::Kind::Inline;
         out.index = index;
         return true;
+    }
+
+    bool Index(std::int32_t id, std::uint32_t index) {
+        const auto at = static_cast<std::size_t>(id);
+        if (at < doc_.byIdDense_.size()) {
+            if (doc_.byIdDense_[at] != 0) return false;
+            doc_.byIdDense_[at] = index + 1;
+            return true;
+        }
+        return doc_.byId_.emplace(id, index).second;
+    }
+
+    std::uint32_t Element(NrbfElementInfo element) {
+        doc_.elements_.push_back(std::move(element));
+        return static_cast<std::uint32_t>(doc_.elements_.size() - 1);
     }
 
     std::span<const std::uint8_t> in_;
@@ -360,13 +396,33 @@ private:
 
 DecodeResult<NrbfDocument> NrbfDocument::Parse(std::span<const std::uint8_t> bytes) {
     NrbfDocument doc;
-    NrbfParser parser(bytes, doc);
-    std::string error = parser.Run();
-    if (!error.empty()) return DecodeResult<NrbfDocument>::Failure("binary record stream: " + error);
+    std::string error = doc.ParseFrom(bytes);
+    if (!error.empty()) return DecodeResult<NrbfDocument>::Failure(std::move(error));
     return doc;
 }
 
+std::string NrbfDocument::ParseFrom(std::span<const std::uint8_t> bytes) {
+    rootId_ = 0;
+    streamSize_ = 0;
+    objects_.clear();
+    values_.clear();
+    classes_.clear();
+    elements_.clear();
+    byId_.clear();
+    // Every object takes at least five bytes of input, so its ID (drawn from a counter) is
+    // seldom above a fifth of the input size: that many IDs get the plain table.
+    byIdDense_.assign(bytes.size() / 5 + 2, 0);
+    NrbfParser parser(bytes, *this);
+    std::string error = parser.Run();
+    if (!error.empty()) return "binary record stream: " + error;
+    return {};
+}
+
 const NrbfObject* NrbfDocument::Find(std::int32_t id) const {
+    const auto at = static_cast<std::size_t>(id);
+    if (id >= 0 && at < byIdDense_.size()) {
+        return byIdDense_[at] == 0 ? nullptr : &objects_[byIdDense_[at] - 1];
+    }
     auto it = byId_.find(id);
     return it == byId_.end() ? nullptr : &objects_[it->second];
 }

@@ -4,10 +4,15 @@
 // beyond what the remaining input can hold, and a malformed stream is an error.
 // Parsing stops at the message-end record; whatever follows (the zero padding of a whole
 // memory buffer) is ignored.
+//
+// A document refers into the bytes it was parsed from (string texts and primitive array data
+// are views of them), so it must not outlive them. Member and element values of all objects
+// lie in one list of the document, so parsing makes no allocation per object.
 
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -38,22 +43,40 @@ struct NrbfObject {
     Kind kind = Kind::Class;
     std::int32_t id = 0;
     std::uint32_t classIndex = 0;   // Class
-    std::vector<NrbfValue> values;  // Class members; BinaryArray and StringArray elements
-    std::string text;               // String
+    std::uint32_t firstValue = 0;   // Class members; BinaryArray and StringArray elements:
+    std::uint32_t valueCount = 0;   //   where they lie in the document's values
+    std::string_view text;          // String
     std::int32_t length = 0;        // arrays
-    NrbfMemberType elementType;     // BinaryArray, PrimitiveArray (primitive)
-    std::string elementLibrary;     // BinaryArray of a class
-    std::vector<std::uint8_t> raw;  // PrimitiveArray data
+    std::uint32_t elementIndex = 0; // BinaryArray, PrimitiveArray: the element type's entry
+    std::span<const std::uint8_t> raw;  // PrimitiveArray data
+};
+
+// The element type of an array (kept apart: few objects are arrays).
+struct NrbfElementInfo {
+    NrbfMemberType type;
+    std::string library;  // BinaryArray of a class
 };
 
 class NrbfDocument {
 public:
     static DecodeResult<NrbfDocument> Parse(std::span<const std::uint8_t> bytes);
+    // Parses into this document, reusing its storage (a reader that parses stream after
+    // stream allocates once); an empty text on success, else the error.
+    std::string ParseFrom(std::span<const std::uint8_t> bytes);
 
     const NrbfObject* Root() const { return Find(rootId_); }
     const NrbfObject* Find(std::int32_t id) const;
     const NrbfObject& At(std::uint32_t index) const { return objects_[index]; }
+    std::uint32_t IndexOf(const NrbfObject& o) const {
+        return static_cast<std::uint32_t>(&o - objects_.data());
+    }
+    std::size_t objectCount() const { return objects_.size(); }
+    std::size_t classCount() const { return classes_.size(); }
     const NrbfClassInfo& ClassOf(const NrbfObject& o) const { return classes_[o.classIndex]; }
+    std::span<const NrbfValue> Values(const NrbfObject& o) const {
+        return {values_.data() + o.firstValue, o.valueCount};
+    }
+    const NrbfElementInfo& ElementOf(const NrbfObject& o) const { return elements_[o.elementIndex]; }
     // The bytes up to and including the message-end record.
     std::size_t streamSize() const { return streamSize_; }
 
@@ -62,7 +85,12 @@ private:
     std::int32_t rootId_ = 0;
     std::size_t streamSize_ = 0;
     std::vector<NrbfObject> objects_;
+    std::vector<NrbfValue> values_;
     std::vector<NrbfClassInfo> classes_;
+    std::vector<NrbfElementInfo> elements_;
+    // Object indices by ID: IDs are drawn from a counter, so those up to a bound the input
+    // sets are kept in a plain table (0 = none, else index + 1); others in the map.
+    std::vector<std::uint32_t> byIdDense_;
     std::unordered_map<std::int32_t, std::uint32_t> byId_;
 };
 

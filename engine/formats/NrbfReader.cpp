@@ -28,7 +28,8 @@ void NrbfReader::Begin(const NrbfDocument& doc, std::size_t inputSize) {
     error_.clear();
     budget_ = inputSize * kBudgetPerInputByte + kBudgetFloor;
     depth_ = 0;
-    bound_.clear();
+    bound_.assign(doc.objectCount(), 0);
+    checked_.assign(doc.classCount(), nullptr);
 }
 
 bool NrbfReader::Fail(std::string message) {
@@ -62,13 +63,17 @@ std::string NrbfReader::Describe(const NrbfObject& o) const {
 }
 
 bool NrbfReader::EnterClass(const NrbfObject& o) {
-    if (!bound_.insert(&o).second) return Fail(Describe(o) + " is referenced more than once");
+    char& bound = bound_[doc_->IndexOf(o)];
+    if (bound) return Fail(Describe(o) + " is referenced more than once");
+    bound = 1;
     return true;
 }
 
 bool NrbfReader::CheckClass(const NrbfObject& o, std::string_view name, bool system,
                             const std::vector<NrbfMember>& expected) {
     if (o.kind != NrbfObject::Kind::Class) return Fail(Describe(o) + " where a " + std::string(name) + " belongs");
+    // Each class of the stream is compared with a record type's member list once.
+    if (checked_[o.classIndex] == &expected) return true;
     const NrbfClassInfo& info = doc_->ClassOf(o);
     if (info.name != name || info.system != system) {
         return Fail(Describe(o) + " where a " + std::string(name) + " belongs");
@@ -91,20 +96,24 @@ bool NrbfReader::CheckClass(const NrbfObject& o, std::string_view name, bool sys
                         TypeText(expected[i].type));
         }
     }
+    checked_[o.classIndex] = &expected;
     return true;
 }
 
 bool NrbfReader::CheckArray(const NrbfObject& o, const NrbfMemberType& expected) {
     bool ok = false;
+    const NrbfElementInfo* element = o.kind == NrbfObject::Kind::Class || o.kind == NrbfObject::Kind::String
+                                         ? nullptr
+                                         : &doc_->ElementOf(o);
     switch (expected.binary) {
         case NrbfBinaryType::PrimitiveArray:
-            ok = o.kind == NrbfObject::Kind::PrimitiveArray && o.elementType.primitive == expected.primitive;
+            ok = o.kind == NrbfObject::Kind::PrimitiveArray && element->type.primitive == expected.primitive;
             break;
         case NrbfBinaryType::StringArray: ok = o.kind == NrbfObject::Kind::StringArray; break;
         case NrbfBinaryType::Class:
             // "QV.Leaf[]" names an array of QV.Leaf.
-            ok = o.kind == NrbfObject::Kind::BinaryArray && o.elementType.binary == NrbfBinaryType::Class &&
-                 o.elementType.className + "[]" == expected.className && o.elementLibrary == library_;
+            ok = o.kind == NrbfObject::Kind::BinaryArray && element->type.binary == NrbfBinaryType::Class &&
+                 element->type.className + "[]" == expected.className && element->library == library_;
             break;
         default: break;
     }

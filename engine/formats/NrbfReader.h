@@ -16,7 +16,6 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/formats/NrbfDocument.h"
@@ -59,11 +58,14 @@ private:
     bool Elements(const NrbfObject& array, std::size_t count, C& out);
 
     std::string library_;
+    NrbfDocument document_;  // kept between reads for its storage
     const NrbfDocument* doc_ = nullptr;
     std::string error_;
     std::size_t budget_ = 0;
     int depth_ = 0;
-    std::unordered_set<const NrbfObject*> bound_;
+    std::vector<char> bound_;  // by object index: class objects already bound
+    // By class index: the member list the class was last found to match (checked once).
+    std::vector<const std::vector<NrbfMember>*> checked_;
     std::map<const std::type_info*, std::vector<NrbfMember>> members_;
 };
 
@@ -80,22 +82,18 @@ template <class E>
 const std::vector<NrbfMember>& NrbfReader::ListMembers() {
     auto it = members_.find(&typeid(std::vector<E>));
     if (it == members_.end()) {
-        std::vector<NrbfMember> m;
-        m.push_back({"_items", nrbf::MemberTypeOf<NrbfArray<E>>(library_)});
-        m.push_back({"_size", {NrbfBinaryType::Primitive, NrbfPrimitive::Int32, {}}});
-        m.push_back({"_version", {NrbfBinaryType::Primitive, NrbfPrimitive::Int32, {}}});
-        it = members_.emplace(&typeid(std::vector<E>), std::move(m)).first;
+        it = members_.emplace(&typeid(std::vector<E>), nrbf::ListMembersOf<E>(library_)).first;
     }
     return it->second;
 }
 
 template <class T>
 DecodeResult<T> NrbfReader::Read(std::span<const std::uint8_t> bytes) {
-    auto doc = NrbfDocument::Parse(bytes);
-    if (!doc) return DecodeResult<T>::Failure(doc.error());
-    Begin(*doc, bytes.size());
+    std::string parseError = document_.ParseFrom(bytes);
+    if (!parseError.empty()) return DecodeResult<T>::Failure(std::move(parseError));
+    Begin(document_, bytes.size());
     T value{};
-    const NrbfObject* root = doc->Root();
+    const NrbfObject* root = document_.Root();
     bool ok = false;
     if constexpr (nrbf::IsVector<T>::value) {
         ok = EnterClass(*root) && ListObject(*root, value);
@@ -114,8 +112,9 @@ bool NrbfReader::RecordObject(const NrbfObject& o, T& out) {
     if (++depth_ > 256) return Fail("records nested too deeply");
     std::size_t i = 0;
     bool ok = true;
+    const std::span<const NrbfValue> values = doc_->Values(o);
     auto read = [&](const char*, auto& member) {
-        if (ok) ok = Value(o.values[i++], member);
+        if (ok) ok = Value(values[i++], member);
     };
     nrbf::ForEachMember(out, read);
     --depth_;
@@ -125,11 +124,12 @@ bool NrbfReader::RecordObject(const NrbfObject& o, T& out) {
 template <class E>
 bool NrbfReader::ListObject(const NrbfObject& o, std::vector<E>& out) {
     if (!CheckClass(o, nrbf::ListTypeName<E>(library_), true, ListMembers<E>())) return false;
-    const NrbfObject* items = Resolve(o.values[0]);
+    const std::span<const NrbfValue> values = doc_->Values(o);
+    const NrbfObject* items = Resolve(values[0]);
     if (!items) return error_.empty() ? Fail(Describe(o) + " has no _items array") : false;
     if (!CheckArray(*items, ListMembers<E>()[0].type)) return false;
     std::int32_t size = 0;
-    std::memcpy(&size, &o.values[1].bits, sizeof size);
+    std::memcpy(&size, &values[1].bits, sizeof size);
     if (size < 0 || size > items->length) {
         return Fail(Describe(o) + " has _size " + std::to_string(size) + " beyond its " +
                     std::to_string(items->length) + " items");
@@ -153,7 +153,7 @@ bool NrbfReader::Elements(const NrbfObject& array, std::size_t count, C& out) {
     } else {
         std::size_t i = 0;
         const NrbfValue null{};
-        for (const NrbfValue& v : array.values) {
+        for (const NrbfValue& v : doc_->Values(array)) {
             if (i >= count) break;
             if (v.kind == NrbfValue::Kind::NullRun) {
                 for (std::uint32_t k = 0; k < v.count && i < count; ++k) {
@@ -203,13 +203,13 @@ bool NrbfReader::Value(const NrbfValue& v, M& out) {
         if constexpr (std::is_same_v<M, std::string>) {
             if (o->kind != NrbfObject::Kind::String) return Fail(Describe(*o) + " where a string belongs");
             if (!Charge(o->text.size())) return false;
-            out = o->text;
+            out.assign(o->text);
             return true;
         } else if constexpr (nrbf::Enum<M>) {
             static const std::vector<NrbfMember> members{{"value__", {NrbfBinaryType::Primitive, NrbfPrimitive::Int32, {}}}};
             if (!CheckClass(*o, NrbfEnumTypeName(M{}), false, members)) return false;
             std::int32_t raw = 0;
-            std::memcpy(&raw, &o->values[0].bits, sizeof raw);
+            std::memcpy(&raw, &doc_->Values(*o)[0].bits, sizeof raw);
             out = static_cast<M>(raw);
             return true;
         } else if constexpr (nrbf::Struct<M>) {

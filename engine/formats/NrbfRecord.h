@@ -230,6 +230,14 @@ struct MemberCollector {
     void operator()(const char* name, M&) { members->push_back({name, MemberTypeOf<M>(library)}); }
 };
 
+// The members of a generic list as the class library declares them.
+template <class E>
+std::vector<NrbfMember> ListMembersOf(std::string_view library) {
+    return {{"_items", MemberTypeOf<NrbfArray<E>>(library)},
+            {"_size", {NrbfBinaryType::Primitive, NrbfPrimitive::Int32, {}}},
+            {"_version", {NrbfBinaryType::Primitive, NrbfPrimitive::Int32, {}}}};
+}
+
 template <Record T>
 std::vector<NrbfMember> MembersOf(std::string_view library) {
     std::vector<NrbfMember> members;

@@ -1,6 +1,7 @@
 #include "engine/formats/NrbfWriter.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
@@ -13,6 +14,11 @@ constexpr std::size_t kSmallWrite = 256;
 
 }  // namespace
 
+std::size_t nrbf::NewTypeSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
 NrbfWriter::NrbfWriter(std::string_view libraryName) : library_(libraryName) {}
 
 std::int32_t NrbfWriter::ListCapacity(std::size_t count) {
@@ -23,50 +29,69 @@ std::int32_t NrbfWriter::ListCapacity(std::size_t count) {
 }
 
 void NrbfWriter::Reset() {
+    // The stream is handed over at the end; a writer used again starts with room for as much
+    // as it wrote last time, so that growing the buffer costs nothing in the common case.
     out_.clear();
+    out_.reserve(lastSize_);
     capacity_ = 0;
     counter_ = 1;
-    previousKey_.clear();
+    previousKey_ = Key{};
     previousId_ = 0;
-    ids_.clear();
+    objectIds_.clear();
+    stringIds_.clear();
+    emptyArrayIds_.clear();
     metadata_.clear();
+    std::fill(metadataBySlot_.begin(), metadataBySlot_.end(), 0);
     libraryId_ = 0;
-    fresh_ = 0;
     pending_.clear();
 }
 
 std::int32_t NrbfWriter::GetId(const Key& key, bool& isNew) {
     // The reference remembers the last object it looked up and answers a repeat of it
     // without drawing a number; any other lookup draws one, found or not.
-    if (!previousKey_.empty() && key == previousKey_) {
+    if (previousKey_.kind != Key::Kind::None && previousKey_.kind != Key::Kind::Fresh &&
+        key == previousKey_) {
         isNew = false;
         return previousId_;
     }
     const std::int32_t drawn = counter_++;
-    auto [it, inserted] = ids_.try_emplace(key, drawn);
-    isNew = inserted;
+    std::int32_t id = drawn;
+    isNew = true;
+    switch (key.kind) {
+        case Key::Kind::Object: {
+            auto [it, inserted] = objectIds_.try_emplace({key.address, key.type}, drawn);
+            isNew = inserted;
+            id = it->second;
+            break;
+        }
+        case Key::Kind::String: {
+            auto [it, inserted] = stringIds_.try_emplace(key.text, drawn);
+            isNew = inserted;
+            id = it->second;
+            break;
+        }
+        case Key::Kind::EmptyArray: {
+            auto [it, inserted] = emptyArrayIds_.try_emplace(key.text, drawn);
+            isNew = inserted;
+            id = it->second;
+            break;
+        }
+        default: break;  // fresh objects and the library are looked up once
+    }
     previousKey_ = key;
-    previousId_ = it->second;
-    return it->second;
+    previousId_ = id;
+    return id;
 }
 
 std::int32_t NrbfWriter::LibraryId() {
     if (libraryId_ == 0) {
         bool isNew = false;
-        libraryId_ = GetId("L" + library_, isNew);
+        libraryId_ = GetId(Key{Key::Kind::Library, nullptr, nullptr, library_}, isNew);
         Byte(0x0C);
         Int32(libraryId_);
         Text(library_);
     }
     return libraryId_;
-}
-
-NrbfWriter::Key NrbfWriter::ObjectKey(const void* p, const std::type_info& type) const {
-    Key k = "p";
-    k.append(reinterpret_cast<const char*>(&p), sizeof p);
-    const std::type_info* t = &type;
-    k.append(reinterpret_cast<const char*>(&t), sizeof t);
-    return k;
 }
 
 void NrbfWriter::Put(const void* data, std::size_t n) {
@@ -118,16 +143,15 @@ void NrbfWriter::TypeInfo(const NrbfMemberType& t) {
     }
 }
 
-void NrbfWriter::ObjectHeader(std::int32_t id, const std::string& typeName, bool system,
+void NrbfWriter::ObjectHeader(std::int32_t id, std::string_view typeName, bool system,
                               const std::vector<NrbfMember>& members) {
-    auto known = metadata_.find(typeName);
-    if (known != metadata_.end()) {
+    const auto [known, added] = metadata_.try_emplace(typeName, id);
+    if (!added) {
         Byte(0x01);
         Int32(id);
         Int32(known->second);
         return;
     }
-    metadata_.emplace(typeName, id);
     bool needsLibrary = !system;
     for (const auto& m : members) needsLibrary |= m.type.binary == NrbfBinaryType::Class;
     if (needsLibrary) LibraryId();
@@ -156,7 +180,7 @@ void NrbfWriter::NullRun(std::int32_t& run) {
 
 void NrbfWriter::StringValue(const std::string& s) {
     bool isNew = false;
-    const std::int32_t id = GetId("s" + s, isNew);
+    const std::int32_t id = GetId(Key{Key::Kind::String, nullptr, nullptr, s}, isNew);
     if (isNew) {
         Byte(0x06);
         Int32(id);

@@ -7,16 +7,20 @@
 // _version = number of additions).
 //
 // Strings are shared by content: equal texts are written once and referenced after.
+//
+// Lookups are what a save costs, so none copies a text: strings are hashed where they lie in
+// the records being written (which outlive the write), objects by address and type, and
+// each record type's names and member list are resolved once per writer.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <deque>
-#include <functional>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/formats/NrbfRecord.h"
@@ -44,14 +48,49 @@ public:
     static std::int32_t ListCapacity(std::size_t count);
 
 private:
-    using Key = std::string;
+    // What the reference looks an object up by: a record or list (address and type), a
+    // string (its text), or an object that only this lookup ever names.
+    struct Key {
+        enum class Kind : std::uint8_t { None, Object, String, Fresh, EmptyArray, Library };
+        Kind kind = Kind::None;
+        const void* address = nullptr;
+        const std::type_info* type = nullptr;
+        std::string_view text;
+        bool operator==(const Key& other) const {
+            return kind == other.kind && address == other.address && type == other.type &&
+                   text == other.text;
+        }
+    };
+    struct ObjectKeyHash {
+        std::size_t operator()(const std::pair<const void*, const std::type_info*>& k) const {
+            return std::hash<const void*>()(k.first) * 31 + std::hash<const void*>()(k.second);
+        }
+    };
+
+    // A referenced object waiting its turn (breadth first): a class record, a list or an array.
+    struct Pending {
+        void (*write)(NrbfWriter&, const Pending&) = nullptr;
+        const void* object = nullptr;
+        std::size_t size = 0;
+        std::int32_t length = 0;
+        std::int32_t id = 0;
+    };
+
+    // What a record type needs in the stream, resolved once per writer: its member list and
+    // the ID of the first object whose header described it (0 until one has).
+    struct TypeEntry {
+        const std::vector<NrbfMember>* members = nullptr;
+        std::string name;  // for lists, whose names are built
+    };
 
     void Reset();
     std::int32_t GetId(const Key& key, bool& isNew);
     std::int32_t ValueTypeId() { return -(counter_++); }
     std::int32_t LibraryId();
-    Key ObjectKey(const void* p, const std::type_info& type) const;
-    Key FreshKey() { return "a" + std::to_string(++fresh_); }
+    static Key ObjectKey(const void* p, const std::type_info& type) {
+        return {Key::Kind::Object, p, &type, {}};
+    }
+    static Key FreshKey() { return {Key::Kind::Fresh, nullptr, nullptr, {}}; }
 
     // Bytes, grown as the reference's memory stream grows on each write.
     void Put(const void* data, std::size_t n);
@@ -62,15 +101,23 @@ private:
 
     void TypeInfo(const NrbfMemberType& t);
     // A class record header: the full record the first time a type is written, then a
-    // record that points back at that first object's metadata.
-    void ObjectHeader(std::int32_t id, const std::string& typeName, bool system,
+    // record that points back at that first object's metadata. typeName must outlive the
+    // writer's current stream.
+    void ObjectHeader(std::int32_t id, std::string_view typeName, bool system,
                       const std::vector<NrbfMember>& members);
+    // As ObjectHeader for the record type T: its header is found without hashing its name
+    // once the stream has written one.
+    template <class T>
+    void TypeHeader(std::int32_t id, std::string_view typeName, bool system,
+                    const std::vector<NrbfMember>& members);
     void NullRun(std::int32_t& run);
     void StringValue(const std::string& s);
     void BinaryArrayHeader(std::int32_t id, std::int32_t length, std::string_view elementClass);
 
     template <class T>
     const std::vector<NrbfMember>& Members();
+    template <class E>
+    const TypeEntry& ListEntry();
 
     template <class M>
     void Value(const M& m);
@@ -90,24 +137,73 @@ private:
 
     std::string library_;
     std::vector<std::uint8_t> out_;
+    std::size_t lastSize_ = 0;
     std::size_t capacity_ = 0;
     std::int32_t counter_ = 1;
     Key previousKey_;
     std::int32_t previousId_ = 0;
-    std::map<Key, std::int32_t> ids_;
-    std::map<std::string, std::int32_t> metadata_;  // type name -> ID of its first object
-    std::map<const std::type_info*, std::vector<NrbfMember>> members_;
+    std::unordered_map<std::pair<const void*, const std::type_info*>, std::int32_t, ObjectKeyHash> objectIds_;
+    std::unordered_map<std::string_view, std::int32_t> stringIds_;
+    std::unordered_map<std::string_view, std::int32_t> emptyArrayIds_;  // by element name
+    std::unordered_map<std::string_view, std::int32_t> metadata_;  // type name -> ID of its first object
+    std::unordered_map<const std::type_info*, TypeEntry> types_;
+    std::unordered_map<const std::type_info*, std::vector<NrbfMember>> members_;
+    std::unordered_map<const std::type_info*, std::string> elementNames_;
+    std::vector<const std::vector<NrbfMember>*> membersBySlot_;  // kept: the library is fixed
+    std::vector<std::int32_t> metadataBySlot_;  // per stream: the ID of the type's first object
     std::int32_t libraryId_ = 0;
-    std::uint64_t fresh_ = 0;
-    std::deque<std::function<void()>> pending_;
+    std::deque<Pending> pending_;
 };
 
 // ---- templates ----
 
+namespace nrbf {
+// A small number for each record type, for tables indexed by type.
+std::size_t NewTypeSlot();
+template <class T>
+std::size_t TypeSlot() {
+    static const std::size_t slot = NewTypeSlot();
+    return slot;
+}
+}  // namespace nrbf
+
 template <class T>
 const std::vector<NrbfMember>& NrbfWriter::Members() {
+    const std::size_t slot = nrbf::TypeSlot<T>();
+    if (slot >= membersBySlot_.size()) membersBySlot_.resize(slot + 1, nullptr);
+    if (const auto* known = membersBySlot_[slot]) return *known;
     auto it = members_.find(&typeid(T));
     if (it == members_.end()) it = members_.emplace(&typeid(T), nrbf::MembersOf<T>(library_)).first;
+    membersBySlot_[slot] = &it->second;
+    return it->second;
+}
+
+template <class T>
+void NrbfWriter::TypeHeader(std::int32_t id, std::string_view typeName, bool system,
+                            const std::vector<NrbfMember>& members) {
+    const std::size_t slot = nrbf::TypeSlot<T>();
+    if (slot >= metadataBySlot_.size()) metadataBySlot_.resize(slot + 1, 0);
+    if (const std::int32_t first = metadataBySlot_[slot]) {
+        Byte(0x01);
+        Int32(id);
+        Int32(first);
+        return;
+    }
+    // The first of this C++ type: another type of the same name may have written it already.
+    const auto known = metadata_.find(typeName);
+    metadataBySlot_[slot] = known == metadata_.end() ? id : known->second;
+    ObjectHeader(id, typeName, system, members);
+}
+
+template <class E>
+const NrbfWriter::TypeEntry& NrbfWriter::ListEntry() {
+    auto it = types_.find(&typeid(std::vector<E>));
+    if (it == types_.end()) {
+        const auto& members =
+            members_.emplace(&typeid(std::vector<E>), nrbf::ListMembersOf<E>(library_)).first->second;
+        it = types_.emplace(&typeid(std::vector<E>), TypeEntry{&members, nrbf::ListTypeName<E>(library_)}).first;
+        elementNames_.emplace(&typeid(E), nrbf::QualifiedName<E>(library_));
+    }
     return it->second;
 }
 
@@ -125,11 +221,12 @@ std::vector<std::uint8_t> NrbfWriter::Write(const T& root) {
         ClassObject(root, rootId);
     }
     while (!pending_.empty()) {
-        auto next = std::move(pending_.front());
+        const Pending next = pending_.front();
         pending_.pop_front();
-        next();
+        next.write(*this, next);
     }
     Byte(0x0B);
+    lastSize_ = out_.size();
     return std::move(out_);
 }
 
@@ -141,34 +238,32 @@ void NrbfWriter::RecordBody(const T& record) {
 
 template <class T>
 void NrbfWriter::ClassObject(const T& record, std::int32_t id) {
-    ObjectHeader(id, std::string(T::kNrbfTypeName), false, Members<T>());
+    TypeHeader<T>(id, T::kNrbfTypeName, false, Members<T>());
     RecordBody(record);
 }
 
 template <class E>
 void NrbfWriter::ListObject(const std::vector<E>& list, std::int32_t id) {
-    auto it = members_.find(&typeid(std::vector<E>));
-    if (it == members_.end()) {
-        std::vector<NrbfMember> m;
-        m.push_back({"_items", nrbf::MemberTypeOf<NrbfArray<E>>(library_)});
-        m.push_back({"_size", {NrbfBinaryType::Primitive, NrbfPrimitive::Int32, {}}});
-        m.push_back({"_version", {NrbfBinaryType::Primitive, NrbfPrimitive::Int32, {}}});
-        it = members_.emplace(&typeid(std::vector<E>), std::move(m)).first;
-    }
-    ObjectHeader(id, nrbf::ListTypeName<E>(library_), true, it->second);
+    const TypeEntry& entry = ListEntry<E>();
+    TypeHeader<std::vector<E>>(id, entry.name, true, *entry.members);
     // Every empty list of one element type shares the class library's single empty array.
     bool isNew = false;
     const std::int32_t itemsId =
-        GetId(list.empty() ? "e" + nrbf::QualifiedName<E>(library_) : FreshKey(), isNew);
+        GetId(list.empty() ? Key{Key::Kind::EmptyArray, nullptr, nullptr, elementNames_.at(&typeid(E))}
+                           : FreshKey(),
+              isNew);
     Byte(0x09);
     Int32(itemsId);
     if (isNew) {
-        const std::int32_t capacity = ListCapacity(list.size());
-        const E* data = list.data();
-        const std::size_t size = list.size();
-        pending_.push_back([this, data, size, capacity, itemsId] {
-            ArrayObject(std::span<const E>(data, size), capacity, itemsId);
-        });
+        Pending next;
+        next.write = [](NrbfWriter& w, const Pending& p) {
+            w.ArrayObject(std::span<const E>(static_cast<const E*>(p.object), p.size), p.length, p.id);
+        };
+        next.object = list.data();
+        next.size = list.size();
+        next.length = ListCapacity(list.size());
+        next.id = itemsId;
+        pending_.push_back(next);
     }
     Int32(static_cast<std::int32_t>(list.size()));
     Int32(static_cast<std::int32_t>(list.size()));
@@ -236,7 +331,7 @@ void NrbfWriter::DefaultValue() {
     } else if constexpr (nrbf::Enum<M>) {
         Value(M{});
     } else if constexpr (nrbf::Struct<M>) {
-        ObjectHeader(ValueTypeId(), std::string(M::kNrbfTypeName), false, Members<M>());
+        TypeHeader<M>(ValueTypeId(), M::kNrbfTypeName, false, Members<M>());
         static M probe{};
         auto write = [this](const char*, auto& member) { this->template DefaultValue<std::remove_cvref_t<decltype(member)>>(); };
         nrbf::ForEachMember(probe, write);
@@ -258,34 +353,32 @@ void NrbfWriter::Value(const M& m) {
     } else if constexpr (nrbf::Enum<M>) {
         static_assert(sizeof(M) == 4, "enumerations are written as Int32");
         static const std::vector<NrbfMember> members{{"value__", {NrbfBinaryType::Primitive, NrbfPrimitive::Int32, {}}}};
-        ObjectHeader(ValueTypeId(), std::string(NrbfEnumTypeName(M{})), false, members);
+        TypeHeader<M>(ValueTypeId(), NrbfEnumTypeName(M{}), false, members);
         Int32(static_cast<std::int32_t>(m));
     } else if constexpr (nrbf::Struct<M>) {
-        ObjectHeader(ValueTypeId(), std::string(M::kNrbfTypeName), false, Members<M>());
+        TypeHeader<M>(ValueTypeId(), M::kNrbfTypeName, false, Members<M>());
         RecordBody(m);
-    } else if constexpr (nrbf::Class<M>) {
+    } else if constexpr (nrbf::Class<M> || nrbf::IsArray<M>::value || nrbf::IsVector<M>::value) {
         bool isNew = false;
         const std::int32_t id = GetId(ObjectKey(&m, typeid(M)), isNew);
         Byte(0x09);
         Int32(id);
-        if (isNew) pending_.push_back([this, p = &m, id] { ClassObject(*p, id); });
-    } else if constexpr (nrbf::IsArray<M>::value) {
-        bool isNew = false;
-        const std::int32_t id = GetId(ObjectKey(&m, typeid(M)), isNew);
-        Byte(0x09);
-        Int32(id);
-        using E = typename nrbf::IsArray<M>::Element;
-        if (isNew) {
-            pending_.push_back([this, p = &m, id] {
-                ArrayObject(std::span<const E>(p->data(), p->size()), static_cast<std::int32_t>(p->size()), id);
-            });
+        if (!isNew) return;
+        Pending next;
+        next.object = &m;
+        next.id = id;
+        if constexpr (nrbf::Class<M>) {
+            next.write = [](NrbfWriter& w, const Pending& p) { w.ClassObject(*static_cast<const M*>(p.object), p.id); };
+        } else if constexpr (nrbf::IsArray<M>::value) {
+            next.write = [](NrbfWriter& w, const Pending& p) {
+                using E = typename nrbf::IsArray<M>::Element;
+                const M& array = *static_cast<const M*>(p.object);
+                w.ArrayObject(std::span<const E>(array.data(), array.size()), static_cast<std::int32_t>(array.size()), p.id);
+            };
+        } else {
+            next.write = [](NrbfWriter& w, const Pending& p) { w.ListObject(*static_cast<const M*>(p.object), p.id); };
         }
-    } else if constexpr (nrbf::IsVector<M>::value) {
-        bool isNew = false;
-        const std::int32_t id = GetId(ObjectKey(&m, typeid(M)), isNew);
-        Byte(0x09);
-        Int32(id);
-        if (isNew) pending_.push_back([this, p = &m, id] { ListObject(*p, id); });
+        pending_.push_back(next);
     } else {
         static_assert(sizeof(M) == 0, "this member type has no binary record form");
     }

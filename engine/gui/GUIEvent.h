@@ -1,13 +1,26 @@
 #pragma once
 // The event the immediate-mode GUI pass is handling. Each frame the pass delivers the queued
-// key and pointer events first, then exactly one Repaint.
+// key and pointer events first, then exactly one Repaint. Pointer positions are GUI pixels
+// (Y from the top).
+
+#include <cstdint>
 
 #include "engine/input/KeyCode.h"
 #include "engine/math/MathTypes.h"
 
 namespace engine {
 
-enum class GUIEventType { MouseDown, MouseUp, MouseDrag, KeyDown, KeyUp, ScrollWheel, Repaint, Layout, Used };
+enum class GUIEventType {
+    MouseDown,
+    MouseUp,
+    MouseDrag,
+    KeyDown,
+    KeyUp,
+    ScrollWheel,
+    Repaint,
+    Layout,
+    Used
+};
 
 class GUIEvent {
 public:
@@ -22,6 +35,8 @@ public:
     // The event being delivered, or null outside the GUI pass.
     static GUIEvent* current();
     static void current(GUIEvent* event);
+    // Moves on with every event made current, so per-event state can tell events apart.
+    static std::uint64_t serial();
     void Use() { type = GUIEventType::Used; }
 };
 

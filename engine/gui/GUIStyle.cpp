@@ -1,29 +1,14 @@
 #include "engine/gui/GUIStyle.h"
 
 #include <algorithm>
-#include <cmath>
-#include <vector>
+
+#include "engine/gui/TextLayout.h"
+#include "engine/render/Font.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
 namespace {
-
-GUIStyle::TextMeasurer& Measurer() {
-    static GUIStyle::TextMeasurer measurer;
-    return measurer;
-}
-
-// Code points, so that UTF-8 text measures by characters and not bytes.
-int CountCodePoints(std::string_view text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
-Vector2 Estimate(std::string_view text, int fontSize) {
-    return {0.6f * static_cast<float>(fontSize) * static_cast<float>(CountCodePoints(text)),
-            std::ceil(1.2f * static_cast<float>(fontSize))};
-}
 
 bool IsRichTag(std::string_view tag) {
     static constexpr std::string_view kTags[] = {"b", "i", "size", "color", "material", "quad"};
@@ -34,23 +19,16 @@ bool IsRichTag(std::string_view tag) {
     return std::find(std::begin(kTags), std::end(kTags), name) != std::end(kTags);
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find('\n', start);
-        lines.push_back(text.substr(
-            start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    return lines;
+// One layout for every measuring call: measuring in a GUI pass should not allocate.
+TextLayout& Scratch() {
+    static TextLayout layout;
+    return layout;
 }
 
 }  // namespace
 
 void GUIStyle::SetTextMeasurer(TextMeasurer measurer) {
-    Measurer() = std::move(measurer);
+    TextLayout::SetMeasurer(std::move(measurer));
 }
 
 std::string GUIStyle::VisibleText(std::string_view text) const {
@@ -72,57 +50,32 @@ std::string GUIStyle::VisibleText(std::string_view text) const {
 }
 
 float GUIStyle::lineHeight() const {
-    const Vector2 size = Measurer() ? Measurer()("", EffectiveFontSize(), fontStyle)
-                                    : Estimate("", EffectiveFontSize());
-    return size.y;
-}
-
-Vector2 GUIStyle::MeasureLine(std::string_view line) const {
-    return Measurer() ? Measurer()(line, EffectiveFontSize(), fontStyle)
-                      : Estimate(line, EffectiveFontSize());
+    return TextLayout::Measure({}, font.get(), EffectiveFontSize(), fontStyle).y;
 }
 
 Vector2 GUIStyle::CalcSize(std::string_view text) const {
-    const std::string visible = VisibleText(text);
-    Vector2 size(0, 0);
-    for (std::string_view line : SplitLines(visible)) {
-        const Vector2 s = MeasureLine(line);
-        size.x = std::max(size.x, s.x);
-        size.y += s.y;
-    }
-    return size + Vector2(static_cast<float>(padding.horizontal()),
-                          static_cast<float>(padding.vertical()));
+    TextSettings settings;
+    settings.font = font.get();
+    settings.fontSize = EffectiveFontSize();
+    settings.fontStyle = fontStyle;
+    settings.richText = richText;
+    TextLayout& layout = Scratch();
+    layout.Build(text, settings);
+    return layout.size() + Vector2(static_cast<float>(padding.horizontal()),
+                                   static_cast<float>(padding.vertical()));
 }
 
 float GUIStyle::CalcHeight(std::string_view text, float width) const {
-    if (!wordWrap) return CalcSize(text).y;
-    const std::string visible = VisibleText(text);
-    const float available = std::max(0.0f, width - static_cast<float>(padding.horizontal()));
-    const float line = lineHeight();
-    float height = 0.0f;
-    for (std::string_view paragraph : SplitLines(visible)) {
-        // Greedy wrapping at blanks; a word wider than the width takes a line of its own.
-        int lines = 1;
-        std::string current;
-        size_t start = 0;
-        while (start <= paragraph.size()) {
-            const size_t end = paragraph.find(' ', start);
-            const std::string_view word = paragraph.substr(
-                start, end == std::string_view::npos ? std::string_view::npos : end - start);
-            const std::string candidate =
-                current.empty() ? std::string(word) : current + " " + std::string(word);
-            if (!current.empty() && MeasureLine(candidate).x > available) {
-                ++lines;
-                current = std::string(word);
-            } else {
-                current = candidate;
-            }
-            if (end == std::string_view::npos) break;
-            start = end + 1;
-        }
-        height += static_cast<float>(lines) * line;
-    }
-    return height + static_cast<float>(padding.vertical());
+    TextSettings settings;
+    settings.font = font.get();
+    settings.fontSize = EffectiveFontSize();
+    settings.fontStyle = fontStyle;
+    settings.richText = richText;
+    settings.wordWrap = wordWrap;
+    settings.wrapWidth = std::max(0.0f, width - static_cast<float>(padding.horizontal()));
+    TextLayout& layout = Scratch();
+    layout.Build(text, settings);
+    return layout.size().y + static_cast<float>(padding.vertical());
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 #include "engine/core/Reflect.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
+#include "engine/render/Font.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -53,8 +55,8 @@ struct RectOffset {
 };
 
 struct GUIStyleState {
-    // A texture; typed once the engine has textures. Empty: no background is drawn.
-    Ref<Object> background;
+    // Stretched over the rectangle (nine-sliced by the style's border). Empty: none is drawn.
+    Ref<Texture2D> background;
     Color textColor = Color::white();
 
     template <class V>
@@ -66,14 +68,18 @@ struct GUIStyleState {
 
 class GUIStyle {
 public:
-    // The size of a text in pixels at a font size and style; installed by the drawing
-    // backend, which knows its fonts.
-    using TextMeasurer =
-        std::function<Vector2(std::string_view text, int fontSize, FontStyle style)>;
+    // The width and line height of one line of text in a font (null: the built-in one), size
+    // and style. By default the font library measures (DejaVu Sans).
+    using TextMeasurer = std::function<Vector2(std::string_view text, const Font* font,
+                                               int fontSize, FontStyle style)>;
     static constexpr int kDefaultFontSize = 13;
 
     std::string name;
     GUIStyleState normal;
+    GUIStyleState hover;   // buttons under the pointer
+    GUIStyleState active;  // buttons held down
+    RectOffset border;     // the unstretched edges of the background
+    Ref<Font> font;        // null: the built-in font
     int fontSize = 0;  // 0: kDefaultFontSize
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
@@ -91,13 +97,19 @@ public:
     // Without rich-text tags ("<b>", "<color=...>" ...) when richText is on.
     std::string VisibleText(std::string_view text) const;
 
-    // Null goes back to the built-in estimate (0.6 em per character, 1.2 em per line).
+    // Null goes back to the font library.
     static void SetTextMeasurer(TextMeasurer measurer);
+
+    int EffectiveFontSize() const { return fontSize > 0 ? fontSize : kDefaultFontSize; }
 
     template <class V>
     void Reflect(V& v) {
         QV_FIELD(name);
         QV_FIELD(normal);
+        QV_FIELD(hover);
+        QV_FIELD(active);
+        QV_FIELD(border);
+        QV_FIELD(font);
         QV_FIELD(fontSize);
         QV_FIELD(fontStyle);
         QV_FIELD(alignment);
@@ -106,9 +118,6 @@ public:
         QV_FIELD(richText);
     }
 
-private:
-    int EffectiveFontSize() const { return fontSize > 0 ? fontSize : kDefaultFontSize; }
-    Vector2 MeasureLine(std::string_view line) const;
 };
 
 }  // namespace engine

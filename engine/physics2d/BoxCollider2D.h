@@ -1,9 +1,10 @@
 #pragma once
 // A rectangle centred on the collider's offset.
 
-#include <vector>
+#include <array>
 
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/LoopGeometry.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ public:
     Vector2 size{1.0f, 1.0f};
 
     bool OverlapPoint(Vector2 point) const override;
+    Bounds bounds() const override;
 
     template <class V>
     void Reflect(V& v) {
@@ -22,9 +24,11 @@ public:
 protected:
     bool RaycastOutline(Vector2 origin, Vector2 direction, float maxDistance, float& distance,
                         Vector2& normal) const override;
+    bool NearestOnOutline(Vector2 point, Vector2& nearest, float& sqrDistance) const override;
 
 private:
-    std::vector<std::vector<Vector2>> WorldLoop() const;
+    // The corners in world space: rotation and scale of the object carry over exactly.
+    std::array<Vector2, 4> WorldCorners() const;
 };
 
 }  // namespace engine

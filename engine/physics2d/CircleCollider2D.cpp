@@ -34,4 +34,21 @@ bool CircleCollider2D::RaycastOutline(Vector2 origin, Vector2 direction, float m
     return true;
 }
 
+bool CircleCollider2D::NearestOnOutline(Vector2 point, Vector2& nearest, float& sqrDistance) const {
+    const Vector2 centre = WorldCentre();
+    const float r = WorldRadius();
+    const Vector2 d = point - centre;
+    const float length = glm::length(d);
+    nearest = length > 0.0f ? centre + d * (r / length) : centre + Vector2(r, 0.0f);
+    const Vector2 gap = nearest - point;
+    sqrDistance = glm::dot(gap, gap);
+    return true;
+}
+
+Bounds CircleCollider2D::bounds() const {
+    const Vector2 c = WorldCentre();
+    const float r = WorldRadius();
+    return Bounds({c.x, c.y, transform()->position().z}, {2 * r, 2 * r, 0.0f});
+}
+
 }  // namespace engine

@@ -10,6 +10,9 @@ public:
     float radius = 0.5f;
 
     bool OverlapPoint(Vector2 point) const override;
+    Bounds bounds() const override;
+    Vector2 WorldCentre() const { return ToWorld({0.0f, 0.0f}); }
+    float WorldRadius() const;
 
     template <class V>
     void Reflect(V& v) {
@@ -20,10 +23,7 @@ public:
 protected:
     bool RaycastOutline(Vector2 origin, Vector2 direction, float maxDistance, float& distance,
                         Vector2& normal) const override;
-
-private:
-    Vector2 WorldCentre() const { return ToWorld({0.0f, 0.0f}); }
-    float WorldRadius() const;
+    bool NearestOnOutline(Vector2 point, Vector2& nearest, float& sqrDistance) const override;
 };
 
 }  // namespace engine

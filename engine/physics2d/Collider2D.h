@@ -1,14 +1,16 @@
 #pragma once
 // The base of the 2D colliders: their shared switches and the exact geometric queries the
-// framework needs (ray casts that hit from inside, point tests). Shapes live in the XY plane
-// of their object's transform.
-
-#include <vector>
+// framework needs (ray casts that hit from inside, point and disc tests, closest points,
+// bounds). Shapes live in the XY plane of their object's transform. Enabled colliders are
+// listed in the Collider2DRegistry, which the queries and the physics world read.
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/MathTypes.h"
 
 namespace engine {
+
+class Rigidbody2D;
 
 class Collider2D : public Behaviour {
 public:
@@ -16,14 +18,25 @@ public:
     // In the object's local space.
     Vector2 offset{0.0f, 0.0f};
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     // The layer of its object.
     int layer() const;
+    // The rigid body on this object or its parents that the collider moves with, or null.
+    Rigidbody2D* attachedRigidbody() const;
 
     // The first crossing of the ray (unit direction) within maxDistance: its distance and the
     // surface normal there. A ray that starts inside hits at distance 0, facing back along it.
     bool Raycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance,
                  Vector2& normal) const;
     virtual bool OverlapPoint(Vector2 point) const = 0;
+    // Whether the collider's area meets the disc (touching counts).
+    virtual bool OverlapCircle(Vector2 centre, float radius) const;
+    // The point itself when it lies inside, else the nearest point of the outline.
+    Vector2 ClosestPoint(Vector2 point) const;
+    // The world box around the shape (z: the object's depth).
+    virtual Bounds bounds() const = 0;
 
     template <class V>
     void Reflect(V& v) {
@@ -38,13 +51,10 @@ protected:
     // The closest crossing of the shape's outline along the ray, from outside.
     virtual bool RaycastOutline(Vector2 origin, Vector2 direction, float maxDistance,
                                 float& distance, Vector2& normal) const = 0;
-
-    // Shared by the polygonal shapes: the outlines are closed loops in world space.
-    static bool RaycastLoops(const std::vector<std::vector<Vector2>>& loops, Vector2 origin,
-                             Vector2 direction, float maxDistance, float& distance,
-                             Vector2& normal);
-    // Even-odd rule, so inner loops are holes.
-    static bool InsideLoops(const std::vector<std::vector<Vector2>>& loops, Vector2 point);
+    // The nearest point of the outline and its squared distance; false for a shape without one.
+    virtual bool NearestOnOutline(Vector2 point, Vector2& nearest, float& sqrDistance) const = 0;
+    // Whether some part of the outline lies within radius of the point.
+    virtual bool OutlineWithin(Vector2 point, float radius) const;
 };
 
 }  // namespace engine

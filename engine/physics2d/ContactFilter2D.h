@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Collider2D;
+
 struct ContactFilter2D {
     bool useTriggers = true;
     bool useLayerMask = false;
@@ -28,6 +30,9 @@ struct ContactFilter2D {
         minDepth = -std::numeric_limits<float>::infinity();
         maxDepth = std::numeric_limits<float>::infinity();
     }
+    // Whether a query through this filter sees the collider (enabled, trigger rule, layer,
+    // depth).
+    bool Allows(const Collider2D& collider) const;
 };
 
 }  // namespace engine

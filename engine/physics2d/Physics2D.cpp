@@ -3,32 +3,31 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Find.h"
-#include "engine/core/Transform.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Collider2DRegistry.h"
 
 namespace engine {
 
 bool Physics2D::queriesHitTriggers = true;
+Vector2 Physics2D::gravity{0.0f, -9.81f};
 
 namespace {
 
-std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance,
-                               const ContactFilter2D& filter) {
-    std::vector<RaycastHit2D> hits;
+bool UnitDirection(Vector2 direction, float distance, Vector2& unit) {
     const float length = glm::length(direction);
     if (!(length > 0.0f) || !std::isfinite(length) || std::isnan(distance) || distance < 0.0f) {
-        return hits;
+        return false;
     }
-    const Vector2 unit = direction / length;
-    for (Collider2D* collider : FindAll<Collider2D>(true)) {
-        if (!collider->isActiveAndEnabled()) continue;
-        if (collider->isTrigger && !(filter.useTriggers && Physics2D::queriesHitTriggers)) continue;
-        if (filter.useLayerMask && !LayerMask::Contains(filter.layerMask, collider->layer()))
-            continue;
-        if (filter.useDepth) {
-            const float z = collider->transform()->position().z;
-            if (z < filter.minDepth || z > filter.maxDepth) continue;
-        }
+    unit = direction / length;
+    return true;
+}
+
+// Calls f(hit) for every collider the filter allows that the ray meets.
+template <class F>
+void Cast(Vector2 origin, Vector2 unit, float distance, const ContactFilter2D& filter, F&& f) {
+    for (const auto& ref : Collider2DRegistry::All()) {
+        Collider2D* collider = ref.get();
+        if (!collider || !filter.Allows(*collider)) continue;
         float d = 0.0f;
         Vector2 normal{0.0f, 0.0f};
         if (!collider->Raycast(origin, unit, distance, d, normal)) continue;
@@ -38,8 +37,16 @@ std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance
         hit.point = origin + unit * d;
         hit.normal = normal;
         hit.fraction = std::isfinite(distance) && distance > 0.0f ? d / distance : 0.0f;
-        hits.push_back(hit);
+        f(hit);
     }
+}
+
+std::vector<RaycastHit2D> CastAll(Vector2 origin, Vector2 direction, float distance,
+                                  const ContactFilter2D& filter) {
+    std::vector<RaycastHit2D> hits;
+    Vector2 unit{0.0f};
+    if (!UnitDirection(direction, distance, unit)) return hits;
+    Cast(origin, unit, distance, filter, [&hits](const RaycastHit2D& hit) { hits.push_back(hit); });
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         return a.distance < b.distance;
     });
@@ -52,22 +59,60 @@ ContactFilter2D MaskFilter(int layerMask) {
     return filter;
 }
 
+template <class Test>
+int Overlap(const ContactFilter2D& filter, std::span<Collider2D*> results, Test&& test) {
+    int count = 0;
+    for (const auto& ref : Collider2DRegistry::All()) {
+        Collider2D* collider = ref.get();
+        if (!collider || !filter.Allows(*collider) || !test(*collider)) continue;
+        if (static_cast<size_t>(count) < results.size())
+            results[static_cast<size_t>(count)] = collider;
+        ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
-    std::vector<RaycastHit2D> hits = Cast(origin, direction, distance, MaskFilter(layerMask));
-    return hits.empty() ? RaycastHit2D{} : hits.front();
+    RaycastHit2D best;
+    Vector2 unit{0.0f};
+    if (!UnitDirection(direction, distance, unit)) return best;
+    Cast(origin, unit, distance, MaskFilter(layerMask), [&best](const RaycastHit2D& hit) {
+        if (!best || hit.distance < best.distance) best = hit;
+    });
+    return best;
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
                                                 int layerMask) {
-    return Cast(origin, direction, distance, MaskFilter(layerMask));
+    return CastAll(origin, direction, distance, MaskFilter(layerMask));
 }
 
 int Physics2D::Raycast(Vector2 origin, Vector2 direction, const ContactFilter2D& contactFilter,
                        std::vector<RaycastHit2D>& results, float distance) {
-    results = Cast(origin, direction, distance, contactFilter);
+    results = CastAll(origin, direction, distance, contactFilter);
     return static_cast<int>(results.size());
+}
+
+int Physics2D::OverlapCircle(Vector2 point, float radius, const ContactFilter2D& contactFilter,
+                             std::span<Collider2D*> results) {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || std::isnan(radius)) return 0;
+    return Overlap(contactFilter, results,
+                   [&](const Collider2D& c) { return c.OverlapCircle(point, radius); });
+}
+
+int Physics2D::OverlapPoint(Vector2 point, const ContactFilter2D& contactFilter,
+                            std::span<Collider2D*> results) {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return 0;
+    return Overlap(contactFilter, results,
+                   [&](const Collider2D& c) { return c.OverlapPoint(point); });
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
+    Collider2D* first = nullptr;
+    OverlapPoint(point, MaskFilter(layerMask), std::span<Collider2D*>(&first, 1));
+    return first;
 }
 
 }  // namespace engine

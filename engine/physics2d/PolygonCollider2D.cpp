@@ -1,41 +1,67 @@
 #include "engine/physics2d/PolygonCollider2D.h"
 
+#include "engine/core/Transform.h"
+
 namespace engine {
 
 void PolygonCollider2D::pathCount(int count) {
-    paths.resize(count < 0 ? 0 : static_cast<size_t>(count));
+    const size_t wanted = count < 0 ? 0 : static_cast<size_t>(count);
+    if (wanted == paths_.size()) return;
+    paths_.resize(wanted);
+    ++version_;
 }
 
 std::vector<Vector2> PolygonCollider2D::GetPath(int index) const {
-    if (index < 0 || index >= pathCount()) return {};
-    return paths[static_cast<size_t>(index)];
+    return Path(index);
+}
+
+const std::vector<Vector2>& PolygonCollider2D::Path(int index) const {
+    static const std::vector<Vector2> empty;
+    if (index < 0 || index >= pathCount()) return empty;
+    return paths_[static_cast<size_t>(index)];
 }
 
 void PolygonCollider2D::SetPath(int index, const std::vector<Vector2>& points) {
     if (index < 0) return;
     if (index >= pathCount()) pathCount(index + 1);
-    paths[static_cast<size_t>(index)] = points;
+    paths_[static_cast<size_t>(index)] = points;
+    ++version_;
 }
 
-std::vector<std::vector<Vector2>> PolygonCollider2D::WorldLoops() const {
-    std::vector<std::vector<Vector2>> loops;
-    loops.reserve(paths.size());
-    for (const auto& path : paths) {
-        std::vector<Vector2> loop;
-        loop.reserve(path.size());
-        for (const Vector2& p : path) loop.push_back(ToWorld(p));
-        loops.push_back(std::move(loop));
-    }
-    return loops;
+const PolygonShapeCache& PolygonCollider2D::Shape() const {
+    shape_.Update(*transform(), offset, paths_, version_);
+    return shape_;
+}
+
+LoopGeometry PolygonCollider2D::WorldGeometry() const {
+    return Shape().geometry();
 }
 
 bool PolygonCollider2D::OverlapPoint(Vector2 point) const {
-    return InsideLoops(WorldLoops(), point);
+    return Shape().Inside(point);
+}
+
+bool PolygonCollider2D::OverlapCircle(Vector2 centre, float radius) const {
+    const PolygonShapeCache& shape = Shape();
+    return shape.Inside(centre) || (radius >= 0.0f && shape.OutlineWithin(centre, radius));
+}
+
+bool PolygonCollider2D::OutlineWithin(Vector2 point, float radius) const {
+    return Shape().OutlineWithin(point, radius);
+}
+
+Bounds PolygonCollider2D::bounds() const {
+    return Shape().bounds();
 }
 
 bool PolygonCollider2D::RaycastOutline(Vector2 origin, Vector2 direction, float maxDistance,
                                        float& distance, Vector2& normal) const {
-    return RaycastLoops(WorldLoops(), origin, direction, maxDistance, distance, normal);
+    return Shape().geometry().Raycast(origin, direction, maxDistance, distance, normal);
+}
+
+bool PolygonCollider2D::NearestOnOutline(Vector2 point, Vector2& nearest,
+                                         float& sqrDistance) const {
+    return Shape().geometry().NearestOnOutline(point, nearest, sqrDistance);
 }
 
 }  // namespace engine

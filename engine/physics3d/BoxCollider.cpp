@@ -33,4 +33,16 @@ std::optional<float> BoxCollider::Intersect(const Ray& worldRay) const {
     return tMin;
 }
 
+Bounds BoxCollider::bounds() const {
+    const Transform* t = transform();
+    const Vector3 half = size * 0.5f;
+    Bounds b(t->TransformPoint(center - half), Vector3(0.0f));
+    for (int i = 1; i < 8; ++i) {
+        const Vector3 corner(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
+                             i & 4 ? half.z : -half.z);
+        b.Encapsulate(t->TransformPoint(center + corner));
+    }
+    return b;
+}
+
 }  // namespace engine

@@ -11,6 +11,7 @@ public:
     Vector3 size{1, 1, 1};
 
     std::optional<float> Intersect(const Ray& worldRay) const override;
+    Bounds bounds() const override;
 
     template <class V>
     void Reflect(V& v) {

@@ -1,14 +1,17 @@
 #pragma once
-// Base of the 3D colliders. Ray casts test the colliders themselves; bodies and contacts come
-// with the physics world.
+// Base of the 3D colliders. Ray casts test the colliders' own geometry; the host's 3D physics
+// world (Bullet) turns enabled colliders into bodies' shapes and static obstacles.
 
 #include <optional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/MathTypes.h"
 #include "engine/math/Ray.h"
 
 namespace engine {
+
+class Rigidbody;
 
 class Collider : public Behaviour {
 public:
@@ -16,6 +19,12 @@ public:
 
     // Distance along the ray to the first surface point, 0 when the ray starts inside.
     virtual std::optional<float> Intersect(const Ray& worldRay) const = 0;
+    // The world box around the shape.
+    virtual Bounds bounds() const = 0;
+    // The layer of its object.
+    int layer() const;
+    // The rigid body on this object or a parent that the collider moves with, or null.
+    Rigidbody* attachedRigidbody() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,10 +1,16 @@
 #include "engine/physics3d/Physics.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/ColliderRegistry.h"
+#include "engine/physics3d/Physics3DWorld.h"
 
 namespace engine {
+
+Vector3 Physics::gravity{0.0f, -9.81f, 0.0f};
+bool Physics::queriesHitTriggers = true;
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) {
     const float length = glm::length(ray.direction);
@@ -23,6 +29,22 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
         }
     }
     return best;
+}
+
+bool Physics::CheckCapsule(const Vector3& start, const Vector3& end, float radius, int layerMask) {
+    if (!std::isfinite(start.x + start.y + start.z + end.x + end.y + end.z + radius) ||
+        radius < 0.0f) {
+        return false;
+    }
+    Physics3DWorld* world = Physics3DWorld::Get(true);
+    return world && world->CheckCapsule(start, end, radius, layerMask, queriesHitTriggers);
+}
+
+void Physics::IgnoreCollision(Collider* collider1, Collider* collider2, bool ignore) {
+    if (!collider1 || !collider2 || collider1 == collider2) return;
+    if (Physics3DWorld* world = Physics3DWorld::Get(true)) {
+        world->IgnoreCollision(collider1, collider2, ignore);
+    }
 }
 
 }  // namespace engine

@@ -1,21 +1,36 @@
 #pragma once
-// 3D physics queries over the enabled colliders of the loaded scenes.
+// 3D physics queries over the enabled colliders of the loaded scenes, and the world settings.
 
 #include <optional>
 
+#include "engine/math/MathTypes.h"
 #include "engine/math/Ray.h"
 #include "engine/physics3d/RaycastHit.h"
 
 namespace engine {
 
+class Collider;
+
 class Physics {
 public:
     static constexpr int kAllLayers = -1;
+    static constexpr int AllLayers = -1;
+    static constexpr int DefaultRaycastLayers = ~(1 << 2);
     static constexpr float kInfinity = 1e30f;
+
+    // The pull on every rigid body that uses gravity (units per second squared).
+    static Vector3 gravity;
+    // Whether the overlap queries see trigger colliders.
+    static bool queriesHitTriggers;
 
     // The nearest hit along the ray within maxDistance on the given layers; triggers are hit too.
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
                                              int layerMask = kAllLayers);
+    // Whether any collider on the layers meets the capsule between the two sphere centres.
+    static bool CheckCapsule(const Vector3& start, const Vector3& end, float radius,
+                             int layerMask = DefaultRaycastLayers);
+    // Stops (or restarts) the simulated contact between two colliders.
+    static void IgnoreCollision(Collider* collider1, Collider* collider2, bool ignore = true);
 };
 
 }  // namespace engine

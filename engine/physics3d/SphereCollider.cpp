@@ -7,12 +7,19 @@
 
 namespace engine {
 
+Vector3 SphereCollider::WorldCentre() const {
+    return transform()->TransformPoint(center);
+}
+
+float SphereCollider::WorldRadius() const {
+    const Vector3 scale = glm::abs(transform()->lossyScale());
+    return radius * std::max({scale.x, scale.y, scale.z});
+}
+
 std::optional<float> SphereCollider::Intersect(const Ray& worldRay) const {
-    const Transform* t = transform();
-    if (!t) return std::nullopt;
-    const Vector3 scale = glm::abs(t->lossyScale());
-    const float r = radius * std::max({scale.x, scale.y, scale.z});
-    const Vector3 c = t->TransformPoint(center);
+    if (!transform()) return std::nullopt;
+    const float r = WorldRadius();
+    const Vector3 c = WorldCentre();
     const Vector3 toOrigin = worldRay.origin - c;
     const float b = glm::dot(toOrigin, worldRay.direction);
     const float q = glm::dot(toOrigin, toOrigin) - r * r;
@@ -20,6 +27,11 @@ std::optional<float> SphereCollider::Intersect(const Ray& worldRay) const {
     const float discriminant = b * b - q;
     if (discriminant < 0.0f || b > 0.0f) return std::nullopt;
     return -b - std::sqrt(discriminant);
+}
+
+Bounds SphereCollider::bounds() const {
+    const float r = WorldRadius();
+    return Bounds(WorldCentre(), Vector3(2.0f * r));
 }
 
 }  // namespace engine

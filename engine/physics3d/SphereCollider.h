@@ -11,6 +11,9 @@ public:
     float radius = 0.5f;
 
     std::optional<float> Intersect(const Ray& worldRay) const override;
+    Bounds bounds() const override;
+    Vector3 WorldCentre() const;
+    float WorldRadius() const;
 
     template <class V>
     void Reflect(V& v) {

@@ -1,11 +1,13 @@
 #include "engine/platform/Storage.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -86,6 +88,41 @@ void SyncFolder(const fs::path& folder) {
     }
 }
 
+// The process id in the name of a temporary file of WriteFileAtomic (".NAME.tmp-PID-N"),
+// or 0 when the name is not one.
+long TemporaryFileWriter(const std::string& name) {
+    if (name.size() < 2 || name[0] != '.') return 0;
+    const std::size_t mark = name.rfind(".tmp-");
+    if (mark == std::string::npos || mark < 2) return 0;
+    const std::string rest = name.substr(mark + 5);
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size()) return 0;
+    auto digits = [](std::string_view t) {
+        for (char c : t) {
+            if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        }
+        return true;
+    };
+    const std::string pid = rest.substr(0, dash);
+    if (!digits(pid) || !digits(std::string_view(rest).substr(dash + 1)) || pid.size() > 9) return 0;
+    return std::stol(pid);
+}
+
+// A writer killed between writing and renaming leaves its temporary file: those of processes
+// that are gone are removed (a live writer's, this process's included, may be mid-write).
+void RemoveStaleTemporaryFiles(const fs::path& folder) {
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+        const long pid = TemporaryFileWriter(it->path().filename().string());
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;
+        std::error_code removeError;
+        fs::remove(it->path(), removeError);
+    }
+}
+
 }  // namespace
 
 std::string Storage::persistentDataPath() {
@@ -99,6 +136,7 @@ std::string Storage::persistentDataPath() {
                 fmt::format("Storage: cannot create the data folder '{}': {}", path, ec.message()));
         } else {
             state.createdPath = path;
+            RemoveStaleTemporaryFiles(path);
         }
     }
     return path;

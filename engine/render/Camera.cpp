@@ -34,6 +34,13 @@ int Camera::allCamerasCount() {
                                           [](const Ref<Camera>& c) { return c.get() != nullptr; }));
 }
 
+void Camera::GetAllCameras(std::vector<Camera*>& out) {
+    out.clear();
+    for (const auto& c : Enabled()) {
+        if (Camera* camera = c.get()) out.push_back(camera);
+    }
+}
+
 void Camera::OnEnable() {
     auto& list = Enabled();
     std::erase_if(list, [](const Ref<Camera>& c) { return !c; });

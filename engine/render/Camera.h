@@ -7,7 +7,10 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
@@ -26,6 +29,20 @@ struct ViewportRect {
     }
 };
 
+// What a camera clears its viewport to before drawing. Headless there is no sky: Skybox
+// clears to the background colour as SolidColor does.
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+QV_ENUM_TABLE(CameraClearFlags, {CameraClearFlags::Skybox, "Skybox"},
+              {CameraClearFlags::SolidColor, "SolidColor"}, {CameraClearFlags::Depth, "Depth"},
+              {CameraClearFlags::Nothing, "Nothing"})
+
+// How transparent objects are ordered by distance.
+enum class TransparencySortMode { Default = 0, Perspective = 1, Orthographic = 2, CustomAxis = 3 };
+QV_ENUM_TABLE(TransparencySortMode, {TransparencySortMode::Default, "Default"},
+              {TransparencySortMode::Perspective, "Perspective"},
+              {TransparencySortMode::Orthographic, "Orthographic"},
+              {TransparencySortMode::CustomAxis, "CustomAxis"})
+
 class Camera : public Behaviour {
 public:
     bool orthographic = false;
@@ -36,8 +53,14 @@ public:
     float depth = 0.0f;
     ViewportRect rect;
     int cullingMask = -1;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
+    TransparencySortMode transparencySortMode = TransparencySortMode::Default;
+    Vector3 transparencySortAxis{0, 0, 1};
 
     static Camera* main();
+    // The enabled cameras, in the order they were enabled.
+    static void GetAllCameras(std::vector<Camera*>& out);
     // Enabled cameras, in the order they were enabled.
     static int allCamerasCount();
 
@@ -87,6 +110,10 @@ public:
         QV_FIELD(depth);
         QV_FIELD(rect);
         QV_FIELD(cullingMask);
+        QV_FIELD(clearFlags);
+        QV_FIELD(backgroundColor);
+        QV_FIELD(transparencySortMode);
+        QV_FIELD(transparencySortAxis);
     }
 
 private:

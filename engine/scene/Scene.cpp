@@ -42,17 +42,15 @@ std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject* root) {
 }
 
 void Scene::DestroyAllRoots() {
-    // Destroy from a snapshot: OnDestroy handlers may move or destroy other roots.
-    std::vector<GameObject*> snapshot;
-    GetRootGameObjects(snapshot);
+    // First to last, each root while it is still the first: OnDestroy handlers may move or
+    // destroy other roots, and the objects not reached yet stay findable in the scene. Roots
+    // added meanwhile go with the rest at the end.
     Host* host = Host::Current();
-    for (GameObject* g : snapshot) {
-        if (RootIndexOf(g) < 0) continue;
-        if (host) {
-            host->DestroyImmediate(g);
-        } else {
-            ReleaseRoot(g);
-        }
+    const size_t count = roots_.size();
+    for (size_t done = 0; done < count && !roots_.empty(); ++done) {
+        GameObject* g = roots_.front().get();
+        if (host) host->DestroyImmediate(g);
+        if (!roots_.empty() && roots_.front().get() == g) roots_.pop_front();  // not released
     }
     roots_.clear();
 }

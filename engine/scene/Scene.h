@@ -1,6 +1,7 @@
 #pragma once
 // A loaded scene: it owns its root objects, in the order they were added.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ public:
     bool IsPersistent() const { return persistent_; }
     void MarkPersistent() { persistent_ = true; }
 
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    const std::deque<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     int rootCount() const { return static_cast<int>(roots_.size()); }
     void GetRootGameObjects(std::vector<GameObject*>& out) const;
     int RootIndexOf(const GameObject* g) const;
@@ -34,7 +35,9 @@ public:
     void DestroyAllRoots();
 
 private:
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    // A deque: unloading destroys the roots first to last, and each leaves from the front in
+    // constant time.
+    std::deque<std::unique_ptr<GameObject>> roots_;
     int buildIndex_;
     bool isLoaded_ = false;
     bool persistent_ = false;

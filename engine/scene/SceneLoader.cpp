@@ -1,5 +1,6 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/Component.h"
@@ -9,10 +10,13 @@
 #include "engine/core/ResourceStore.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/formats/JsonPositions.h"
 #include "engine/formats/JsonText.h"
 #include "engine/formats/JsonReadContext.h"
 #include "engine/formats/JsonReader.h"
+#include "engine/formats/JsonValue.h"
 #include "engine/formats/JsonWriteContext.h"
+#include "engine/formats/ShownText.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -99,51 +103,46 @@ private:
     int next_ = 1;
 };
 
-bool ReadVector(const nlohmann::json& j, const char* key, float* out, int count,
-                JsonReadContext& ctx, const std::string& objectName) {
-    if (!j.contains(key)) return true;
-    const auto& v = j[key];
-    if (!v.is_array() || static_cast<int>(v.size()) != count) {
-        ctx.Warn("Object '" + objectName + "': '" + key + "' must be a list of " +
-                 std::to_string(count) + " numbers (" + ctx.fileName() + ")");
-        return false;
-    }
-    for (int i = 0; i < count; ++i) {
-        if (!v[static_cast<size_t>(i)].is_number()) {
-            ctx.Warn("Object '" + objectName + "': '" + key + "' must hold numbers (" +
-                     ctx.fileName() + ")");
-            return false;
-        }
-    }
-    for (int i = 0; i < count; ++i) out[i] = v[static_cast<size_t>(i)].get<float>();
-    return true;
-}
-
+// Reads every field of an authored object through the checked readers of the JSON binding, so
+// that a value of the wrong kind or range is one message naming the file, the place in it and
+// the field, and never an exception.
 class ObjectBuilder {
 public:
     ObjectBuilder(const GameData& game, FileReadContext& ctx) : game_(game), ctx_(ctx) {}
 
+    // Null (reported) for a value that is not an object or whose name is not a string; the
+    // document's nesting bound keeps the recursion into children shallow.
     std::unique_ptr<GameObject> Build(const nlohmann::json& j) {
         if (!j.is_object()) {
-            ctx_.Error("An object must be a JSON object (" + ctx_.fileName() + ")");
+            ctx_.Error("An object must be a JSON object, got " + std::string(j.type_name()) + " " +
+                       ShowJson(j) + ctx_.SuffixFor(&j));
             return nullptr;
         }
-        auto g = std::make_unique<GameObject>(j.value("name", std::string("GameObject")));
+        std::string name = "GameObject";
+        if (auto it = j.find("name"); it != j.end()) {
+            if (!it->is_string()) {
+                const JsonField field{ctx_, "GameObject", "name", nullptr, &*it};
+                field.Error(fmt::format("expected a string, got {} {}; the object is skipped",
+                                        it->type_name(), ShowJson(*it)));
+                return nullptr;
+            }
+            name = it->get<std::string>();
+        }
+        auto g = std::make_unique<GameObject>(name);
+        const std::string owner = "GameObject '" + ShowText(name) + "'";
         for (const auto& [key, value] : j.items()) {
             if (!IsObjectKey(key)) {
-                ctx_.Warn("Unknown field '" + key + "' on GameObject '" + g->name + "' (" +
-                          ctx_.fileName() + ")");
+                ctx_.Warn("Unknown field '" + ShowText(key) + "' on " + owner + ctx_.SuffixFor(&value));
             }
         }
-        ReadIdentity(j, *g);
-        ReadPose(j, *g);
-        ReadComponents(j, *g);
-        if (j.contains("children")) {
-            if (!j["children"].is_array()) {
-                ctx_.Warn("Object '" + g->name + "': 'children' must be a list (" +
-                          ctx_.fileName() + ")");
+        ReadIdentity(j, *g, owner);
+        ReadPose(j, *g, owner);
+        ReadComponents(j, *g, owner);
+        if (auto it = j.find("children"); it != j.end()) {
+            if (!it->is_array()) {
+                json_detail::WrongType(*it, "a list of objects", Field(owner, "children", *it));
             } else {
-                for (const auto& child : j["children"]) {
+                for (const auto& child : *it) {
                     if (auto c = Build(child)) g->AdoptChild(std::move(c));
                 }
             }
@@ -152,77 +151,108 @@ public:
     }
 
 private:
-    void ReadIdentity(const nlohmann::json& j, GameObject& g) {
-        if (j.contains("id")) {
-            if (!j["id"].is_number_integer()) {
-                ctx_.Warn("Object '" + g.name + "': 'id' must be an integer (" + ctx_.fileName() + ")");
-            } else if (!ctx_.Register(j["id"].get<int>(), &g)) {
-                ctx_.Warn("Object '" + g.name + "': id " + std::to_string(j["id"].get<int>()) +
-                          " is already used in this file (" + ctx_.fileName() + ")");
+    JsonField Field(const std::string& owner, std::string_view name, const nlohmann::json& value) {
+        return JsonField{ctx_, owner, name, nullptr, &value};
+    }
+
+    void ReadIdentity(const nlohmann::json& j, GameObject& g, const std::string& owner) {
+        if (auto it = j.find("id"); it != j.end()) {
+            const JsonField field = Field(owner, "id", *it);
+            if (const auto id = json_detail::ReadInteger<int>(*it, field)) {
+                if (!ctx_.Register(*id, &g)) field.Warn(fmt::format("id {} is already used in this file", *id));
             }
         }
-        if (j.contains("tag") && j["tag"].is_string()) {
-            g.tag = j["tag"].get<std::string>();
-            if (!game_.IsTagDefined(g.tag)) {
-                ctx_.Warn("Object '" + g.name + "': tag '" + g.tag + "' is not defined (" +
-                          ctx_.fileName() + ")");
-            }
-        }
-        if (j.contains("layer")) {
-            const auto& l = j["layer"];
-            int layer = -1;
-            if (l.is_string()) layer = game_.NameToLayer(l.get<std::string>());
-            if (l.is_number_integer()) layer = l.get<int>();
-            if (layer < 0 || layer >= GameData::kLayerCount) {
-                ctx_.Warn("Object '" + g.name + "': unknown layer " + l.dump() + " (" +
-                          ctx_.fileName() + ")");
+        if (auto it = j.find("tag"); it != j.end()) {
+            const JsonField field = Field(owner, "tag", *it);
+            if (!it->is_string()) {
+                json_detail::WrongType(*it, "a tag name", field);
             } else {
-                g.layer = layer;
+                g.tag = it->get<std::string>();
+                if (!game_.IsTagDefined(g.tag)) field.Warn("tag '" + ShowText(g.tag) + "' is not defined");
             }
         }
-        if (j.contains("active")) {
-            if (j["active"].is_boolean()) {
-                g.SetActive(j["active"].get<bool>());
+        if (auto it = j.find("layer"); it != j.end()) {
+            const JsonField field = Field(owner, "layer", *it);
+            std::optional<int> layer;
+            if (it->is_string()) {
+                layer = game_.NameToLayer(it->get<std::string>());
+            } else if (it->is_number()) {
+                layer = json_detail::ReadInteger<int>(*it, field);
+                if (!layer) return;  // reported
             } else {
-                ctx_.Warn("Object '" + g.name + "': 'active' must be true or false (" +
-                          ctx_.fileName() + ")");
+                json_detail::WrongType(*it, "a layer name or number", field);
+                return;
             }
+            if (*layer < 0 || *layer >= GameData::kLayerCount) {
+                field.Warn("unknown layer " + ShowJson(*it));
+            } else {
+                g.layer = *layer;
+            }
+        }
+        if (auto it = j.find("active"); it != j.end()) {
+            bool active = g.activeSelf();
+            ReadJsonValue(*it, active, Field(owner, "active", *it));
+            g.SetActive(active);
         }
     }
 
-    void ReadPose(const nlohmann::json& j, GameObject& g) {
+    // Each coordinate is checked as a float field is: a number past the float range is
+    // refused rather than turned into an infinity.
+    void ReadPose(const nlohmann::json& j, GameObject& g, const std::string& owner) {
         Transform* t = g.transform();
-        float p[3];
-        if (j.contains("position") && ReadVector(j, "position", p, 3, ctx_, g.name)) {
-            t->localPosition(Vector3(p[0], p[1], p[2]));
-        }
-        if (j.contains("rotation") && ReadVector(j, "rotation", p, 3, ctx_, g.name)) {
-            t->localEulerAngles(Vector3(p[0], p[1], p[2]));
-        }
-        if (j.contains("scale") && ReadVector(j, "scale", p, 3, ctx_, g.name)) {
-            t->localScale(Vector3(p[0], p[1], p[2]));
-        }
+        Vector3 v;
+        if (ReadVector(j, "position", owner, v)) t->localPosition(v);
+        if (ReadVector(j, "rotation", owner, v)) t->localEulerAngles(v);
+        if (ReadVector(j, "scale", owner, v)) t->localScale(v);
     }
 
-    void ReadComponents(const nlohmann::json& j, GameObject& g) {
-        if (!j.contains("components")) return;
-        if (!j["components"].is_array()) {
-            ctx_.Warn("Object '" + g.name + "': 'components' must be a list (" + ctx_.fileName() + ")");
+    bool ReadVector(const nlohmann::json& j, const char* key, const std::string& owner, Vector3& out) {
+        auto it = j.find(key);
+        if (it == j.end()) return false;
+        float v[3];
+        size_t count = 0;
+        if (!json_detail::ReadFloats(*it, v, 3, 3, count, "[x, y, z]", Field(owner, key, *it))) {
+            return false;
+        }
+        out = Vector3(v[0], v[1], v[2]);
+        return true;
+    }
+
+    void ReadComponents(const nlohmann::json& j, GameObject& g, const std::string& owner) {
+        auto list = j.find("components");
+        if (list == j.end()) return;
+        if (!list->is_array()) {
+            json_detail::WrongType(*list, "a list of components", Field(owner, "components", *list));
             return;
         }
-        for (const auto& cj : j["components"]) {
-            const std::string type = cj.is_object() ? cj.value("type", std::string()) : std::string();
-            const TypeInfo* info = type.empty() ? nullptr : TypeRegistry::Find(type);
+        for (size_t i = 0; i < list->size(); ++i) {
+            const nlohmann::json& cj = (*list)[i];
+            const std::string path = fmt::format("components[{}]", i);
+            if (!cj.is_object()) {
+                Field(owner, path, cj).Error(fmt::format("expected a component, got {} {}; it is skipped",
+                                                         cj.type_name(), ShowJson(cj)));
+                continue;
+            }
+            auto typeField = cj.find("type");
+            if (typeField == cj.end() || !typeField->is_string()) {
+                const nlohmann::json& at = typeField == cj.end() ? cj : *typeField;
+                Field(owner, path + ".type", at)
+                    .Error(fmt::format("a component needs a type name, got {}; it is skipped",
+                                       typeField == cj.end() ? "none" : ShowJson(*typeField)));
+                continue;
+            }
+            const std::string& type = typeField->get_ref<const std::string&>();
+            const TypeInfo* info = TypeRegistry::Find(type);
             if (!info) {
-                ctx_.Error("Object '" + g.name + "': unknown component type '" + type + "' (" +
-                           ctx_.fileName() + ")");
+                ctx_.Error(owner + ": unknown component type '" + ShowText(type) + "'" +
+                           ctx_.SuffixFor(&*typeField));
                 continue;
             }
             std::unique_ptr<Object> made = info->create();
             auto* component = dynamic_cast<Component*>(made.get());
             if (!component || dynamic_cast<Transform*>(component)) {
-                ctx_.Error("Object '" + g.name + "': '" + type + "' is not a component that can be added (" +
-                           ctx_.fileName() + ")");
+                ctx_.Error(owner + ": '" + ShowText(type) + "' is not a component that can be added" +
+                           ctx_.SuffixFor(&*typeField));
                 continue;
             }
             made.release();
@@ -272,12 +302,28 @@ nlohmann::json WriteObject(const GameObject& g, CloneWriteContext& ctx) {
 SceneLoader::SceneLoader(const GameData& game, ResourceStore& resources)
     : game_(game), resources_(resources) {}
 
-bool SceneLoader::Populate(Scene& scene) { return Populate(scene, game_.ScenePath(scene.name)); }
+bool SceneLoader::Populate(Scene& scene) {
+    if (!GameData::IsSceneName(scene.name)) {
+        Log::Error("Scene '" + ShowText(scene.name) + "': a scene name is a plain file name in Scenes/");
+        return false;
+    }
+    const std::filesystem::path file = game_.ScenePath(scene.name);
+    // Like resources, scene files are read only as regular files inside the game folder.
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(file, ec);
+    if (std::filesystem::is_symlink(status) || (std::filesystem::exists(status) &&
+                                                !std::filesystem::is_regular_file(status))) {
+        Log::Error(file.string() + ": not a regular file in the game folder");
+        return false;
+    }
+    return Populate(scene, file);
+}
 
 bool SceneLoader::Populate(Scene& scene, const std::filesystem::path& file) {
     nlohmann::json j;
     std::string error;
-    if (!ParseJsonFile(file, j, error)) {
+    JsonPositions positions;
+    if (!ParseJsonFile(file, j, error, &positions)) {
         Log::Error(error);
         return false;
     }
@@ -287,6 +333,7 @@ bool SceneLoader::Populate(Scene& scene, const std::filesystem::path& file) {
         return false;
     }
     FileReadContext ctx(fileName, resources_);
+    ctx.positions(&positions);
     ObjectBuilder builder(game_, ctx);
     std::vector<std::unique_ptr<GameObject>> roots;
     for (const auto& oj : j["objects"]) {
@@ -298,8 +345,10 @@ bool SceneLoader::Populate(Scene& scene, const std::filesystem::path& file) {
 }
 
 std::unique_ptr<GameObject> SceneLoader::BuildTemplate(const nlohmann::json& objectJson,
-                                                       const std::string& fileName) {
+                                                       const std::string& fileName,
+                                                       const JsonPositions* positions) {
     FileReadContext ctx(fileName, resources_);
+    ctx.positions(positions);
     ObjectBuilder builder(game_, ctx);
     auto g = builder.Build(objectJson);
     ctx.ResolveDeferred();

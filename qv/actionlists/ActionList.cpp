@@ -32,6 +32,20 @@ bool IsZeroWait(float wait) {
 
 constexpr float kSelfSkipDelay = 0.05f;
 
+// Lists that start lists with no wait between nest on the stack (a list that runs itself does
+// so without end); past this many nested starts, the next start waits for the next frame.
+constexpr int kMaxNestedStarts = 32;
+int nestedStarts = 0;
+
+// Counts one start for as long as it runs on the stack.
+class NestedStart {
+public:
+    NestedStart() { ++nestedStarts; }
+    ~NestedStart() { --nestedStarts; }
+    NestedStart(const NestedStart&) = delete;
+    NestedStart& operator=(const NestedStart&) = delete;
+};
+
 }  // namespace
 
 ActionList::ActionList() = default;
@@ -163,9 +177,30 @@ void ActionList::Interact(int index, bool addToSkipQueue) {
         StartRoutine(PauseUntilStart(addToSkipQueue));
         return;
     }
+    if (DeferredTooDeep(index, addToSkipQueue, false)) return;
+    NestedStart nested;
     ResetList();
     ClearLastResults();
     BeginActionList(index, addToSkipQueue);
+}
+
+bool ActionList::DeferredTooDeep(int index, bool addToSkipQueue, bool skip) {
+    if (nestedStarts < kMaxNestedStarts) return false;
+    QVDebug::LogWarning(std::to_string(nestedStarts) + " nested starts of ActionList '" +
+                            gameObject()->name +
+                            "' detected - starting it next frame to avoid a StackOverflow exception.",
+                        gameObject());
+    StartRoutine(StartNextFrame(index, addToSkipQueue, skip));
+    return true;
+}
+
+engine::Routine ActionList::StartNextFrame(int index, bool addToSkipQueue, bool skip) {
+    co_await engine::WaitForNextFrame{};
+    if (skip) {
+        Skip(index);
+    } else {
+        Interact(index, addToSkipQueue);
+    }
 }
 
 engine::Routine ActionList::PauseUntilStart(bool addToSkipQueue) {
@@ -541,6 +576,8 @@ void ActionList::Skip(int index) {
         return;
     }
     if (isSkipping) return;
+    if (DeferredTooDeep(index, false, true)) return;
+    NestedStart nested;
     ResetList();
     ActionListManager* manager = KickStarter::actionListManager();
     if (!manager || manager->CanResetSkipVars(this)) ClearLastResults();

@@ -85,6 +85,9 @@ public:
     // The parameters the running actions bind to (null when the list uses none).
     std::vector<ActionParameter>* RunParameters();
 
+    // Where this list's record sat in its registry when last looked up (a search hint).
+    int& RecordHint() const { return recordHint_; }
+
     void TurnOn();
     void TurnOff();
     void Initialise();
@@ -144,6 +147,9 @@ private:
 
     engine::Routine RunBranch(int index, bool delay);
     engine::Routine PauseUntilStart(bool addToSkipQueue);
+    // True when starting now would nest too many starts: the start then waits a frame.
+    bool DeferredTooDeep(int index, bool addToSkipQueue, bool skip);
+    engine::Routine StartNextFrame(int index, bool addToSkipQueue, bool skip);
     engine::Routine EndCutsceneRoutine();
     void StartBranch(int index, bool delay);
     Action* FirstEnabledFrom(int& index) const;
@@ -158,6 +164,7 @@ private:
     int guardFrame_ = -1;  // frame of the instant-chain count
     int guardCount_ = 0;
     bool loggedSceneWait_ = false;
+    mutable int recordHint_ = -1;
 };
 
 }  // namespace QV

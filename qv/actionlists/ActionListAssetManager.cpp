@@ -38,10 +38,7 @@ bool ActionListAssetManager::IsListRunning(const ActionListAsset* asset) const {
 }
 
 bool ActionListAssetManager::IsListRunning(const ActionList* list) const {
-    for (const ActiveList& r : activeLists) {
-        if (r.IsFor(list) && r.IsRunning()) return true;
-    }
-    return false;
+    return list && HasRunningRecord(activeLists, list, list->RecordHint());
 }
 
 bool ActionListAssetManager::IsListRegistered(const ActionList* list) const {

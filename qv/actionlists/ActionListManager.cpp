@@ -88,10 +88,7 @@ bool ActionListManager::IsListRunning(const ActionList* list) const {
         ActionListAssetManager* assets = KickStarter::actionListAssetManager();
         return assets && assets->IsListRunning(list);
     }
-    for (const ActiveList& r : activeLists) {
-        if (r.IsFor(list) && r.IsRunning()) return true;
-    }
-    return false;
+    return list && HasRunningRecord(activeLists, list, list->RecordHint());
 }
 
 bool ActionListManager::IsListRegistered(const ActionList* list) const {

@@ -101,9 +101,15 @@ void ActiveList::Skip() {
         // included, so nothing of this record is used once it starts.
         Conversation* endConversation = conversationOnEnd;
         const int index = startIndex;
+        const bool wasRunning = isRunning;
+        const bool wasQueued = inSkipQueue;
         if (ActionListAssetManager* manager = KickStarter::actionListAssetManager()) {
             manager->DestroyAssetList(asset);
         }
+        // While the skip run starts, this record still answers for the run it replaces, so
+        // the outputs that run recorded are kept and the skip replays its branches.
+        isRunning = wasRunning;
+        inSkipQueue = wasQueued;
         ActionListAsset::RunAsset(asset, endConversation, index, true, false);
         return;
     }
@@ -231,6 +237,20 @@ void ActiveList::LoadData(const std::string& text, SubScene* subScene) {
     if (ActionListAssetManager* manager = KickStarter::actionListAssetManager()) {
         manager->AddToList(*this);
     }
+}
+
+bool HasRunningRecord(const std::vector<ActiveList>& records, const ActionList* list, int& hint) {
+    if (hint >= 0 && hint < static_cast<int>(records.size())) {
+        const ActiveList& guess = records[static_cast<std::size_t>(hint)];
+        if (guess.IsFor(list) && guess.IsRunning()) return true;
+    }
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i].IsFor(list) && records[i].IsRunning()) {
+            hint = static_cast<int>(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace QV

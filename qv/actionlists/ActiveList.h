@@ -56,4 +56,9 @@ public:
     void LoadData(const std::string& text, SubScene* subScene = nullptr);
 };
 
+// Whether records hold a running record of list. The index where the list's record was last
+// found is tried first (a list asks after every action it ends, and registries can be long);
+// the scan stays the answer whenever that guess misses.
+bool HasRunningRecord(const std::vector<ActiveList>& records, const ActionList* list, int& hint);
+
 }  // namespace QV

@@ -1,14 +1,30 @@
 #include "qv/characters/CharactersTypes.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "qv/characters/Player.h"
+#include "engine/physics2d/PolygonCollider2D.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/actionlists/Cutscene.h"
 #include "qv/characters/Char.h"
 #include "qv/characters/FollowSortingMap.h"
 #include "qv/characters/NPC.h"
 #include "qv/characters/NavMeshBase.h"
+#include "qv/characters/NavMeshSegment.h"
 #include "qv/characters/NavigationManager.h"
+#include "qv/characters/NavigationMesh.h"
+#include "qv/characters/Paths.h"
+#include "qv/characters/Player.h"
 #include "qv/characters/PlayerSpawner.h"
 #include "qv/characters/SortingMap.h"
+#include "qv/characters/StaticObstacle.h"
+#include "qv/characters/animation/AnimEngine_Legacy.h"
+#include "qv/characters/animation/AnimEngine_SpritesNative.h"
+#include "qv/characters/animation/AnimEngine_SpritesNativeComplex.h"
+#include "qv/characters/animation/AnimEngine_StateMachine.h"
+#include "qv/characters/navigation/AStar.h"
+#include "qv/characters/navigation/NavigationEngine_AStar2D.h"
+#include "qv/characters/navigation/NavigationEngine_PolygonCollider.h"
 
 namespace QV {
 
@@ -21,9 +37,23 @@ void RegisterCharactersTypes() {
     engine::TypeRegistry::Register<PlayerSpawner>("PlayerSpawner");
     engine::TypeRegistry::Register<NavigationManager>("NavigationManager");
     engine::TypeRegistry::Register<NavMeshBase>("NavMeshBase");
+    engine::TypeRegistry::Register<NavigationMesh>("NavigationMesh");
+    engine::TypeRegistry::Register<NavMeshSegment>("NavMeshSegment");
+    engine::TypeRegistry::Register<StaticObstacle>("StaticObstacle");
+    engine::TypeRegistry::Register<Paths>("Paths");
+    engine::TypeRegistry::Register<AStar>("AStar");
     engine::TypeRegistry::Register<SortingMap>("SortingMap");
     engine::TypeRegistry::Register<FollowSortingMap>("FollowSortingMap");
     engine::TypeRegistry::Register<Player>("Player");
+    // The closed lists of engines that scene data and characters name.
+    engine::TypeRegistry::Register<NavigationEngine_PolygonCollider>(
+        "NavigationEngine_PolygonCollider");
+    engine::TypeRegistry::Register<NavigationEngine_AStar2D>("NavigationEngine_AStar2D");
+    engine::TypeRegistry::Register<AnimEngine_Legacy>("AnimEngine_Legacy");
+    engine::TypeRegistry::Register<AnimEngine_SpritesNative>("AnimEngine_SpritesNative");
+    engine::TypeRegistry::Register<AnimEngine_StateMachine>("AnimEngine_StateMachine");
+    engine::TypeRegistry::Register<AnimEngine_SpritesNativeComplex>(
+        "AnimEngine_SpritesNativeComplex");
 }
 
 }  // namespace QV

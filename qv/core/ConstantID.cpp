@@ -46,7 +46,8 @@ void ConstantID::SetManualID(int _id) {
 
 void ConstantID::RegisterWithStateHandler() {
     if (StateHandler* handler = ExistingStateHandler()) handler->Register(this);
-    // Assigning drops any earlier subscription, so the handler is subscribed once.
+    // Called from both OnEnable and Start: one subscription is enough.
+    if (initialiseSceneConnection_.Connected()) return;
     initialiseSceneConnection_ =
         EventManager::OnInitialiseScene.Subscribe([this] { OnInitialiseScene(); });
 }

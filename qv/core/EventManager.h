@@ -159,8 +159,9 @@ using Delegate_OnCharacterTimeline = void(Char* character, engine::PlayableDirec
 using Delegate_OnCharacterEndPath = void(Char* character, Paths* path);
 using Delegate_OnCharacterSetPath = void(Char* character, Paths* path);
 using Delegate_OnCharacterReachNode = void(Char* character, Paths* path, int node);
+// Handlers may change the destination.
 using Delegate_OnCharacterRecalculatePathfind = void(Char* character,
-                                                     engine::Vector3 targetPosition);
+                                                     engine::Vector3& targetPosition);
 using Delegate_SetHeadTurnTarget = void(Char* character, engine::Transform* headTurnTarget,
                                         engine::Vector3 targetOffset, bool isInstant);
 using Delegate_ClearHeadTurnTarget = void(Char* character, bool isInstant);

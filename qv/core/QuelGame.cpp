@@ -198,13 +198,22 @@ private:
     LocalVariables* localVariables_;
 };
 
+// Every occurrence of `from`, left to right, into a new text: one pass however many there are.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     if (from.empty()) return;
     size_t at = text.find(from);
+    if (at == std::string::npos) return;
+    std::string out;
+    out.reserve(text.size());
+    size_t done = 0;
     while (at != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at = text.find(from, at + to.size());
+        out.append(text, done, at - done);
+        out.append(to);
+        done = at + from.size();
+        at = text.find(from, done);
     }
+    out.append(text, done, std::string::npos);
+    text = std::move(out);
 }
 
 void CollectNames(const engine::GameObject& g, std::unordered_set<std::string>& names) {
@@ -377,14 +386,27 @@ int QuelGame::FormulaResultToInt(double result) {
 
 // ---- Save text ----
 
+// Stored files rely on this escaping exactly as it is, so it stays as it is although it leaves
+// "*" alone: a text that already holds an escape, or that makes one across a separator
+// (":PIPE:" is saved as "*COLON*PIPE*COLON*", which loads as "*COLON|COLON*"), does not come
+// back the same.
 std::string QuelGame::PrepareStringForSaving(const std::string& text) {
-    if (text.empty()) return {};
-    std::string out = text;
-    ReplaceAll(out, "|", "*PIPE*");
-    ReplaceAll(out, ":", "*COLON*");
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '|') {
+            out += "*PIPE*";
+        } else if (c == ':') {
+            out += "*COLON*";
+        } else {
+            out += c;
+        }
+    }
     return out;
 }
 
+// Pipes first, over the whole text, then colons: an escape that overlaps another loads as the
+// two passes make it.
 std::string QuelGame::PrepareStringForLoading(const std::string& text) {
     if (text.empty()) return {};
     std::string out = text;

@@ -5,6 +5,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
+#include "engine/physics3d/Collider.h"
 #include "engine/routines/Waits.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -462,7 +463,9 @@ bool StateHandler::PlayGlobalOnStart() {
 }
 
 void StateHandler::IgnoreNavMeshCollisions() {
-    navMeshBases.ForEach([](NavMeshBase* mesh) { mesh->IgnoreNavMeshCollisions(); });
+    // Gathered once for every mesh.
+    const std::vector<engine::Collider*> allColliders = engine::FindAll<engine::Collider>();
+    navMeshBases.ForEach([&allColliders](NavMeshBase* mesh) { mesh->IgnoreNavMeshCollisions(&allColliders); });
 }
 
 void StateHandler::UpdateAllMaxVolumes() {

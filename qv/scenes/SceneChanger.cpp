@@ -554,7 +554,10 @@ void SceneChanger::PrepareSceneForExit(bool isInstant, bool saveRoomData, bool d
     if (isInstant) {
         // CALL SITE (cameras): unless doOverlay, MainCamera::FadeOut(0, Cancel) at once.
         (void)doOverlay;
-        // CALL SITE (characters): the active player's EndPath() and Halt().
+        if (Player* player = KickStarter::player()) {
+            player->EndPath();
+            player->Halt();
+        }
     }
     if (Dialog* dialog = KickStarter::dialog()) {
         dialog->KillDialog(true, true, SpeechMenuLimit::All, SpeechMenuType::All, "");

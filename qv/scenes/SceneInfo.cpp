@@ -39,20 +39,27 @@ bool SceneInfo::Open(bool forceReload, engine::LoadSceneMode mode) {
     const bool reloadAlways = settings && settings->reloadSceneWhenLoading;
     if (!reloadAlways && !forceReload && IsCurrentActive()) return false;
     engine::SceneManager* scenes = Scenes();
-    const bool opened = scenes && (ByName() ? scenes->LoadScene(filename, mode)
-                                            : scenes->LoadScene(buildIndex, mode));
+    const bool opened = scenes && (OpensByName() ? scenes->LoadScene(filename, mode)
+                                                 : scenes->LoadScene(buildIndex, mode));
     if (!opened) {
-        engine::Log::Warning("Error when opening scene " + std::to_string(buildIndex) +
+        engine::Log::Warning("Error when opening scene " +
+                             (OpensByName() ? "'" + filename + "'" : std::to_string(buildIndex)) +
                              ": the scene is not in the build list");
     }
     return opened;
 }
 
+// A scene known only by its name (not in the build list, so with no index) is asked for by
+// that name, which the refusal then names.
+bool SceneInfo::OpensByName() const {
+    return ByName() || (buildIndex < 0 && !filename.empty());
+}
+
 std::shared_ptr<engine::AsyncOperation> SceneInfo::OpenAsync(engine::LoadSceneMode mode) {
     engine::SceneManager* scenes = Scenes();
     if (!scenes) return nullptr;
-    return ByName() ? scenes->LoadSceneAsync(filename, mode)
-                    : scenes->LoadSceneAsync(buildIndex, mode);
+    return OpensByName() ? scenes->LoadSceneAsync(filename, mode)
+                         : scenes->LoadSceneAsync(buildIndex, mode);
 }
 
 void SceneInfo::Add() {

@@ -34,6 +34,9 @@ public:
 
     int buildIndex = -1;
     std::string filename;
+
+private:
+    bool OpensByName() const;
 };
 
 }  // namespace QV

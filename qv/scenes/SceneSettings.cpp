@@ -6,6 +6,8 @@
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
 #include "qv/characters/FollowSortingMap.h"
+#include "qv/characters/NavigationManager.h"
+#include "qv/characters/NavigationMesh.h"
 #include "qv/characters/SortingMap.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
@@ -18,8 +20,7 @@
 namespace QV {
 
 void SceneSettings::OnInitGameEngine() {
-    // CALL SITE (navigation): NavigationManager::OnInitGameEngine(navMesh) hands the scene's
-    // navigation mesh over; the navigation manager and meshes are not built yet.
+    if (NavigationManager* manager = KickStarter::navigationManager()) manager->OnAwake(navMesh.get());
 }
 
 void SceneSettings::OnStart() {

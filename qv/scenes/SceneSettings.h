@@ -23,6 +23,7 @@ namespace QV {
 class ActionListAsset;
 class Cutscene;
 class ManagerPackage;
+class NavigationMesh;
 class PlayerStart;
 class Sound;
 class SortingMap;
@@ -37,11 +38,11 @@ public:
     engine::Ref<ActionListAsset> actionListAssetOnStart;
     engine::Ref<ActionListAsset> actionListAssetOnLoad;
     engine::Ref<ActionListAsset> actionListAssetOnVarChange;
-    // Not read from scene files yet: the PlayerStart, NavigationMesh and TintMap components
-    // do not exist yet.
+    // Not read from scene files yet: the PlayerStart and TintMap components do not exist yet.
     PlayerStart* defaultPlayerStart = nullptr;
     QV_NavigationMethod navigationMethod = QV_NavigationMethod::AgentNavigation;
     std::string customNavigationClass;
+    engine::Ref<NavigationMesh> navMesh;
     engine::Ref<SortingMap> sortingMap;
     engine::Ref<Sound> defaultSound;
     TintMap* tintMap = nullptr;
@@ -92,6 +93,7 @@ public:
         QV_FIELD(actionListAssetOnVarChange);
         QV_FIELD(navigationMethod);
         QV_FIELD(customNavigationClass);
+        QV_FIELD(navMesh);
         QV_FIELD(sortingMap);
         QV_FIELD(defaultSound);
         QV_FIELD(attributes);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -83,10 +85,37 @@ TEST(Runner, PlaysTheGivenOrTheGamesInputScriptAndStopsAtABadOne) {
     }
 }
 
+// Frame images of the demo as PNG files, every fifth frame; and the window, opened on SDL's
+// dummy video driver so that it needs no display, plays a few frames and closes.
+TEST(Runner, WritesFrameImagesAndPlaysInAWindow) {
+    qvtest::TempFolder out;
+    const std::string demo = std::string(QV_SOURCE_DIR) + "/samples/demo";
+    const auto shots = RunCaptured({demo, "--frames", "20", "--data", (out.path() / "data").string(), "--shots",
+                                    (out.path() / "shots").string(), "--shot-every", "5"});
+    ASSERT_EQ(shots.code, 0) << shots.err;
+    for (const char* name : {"frame_000005.png", "frame_000010.png", "frame_000020.png"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(out.path() / "shots" / name)) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(out.path() / "shots" / "frame_000006.png"));
+
+    const char* previous = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = previous ? previous : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const auto window = RunCaptured({demo, "--window", "--frames", "5", "--data", (out.path() / "data").string()});
+    if (previous) {
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    EXPECT_EQ(window.code, 0) << window.err;
+}
+
 TEST(RunnerOptions, RejectsBadValues) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames", "0"}, {"--frames", "x"}, {"--dt", "-1"}, {"--dt", "nan"},
-        {"--seed"},        {"--bogus"},       {"a", "b"},  {"--input"}};
+        {"--dt", "1e-30"}, {"--dt", "inf"},   {"--dt", "1e-60"}, {"--dt", "0"},
+        {"--seed"},        {"--bogus"},       {"a", "b"},         {"--input"},
+        {"--shot-every", "0"}, {"--shots"}};
     for (const auto& args : bad) {
         RunnerOptions options;
         EXPECT_FALSE(options.Parse(args).empty()) << args[0];
@@ -97,6 +126,9 @@ TEST(RunnerOptions, RejectsBadValues) {
     EXPECT_EQ(options.frames, 5);
     EXPECT_FLOAT_EQ(options.dt, 0.5f);
     EXPECT_EQ(options.seed, -2);
+    // A tiny frame time is fine when the frame count is given.
+    EXPECT_EQ(options.Parse({"--dt", "1e-30", "--frames", "3"}), "");
+    EXPECT_EQ(options.FrameCount(), 3);
 }
 
 }  // namespace

@@ -44,6 +44,25 @@ TEST_F(EventFixture, HandlersRunInSubscriptionOrderAndDisconnectRemovesOne) {
     EXPECT_EQ(calls.size(), 5u);
 }
 
+// Disconnections in any order, enough to compact the list, keep the order of the rest, keep
+// their connections valid, and let go of what a disconnected handler captured.
+TEST_F(EventFixture, ManyDisconnectionsKeepTheOrderOfTheRest) {
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) Add(name);
+    auto captured = std::make_shared<int>(0);
+    EventConnection extra = event.Subscribe([captured](int) {});
+    extra.Disconnect();
+    EXPECT_EQ(captured.use_count(), 1);
+    for (int i : {1, 3, 4, 0}) connections[static_cast<size_t>(i)].Disconnect();
+    event.Raise(1);
+    Add("g");
+    event.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c1", "f1", "c2", "f2", "g2"}));
+    EXPECT_TRUE(connections[2].Connected());
+    EXPECT_FALSE(connections[3].Connected());
+    connections[5].Disconnect();
+    EXPECT_EQ(event.HandlerCount(), 2);
+}
+
 TEST_F(EventFixture, DisconnectingSelfOrOthersDuringRaiseTakesEffectNextRaise) {
     connections.reserve(8);  // handlers refer to connections by index
     Add("a", [this](int) { connections[0].Disconnect(); });  // itself

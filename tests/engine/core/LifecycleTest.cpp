@@ -25,6 +25,36 @@ protected:
     qvtest::TestGame game;
 };
 
+// Classes and the passes the host calls them in: only the callbacks a class (or a base
+// between it and Behaviour) overrides; a callback it cannot name stays called.
+struct NoPasses : Behaviour {};
+struct LateOnly : Behaviour {
+    int late = 0;
+    void LateUpdate() override { ++late; }
+};
+struct LateAndUpdate : LateOnly {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+class HiddenGUI : public Behaviour {
+    void OnGUI() override {}
+};
+static_assert(FramePassesOf<NoPasses>() == 0);
+static_assert(FramePassesOf<LateOnly>() == kLateUpdatePass);
+static_assert(FramePassesOf<LateAndUpdate>() == (kLateUpdatePass | kUpdatePass));
+static_assert(FramePassesOf<HiddenGUI>() == kGUIPass);
+
+TEST_F(Lifecycle, BehavioursAreCalledInThePassesTheyOverride) {
+    auto* derived = game.host().CreateGameObject("D")->AddComponent<LateAndUpdate>();
+    auto* gone = game.host().CreateGameObject("G")->AddComponent<LateOnly>();
+    EXPECT_EQ(derived->framePasses(), kLateUpdatePass | kUpdatePass);
+    game.Step();
+    game.host().DestroyImmediate(gone->gameObject());
+    game.Step();
+    EXPECT_EQ(derived->updates, 2);
+    EXPECT_EQ(derived->late, 2);
+}
+
 // Two objects, the first with two scripts and a child: callbacks go object by object in file
 // order, component by component, and every Start precedes the first Update.
 TEST_F(Lifecycle, SceneLoadRunsAwakeEnableObjectByObjectThenStartBeforeUpdate) {

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/gui/GUIEvent.h"
+#include "engine/gui/GUILayout.h"
+#include "engine/gui/GUISkin.h"
 
 namespace {
 
@@ -47,7 +51,7 @@ TEST_F(GUIRecording, RecordsDrawsInCallOrderOnRepaintOnly) {
 
 TEST_F(GUIRecording, MeasuresVisibleTextWithPaddingAndWrapping) {
     // A fixed-width font of 10 pixels per character and 20 per line.
-    engine::GUIStyle::SetTextMeasurer([](std::string_view text, int, engine::FontStyle) {
+    engine::GUIStyle::SetTextMeasurer([](std::string_view text, const engine::Font*, int, engine::FontStyle) {
         return engine::Vector2(10.0f * static_cast<float>(text.size()), 20.0f);
     });
     engine::GUIStyle style;
@@ -62,3 +66,86 @@ TEST_F(GUIRecording, MeasuresVisibleTextWithPaddingAndWrapping) {
 }
 
 }  // namespace
+
+namespace engine {
+namespace {
+
+// Events as the host delivers them: each made current, then the repaint.
+class GUIControls : public testing::Test {
+protected:
+    void TearDown() override {
+        GUIEvent::current(nullptr);
+        GUI::BeginFrame();
+    }
+    void Deliver(GUIEventType type, Vector2 at, const std::function<void()>& pass) {
+        GUIEvent e;
+        e.type = type;
+        e.mousePosition = at;
+        GUIEvent::current(&e);
+        pass();
+        GUIEvent::current(nullptr);
+    }
+    void Repaint(const std::function<void()>& pass) {
+        GUI::BeginFrame();
+        GUIEvent e;
+        GUIEvent::current(&e);
+        pass();
+        GUIEvent::current(nullptr);
+    }
+};
+
+TEST_F(GUIControls, AButtonClicksWhenReleasedOverItAfterAPressOnIt) {
+    int clicks = 0;
+    auto pass = [&] {
+        GUI::BeginGroup({100, 100, 200, 100});  // the button sits at (110, 110) on screen
+        if (GUI::Button({10, 10, 80, 30}, "Go")) ++clicks;
+        GUI::EndGroup();
+    };
+    Deliver(GUIEventType::MouseDown, {120, 120}, pass);
+    Deliver(GUIEventType::MouseUp, {125, 125}, pass);
+    EXPECT_EQ(clicks, 1);
+    Deliver(GUIEventType::MouseDown, {120, 120}, pass);
+    Deliver(GUIEventType::MouseUp, {10, 10}, pass);  // released elsewhere
+    Deliver(GUIEventType::MouseDown, {10, 10}, pass);  // pressed elsewhere
+    Deliver(GUIEventType::MouseUp, {120, 120}, pass);
+    EXPECT_EQ(clicks, 1);
+    Repaint(pass);
+    ASSERT_EQ(GUI::commands().size(), 1u);
+    EXPECT_EQ(GUI::commands()[0].rect, Rect(110, 110, 80, 30));
+    EXPECT_TRUE(GUI::commands()[0].clipped);
+    EXPECT_EQ(GUI::commands()[0].clip, Rect(100, 100, 200, 100));
+}
+
+TEST_F(GUIControls, AWindowIsDraggedByItsContentsAndALayoutWindowGrowsToThem) {
+    GUIStyle::SetTextMeasurer([](std::string_view text, const Font*, int, FontStyle) {
+        return Vector2(8.0f * static_cast<float>(text.size()), 20.0f);
+    });
+    Rect rect{10, 10, 260, 21};
+    bool pressed = false;
+    auto pass = [&] {
+        rect = GUILayout::Window(10, rect, [&](int) {
+            GUILayout::Label("Current game state: Normal");
+            GUILayout::Space(4);
+            if (GUILayout::Button("Current player: Ann")) pressed = true;
+            GUI::DragWindow();
+        }, "QV status");
+    };
+    Repaint(pass);
+    const GUIStyle& w = GUI::skin()->window;
+    const GUIStyle& l = GUI::skin()->label;
+    const GUIStyle& b = GUI::skin()->button;
+    EXPECT_FLOAT_EQ(rect.height, static_cast<float>(w.padding.vertical() + l.padding.vertical() + b.padding.vertical()) + 20 + 4 + 20);
+    ASSERT_EQ(GUI::commands().size(), 3u);
+    EXPECT_EQ(GUI::commands()[0].type, GUICommandType::Window);
+    EXPECT_EQ(GUI::commands()[0].rect, rect);
+
+    Deliver(GUIEventType::MouseDown, {15, 12}, pass);  // on the title: not a button
+    Deliver(GUIEventType::MouseDrag, {55, 42}, pass);
+    Deliver(GUIEventType::MouseUp, {55, 42}, pass);
+    EXPECT_EQ(rect.position(), Vector2(50, 40));
+    EXPECT_FALSE(pressed);
+    GUIStyle::SetTextMeasurer(nullptr);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -54,6 +56,7 @@ struct RayCase {
     const char* expected;  // "" for no hit
     float hitDistance;
     Vector2 normal;
+    friend void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RayTable : public Rays, public testing::WithParamInterface<RayCase> {};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -35,6 +37,30 @@ TEST_F(StorageTest, WriteReplacesContentAndReadsBack) {
     EXPECT_TRUE(Storage::Delete(file));
     EXPECT_FALSE(Storage::Exists(file));
     EXPECT_TRUE(Storage::Delete(file));  // already gone
+}
+
+// Temporary files of writers that died are removed when the folder is opened; files of live
+// writers and files that only look alike stay.
+TEST_F(StorageTest, OpeningTheFolderRemovesStaleTemporaryFiles) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);  // its id now names no process
+    const std::string dead = std::to_string(child);
+    const std::string live = std::to_string(::getpid());
+    const std::vector<std::string> stale = {".save_1.save.tmp-" + dead + "-3",
+                                            ".QV_Preferences.json.tmp-" + dead + "-12"};
+    const std::vector<std::string> kept = {".save_2.save.tmp-" + live + "-1",
+                                           "save.tmp-" + dead + "-3", ".a.tmp-" + dead + "-",
+                                           ".a.tmp-x-3", "save_1.save", "elsewhere"};
+    for (const auto& name : stale) std::ofstream(dir / name) << "partial";
+    for (const auto& name : kept) std::ofstream(dir / name) << "keep";
+    Storage::SetPersistentDataPath((dir / "elsewhere").string());
+    Storage::persistentDataPath();
+    Storage::SetPersistentDataPath(dir.string());
+    EXPECT_EQ(Storage::persistentDataPath(), dir.string());
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
 }
 
 TEST_F(StorageTest, FailedWriteKeepsTheOldFile) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -412,6 +414,17 @@ Routine ThrowingPredicate(int& destroyed) {
 
 enum class Failure { AtStart, AfterWait, InChild, InPredicate };
 
+const char* FailureName(Failure f) {
+    switch (f) {
+        case Failure::AtStart: return "AtStart";
+        case Failure::AfterWait: return "AfterWait";
+        case Failure::InChild: return "InChild";
+        case Failure::InPredicate: return "InPredicate";
+    }
+    return "?";
+}
+void PrintTo(Failure f, std::ostream* os) { *os << FailureName(f); }
+
 class RoutineExceptions : public Routines, public testing::WithParamInterface<Failure> {};
 
 TEST_P(RoutineExceptions, AreLoggedAndEndOnlyThatRoutine) {
@@ -450,7 +463,10 @@ TEST_P(RoutineExceptions, AreLoggedAndEndOnlyThatRoutine) {
 
 INSTANTIATE_TEST_SUITE_P(Where, RoutineExceptions,
                          testing::Values(Failure::AtStart, Failure::AfterWait, Failure::InChild,
-                                         Failure::InPredicate));
+                                         Failure::InPredicate),
+                         [](const testing::TestParamInfo<Failure>& info) {
+                             return std::string(FailureName(info.param));
+                         });
 
 TEST_F(Routines, ParentCanCatchWhatItsChildThrows) {
     scheduler.Start(CatchesThrower(destroyed, trace));

@@ -127,6 +127,45 @@ TEST_F(Registry, AssetRunsAreNamedPerInstanceAndWorkOnCopies) {
     EXPECT_FALSE(assets()->IsListRunning(first));
 }
 
+// The player skips an asset run while a later action waits: the skip replays the output the
+// check took in the run, for the asset's own actions and for run-time copies alike.
+TEST_F(Registry, SkippingAnAssetRunReplaysTheBranchItTook) {
+    for (bool copies : {false, true}) {
+        SCOPED_TRACE(copies ? "copies" : "shared");
+        const std::string name = copies ? "BranchCopies" : "BranchShared";
+        auto made = std::make_unique<ActionListAsset>();
+        made->name = name;
+        made->canRunMultipleInstances = copies;
+        auto choice = std::make_unique<ScriptedAction>();
+        choice->sockets = 2;
+        choice->outputs = {1};
+        choice->SetOutputs({ActionEnd(false), ActionEnd(2)});
+        made->actions.push_back(std::move(choice));
+        for (int id : {1, 2}) {
+            auto action = std::make_unique<ScriptedAction>();
+            action->id = id;
+            action->script = {-1, -1, -1, 0};
+            action->SetOutput(ActionEnd(true));
+            made->actions.push_back(std::move(action));
+        }
+        auto* asset = static_cast<ActionListAsset*>(
+            game.host().resources().Add(name, std::move(made)));
+        auto* check = static_cast<ScriptedAction*>(asset->actions[0].get());
+
+        ActionListAsset::RunAsset(asset, nullptr, 0, false, true);
+        Step();
+        ASSERT_TRUE(assets()->IsListRunning(asset));
+        check->outputs = {0, 0};  // a fresh pick would now take the other branch
+        Calls().clear();
+        lists()->EndCutscene();
+        Step(2);
+        std::vector<int> skipped;
+        for (const Call& c : Calls()) skipped.push_back(c.action);
+        EXPECT_EQ(skipped, (std::vector<int>{0, 2}));
+        EXPECT_FALSE(assets()->IsListRunning(asset));
+    }
+}
+
 // A run that survives scene changes holds its action while the scene changes; other runs end.
 TEST_F(Registry, SceneChangesHoldSurvivingRunsAndEndTheOthers) {
     ActionListAsset* surviving = MakeAsset("Surviving", {-1, -1, -1, -1, -1, 0}, false);

@@ -2,10 +2,12 @@
 // slot of the frame, for the waits an action can ask for.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResourceStore.h"
 #include "qv/actionlists/ActionListManager.h"
 #include "qv/core/KickStarter.h"
 #include "tests/qv/actionlists/ActionListFixture.h"
@@ -219,6 +221,46 @@ TEST_F(Timing, InstantLoopsYieldOrEnd) {
         "7 Looping ActionList 'Loop' detected while skipping - ending prematurely to avoid a StackOverflow exception."));
     Step();
     EXPECT_FALSE(KickStarter::actionListManager()->IsListRunning(list));
+}
+
+// A list whose instant action starts it again nests starts on the stack: past the bound, the
+// next start waits for the next frame with one warning; a short chain of starts is untouched.
+TEST_F(Timing, NestedStartsPastTheBoundWaitForTheNextFrame) {
+    Cutscene* third = MakeList("Third");
+    Add(third, {0});
+    Cutscene* second = MakeList("Second");
+    Add(second, {0})->SetOutput(ActionEnd(third));
+    Cutscene* first = MakeList("First");
+    Add(first, {0})->SetOutput(ActionEnd(second));
+    first->Interact();
+    EXPECT_EQ(Calls().size(), 3u);
+
+    ActionListAsset* asset = static_cast<ActionListAsset*>(
+        game.host().resources().Add("Echo", std::make_unique<ActionListAsset>()));
+    asset->name = "Echo";
+    auto action = std::make_unique<ScriptedAction>();
+    action->SetOutput(ActionEnd(asset));
+    asset->actions.push_back(std::move(action));
+    Calls().clear();
+    const int warnings = game.log().Count(LogType::Warning);
+    ActionListAsset::RunAsset(asset, nullptr, 0, false, true);
+    const int f0 = engine::Time::frameCount();
+    EXPECT_EQ(Calls().size(), 32u);
+    EXPECT_EQ(game.log().Count(LogType::Warning), warnings + 1);
+    EXPECT_TRUE(game.log().Contains(
+        LogType::Warning,
+        "32 nested starts of ActionList 'Echo 1' detected - starting it next frame to avoid a "
+        "StackOverflow exception."));
+    Step();
+    ASSERT_EQ(Calls().size(), 64u);
+    EXPECT_EQ(Calls()[32].frame, f0 + 1);
+    EXPECT_EQ(game.log().Count(LogType::Warning), warnings + 2);
+
+    // Skipping nests the same way.
+    Calls().clear();
+    ActionListAsset::RunAsset(asset, nullptr, 0, true, false);
+    EXPECT_EQ(Calls().size(), 32u);
+    EXPECT_EQ(game.log().Count(LogType::Warning), warnings + 3);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -156,6 +158,7 @@ TEST_F(Hub, PairedDispatchersPickTheirEvent) {
 // the change, and the events it must raise, in order.
 struct InventoryCase {
     const char* name;
+    friend void PrintTo(const InventoryCase& c, std::ostream* os) { *os << c.name; }
     enum Collection { Player, OfContainer, FromStack, Unknown } collection;
     InventoryEventType type;
     int amountOverride;

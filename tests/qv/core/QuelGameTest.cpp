@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUIStyle.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
@@ -211,6 +212,10 @@ TEST(QuelGameSaveText, EscapesAndRestoresSeparators) {
         EXPECT_EQ(QuelGame::PrepareStringForSaving(c.text), c.saved);
         EXPECT_EQ(QuelGame::PrepareStringForLoading(c.saved), c.text);
     }
+    // Stored files rely on the escaping leaving "*" alone, so these do not come back the same.
+    EXPECT_EQ(QuelGame::PrepareStringForSaving(":PIPE:"), "*COLON*PIPE*COLON*");
+    EXPECT_EQ(QuelGame::PrepareStringForLoading("*COLON*PIPE*COLON*"), "*COLON|COLON*");
+    EXPECT_EQ(QuelGame::PrepareStringForLoading("*PIPE*COLON*"), "|COLON*");
 }
 
 TEST(QuelGameNames, UniqueNameCountsPastTakenNames) {
@@ -425,7 +430,7 @@ TEST_F(QuelGameGUI, DrawsOutlineAndShadowBehindTheText) {
 }
 
 TEST_F(QuelGameGUI, DrawsTheBackgroundOnceAndLeavesTheCallersStyle) {
-    engine::Object texture;
+    engine::Texture2D texture;
     engine::GUIStyle style;
     style.normal.background = &texture;
     QuelGame::DrawTextShadow({0, 0, 50, 10}, "hi", style, engine::Color::black(),

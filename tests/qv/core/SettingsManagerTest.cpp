@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -45,8 +47,10 @@ private:
 // --- Save prefix -------------------------------------------------------------------------
 
 struct PrefixCase {
+    const char* name;
     const char* dataPath;
     const char* expected;
+    friend void PrintTo(const PrefixCase& c, std::ostream* os) { *os << '"' << c.dataPath << '"'; }
 };
 
 class SavePrefixFromDataPath : public testing::TestWithParam<PrefixCase> {};
@@ -57,14 +61,16 @@ TEST_P(SavePrefixFromDataPath, IsTheFolderHoldingTheDataFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, SavePrefixFromDataPath,
-    testing::Values(PrefixCase{"/home/dev/Game/Resources", "Game"},
-                    PrefixCase{"C:/Projects/Game/Assets", "Game"},
-                    PrefixCase{"Game/Resources", "Game"},
+    testing::Values(PrefixCase{"Absolute", "/home/dev/Game/Resources", "Game"},
+                    PrefixCase{"DriveLetter", "C:/Projects/Game/Assets", "Game"},
+                    PrefixCase{"Relative", "Game/Resources", "Game"},
                     // Too few pieces, or an empty one where the folder name should be.
-                    PrefixCase{"Resources", SettingsManager::kFallbackSavePrefix},
-                    PrefixCase{"", SettingsManager::kFallbackSavePrefix},
-                    PrefixCase{"/Resources", SettingsManager::kFallbackSavePrefix},
-                    PrefixCase{"/home//Resources", SettingsManager::kFallbackSavePrefix}));
+                    PrefixCase{"OnePiece", "Resources", SettingsManager::kFallbackSavePrefix},
+                    PrefixCase{"Empty", "", SettingsManager::kFallbackSavePrefix},
+                    PrefixCase{"RootOnly", "/Resources", SettingsManager::kFallbackSavePrefix},
+                    PrefixCase{"EmptyFolderName", "/home//Resources",
+                               SettingsManager::kFallbackSavePrefix}),
+    [](const testing::TestParamInfo<PrefixCase>& info) { return std::string(info.param.name); });
 
 TEST(SettingsSavePrefix, KeepsAnAuthoredPrefix) {
     SettingsManager settings;
@@ -85,6 +91,7 @@ TEST(SettingsSavePrefix, EmptyPrefixIsTakenFromTheGameFolderAndStored) {
 
 struct QueryCase {
     const char* name;
+    friend void PrintTo(const QueryCase& c, std::ostream* os) { *os << c.name; }
     std::function<void(SettingsManager&)> setUp;
     std::function<bool(SettingsManager&)> holds;
 };

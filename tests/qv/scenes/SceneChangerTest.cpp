@@ -195,6 +195,11 @@ TEST_F(SceneSwitching, LookupsTakeTheBuildList) {
                                     "Cannot get the loading progress because asynchronous"));
     EXPECT_TRUE(changer->GetSceneInfo(0)->IsCurrentActive());
     EXPECT_EQ(changer->GetStartPosition({1, 2, 3}), engine::Vector3(1, 2, 3));
+    // A scene asked for by a name outside the build list is named when it cannot be opened.
+    changer->ChangeScene("Nowhere", false);
+    game.Step(3);
+    EXPECT_TRUE(game.log().Contains(
+        LogType::Error, "Scene 'Nowhere' couldn't be loaded because it is not in the build list"));
 }
 
 TEST_F(SceneSwitching, ScheduledObjectsGoAtTheEndOfTheFrame) {

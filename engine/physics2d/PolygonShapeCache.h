@@ -1,0 +1,68 @@
+#pragma once
+// The world-space outlines of a polygon collider, kept until its transform or its paths
+// change, with an index of the edges by horizontal band so that point and disc tests touch
+// only the edges near the query. Rebuilding reuses its storage, so a collider that stays put
+// is queried without allocating.
+
+#include <array>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/MathTypes.h"
+#include "engine/physics2d/LoopGeometry.h"
+
+namespace engine {
+
+class Transform;
+
+class PolygonShapeCache {
+public:
+    // Makes the cache match the transform's placement and the paths (cheap when they have not
+    // changed: the local poses up the parent chain are compared before any matrix is made).
+    void Update(const Transform& transform, Vector2 offset,
+                const std::vector<std::vector<Vector2>>& paths, unsigned version);
+    void Update(const glm::mat4& localToWorld, Vector2 offset,
+                const std::vector<std::vector<Vector2>>& paths, unsigned version);
+
+    LoopGeometry geometry() const { return {points_, ends_}; }
+    const Bounds& bounds() const { return bounds_; }
+    bool Inside(Vector2 point) const;
+    // Whether some outline passes within `radius` of the point.
+    bool OutlineWithin(Vector2 point, float radius) const;
+
+private:
+    struct Pose {
+        Vector3 position{0.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vector3 scale{1.0f};
+        bool operator==(const Pose&) const = default;
+    };
+    static constexpr int kMaxChain = 8;
+    // Whether the chain's local poses are the ones the cache was built for; records them.
+    bool SamePlacement(const Transform& transform);
+
+    int BandOf(float y) const;
+    void BuildBands();
+
+    bool valid_ = false;
+    glm::mat4 matrix_{1.0f};
+    Vector2 offset_{0.0f};
+    unsigned version_ = 0;
+    std::array<Pose, kMaxChain> chain_{};
+    int chainLength_ = -1;  // -1: not known (deeper than kMaxChain, or never recorded)
+
+    std::vector<Vector2> points_;
+    std::vector<int> ends_;
+    std::vector<int> next_;  // the end point of the edge that starts at each point, or -1
+    Bounds bounds_;
+    float minY_ = 0.0f;
+    float bandHeight_ = 1.0f;
+    int bandCount_ = 0;
+    std::vector<int> bandStart_;  // bandCount_ + 1 entries into bandEdges_
+    std::vector<int> bandEdges_;  // edge start points
+    std::vector<int> bandFill_;   // scratch for the build
+};
+
+}  // namespace engine

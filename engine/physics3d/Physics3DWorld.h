@@ -1,0 +1,48 @@
+#pragma once
+// The host's 3D physics world (Bullet): made on first use, it simulates the rigid bodies in
+// every fixed step against the enabled colliders of the scenes, sweeps character controllers
+// and answers the overlap queries. Trigger colliders take part in queries only.
+
+#include <memory>
+
+#include "engine/core/HostModule.h"
+#include "engine/math/MathTypes.h"
+
+namespace engine {
+
+class CharacterController;
+class Collider;
+class Rigidbody;
+
+class Physics3DWorld : public HostModule {
+public:
+    Physics3DWorld();
+    ~Physics3DWorld() override;
+
+    // The world of the current host; made and added to it when asked and missing.
+    static Physics3DWorld* Get(bool create);
+
+    void AddBody(Rigidbody* body);
+    void RemoveBody(Rigidbody* body);
+    // Puts a body and its object at a pose at once.
+    void PlaceBody(Rigidbody* body, const Vector3& position, const Quaternion& rotation);
+
+    // How far the controller gets along `motion`, sliding along what it meets; `flags` gets
+    // the sides touched (CollisionFlags bits).
+    Vector3 SweepController(CharacterController& controller, const Vector3& motion, int& flags);
+    // Brings the controller's obstacle to where its object now is.
+    void PlaceController(CharacterController& controller);
+
+    // Whether any collider on the layers meets the capsule.
+    bool CheckCapsule(const Vector3& start, const Vector3& end, float radius, int layerMask,
+                      bool hitTriggers);
+    void IgnoreCollision(Collider* a, Collider* b, bool ignore);
+
+    void PhysicsStep(float deltaTime) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

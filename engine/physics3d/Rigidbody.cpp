@@ -1,0 +1,100 @@
+#include "engine/physics3d/Rigidbody.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/Transform.h"
+#include "engine/physics3d/Physics3DWorld.h"
+
+namespace engine {
+
+namespace {
+Vector3 Glm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btVector3 Bt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+}  // namespace
+
+void Rigidbody::OnEnable() {
+    if (Physics3DWorld* world = Physics3DWorld::Get(true)) world->AddBody(this);
+}
+
+void Rigidbody::OnDisable() {
+    if (Physics3DWorld* world = Physics3DWorld::Get(false)) world->RemoveBody(this);
+}
+
+Vector3 Rigidbody::velocity() const {
+    return body_ ? Glm(body_->getLinearVelocity()) : velocity_;
+}
+
+void Rigidbody::velocity(const Vector3& value) {
+    velocity_ = value;
+    if (body_) body_->setLinearVelocity(Bt(value));
+}
+
+Vector3 Rigidbody::angularVelocity() const {
+    return body_ ? Glm(body_->getAngularVelocity()) : angularVelocity_;
+}
+
+void Rigidbody::angularVelocity(const Vector3& radiansPerSecond) {
+    angularVelocity_ = radiansPerSecond;
+    if (body_) body_->setAngularVelocity(Bt(radiansPerSecond));
+}
+
+Vector3 Rigidbody::position() const {
+    return body_ ? Glm(body_->getWorldTransform().getOrigin()) : transform()->position();
+}
+
+void Rigidbody::position(const Vector3& value) {
+    if (Physics3DWorld* world = Physics3DWorld::Get(false); world && body_) {
+        world->PlaceBody(this, value, rotation());
+        return;
+    }
+    transform()->position(value);
+}
+
+Quaternion Rigidbody::rotation() const {
+    if (!body_) return transform()->rotation();
+    const btQuaternion q = body_->getWorldTransform().getRotation();
+    return Quaternion(q.w(), q.x(), q.y(), q.z());
+}
+
+void Rigidbody::rotation(const Quaternion& value) {
+    if (Physics3DWorld* world = Physics3DWorld::Get(false); world && body_) {
+        world->PlaceBody(this, position(), value);
+        return;
+    }
+    transform()->rotation(value);
+}
+
+void Rigidbody::MovePosition(const Vector3& target) {
+    hasMoveTarget_ = true;
+    moveTarget_ = target;
+}
+
+void Rigidbody::MoveRotation(const Quaternion& target) {
+    hasRotationTarget_ = true;
+    rotationTarget_ = target;
+}
+
+void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+    if (!body_ || isKinematic) return;
+    const float m = mass > 0.0f ? mass : 1.0f;
+    switch (mode) {
+        case ForceMode::Force:
+            body_->applyCentralForce(Bt(force));
+            break;
+        case ForceMode::Acceleration:
+            body_->applyCentralForce(Bt(force * m));
+            break;
+        case ForceMode::Impulse:
+            body_->applyCentralImpulse(Bt(force));
+            break;
+        case ForceMode::VelocityChange:
+            body_->applyCentralImpulse(Bt(force * m));
+            break;
+    }
+}
+
+}  // namespace engine

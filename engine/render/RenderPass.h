@@ -1,0 +1,28 @@
+#pragma once
+// A stage of drawing a frame. The renderer runs every pass for each camera (by depth, after
+// the camera cleared its viewport), then every pass's overlay over all cameras, then the
+// immediate-mode GUI. The scene's sprite and mesh renderers draw through a camera pass of
+// their own; screen-space canvases draw as an overlay.
+
+#include "engine/math/MathTypes.h"
+
+namespace engine {
+
+class Camera;
+class DrawList;
+
+class RenderPass {
+public:
+    virtual ~RenderPass() = default;
+
+    // What this pass shows through the camera (the list's clip is the camera's viewport).
+    virtual void DrawCamera(const Camera&, DrawList&) {}
+    // Drawn over every camera, before the GUI.
+    virtual void DrawOverlay(DrawList&) {}
+
+    // A world point through the camera into frame pixels (Y from the top); z is the distance
+    // in front of the camera.
+    static Vector3 ToFrame(const Camera& camera, const Vector3& world, int frameHeight);
+};
+
+}  // namespace engine

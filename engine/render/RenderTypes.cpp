@@ -1,0 +1,24 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+void RegisterRenderTypes() {
+    static const bool once = [] {
+        TypeRegistry::Register<MeshRenderer>("MeshRenderer");
+        TypeRegistry::Register<MeshFilter>("MeshFilter");
+        TypeRegistry::Register<Mesh>("Mesh");
+        TypeRegistry::Register<Sprite>("Sprite");
+        TypeRegistry::Register<SpriteRenderer>("SpriteRenderer");
+        return true;
+    }();
+    (void)once;
+}
+
+}  // namespace engine
