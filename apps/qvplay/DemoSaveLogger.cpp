@@ -13,8 +13,7 @@ void DemoSaveLogger::OnEnable() {
     using QV::EventManager;
     beforeSave_ = EventManager::OnBeforeSaving.Subscribe([](int id) { Note(fmt::format("saving slot {}", id)); });
     afterSave_ = EventManager::OnFinishSaving.Subscribe([](QV::SaveFile* file) {
-        Note(fmt::format("saved slot {} \"{}\"{}", file->saveID, file->label,
-                         file->screenshotFilename.empty() ? "" : " with a screenshot"));
+        Note(fmt::format("saved slot {} \"{}\"", file->saveID, file->label));
     });
     failSave_ = EventManager::OnFailSaving.Subscribe([](int id) { Note(fmt::format("could not save slot {}", id)); });
     beforeLoad_ = EventManager::OnBeforeLoading.Subscribe(

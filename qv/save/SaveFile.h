@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/ScreenCapture.h"
+#include "engine/render/ScreenPixels.h"
 #include "engine/time/DateTime.h"
 
 namespace QV {

@@ -1,4 +1,4 @@
-#include "engine/render/ScreenCapture.h"
+#include "engine/render/ScreenPixels.h"
 
 #include <algorithm>
 #include <cmath>

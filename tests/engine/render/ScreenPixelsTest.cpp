@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/ScreenCapture.h"
+#include "engine/render/ScreenPixels.h"
 
 namespace engine {
 namespace {
 
-TEST(ScreenCapture, WithoutAReaderTheBlockIsBlackAtTheAskedSize) {
+TEST(ScreenPixels, WithoutAReaderTheBlockIsBlackAtTheAskedSize) {
     const ScreenImage image = ReadScreenPixels(10, 20, 6, 4);
     EXPECT_EQ(image.width, 6);
     EXPECT_EQ(image.height, 4);
@@ -13,7 +13,7 @@ TEST(ScreenCapture, WithoutAReaderTheBlockIsBlackAtTheAskedSize) {
     for (auto b : image.rgb) EXPECT_EQ(b, 0);
 }
 
-TEST(ScreenCapture, AnInstalledReaderServesTheRead) {
+TEST(ScreenPixels, AnInstalledReaderServesTheRead) {
     int seenX = -1, seenW = -1;
     SetScreenPixelReader([&](int x, int, int w, int h) {
         seenX = x;
@@ -32,7 +32,7 @@ TEST(ScreenCapture, AnInstalledReaderServesTheRead) {
     EXPECT_EQ(ReadScreenPixels(0, 0, 1, 1).rgb[0], 0);
 }
 
-TEST(ScreenCapture, ScalingKeepsFlatColoursAndBlendsEdges) {
+TEST(ScreenPixels, ScalingKeepsFlatColoursAndBlendsEdges) {
     ScreenImage image;
     image.width = 4;
     image.height = 2;
