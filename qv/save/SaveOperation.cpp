@@ -32,8 +32,17 @@ SaveOperation::~SaveOperation() {
 }
 
 std::string SaveOperation::MergeData(const std::string& mainData, const std::string& levelData) {
-    return SaveText::ReplaceAll(mainData, "||", "*DOUBLEPIPE*") + "||" +
-           SaveText::ReplaceAll(levelData, "||", "*DOUBLEPIPE*");
+    std::string text;
+    text.reserve(mainData.size() + levelData.size() + 2);
+    for (const std::string* part : {&mainData, &levelData}) {
+        if (part == &levelData) text += "||";
+        if (part->find("||") == std::string::npos) {
+            text += *part;
+        } else {
+            text += SaveText::ReplaceAll(*part, "||", "*DOUBLEPIPE*");
+        }
+    }
+    return text;
 }
 
 void SaveOperation::CompleteMainData(SaveData& data) {

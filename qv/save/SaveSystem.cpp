@@ -648,18 +648,30 @@ int SaveSystem::GetDivider(std::string_view text) {
     return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
+namespace {
+
+// The part with every "*DOUBLEPIPE*" turned back into "||", copied only when there is one.
+std::string_view Unescaped(std::string_view part, std::string& storage) {
+    if (part.find("*DOUBLEPIPE*") == std::string_view::npos) return part;
+    storage = SaveText::ReplaceAll(part, "*DOUBLEPIPE*", "||");
+    return storage;
+}
+
+}  // namespace
+
 engine::DecodeResult<SaveData> SaveSystem::ExtractMainData(std::string_view text) {
     const int divider = GetDivider(text);
     if (text.empty() || divider < 0) return engine::DecodeResult<SaveData>::Failure("the save text has no \"||\" divider");
-    const std::string mainPart = SaveText::ReplaceAll(text.substr(0, divider), "*DOUBLEPIPE*", "||");
-    return Serializer::DeserializeObject<SaveData>(mainPart);
+    std::string storage;
+    return Serializer::DeserializeObject<SaveData>(Unescaped(text.substr(0, divider), storage));
 }
 
 engine::DecodeResult<std::vector<SingleLevelData>> SaveSystem::ExtractSceneData(std::string_view text) {
     using Result = engine::DecodeResult<std::vector<SingleLevelData>>;
     const int divider = GetDivider(text);
     if (divider < 0) return Result::Failure("the save text has no \"||\" divider");
-    const std::string levelPart = SaveText::ReplaceAll(text.substr(divider + 2), "*DOUBLEPIPE*", "||");
+    std::string storage;
+    const std::string_view levelPart = Unescaped(text.substr(divider + 2), storage);
     std::vector<SingleLevelData> levels;
     std::string error;
     if (!FileFormatHandler()->DeserializeAllRoomData(levelPart, levels, error)) return Result::Failure(error);
