@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "qv/characters/Paths.h"
 #include "qv/core/QVDebug.h"
 #include "qv/save/SaveSystem.h"
+#include "qv/save/SaveText.h"
 
 namespace QV {
 
@@ -62,6 +64,32 @@ int Serializer::GetConstantID(engine::Transform* transform) {
 
 ConstantID* Serializer::returnConstantID(int constantID) {
     return ConstantID::GetComponent(constantID);
+}
+
+std::string Serializer::CreatePathData(const Paths* path) {
+    std::string text;
+    if (!path) return text;
+    for (const engine::Vector3& node : path->nodes) {
+        if (!text.empty()) text += '|';
+        text += SaveText::FloatToString(node.x) + ":" + SaveText::FloatToString(node.y) + ":" +
+                SaveText::FloatToString(node.z);
+    }
+    return text;
+}
+
+Paths* Serializer::RestorePathData(Paths* path, const std::string& pathData) {
+    if (!path || pathData.empty()) return path;
+    path->affectY = true;
+    path->pathType = QV_PathType::ForwardOnly;
+    path->nodePause = 0.0f;
+    path->nodes.clear();
+    for (std::string_view entry : SaveText::Split(pathData, '|')) {
+        const auto parts = SaveText::Split(entry, ':');
+        // Entries short of three parts take 0 for what they lack.
+        auto at = [&parts](std::size_t i) { return i < parts.size() ? SaveText::ParseFloatOrZero(parts[i]) : 0.0f; };
+        path->nodes.emplace_back(at(0), at(1), at(2));
+    }
+    return path;
 }
 
 }  // namespace QV

@@ -19,6 +19,8 @@ class Transform;
 
 namespace QV {
 
+class Paths;
+
 class Serializer {
 public:
     Serializer() = delete;
@@ -56,6 +58,12 @@ public:
     // On the object or its children first, then by the lookup.
     template <class T>
     static T* GetGameObjectComponent(int constantID, engine::GameObject* gameObject);
+
+    // A path's nodes as "x:y:z" joined by "|", numbers in the shortest form that reads back.
+    static std::string CreatePathData(const Paths* path);
+    // Replaces the nodes with those of the text (a coordinate that does not read is 0); the
+    // path then moves vertically and runs forward only, without pauses. Nothing without a text.
+    static Paths* RestorePathData(Paths* path, const std::string& pathData);
 
     static bool LooksLikeXml(std::string_view text);
 

@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/formats/NrbfText.h"
+#include "engine/core/Host.h"
+#include "qv/characters/Paths.h"
 #include "qv/save/FileFormatHandler_Binary.h"
 #include "qv/save/FileFormatHandler_Json.h"
 #include "qv/save/FileFormatHandler_Xml.h"
@@ -164,6 +166,29 @@ TEST(SaveOperation, MergeEscapesDividersInsideEitherPart) {
     EXPECT_EQ(SaveOperation::MergeData("a||b", "c||"), "a*DOUBLEPIPE*b||c*DOUBLEPIPE*");
     auto main = SaveSystem::ExtractMainData("Binary*DOUBLEPIPE*||");
     EXPECT_FALSE(main);  // "Binary||" is not a record, but the divider was found
+}
+
+TEST(Serializer, PathsTravelAsNodeTexts) {
+    qvtest::TestGame game;
+    ASSERT_TRUE(game.Load({}));
+    Paths* path = game.host().CreateGameObject("Path")->AddComponent<Paths>();
+    path->nodes.clear();
+    EXPECT_EQ(Serializer::CreatePathData(path), "");
+    path->nodes = {engine::Vector3(1, 2.5f, 0), engine::Vector3(-0.1f, 3, 1e-5f)};
+    const std::string text = Serializer::CreatePathData(path);
+    EXPECT_EQ(text, "1:2.5:0|-0.1:3:1e-05");
+    path->nodes.clear();
+    path->pathType = QV_PathType::Loop;
+    path->nodePause = 2.0f;
+    Serializer::RestorePathData(path, text + "|4:x");
+    ASSERT_EQ(path->nodes.size(), 3u);
+    EXPECT_EQ(path->nodes[1], engine::Vector3(-0.1f, 3, 1e-5f));
+    EXPECT_EQ(path->nodes[2], engine::Vector3(4, 0, 0));
+    EXPECT_EQ(path->pathType, QV_PathType::ForwardOnly);
+    EXPECT_TRUE(path->affectY);
+    EXPECT_EQ(path->nodePause, 0.0f);
+    EXPECT_EQ(Serializer::RestorePathData(path, ""), path);
+    EXPECT_EQ(path->nodes.size(), 3u);
 }
 
 TEST(OptionsStore, ProfilesLiveUnderTheirKeys) {
