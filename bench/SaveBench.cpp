@@ -22,8 +22,8 @@
 #include "qv/save/SaveSystem.h"
 #include "qv/save/Serializer.h"
 #include "qv/save/SingleLevelData.h"
-#include "qv/save/remember/RememberData.h"
 #include "qv/save/iFileFormatHandler.h"
+#include "qv/save/remember/RememberData.h"
 #include "tests/support/MonoProgram.h"
 
 namespace {
@@ -111,10 +111,15 @@ const MonoTimes& Mono() {
     static const MonoTimes times = [] {
         MonoTimes t;
         qvtest::MonoRun run = qvtest::RunMonoProgram(
-            {std::string(QV_SOURCE_DIR) + "/tests/fixtures/nrbf/SaveRecords.cs", std::string(QV_SOURCE_DIR) + "/bench/mono/SaveBench.cs"},
-            [](const std::filesystem::path& dir) { std::ofstream(dir / "bench.save") << TheGame().text; }, "3");
+            {std::string(QV_SOURCE_DIR) + "/tests/fixtures/nrbf/SaveRecords.cs",
+             std::string(QV_SOURCE_DIR) + "/bench/mono/SaveBench.cs"},
+            [](const std::filesystem::path& dir) {
+                std::ofstream(dir / "bench.save") << TheGame().text;
+            },
+            "3");
         if (!run.skipReason.empty() || !run.failure.empty()) {
-            std::fprintf(stderr, "SaveBench: no reference timing: %s%s\n", run.skipReason.c_str(), run.failure.c_str());
+            std::fprintf(stderr, "SaveBench: no reference timing: %s%s\n", run.skipReason.c_str(),
+                         run.failure.c_str());
             return t;
         }
         std::istringstream lines(run.output);
@@ -124,7 +129,8 @@ const MonoTimes& Mono() {
             if (tag == "SAME") {
                 std::string same;
                 lines >> same;
-                if (same != "yes") std::fprintf(stderr, "SaveBench: the reference wrote a different file\n");
+                if (same != "yes")
+                    std::fprintf(stderr, "SaveBench: the reference wrote a different file\n");
                 continue;
             }
             lines >> value;
@@ -149,7 +155,8 @@ void BM_SaveFileText(benchmark::State& state) {
     const Game& game = TheGame();
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) benchmark::DoNotOptimize(game.Build());
-    Report(state, Mono().save, NsPerIteration(std::chrono::steady_clock::now() - start, state.iterations()));
+    Report(state, Mono().save,
+           NsPerIteration(std::chrono::steady_clock::now() - start, state.iterations()));
 }
 BENCHMARK(BM_SaveFileText)->Unit(benchmark::kMillisecond);
 
@@ -162,7 +169,8 @@ void BM_LoadFileText(benchmark::State& state) {
         if (!main || !levels) state.SkipWithError("the file does not read back");
         benchmark::DoNotOptimize(levels);
     }
-    Report(state, Mono().load, NsPerIteration(std::chrono::steady_clock::now() - start, state.iterations()));
+    Report(state, Mono().load,
+           NsPerIteration(std::chrono::steady_clock::now() - start, state.iterations()));
 }
 BENCHMARK(BM_LoadFileText)->Unit(benchmark::kMillisecond);
 
@@ -173,7 +181,9 @@ void BM_ThreadedSaveMainThreadPart(benchmark::State& state) {
     for (auto _ : state) {
         SaveData data = game.data;
         std::vector<SingleLevelData> levels = game.levels;
-        std::thread worker([d = std::move(data), l = std::move(levels)]() mutable { benchmark::DoNotOptimize(l); });
+        std::thread worker([d = std::move(data), l = std::move(levels)]() mutable {
+            benchmark::DoNotOptimize(l);
+        });
         state.PauseTiming();
         worker.join();
         state.ResumeTiming();

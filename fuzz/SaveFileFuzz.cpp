@@ -54,12 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         case 2: {
             QV::FileFormatHandler_Json json;
-            if (auto main = QV::Serializer::DeserializeObject<QV::SaveData>(text, &json)) Again(*main, &json);
+            if (auto main = QV::Serializer::DeserializeObject<QV::SaveData>(text, &json))
+                Again(*main, &json);
             break;
         }
         default: {
             QV::FileFormatHandler_Xml xml;
-            if (auto main = QV::Serializer::DeserializeObject<QV::SaveData>(text, &xml)) Again(*main, &xml);
+            if (auto main = QV::Serializer::DeserializeObject<QV::SaveData>(text, &xml))
+                Again(*main, &xml);
             break;
         }
     }

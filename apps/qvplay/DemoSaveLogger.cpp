@@ -11,17 +11,21 @@ namespace qvplay {
 
 void DemoSaveLogger::OnEnable() {
     using QV::EventManager;
-    beforeSave_ = EventManager::OnBeforeSaving.Subscribe([](int id) { Note(fmt::format("saving slot {}", id)); });
+    beforeSave_ = EventManager::OnBeforeSaving.Subscribe(
+        [](int id) { Note(fmt::format("saving slot {}", id)); });
     afterSave_ = EventManager::OnFinishSaving.Subscribe([](QV::SaveFile* file) {
         Note(fmt::format("saved slot {} \"{}\"", file->saveID, file->label));
     });
-    failSave_ = EventManager::OnFailSaving.Subscribe([](int id) { Note(fmt::format("could not save slot {}", id)); });
+    failSave_ = EventManager::OnFailSaving.Subscribe(
+        [](int id) { Note(fmt::format("could not save slot {}", id)); });
     beforeLoad_ = EventManager::OnBeforeLoading.Subscribe(
         [](QV::SaveFile* file) { Note(fmt::format("loading slot {}", file->saveID)); });
     afterLoad_ = EventManager::OnFinishLoading.Subscribe([](int id) {
-        Note(id < 0 ? std::string("loaded, in a new scene") : fmt::format("loaded slot {} in place", id));
+        Note(id < 0 ? std::string("loaded, in a new scene")
+                    : fmt::format("loaded slot {} in place", id));
     });
-    failLoad_ = EventManager::OnFailLoading.Subscribe([](int id) { Note(fmt::format("could not load slot {}", id)); });
+    failLoad_ = EventManager::OnFailLoading.Subscribe(
+        [](int id) { Note(fmt::format("could not load slot {}", id)); });
 }
 
 void DemoSaveLogger::OnDisable() {

@@ -23,7 +23,8 @@ ScreenImage Blank(int width, int height) {
 }  // namespace
 
 ScreenImage ReadScreenPixels(int x, int y, int width, int height) {
-    if (const ScreenPixelReader& reader = Reader()) return reader(x, y, std::max(width, 0), std::max(height, 0));
+    if (const ScreenPixelReader& reader = Reader())
+        return reader(x, y, std::max(width, 0), std::max(height, 0));
     return Blank(width, height);
 }
 
@@ -41,15 +42,18 @@ ScreenImage ScaleScreenImage(const ScreenImage& image, int width, int height) {
     const float sx = static_cast<float>(image.width) / static_cast<float>(std::max(out.width, 1));
     const float sy = static_cast<float>(image.height) / static_cast<float>(std::max(out.height, 1));
     auto at = [&](int px, int py, int c) {
-        return static_cast<float>(image.rgb[(static_cast<std::size_t>(py) * image.width + px) * 3 + c]);
+        return static_cast<float>(
+            image.rgb[(static_cast<std::size_t>(py) * image.width + px) * 3 + c]);
     };
     for (int y = 0; y < out.height; ++y) {
-        const float fy = std::clamp((y + 0.5f) * sy - 0.5f, 0.0f, static_cast<float>(image.height - 1));
+        const float fy =
+            std::clamp((y + 0.5f) * sy - 0.5f, 0.0f, static_cast<float>(image.height - 1));
         const int y0 = static_cast<int>(fy);
         const int y1 = std::min(y0 + 1, image.height - 1);
         const float ty = fy - static_cast<float>(y0);
         for (int x = 0; x < out.width; ++x) {
-            const float fx = std::clamp((x + 0.5f) * sx - 0.5f, 0.0f, static_cast<float>(image.width - 1));
+            const float fx =
+                std::clamp((x + 0.5f) * sx - 0.5f, 0.0f, static_cast<float>(image.width - 1));
             const int x0 = static_cast<int>(fx);
             const int x1 = std::min(x0 + 1, image.width - 1);
             const float tx = fx - static_cast<float>(x0);

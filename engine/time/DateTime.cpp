@@ -12,9 +12,9 @@ namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 
-constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",
-                                       "May",     "June",     "July",      "August",
-                                       "September", "October", "November", "December"};
+constexpr const char* kMonthNames[] = {"January",   "February", "March",    "April",
+                                       "May",       "June",     "July",     "August",
+                                       "September", "October",  "November", "December"};
 constexpr const char* kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                      "Thursday", "Friday", "Saturday"};
 
@@ -44,26 +44,41 @@ const std::int64_t kDaysTo0001 = DaysFromCivil(1, 1, 1);
 
 std::string_view StandardPattern(char c) {
     switch (c) {
-        case 'd': return "MM/dd/yyyy";
-        case 'D': return "dddd, dd MMMM yyyy";
-        case 'f': return "dddd, dd MMMM yyyy HH:mm";
+        case 'd':
+            return "MM/dd/yyyy";
+        case 'D':
+            return "dddd, dd MMMM yyyy";
+        case 'f':
+            return "dddd, dd MMMM yyyy HH:mm";
         case 'F':
-        case 'U': return "dddd, dd MMMM yyyy HH:mm:ss";
-        case 'g': return "MM/dd/yyyy HH:mm";
-        case 'G': return "MM/dd/yyyy HH:mm:ss";
+        case 'U':
+            return "dddd, dd MMMM yyyy HH:mm:ss";
+        case 'g':
+            return "MM/dd/yyyy HH:mm";
+        case 'G':
+            return "MM/dd/yyyy HH:mm:ss";
         case 'm':
-        case 'M': return "MMMM dd";
+        case 'M':
+            return "MMMM dd";
         case 'o':
-        case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffff";
+        case 'O':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffff";
         case 'r':
-        case 'R': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
-        case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-        case 't': return "HH:mm";
-        case 'T': return "HH:mm:ss";
-        case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+        case 'R':
+            return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+        case 's':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+        case 't':
+            return "HH:mm";
+        case 'T':
+            return "HH:mm:ss";
+        case 'u':
+            return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
         case 'y':
-        case 'Y': return "yyyy MMMM";
-        default: return {};
+        case 'Y':
+            return "yyyy MMMM";
+        default:
+            return {};
     }
 }
 
@@ -79,7 +94,8 @@ DateTime::DateTime(int y, int mo, int d, int h, int mi, int s)
 DateTime DateTime::FromUnixTime(std::int64_t unixSeconds) {
     const std::time_t t = static_cast<std::time_t>(unixSeconds);
     std::tm local{};
-    if (!localtime_r(&t, &local)) return FromTotalSeconds(unixSeconds - kDaysTo0001 * kSecondsPerDay);
+    if (!localtime_r(&t, &local))
+        return FromTotalSeconds(unixSeconds - kDaysTo0001 * kSecondsPerDay);
     return DateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                     local.tm_min, local.tm_sec);
 }
@@ -146,33 +162,62 @@ std::string DateTime::ToString(std::string_view pattern) const {
         const int n = static_cast<int>(run);
         switch (c) {
             case 'd':
-                if (n == 1) out += std::to_string(day);
-                else if (n == 2) out += Padded(day, 2);
-                else if (n == 3) out += std::string_view(kDayNames[DayOfWeek()]).substr(0, 3);
-                else out += kDayNames[DayOfWeek()];
+                if (n == 1)
+                    out += std::to_string(day);
+                else if (n == 2)
+                    out += Padded(day, 2);
+                else if (n == 3)
+                    out += std::string_view(kDayNames[DayOfWeek()]).substr(0, 3);
+                else
+                    out += kDayNames[DayOfWeek()];
                 break;
             case 'M':
-                if (n == 1) out += std::to_string(month);
-                else if (n == 2) out += Padded(month, 2);
-                else if (n == 3) out += std::string_view(kMonthNames[monthIndex]).substr(0, 3);
-                else out += kMonthNames[monthIndex];
+                if (n == 1)
+                    out += std::to_string(month);
+                else if (n == 2)
+                    out += Padded(month, 2);
+                else if (n == 3)
+                    out += std::string_view(kMonthNames[monthIndex]).substr(0, 3);
+                else
+                    out += kMonthNames[monthIndex];
                 break;
             case 'y':
-                if (n == 1) out += std::to_string(year % 100);
-                else if (n == 2) out += Padded(year % 100, 2);
-                else out += Padded(year, n);
+                if (n == 1)
+                    out += std::to_string(year % 100);
+                else if (n == 2)
+                    out += Padded(year % 100, 2);
+                else
+                    out += Padded(year, n);
                 break;
-            case 'h': out += n == 1 ? std::to_string(hour12) : Padded(hour12, 2); break;
-            case 'H': out += n == 1 ? std::to_string(hour) : Padded(hour, 2); break;
-            case 'm': out += n == 1 ? std::to_string(minute) : Padded(minute, 2); break;
-            case 's': out += n == 1 ? std::to_string(second) : Padded(second, 2); break;
-            case 't': out += n == 1 ? (hour < 12 ? "A" : "P") : (hour < 12 ? "AM" : "PM"); break;
-            case 'f': out.append(run, '0'); break;  // no fractions of a second are kept
-            case 'F': break;
-            case 'g': out += "A.D."; break;
+            case 'h':
+                out += n == 1 ? std::to_string(hour12) : Padded(hour12, 2);
+                break;
+            case 'H':
+                out += n == 1 ? std::to_string(hour) : Padded(hour, 2);
+                break;
+            case 'm':
+                out += n == 1 ? std::to_string(minute) : Padded(minute, 2);
+                break;
+            case 's':
+                out += n == 1 ? std::to_string(second) : Padded(second, 2);
+                break;
+            case 't':
+                out += n == 1 ? (hour < 12 ? "A" : "P") : (hour < 12 ? "AM" : "PM");
+                break;
+            case 'f':
+                out.append(run, '0');
+                break;  // no fractions of a second are kept
+            case 'F':
+                break;
+            case 'g':
+                out += "A.D.";
+                break;
             case 'K':
-            case 'z': break;  // the wall clock carries no time zone
-            default: out.append(run, c); break;
+            case 'z':
+                break;  // the wall clock carries no time zone
+            default:
+                out.append(run, c);
+                break;
         }
         i += run;
     }

@@ -30,7 +30,9 @@ public:
     // values is the difference of their wall-clock readings.
     std::int64_t TotalSeconds() const;
     static DateTime FromTotalSeconds(std::int64_t totalSeconds);
-    DateTime AddSeconds(std::int64_t seconds) const { return FromTotalSeconds(TotalSeconds() + seconds); }
+    DateTime AddSeconds(std::int64_t seconds) const {
+        return FromTotalSeconds(TotalSeconds() + seconds);
+    }
     // 0 Sunday .. 6 Saturday.
     int DayOfWeek() const;
 

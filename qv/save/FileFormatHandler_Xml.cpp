@@ -9,9 +9,8 @@ std::string FileFormatHandler_Xml::SerializeObject(const RecordCodec& codec,
     return codec.writeXml(dataObject);
 }
 
-bool FileFormatHandler_Xml::DeserializeObject(std::string_view dataString,
-                                              const RecordCodec& codec, void* out,
-                                              std::string& error) {
+bool FileFormatHandler_Xml::DeserializeObject(std::string_view dataString, const RecordCodec& codec,
+                                              void* out, std::string& error) {
     if (codec.readXml(dataString, out, error)) return true;
     QVDebug::LogWarning("Could not read XML data '" + std::string(dataString.substr(0, 200)) +
                         "': " + error);

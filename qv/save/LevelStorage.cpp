@@ -54,13 +54,15 @@ LocalVariables* LocalVariablesOf(SubScene* subScene) {
 }
 
 void WarnUnset(const engine::GameObject* object) {
-    QVDebug::LogWarning("GameObject " + object->name + " was not saved because its ConstantID has not been set!",
-                        object);
+    QVDebug::LogWarning(
+        "GameObject " + object->name + " was not saved because its ConstantID has not been set!",
+        object);
 }
 
 // A component whose object is a scene item is covered by the item's own record.
 bool CoveredBySceneItem(Remember* component) {
-    return !dynamic_cast<RememberSceneItem*>(component) && component->GetComponent<RememberSceneItem>();
+    return !dynamic_cast<RememberSceneItem*>(component) &&
+           component->GetComponent<RememberSceneItem>();
 }
 
 template <class T>
@@ -73,7 +75,8 @@ int IDOf(const engine::Ref<T>& ref) {
 std::vector<engine::GameObject*> LoadTemplates() {
     engine::Host* host = engine::Host::Current();
     if (!host) return {};
-    std::vector<engine::GameObject*> templates = host->resources().LoadAll<engine::GameObject>("SaveableData/Prefabs");
+    std::vector<engine::GameObject*> templates =
+        host->resources().LoadAll<engine::GameObject>("SaveableData/Prefabs");
     if (templates.empty()) templates = host->resources().LoadAll<engine::GameObject>();
     return templates;
 }
@@ -132,8 +135,8 @@ SingleLevelData LevelStorage::SaveSceneData(SubScene* subScene) {
         levelData.onStartCutscene = IDOf(sceneSettings->cutsceneOnStart);
     }
     if (localVariables) {
-        levelData.localVariablesData =
-            SaveSystem::CreateVariablesData(localVariables->localVars, false, VariableLocation::Local);
+        levelData.localVariablesData = SaveSystem::CreateVariablesData(
+            localVariables->localVars, false, VariableLocation::Local);
     }
     return levelData;
 }
@@ -148,7 +151,9 @@ void LevelStorage::StoreLevelData(SingleLevelData levelData) {
     allLevelData.push_back(std::move(levelData));
 }
 
-void LevelStorage::StoreCurrentLevelData() { StoreLevelData(SaveSceneData(nullptr)); }
+void LevelStorage::StoreCurrentLevelData() {
+    StoreLevelData(SaveSceneData(nullptr));
+}
 
 void LevelStorage::StoreSubSceneData(SubScene* subScene) {
     if (subScene) StoreLevelData(SaveSceneData(subScene));
@@ -183,14 +188,16 @@ SingleLevelData* LevelStorage::GetLevelData(int sceneNumber) {
 }
 
 void LevelStorage::ClearLevelData(int sceneIndex) {
-    auto it = std::find_if(allLevelData.begin(), allLevelData.end(),
-                           [sceneIndex](const SingleLevelData& d) { return d.sceneNumber == sceneIndex; });
+    auto it = std::find_if(
+        allLevelData.begin(), allLevelData.end(),
+        [sceneIndex](const SingleLevelData& d) { return d.sceneNumber == sceneIndex; });
     if (it != allLevelData.end()) allLevelData.erase(it);
 }
 
 void LevelStorage::ClearLevelData(const std::string& sceneName) {
-    auto it = std::find_if(allLevelData.begin(), allLevelData.end(),
-                           [&sceneName](const SingleLevelData& d) { return d.sceneName == sceneName; });
+    auto it =
+        std::find_if(allLevelData.begin(), allLevelData.end(),
+                     [&sceneName](const SingleLevelData& d) { return d.sceneName == sceneName; });
     if (it != allLevelData.end()) allLevelData.erase(it);
 }
 
@@ -218,7 +225,8 @@ engine::Routine LevelStorage::ReturnSubSceneData(SubScene* subScene) {
     if (!subScene) co_return;
     engine::Scene* scene = subScene->gameObject()->scene();
     if (!scene) co_return;
-    SingleLevelData* levelData = ByName() ? GetLevelData(scene->name) : GetLevelData(scene->buildIndex());
+    SingleLevelData* levelData =
+        ByName() ? GetLevelData(scene->name) : GetLevelData(scene->buildIndex());
     if (!levelData) co_return;
     engine::Ref<SubScene> keep(subScene);
     co_await LoadSceneData(*levelData, subScene);
@@ -241,11 +249,13 @@ engine::Routine LevelStorage::LoadSceneData(SingleLevelData levelData, SubScene*
             sceneSettings->cutsceneOnStart = onStart;
         }
         if (SortingMap* sortingMap = InScene<SortingMap>(levelData.sortingMap, scene)) {
-            if (SceneSettings* active = KickStarter::sceneSettings()) active->SetSortingMap(sortingMap);
+            if (SceneSettings* active = KickStarter::sceneSettings())
+                active->SetSortingMap(sortingMap);
         }
     }
     if (localVariables && levelData.localVariablesData) {
-        SaveSystem::UnloadVariablesData(*levelData.localVariablesData, true, &localVariables->localVars, false);
+        SaveSystem::UnloadVariablesData(*levelData.localVariablesData, true,
+                                        &localVariables->localVars, false);
     }
     UnloadSceneItemSpawnData(levelData, scene);
     UnloadTransformData(levelData.allTransformData, scene);
@@ -253,13 +263,15 @@ engine::Routine LevelStorage::LoadSceneData(SingleLevelData levelData, SubScene*
     co_await UnloadScriptData(levelData.allScriptData, scene);
 }
 
-void LevelStorage::UnloadSceneItemSpawnData(const SingleLevelData& levelData, engine::Scene* scene) {
+void LevelStorage::UnloadSceneItemSpawnData(const SingleLevelData& levelData,
+                                            engine::Scene* scene) {
     if (!levelData.allSceneItemSpawnData) return;
     const std::vector<SceneItemSpawnData>& spawns = *levelData.allSceneItemSpawnData;
     SceneChanger* changer = KickStarter::sceneChanger();
     for (RememberSceneItem* item : ConstantID::GetComponents<RememberSceneItem>(scene)) {
-        const bool kept = std::any_of(spawns.begin(), spawns.end(),
-                                      [item](const SceneItemSpawnData& s) { return s.objectID == item->constantID; });
+        const bool kept = std::any_of(
+            spawns.begin(), spawns.end(),
+            [item](const SceneItemSpawnData& s) { return s.objectID == item->constantID; });
         if (!kept && changer) changer->ScheduleForDeletion(item->gameObject());
     }
     engine::Host* host = engine::Host::Current();
@@ -277,9 +289,11 @@ void LevelStorage::UnloadSceneItemSpawnData(const SingleLevelData& levelData, en
     }
 }
 
-void LevelStorage::UnloadTransformData(std::vector<TransformData> allTransformData, engine::Scene* scene) {
-    std::stable_sort(allTransformData.begin(), allTransformData.end(),
-                     [](const TransformData& a, const TransformData& b) { return a.loadOrder < b.loadOrder; });
+void LevelStorage::UnloadTransformData(std::vector<TransformData> allTransformData,
+                                       engine::Scene* scene) {
+    std::stable_sort(
+        allTransformData.begin(), allTransformData.end(),
+        [](const TransformData& a, const TransformData& b) { return a.loadOrder < b.loadOrder; });
     SceneChanger* changer = KickStarter::sceneChanger();
     for (RememberTransform* remember : ConstantID::GetComponents<RememberTransform>(scene)) {
         if (!remember->saveScenePresence) continue;
@@ -287,7 +301,8 @@ void LevelStorage::UnloadTransformData(std::vector<TransformData> allTransformDa
         for (const TransformData& data : allTransformData) {
             if (data.objectID == remember->constantID) last = &data;
         }
-        if ((!last || last->savePrevented) && changer) changer->ScheduleForDeletion(remember->gameObject());
+        if ((!last || last->savePrevented) && changer)
+            changer->ScheduleForDeletion(remember->gameObject());
     }
 
     engine::Host* host = engine::Host::Current();
@@ -310,7 +325,8 @@ void LevelStorage::UnloadTransformData(std::vector<TransformData> allTransformDa
                 }
             }
             if (!source) {
-                QVDebug::LogWarning("Could not find Resources prefab with ID " + std::to_string(data.objectID) +
+                QVDebug::LogWarning("Could not find Resources prefab with ID " +
+                                    std::to_string(data.objectID) +
                                     " - is it placed in a Resources folder?");
                 continue;
             }
@@ -327,7 +343,8 @@ void LevelStorage::UnloadTransformData(std::vector<TransformData> allTransformDa
     }
 }
 
-engine::Routine LevelStorage::UnloadScriptData(std::vector<ScriptData> allScriptData, engine::Scene* scene) {
+engine::Routine LevelStorage::UnloadScriptData(std::vector<ScriptData> allScriptData,
+                                               engine::Scene* scene) {
     struct Pairing {
         engine::Ref<Remember> component;
         std::string data;
@@ -336,7 +353,8 @@ engine::Routine LevelStorage::UnloadScriptData(std::vector<ScriptData> allScript
     for (const ScriptData& record : allScriptData) {
         if (!record.data || record.data->empty()) continue;
         for (Remember* remember : ConstantID::GetComponents<Remember>(record.objectID, scene)) {
-            if (remember->constantID != record.objectID || !remember->isActiveAndEnabled()) continue;
+            if (remember->constantID != record.objectID || !remember->isActiveAndEnabled())
+                continue;
             pairings.push_back({engine::Ref<Remember>(remember), *record.data});
         }
     }
@@ -372,7 +390,8 @@ std::vector<ScriptData> LevelStorage::SaveRecords(const std::vector<Remember*>& 
     return records;
 }
 
-engine::Routine LevelStorage::LoadRecords(std::vector<Remember*> components, std::vector<ScriptData> records) {
+engine::Routine LevelStorage::LoadRecords(std::vector<Remember*> components,
+                                          std::vector<ScriptData> records) {
     std::vector<engine::Ref<Remember>> live(components.begin(), components.end());
     for (const ScriptData& record : records) {
         if (!record.data || record.data->empty()) continue;

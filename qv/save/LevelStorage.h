@@ -68,7 +68,8 @@ private:
     void UnloadTransformData(std::vector<TransformData> allTransformData, engine::Scene* scene);
     engine::Routine UnloadScriptData(std::vector<ScriptData> allScriptData, engine::Scene* scene);
     // The records of the remembered components in a set, less those a scene item covers.
-    std::vector<ScriptData> SaveRecords(const std::vector<Remember*>& components, bool requireRetainInPrefab);
+    std::vector<ScriptData> SaveRecords(const std::vector<Remember*>& components,
+                                        bool requireRetainInPrefab);
     engine::Routine LoadRecords(std::vector<Remember*> components, std::vector<ScriptData> records);
 };
 

@@ -17,7 +17,8 @@ std::string OptionsFileHandler_Preferences::GetPrefKeyName(int profileID) {
     return "QV_" + name + "_" + std::to_string(profileID);
 }
 
-void OptionsFileHandler_Preferences::SaveOptions(int profileID, const std::string& dataString, bool showLog) {
+void OptionsFileHandler_Preferences::SaveOptions(int profileID, const std::string& dataString,
+                                                 bool showLog) {
     const std::string key = GetPrefKeyName(profileID);
     engine::Preferences::SetString(key, dataString);
     engine::Preferences::Save();

@@ -5,8 +5,8 @@
 #include "qv/core/QVDebug.h"
 #include "qv/core/SettingsManager.h"
 #include "qv/save/SaveSystem.h"
-#include "qv/save/iFileFormatHandler.h"
 #include "qv/save/SaveText.h"
+#include "qv/save/iFileFormatHandler.h"
 
 namespace QV {
 
@@ -24,15 +24,16 @@ std::string Extension() {
 }  // namespace
 
 std::string OptionsFileHandler_SystemFile::GetProfileFilePath(int profileID) {
-    return SaveSystem::PersistentDataPath() + "/" + Prefix() + "_ProfileData_" + std::to_string(profileID) +
-           Extension();
+    return SaveSystem::PersistentDataPath() + "/" + Prefix() + "_ProfileData_" +
+           std::to_string(profileID) + Extension();
 }
 
 std::string OptionsFileHandler_SystemFile::GetActiveProfileFilePath() {
     return SaveSystem::PersistentDataPath() + "/" + Prefix() + "_ActiveProfileData" + Extension();
 }
 
-void OptionsFileHandler_SystemFile::SaveOptions(int profileID, const std::string& dataString, bool showLog) {
+void OptionsFileHandler_SystemFile::SaveOptions(int profileID, const std::string& dataString,
+                                                bool showLog) {
     const std::string path = GetProfileFilePath(profileID);
     std::string error;
     if (!engine::Storage::WriteFileAtomic(path, dataString, error)) {

@@ -118,7 +118,8 @@ public:
     int rightHandSceneItemConstantID = 0;
     std::vector<ScriptData> playerScriptData;
     int tempPlayerStart = 0;
-    TeleportPlayerStartMethod tempTeleportPlayerStartMethod = TeleportPlayerStartMethod::SceneDefault;
+    TeleportPlayerStartMethod tempTeleportPlayerStartMethod =
+        TeleportPlayerStartMethod::SceneDefault;
 
     // Moves the current scene into the previous one when the player arrives elsewhere.
     void UpdateCurrentAndShiftPrevious(int newSceneIndex);

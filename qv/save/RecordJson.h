@@ -48,7 +48,8 @@ public:
         using engine::nrbf::IsOptional;
         using engine::nrbf::IsUniquePtr;
         using engine::nrbf::IsVector;
-        if constexpr (std::is_same_v<M, bool> || std::is_arithmetic_v<M> || std::is_same_v<M, std::string>) {
+        if constexpr (std::is_same_v<M, bool> || std::is_arithmetic_v<M> ||
+                      std::is_same_v<M, std::string>) {
             return m;
         } else if constexpr (std::is_enum_v<M>) {
             return static_cast<std::int32_t>(m);

@@ -46,20 +46,24 @@ public:
 
     template <class T>
     static bool Read(std::string_view text, T& root, std::string& error) {
-        if (text.find("<!DOCTYPE") != std::string_view::npos || text.find("<!ENTITY") != std::string_view::npos) {
+        if (text.find("<!DOCTYPE") != std::string_view::npos ||
+            text.find("<!ENTITY") != std::string_view::npos) {
             error = "XML with a document type declaration is not read";
             return false;
         }
         pugi::xml_document doc;
         const pugi::xml_parse_result parsed =
-            doc.load_buffer(text.data(), text.size(), pugi::parse_default & ~pugi::parse_doctype, pugi::encoding_utf8);
+            doc.load_buffer(text.data(), text.size(), pugi::parse_default & ~pugi::parse_doctype,
+                            pugi::encoding_utf8);
         if (!parsed) {
-            error = std::string("XML: ") + parsed.description() + " at offset " + std::to_string(parsed.offset);
+            error = std::string("XML: ") + parsed.description() + " at offset " +
+                    std::to_string(parsed.offset);
             return false;
         }
         pugi::xml_node node = doc.document_element();
         if (RootName<T>() != node.name()) {
-            error = std::string("XML root <") + node.name() + "> where <" + RootName<T>() + "> belongs";
+            error =
+                std::string("XML root <") + node.name() + "> where <" + RootName<T>() + "> belongs";
             return false;
         }
         return ReadValue(node, root, error);
@@ -72,12 +76,18 @@ private:
     static std::string TypeName() {
         using engine::nrbf::TargetOf;
         using E = TargetOf<T>;
-        if constexpr (std::is_same_v<E, std::string>) return "string";
-        else if constexpr (std::is_same_v<E, bool>) return "boolean";
-        else if constexpr (std::is_same_v<E, std::int32_t>) return "int";
-        else if constexpr (std::is_same_v<E, float>) return "float";
-        else if constexpr (std::is_same_v<E, double>) return "double";
-        else if constexpr (std::is_same_v<E, std::int64_t>) return "long";
+        if constexpr (std::is_same_v<E, std::string>)
+            return "string";
+        else if constexpr (std::is_same_v<E, bool>)
+            return "boolean";
+        else if constexpr (std::is_same_v<E, std::int32_t>)
+            return "int";
+        else if constexpr (std::is_same_v<E, float>)
+            return "float";
+        else if constexpr (std::is_same_v<E, double>)
+            return "double";
+        else if constexpr (std::is_same_v<E, std::int64_t>)
+            return "long";
         else {
             std::string name(engine::nrbf::RecordName<E>());
             const std::size_t dot = name.rfind('.');
@@ -87,8 +97,10 @@ private:
 
     template <class T>
     static std::string RootName() {
-        if constexpr (engine::nrbf::IsVector<T>::value) return "ArrayOf" + TypeName<typename engine::nrbf::IsVector<T>::Element>();
-        else return TypeName<T>();
+        if constexpr (engine::nrbf::IsVector<T>::value)
+            return "ArrayOf" + TypeName<typename engine::nrbf::IsVector<T>::Element>();
+        else
+            return TypeName<T>();
     }
 
     struct Writer {
@@ -124,8 +136,10 @@ private:
         } else if constexpr (std::is_same_v<M, std::string>) {
             node.text().set(m.c_str());
         } else if constexpr (std::is_enum_v<M>) {
-            if constexpr (engine::ReflectedEnum<M>) node.text().set(std::string(engine::EnumName(m)).c_str());
-            else node.text().set(std::to_string(static_cast<std::int32_t>(m)).c_str());
+            if constexpr (engine::ReflectedEnum<M>)
+                node.text().set(std::string(engine::EnumName(m)).c_str());
+            else
+                node.text().set(std::to_string(static_cast<std::int32_t>(m)).c_str());
         } else if constexpr (IsOptional<M>::value || IsUniquePtr<M>::value) {
             if (m) WriteValue(node, *m);
         } else if constexpr (IsVector<M>::value || IsArray<M>::value) {
@@ -156,7 +170,9 @@ private:
             pugi::xml_node child = node.child(name);
             if (!child) {
                 // Absent: null for what may be null; else the default stays.
-                if constexpr (engine::nrbf::IsOptional<M>::value || engine::nrbf::IsUniquePtr<M>::value) m.reset();
+                if constexpr (engine::nrbf::IsOptional<M>::value ||
+                              engine::nrbf::IsUniquePtr<M>::value)
+                    m.reset();
                 return;
             }
             ReadValue(child, m, error);
@@ -179,9 +195,12 @@ private:
             return false;
         };
         if constexpr (std::is_same_v<M, bool>) {
-            if (text == "true" || text == "1") out = true;
-            else if (text == "false" || text == "0") out = false;
-            else return fail("is not a boolean");
+            if (text == "true" || text == "1")
+                out = true;
+            else if (text == "false" || text == "0")
+                out = false;
+            else
+                return fail("is not a boolean");
         } else if constexpr (std::is_floating_point_v<M>) {
             auto v = engine::FloatText::ParseDouble(text);
             if (!v) return fail("is not a number");

@@ -22,7 +22,8 @@ constexpr const char* kTimestampSuffix = "_timestamp";
 
 std::string SaveFileHandler_Preferences::GetKey(int saveID, int profileID) const {
     SettingsManager* settings = KickStarter::settingsManager();
-    const std::string prefix = settings ? settings->SavePrefix() : SettingsManager::kFallbackSavePrefix;
+    const std::string prefix =
+        settings ? settings->SavePrefix() : SettingsManager::kFallbackSavePrefix;
     return prefix + SaveSystem::GenerateSaveSuffix(saveID, profileID);
 }
 
@@ -38,7 +39,8 @@ void SaveFileHandler_Preferences::DeleteAll(int profileID) {
     for (const SaveFile& slot : GatherSaveFiles(profileID)) Delete(slot);
 }
 
-void SaveFileHandler_Preferences::Delete(const SaveFile& saveFile, std::function<void(bool)> callback) {
+void SaveFileHandler_Preferences::Delete(const SaveFile& saveFile,
+                                         std::function<void(bool)> callback) {
     const std::string key = GetKey(saveFile.saveID, saveFile.profileID);
     const bool exists = engine::Preferences::HasKey(key);
     if (exists) {
@@ -55,10 +57,12 @@ void SaveFileHandler_Preferences::Save(const SaveFile& saveFile, const std::stri
                                        std::vector<SaveFileMessage>* deferredMessages) {
     const std::string key = GetKey(saveFile.saveID, saveFile.profileID);
     engine::Preferences::SetString(key, dataToSave);
-    engine::Preferences::SetString(key + kTimestampSuffix, std::to_string(engine::WallClock::Now()));
+    engine::Preferences::SetString(key + kTimestampSuffix,
+                                   std::to_string(engine::WallClock::Now()));
     const bool ok = engine::Preferences::Save();
-    std::string message = ok ? "Preferences key written: " + key
-                             : "Could not save data to Preferences key '" + key + "': the store cannot be written";
+    std::string message =
+        ok ? "Preferences key written: " + key
+           : "Could not save data to Preferences key '" + key + "': the store cannot be written";
     if (deferredMessages) {
         deferredMessages->push_back({!ok, std::move(message)});
     } else if (ok) {
@@ -69,8 +73,9 @@ void SaveFileHandler_Preferences::Save(const SaveFile& saveFile, const std::stri
     callback(ok);
 }
 
-void SaveFileHandler_Preferences::Load(const SaveFile& saveFile, bool doLog,
-                                       std::function<void(const SaveFile&, const std::string&)> callback) {
+void SaveFileHandler_Preferences::Load(
+    const SaveFile& saveFile, bool doLog,
+    std::function<void(const SaveFile&, const std::string&)> callback) {
     const std::string key = GetKey(saveFile.saveID, saveFile.profileID);
     const std::string text = engine::Preferences::GetString(key);
     if (doLog && !text.empty()) QVDebug::Log("Preferences key read: " + key);
@@ -88,14 +93,19 @@ std::vector<SaveFile> SaveFileHandler_Preferences::GatherSaveFiles(int profileID
 std::optional<SaveFile> SaveFileHandler_Preferences::GetSaveFile(int saveID, int profileID) {
     const std::string key = GetKey(saveID, profileID);
     if (!engine::Preferences::HasKey(key)) return std::nullopt;
-    const std::int64_t written = SaveText::ParseInt(engine::Preferences::GetString(key + kTimestampSuffix)).value_or(0);
+    const std::int64_t written =
+        SaveText::ParseInt(engine::Preferences::GetString(key + kTimestampSuffix)).value_or(0);
     const engine::DateTime when = engine::DateTime::FromUnixTime(written);
-    std::string label = saveID == 0 ? SaveSystem::AutosaveLabel() : SaveSystem::SaveLabel() + " " + std::to_string(saveID);
+    std::string label = saveID == 0 ? SaveSystem::AutosaveLabel()
+                                    : SaveSystem::SaveLabel() + " " + std::to_string(saveID);
     SaveFileHandler_SystemFile files;
     const SettingsManager* settings = KickStarter::settingsManager();
-    if (!settings || settings->saveTimeDisplay != SaveTimeDisplay::None) label += files.GetTimeString(when);
-    const int updated = saveID == 0 ? 0
-                                    : static_cast<int>(when.TotalSeconds() - engine::DateTime(2015, 1, 1).TotalSeconds());
+    if (!settings || settings->saveTimeDisplay != SaveTimeDisplay::None)
+        label += files.GetTimeString(when);
+    const int updated =
+        saveID == 0
+            ? 0
+            : static_cast<int>(when.TotalSeconds() - engine::DateTime(2015, 1, 1).TotalSeconds());
     SaveFile::Screenshot screenshot;
     const std::string picture = engine::Preferences::GetString(key + kScreenshotSuffix);
     if (!picture.empty()) {
@@ -109,10 +119,12 @@ std::optional<SaveFile> SaveFileHandler_Preferences::GetSaveFile(int saveID, int
             }
         }
     }
-    return SaveFile(saveID, profileID, label, key, screenshot, picture.empty() ? "" : key + kScreenshotSuffix, updated);
+    return SaveFile(saveID, profileID, label, key, screenshot,
+                    picture.empty() ? "" : key + kScreenshotSuffix, updated);
 }
 
-std::vector<SaveFile> SaveFileHandler_Preferences::GatherImportFiles(int, int, const std::string&, const std::string&) {
+std::vector<SaveFile> SaveFileHandler_Preferences::GatherImportFiles(int, int, const std::string&,
+                                                                     const std::string&) {
     return {};
 }
 
@@ -122,10 +134,12 @@ void SaveFileHandler_Preferences::SaveScreenshot(const SaveFile& saveFile) {
         return;
     }
     const engine::ScreenImage& picture = *saveFile.screenShot;
-    auto jpeg = engine::JpegCodec::Encode(engine::JpegImage{picture.width, picture.height, picture.rgb});
+    auto jpeg =
+        engine::JpegCodec::Encode(engine::JpegImage{picture.width, picture.height, picture.rgb});
     const std::string key = GetKey(saveFile.saveID, saveFile.profileID) + kScreenshotSuffix;
     if (!jpeg) {
-        QVDebug::LogWarning("Could not save screenshot to Preferences key '" + key + "': " + jpeg.error());
+        QVDebug::LogWarning("Could not save screenshot to Preferences key '" + key +
+                            "': " + jpeg.error());
         return;
     }
     engine::Preferences::SetString(key, engine::Base64::Encode(*jpeg));

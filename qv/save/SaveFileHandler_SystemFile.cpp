@@ -83,21 +83,24 @@ std::string SaveFileHandler_SystemFile::GetSaveFilePath(const SaveFile& saveFile
 
 std::string SaveFileHandler_SystemFile::GetTimeString(const engine::DateTime& dateTime) {
     const SettingsManager* settings = KickStarter::settingsManager();
-    const SaveTimeDisplay display = settings ? settings->saveTimeDisplay : SaveTimeDisplay::DateOnly;
+    const SaveTimeDisplay display =
+        settings ? settings->saveTimeDisplay : SaveTimeDisplay::DateOnly;
     switch (display) {
-        case SaveTimeDisplay::None: return {};
+        case SaveTimeDisplay::None:
+            return {};
         case SaveTimeDisplay::CustomFormat:
             return " (" + dateTime.ToString(settings ? settings->customSaveFormat : "d") + ")";
         case SaveTimeDisplay::TimeAndDate:
             return " (" + dateTime.ToShortDateString() + " " + dateTime.ToShortTimeString() + ")";
         case SaveTimeDisplay::DateOnly:
-        default: return " (" + dateTime.ToShortDateString() + ")";
+        default:
+            return " (" + dateTime.ToShortDateString() + ")";
     }
 }
 
 std::string SaveFileHandler_SystemFile::GetDefaultSaveLabel(int saveID) {
-    const std::string label =
-        saveID == 0 ? SaveSystem::AutosaveLabel() : SaveSystem::SaveLabel() + " " + std::to_string(saveID);
+    const std::string label = saveID == 0 ? SaveSystem::AutosaveLabel()
+                                          : SaveSystem::SaveLabel() + " " + std::to_string(saveID);
     return label + GetTimeString(engine::DateTime::Now());
 }
 
@@ -105,7 +108,8 @@ void SaveFileHandler_SystemFile::DeleteAll(int profileID) {
     for (const SaveFile& slot : GatherSaveFiles(profileID)) Delete(slot);
 }
 
-void SaveFileHandler_SystemFile::Delete(const SaveFile& saveFile, std::function<void(bool)> callback) {
+void SaveFileHandler_SystemFile::Delete(const SaveFile& saveFile,
+                                        std::function<void(bool)> callback) {
     const bool exists = !saveFile.fileName.empty() && engine::Storage::Exists(saveFile.fileName);
     if (exists) {
         engine::Storage::Delete(saveFile.fileName);
@@ -121,7 +125,8 @@ void SaveFileHandler_SystemFile::Delete(const SaveFile& saveFile, std::function<
 void SaveFileHandler_SystemFile::Save(const SaveFile& saveFile, const std::string& dataToSave,
                                       std::function<void(bool)> callback,
                                       std::vector<SaveFileMessage>* deferredMessages) {
-    const std::string fullName = saveFile.fileName.empty() ? GetSaveFilePath(saveFile) : saveFile.fileName;
+    const std::string fullName =
+        saveFile.fileName.empty() ? GetSaveFilePath(saveFile) : saveFile.fileName;
     auto report = [deferredMessages](bool isWarning, std::string text) {
         if (deferredMessages) {
             deferredMessages->push_back({isWarning, std::move(text)});
@@ -143,8 +148,9 @@ void SaveFileHandler_SystemFile::Save(const SaveFile& saveFile, const std::strin
     callback(true);
 }
 
-void SaveFileHandler_SystemFile::Load(const SaveFile& saveFile, bool doLog,
-                                      std::function<void(const SaveFile&, const std::string&)> callback) {
+void SaveFileHandler_SystemFile::Load(
+    const SaveFile& saveFile, bool doLog,
+    std::function<void(const SaveFile&, const std::string&)> callback) {
     std::string text;
     if (!saveFile.fileName.empty()) {
         text = engine::Storage::ReadFile(saveFile.fileName).value_or(std::string());
@@ -163,13 +169,14 @@ std::vector<SaveFile> SaveFileHandler_SystemFile::GatherSaveFiles(int profileID)
     return GatherSaveFiles(profileID, false, -1, "", "");
 }
 
-std::vector<SaveFile> SaveFileHandler_SystemFile::GatherSaveFiles(int profileID, bool isImport, int boolID,
-                                                                  const std::string& separateProductName,
-                                                                  const std::string& separateFilePrefix) {
+std::vector<SaveFile> SaveFileHandler_SystemFile::GatherSaveFiles(
+    int profileID, bool isImport, int boolID, const std::string& separateProductName,
+    const std::string& separateFilePrefix) {
     std::vector<SaveFile> slots;
     const std::string folder = GetSaveDirectory(separateProductName);
     if (folder.empty()) return slots;
-    const std::vector<std::string> listing = engine::Storage::ListFiles(folder, SaveSystem::GetSaveExtension());
+    const std::vector<std::string> listing =
+        engine::Storage::ListFiles(folder, SaveSystem::GetSaveExtension());
     for (int id = 0; id < MaxSaves(); ++id) {
         if (auto slot = GetSaveFile(id, profileID, isImport, boolID, separateProductName,
                                     separateFilePrefix, &listing)) {
@@ -183,10 +190,9 @@ std::optional<SaveFile> SaveFileHandler_SystemFile::GetSaveFile(int saveID, int 
     return GetSaveFile(saveID, profileID, false, -1, "", "", nullptr);
 }
 
-std::optional<SaveFile> SaveFileHandler_SystemFile::GetSaveFile(int saveID, int profileID, bool isImport, int boolID,
-                                                                const std::string& separateProductName,
-                                                                const std::string& separateFilePrefix,
-                                                                const std::vector<std::string>* listing) {
+std::optional<SaveFile> SaveFileHandler_SystemFile::GetSaveFile(
+    int saveID, int profileID, bool isImport, int boolID, const std::string& separateProductName,
+    const std::string& separateFilePrefix, const std::vector<std::string>* listing) {
     const std::string folder = GetSaveDirectory(separateProductName);
     if (folder.empty()) return std::nullopt;
     if (isImport && !IsSingleComponent(separateFilePrefix)) return std::nullopt;
@@ -200,18 +206,21 @@ std::optional<SaveFile> SaveFileHandler_SystemFile::GetSaveFile(int saveID, int 
         ownListing = engine::Storage::ListFiles(folder, fileName);
         listing = &ownListing;
     }
-    if (std::find(listing->begin(), listing->end(), fileName) == listing->end()) return std::nullopt;
+    if (std::find(listing->begin(), listing->end(), fileName) == listing->end())
+        return std::nullopt;
 
     if (isImport && boolID >= 0) {
         SaveSystem* saveSystem = KickStarter::saveSystem();
-        if (!saveSystem || !saveSystem->DoImportCheck(LoadFile(fullName, false), boolID)) return std::nullopt;
+        if (!saveSystem || !saveSystem->DoImportCheck(LoadFile(fullName, false), boolID))
+            return std::nullopt;
     }
 
     std::string label;
     if (saveID == 0) {
         label = SaveSystem::AutosaveLabel();
     } else {
-        label = (isImport ? SaveSystem::ImportLabel() : SaveSystem::SaveLabel()) + " " + std::to_string(saveID);
+        label = (isImport ? SaveSystem::ImportLabel() : SaveSystem::SaveLabel()) + " " +
+                std::to_string(saveID);
     }
     const std::int64_t writeTime = engine::Storage::LastWriteTime(fullName).value_or(0);
     const int updated = saveID == 0 ? 0 : SecondsSince2015(writeTime);
@@ -229,9 +238,9 @@ std::optional<SaveFile> SaveFileHandler_SystemFile::GetSaveFile(int saveID, int 
     return SaveFile(saveID, profileID, label, fullName, screenshot, screenshotName, updated);
 }
 
-std::vector<SaveFile> SaveFileHandler_SystemFile::GatherImportFiles(int profileID, int boolID,
-                                                                    const std::string& separateProductName,
-                                                                    const std::string& separateFilePrefix) {
+std::vector<SaveFile> SaveFileHandler_SystemFile::GatherImportFiles(
+    int profileID, int boolID, const std::string& separateProductName,
+    const std::string& separateFilePrefix) {
     if (separateProductName.empty() || separateFilePrefix.empty()) return {};
     return GatherSaveFiles(profileID, true, boolID, separateProductName, separateFilePrefix);
 }
@@ -265,11 +274,13 @@ SaveFile::Screenshot SaveFileHandler_SystemFile::LoadScreenshot(const std::strin
         return nullptr;
     }
     auto cached = cache.find(fileName);
-    if (cached != cache.end() && cached->second.writeTime == *writeTime) return cached->second.image;
+    if (cached != cache.end() && cached->second.writeTime == *writeTime)
+        return cached->second.image;
     SaveFile::Screenshot image;
     if (auto bytes = engine::Storage::ReadFile(fileName)) {
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-        if (auto decoded = engine::JpegCodec::Decode(std::span<const std::uint8_t>(data, bytes->size()))) {
+        if (auto decoded =
+                engine::JpegCodec::Decode(std::span<const std::uint8_t>(data, bytes->size()))) {
             auto picture = std::make_shared<engine::ScreenImage>();
             picture->width = decoded->width;
             picture->height = decoded->height;

@@ -32,7 +32,8 @@ public:
     // The whole text of a file ("" when there is none).
     std::string LoadFile(const std::string& fullFilename, bool doLog = true);
     // A profile ID of -1 means the active profile; no override: the format's extension.
-    std::string GetSaveFilename(int saveID, int profileID = -1, const std::string& extensionOverride = "");
+    std::string GetSaveFilename(int saveID, int profileID = -1,
+                                const std::string& extensionOverride = "");
     // The persistent-data folder, or for an import that folder with its last component
     // replaced by the other game's folder name (empty when that name is not one component).
     std::string GetSaveDirectory(const std::string& separateProductName = "");

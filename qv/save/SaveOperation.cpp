@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
+#include "qv/characters/Player.h"
 #include "qv/control/ActiveInput.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
@@ -11,7 +12,6 @@
 #include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/core/VariablesManager.h"
-#include "qv/characters/Player.h"
 #include "qv/inventory/RuntimeInventory.h"
 #include "qv/menus/PlayerMenus.h"
 #include "qv/save/LevelStorage.h"
@@ -61,14 +61,18 @@ void SaveOperation::CompleteMainData(SaveData& data) {
     } else if (settings) {
         main.currentPlayerID = settings->GetEmptyPlayerID();
     }
-    if (RuntimeInventory* inventory = KickStarter::runtimeInventory()) main = inventory->SaveMainData(main);
-    if (RuntimeVariables* variables = KickStarter::runtimeVariables()) main = variables->SaveMainData(main);
+    if (RuntimeInventory* inventory = KickStarter::runtimeInventory())
+        main = inventory->SaveMainData(main);
+    if (RuntimeVariables* variables = KickStarter::runtimeVariables())
+        main = variables->SaveMainData(main);
     if (PlayerMenus* menus = KickStarter::playerMenus()) main = menus->SaveMainData(main);
-    if (RuntimeLanguages* languages = KickStarter::runtimeLanguages()) main = languages->SaveMainData(main);
+    if (RuntimeLanguages* languages = KickStarter::runtimeLanguages())
+        main = languages->SaveMainData(main);
     if (SceneChanger* changer = KickStarter::sceneChanger()) main = changer->SaveMainData(main);
 }
 
-std::string SaveOperation::BuildText(const SaveData& data, const std::vector<SingleLevelData>& levels,
+std::string SaveOperation::BuildText(const SaveData& data,
+                                     const std::vector<SingleLevelData>& levels,
                                      iFileFormatHandler& format, bool compress) {
     const std::string mainPart = Serializer::SerializeObject(data, true, &format);
     const std::string levelPart = format.SerializeAllRoomData(levels);
@@ -91,7 +95,8 @@ void SaveOperation::BeginOperation(SaveData& data, const SaveFile& saveFile) {
     // The play positions are taken before the main record is written, so that this save
     // stores them rather than the previous save's.
     if (StateHandler* handler = KickStarter::stateHandler()) {
-        if (Music* music = handler->GetMusicEngine()) music->timeSamplesBackup = music->GetTimeSamplesToSave();
+        if (Music* music = handler->GetMusicEngine())
+            music->timeSamplesBackup = music->GetTimeSamplesToSave();
         if (Ambience* ambience = handler->GetAmbienceEngine()) {
             ambience->timeSamplesBackup = ambience->GetTimeSamplesToSave();
         }
@@ -106,7 +111,8 @@ void SaveOperation::BeginOperation(SaveData& data, const SaveFile& saveFile) {
     job.compress = settings->saveCompression;
     job.format = SaveSystem::FileFormatHandler();
     job.files = SaveSystem::SaveFileHandler();
-    if (requestedSave.fileName.empty()) requestedSave.fileName = job.files->GetSaveFilePath(requestedSave);
+    if (requestedSave.fileName.empty())
+        requestedSave.fileName = job.files->GetSaveFilePath(requestedSave);
     job.target = requestedSave;
     worker_ = std::thread([this, job = std::move(job)]() mutable { RunWorker(std::move(job)); });
 }
@@ -116,7 +122,8 @@ void SaveOperation::RunWorker(Job job) {
         allData = BuildText(job.saveData, job.levels, *job.format, job.compress);
         if (job.files->SupportsSaveThreading()) {
             workerWroteFile_ = true;
-            job.files->Save(job.target, allData, [this](bool ok) { workerOutcome_ = ok; }, &workerMessages_);
+            job.files->Save(
+                job.target, allData, [this](bool ok) { workerOutcome_ = ok; }, &workerMessages_);
         }
     } catch (const std::exception& e) {
         workerWroteFile_ = true;
@@ -131,14 +138,16 @@ void SaveOperation::SendSaveToFile() {
     SettingsManager* settings = KickStarter::settingsManager();
     std::vector<SingleLevelData> none;
     LevelStorage* storage = KickStarter::levelStorage();
-    allData = BuildText(*saveData, storage ? storage->allLevelData : none, *SaveSystem::FileFormatHandler(),
-                        settings && settings->saveCompression);
-    SaveSystem::SaveFileHandler()->Save(requestedSave, allData, [this](bool ok) { OnFinishSaveRequest(ok); });
+    allData = BuildText(*saveData, storage ? storage->allLevelData : none,
+                        *SaveSystem::FileFormatHandler(), settings && settings->saveCompression);
+    SaveSystem::SaveFileHandler()->Save(requestedSave, allData,
+                                        [this](bool ok) { OnFinishSaveRequest(ok); });
 }
 
 void SaveOperation::OnFinishSaveRequest(bool wasSuccesful) {
     SaveSystem* saveSystem = GetComponent<SaveSystem>();
-    if (!wasSuccesful) EventManager::Call_OnSave(FileAccessState::Fail, requestedSave.saveID, nullptr);
+    if (!wasSuccesful)
+        EventManager::Call_OnSave(FileAccessState::Fail, requestedSave.saveID, nullptr);
     if (saveSystem) {
         saveSystem->OnCompleteSaveOperation(requestedSave, wasSuccesful, this);
     } else if (engine::Host* host = engine::Host::Current()) {
@@ -151,7 +160,8 @@ void SaveOperation::Update() {
     saveThreadComplete.store(false, std::memory_order_relaxed);
     if (worker_.joinable()) worker_.join();
     if (!workerWroteFile_) {
-        SaveSystem::SaveFileHandler()->Save(requestedSave, allData, [this](bool ok) { OnFinishSaveRequest(ok); });
+        SaveSystem::SaveFileHandler()->Save(requestedSave, allData,
+                                            [this](bool ok) { OnFinishSaveRequest(ok); });
         return;
     }
     for (const SaveFileMessage& message : workerMessages_) {

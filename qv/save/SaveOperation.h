@@ -42,7 +42,8 @@ public:
     // The handler's report, on the main thread.
     void OnFinishSaveRequest(bool wasSuccesful);
     bool Matches(const SaveFile& saveFile) const {
-        return saveFile.saveID == requestedSave.saveID && saveFile.profileID == requestedSave.profileID;
+        return saveFile.saveID == requestedSave.saveID &&
+               saveFile.profileID == requestedSave.profileID;
     }
     static std::string MergeData(const std::string& mainData, const std::string& levelData);
 

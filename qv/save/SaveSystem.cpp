@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
-#include "engine/formats/Base64.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/ResourceStore.h"
+#include "engine/formats/Base64.h"
 #include "engine/formats/GzipCodec.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/Screen.h"
@@ -72,17 +72,23 @@ std::function<void(std::optional<std::vector<GVar>>)>& PendingExtraction() {
     return callback;
 }
 
-SettingsManager* Settings() { return KickStarter::settingsManager(); }
+SettingsManager* Settings() {
+    return KickStarter::settingsManager();
+}
 
 bool ScreenshotsFor(int saveID) {
     const SettingsManager* settings = Settings();
-    return settings && (settings->saveScreenshots == SaveScreenshots::Always ||
-                        (settings->saveScreenshots == SaveScreenshots::ExceptWhenAutosaving && saveID != 0));
+    return settings &&
+           (settings->saveScreenshots == SaveScreenshots::Always ||
+            (settings->saveScreenshots == SaveScreenshots::ExceptWhenAutosaving && saveID != 0));
 }
 
-const SaveFile* ByIndexOrID(const std::vector<SaveFile>& slots, int elementSlot, int saveID, bool useSaveID) {
+const SaveFile* ByIndexOrID(const std::vector<SaveFile>& slots, int elementSlot, int saveID,
+                            bool useSaveID) {
     if (!useSaveID) {
-        return elementSlot >= 0 && elementSlot < static_cast<int>(slots.size()) ? &slots[elementSlot] : nullptr;
+        return elementSlot >= 0 && elementSlot < static_cast<int>(slots.size())
+                   ? &slots[elementSlot]
+                   : nullptr;
     }
     for (const SaveFile& slot : slots) {
         if (slot.saveID == saveID) return &slot;
@@ -120,14 +126,17 @@ void SaveSystem::FileFormatHandler(std::shared_ptr<iFileFormatHandler> handler) 
 }
 
 std::shared_ptr<iFileFormatHandler> SaveSystem::OptionsFileFormatHandler() {
-    return Handlers().optionsFileFormatHandler ? Handlers().optionsFileFormatHandler : FileFormatHandler();
+    return Handlers().optionsFileFormatHandler ? Handlers().optionsFileFormatHandler
+                                               : FileFormatHandler();
 }
 
 void SaveSystem::OptionsFileFormatHandler(std::shared_ptr<iFileFormatHandler> handler) {
     Handlers().optionsFileFormatHandler = std::move(handler);
 }
 
-std::string SaveSystem::PersistentDataPath() { return engine::Storage::persistentDataPath(); }
+std::string SaveSystem::PersistentDataPath() {
+    return engine::Storage::persistentDataPath();
+}
 
 // ---- Saving ----
 
@@ -145,7 +154,9 @@ void SaveSystem::SaveGame(int elementSlot, int saveID, bool useSaveID, bool over
     if (!saveSystem) return;
     if (!useSaveID) {
         const auto& slots = saveSystem->foundSaveFiles;
-        saveID = elementSlot >= 0 && elementSlot < static_cast<int>(slots.size()) ? slots[elementSlot].saveID : -1;
+        saveID = elementSlot >= 0 && elementSlot < static_cast<int>(slots.size())
+                     ? slots[elementSlot].saveID
+                     : -1;
     }
     if (saveID == -1) {
         saveSystem->SaveNewSaveGame(overwriteLabel, newLabel);
@@ -155,7 +166,8 @@ void SaveSystem::SaveGame(int elementSlot, int saveID, bool useSaveID, bool over
 }
 
 void SaveSystem::SaveNewGame(bool overwriteLabel, const std::string& newLabel) {
-    if (SaveSystem* saveSystem = KickStarter::saveSystem()) saveSystem->SaveNewSaveGame(overwriteLabel, newLabel);
+    if (SaveSystem* saveSystem = KickStarter::saveSystem())
+        saveSystem->SaveNewSaveGame(overwriteLabel, newLabel);
 }
 
 void SaveSystem::SaveNewSaveGame(bool overwriteLabel, const std::string& newLabel) {
@@ -190,8 +202,9 @@ void SaveSystem::SaveSaveGame(int saveID, bool overwriteLabel, const std::string
     }
     EventManager::Call_OnSave(FileAccessState::Before, saveID, nullptr);
     if (settings && settings->saveWithThreading &&
-        (!KickStarter::runtimeVariables() || !KickStarter::stateHandler() || !KickStarter::runtimeInventory() ||
-         !KickStarter::runtimeLanguages() || !KickStarter::playerMenus() || !KickStarter::sceneChanger())) {
+        (!KickStarter::runtimeVariables() || !KickStarter::stateHandler() ||
+         !KickStarter::runtimeInventory() || !KickStarter::runtimeLanguages() ||
+         !KickStarter::playerMenus() || !KickStarter::sceneChanger())) {
         engine::Log::Warning("Cannot save using threading - not all Persistent components found.");
         // A save that announced its start also announces its end.
         EventManager::Call_OnSave(FileAccessState::Fail, saveID, nullptr);
@@ -200,7 +213,8 @@ void SaveSystem::SaveSaveGame(int saveID, bool overwriteLabel, const std::string
     StartRoutine(PrepareSaveCoroutine(saveID, overwriteLabel, newLabel));
 }
 
-engine::Routine SaveSystem::PrepareSaveCoroutine(int saveID, bool overwriteLabel, std::string newLabel) {
+engine::Routine SaveSystem::PrepareSaveCoroutine(int saveID, bool overwriteLabel,
+                                                 std::string newLabel) {
     while (loadingGame != LoadingGame::No) {
         QVDebug::LogWarning("Delaying request to save due to the game currently loading.");
         co_await engine::WaitForEndOfFrame{};
@@ -213,7 +227,8 @@ engine::Routine SaveSystem::PrepareSaveCoroutine(int saveID, bool overwriteLabel
     if (LevelStorage* storage = KickStarter::levelStorage()) storage->StoreAllOpenLevelData();
 
     if (overwriteLabel) {
-        saveFile.label = newLabel.empty() ? SaveFileHandler()->GetDefaultSaveLabel(saveID) : newLabel;
+        saveFile.label =
+            newLabel.empty() ? SaveFileHandler()->GetDefaultSaveLabel(saveID) : newLabel;
     }
     if (ScreenshotsFor(saveID)) co_await TakeSaveScreenshot(&saveFile);
 
@@ -246,7 +261,8 @@ engine::Routine SaveSystem::TakeSaveScreenshot(SaveFile* saveFile) {
     isTakingSaveScreenshot = false;
 }
 
-void SaveSystem::OnCompleteSaveOperation(const SaveFile& saveFile, bool wasSuccesful, SaveOperation* saveOperation) {
+void SaveSystem::OnCompleteSaveOperation(const SaveFile& saveFile, bool wasSuccesful,
+                                         SaveOperation* saveOperation) {
     if (engine::Host* host = engine::Host::Current()) host->Destroy(saveOperation);
     if (!wasSuccesful) return;
     GatherSaveFiles();
@@ -282,7 +298,9 @@ void SaveSystem::LoadAutoSave() {
     }
 }
 
-bool SaveSystem::LoadGame(int saveID) { return LoadGame(0, saveID, true); }
+bool SaveSystem::LoadGame(int saveID) {
+    return LoadGame(0, saveID, true);
+}
 
 bool SaveSystem::LoadGame(int elementSlot, int saveID, bool useSaveID) {
     SaveSystem* saveSystem = KickStarter::saveSystem();
@@ -292,8 +310,9 @@ bool SaveSystem::LoadGame(int elementSlot, int saveID, bool useSaveID) {
         if (elementSlot >= 0 && elementSlot < static_cast<int>(slots.size())) {
             saveID = slots[elementSlot].saveID;
         } else {
-            QVDebug::LogWarning("Can't select save slot " + std::to_string(elementSlot) + " because only " +
-                                std::to_string(slots.size()) + " have been found!");
+            QVDebug::LogWarning("Can't select save slot " + std::to_string(elementSlot) +
+                                " because only " + std::to_string(slots.size()) +
+                                " have been found!");
         }
     }
     for (const SaveFile& slot : slots) {
@@ -308,7 +327,8 @@ bool SaveSystem::LoadGame(int elementSlot, int saveID, bool useSaveID) {
             return true;
         }
     }
-    QVDebug::LogWarning("Could not load game: file with ID " + std::to_string(saveID) + " does not exist.");
+    QVDebug::LogWarning("Could not load game: file with ID " + std::to_string(saveID) +
+                        " does not exist.");
     return false;
 }
 
@@ -329,7 +349,8 @@ bool SaveSystem::ContinueGame(int) {
     saveSystem->GatherSaveFiles();
     const SaveFile* newest = nullptr;
     for (const SaveFile& slot : saveSystem->foundSaveFiles) {
-        if (slot.updatedTime < 0 && (!newest || slot.updatedTime < newest->updatedTime)) newest = &slot;
+        if (slot.updatedTime < 0 && (!newest || slot.updatedTime < newest->updatedTime))
+            newest = &slot;
     }
     if (!newest) return false;
     const SaveFile chosen = *newest;
@@ -339,8 +360,9 @@ bool SaveSystem::ContinueGame(int) {
 
 void SaveSystem::LoadSaveGame(const SaveFile& saveFile) {
     requestedLoad = saveFile;
-    SaveFileHandler()->Load(saveFile, true,
-                            [this](const SaveFile& file, const std::string& text) { ReceiveDataToLoad(file, text); });
+    SaveFileHandler()->Load(saveFile, true, [this](const SaveFile& file, const std::string& text) {
+        ReceiveDataToLoad(file, text);
+    });
 }
 
 void SaveSystem::ReceiveDataToLoad(const SaveFile& saveFile, const std::string& fileData) {
@@ -348,7 +370,9 @@ void SaveSystem::ReceiveDataToLoad(const SaveFile& saveFile, const std::string& 
     requestedLoad.reset();
     const int saveID = saveFile.saveID;
     auto fail = [saveID](const std::string& reason) {
-        if (!reason.empty()) QVDebug::LogWarning("Cannot load save file ID = " + std::to_string(saveID) + ": " + reason);
+        if (!reason.empty())
+            QVDebug::LogWarning("Cannot load save file ID = " + std::to_string(saveID) + ": " +
+                                reason);
         EventManager::Call_OnLoad(FileAccessState::Fail, saveID, nullptr);
     };
     if (fileData.empty()) {
@@ -402,8 +426,9 @@ void SaveSystem::ReceiveDataToLoad(const SaveFile& saveFile, const std::string& 
         }
         loadingGame = LoadingGame::InNewScene;
         SceneChanger* changer = KickStarter::sceneChanger();
-        const bool changing = changer && (byName ? changer->ChangeScene(targetName, false, reload, false)
-                                                 : changer->ChangeScene(targetIndex, false, reload, false));
+        const bool changing =
+            changer && (byName ? changer->ChangeScene(targetName, false, reload, false)
+                               : changer->ChangeScene(targetIndex, false, reload, false));
         if (!changing) {
             // Nothing of the save is applied: the game goes on with the records it had.
             saveData = std::move(previousData);
@@ -432,7 +457,8 @@ void SaveSystem::KillActionLists() {
 void SaveSystem::ImportGame(int elementSlot, int saveID, bool useSaveID) {
     SaveSystem* saveSystem = KickStarter::saveSystem();
     if (!saveSystem) return;
-    if (!useSaveID && elementSlot >= 0 && elementSlot < static_cast<int>(saveSystem->foundImportFiles.size())) {
+    if (!useSaveID && elementSlot >= 0 &&
+        elementSlot < static_cast<int>(saveSystem->foundImportFiles.size())) {
         saveID = saveSystem->foundImportFiles[elementSlot].saveID;
     }
     if (saveID >= 0) saveSystem->ImportSaveGame(saveID);
@@ -454,7 +480,8 @@ void SaveSystem::ReceiveDataToImport(const SaveFile& saveFile, const std::string
     requestedImport.reset();
     auto text = fileData.empty() ? engine::DecodeResult<std::string>::Failure("empty")
                                  : UncompressedText(fileData);
-    auto mainData = text ? ExtractMainData(*text) : engine::DecodeResult<SaveData>::Failure(text.error());
+    auto mainData =
+        text ? ExtractMainData(*text) : engine::DecodeResult<SaveData>::Failure(text.error());
     if (!mainData) {
         EventManager::Call_OnImport(FileAccessState::Fail);
         return;
@@ -467,18 +494,20 @@ void SaveSystem::ReceiveDataToImport(const SaveFile& saveFile, const std::string
 }
 
 std::vector<SaveFile> SaveSystem::GatherImportFiles(const std::string&, const std::string&, int) {
-    QVDebug::Log("Cannot import save files unless running on Windows, Mac or Linux standalone platforms.");
+    QVDebug::Log(
+        "Cannot import save files unless running on Windows, Mac or Linux standalone platforms.");
     return {};
 }
 
-void SaveSystem::ExtractSaveFileVariables(const SaveFile& saveFile,
-                                          std::function<void(std::optional<std::vector<GVar>>)> callback) {
+void SaveSystem::ExtractSaveFileVariables(
+    const SaveFile& saveFile, std::function<void(std::optional<std::vector<GVar>>)> callback) {
     SaveSystem* saveSystem = KickStarter::saveSystem();
     if (!saveSystem) return;
     PendingExtraction() = std::move(callback);
-    SaveFileHandler()->Load(saveFile, false, [saveSystem](const SaveFile& file, const std::string& text) {
-        saveSystem->ReceiveVariablesToExtract(file, text);
-    });
+    SaveFileHandler()->Load(saveFile, false,
+                            [saveSystem](const SaveFile& file, const std::string& text) {
+                                saveSystem->ReceiveVariablesToExtract(file, text);
+                            });
 }
 
 void SaveSystem::ReceiveVariablesToExtract(const SaveFile& saveFile, const std::string& fileData) {
@@ -486,14 +515,16 @@ void SaveSystem::ReceiveVariablesToExtract(const SaveFile& saveFile, const std::
     PendingExtraction() = nullptr;
     if (!callback) return;
     auto text = UncompressedText(fileData);
-    auto mainData = text ? ExtractMainData(*text) : engine::DecodeResult<SaveData>::Failure(text.error());
+    auto mainData =
+        text ? ExtractMainData(*text) : engine::DecodeResult<SaveData>::Failure(text.error());
     if (!mainData) {
         callback(std::nullopt);
-        QVDebug::LogWarning("Cannot extract variable data from save file ID = " + std::to_string(saveFile.saveID));
+        QVDebug::LogWarning("Cannot extract variable data from save file ID = " +
+                            std::to_string(saveFile.saveID));
         return;
     }
-    callback(UnloadVariablesData(mainData->mainData.runtimeVariablesData.value_or(std::string()), false,
-                                 GlobalVariables::GetAllVars(), false));
+    callback(UnloadVariablesData(mainData->mainData.runtimeVariablesData.value_or(std::string()),
+                                 false, GlobalVariables::GetAllVars(), false));
 }
 
 bool SaveSystem::DoImportCheck(const std::string& fileData, int boolID) {
@@ -514,7 +545,9 @@ bool SaveSystem::DoImportCheck(const std::string& fileData, int boolID) {
     return false;
 }
 
-void SaveSystem::ClearAllData() { saveData = SaveData(); }
+void SaveSystem::ClearAllData() {
+    saveData = SaveData();
+}
 
 void SaveSystem::InitAfterLoad(int saveID) {
     SettingsManager* settings = Settings();
@@ -527,8 +560,10 @@ void SaveSystem::InitAfterLoad(int saveID) {
 engine::Routine SaveSystem::InitAfterLoadCo(int saveID) {
     isInitialisingAfterLoad_ = true;
     if (MainCamera* camera = KickStarter::mainCamera()) camera->OnInitialiseScene();
-    if (PlayerInteraction* interaction = KickStarter::playerInteraction()) interaction->StopMovingToHotspot();
-    if (RuntimeInventory* inventory = KickStarter::runtimeInventory()) inventory->OnInitialiseScene();
+    if (PlayerInteraction* interaction = KickStarter::playerInteraction())
+        interaction->StopMovingToHotspot();
+    if (RuntimeInventory* inventory = KickStarter::runtimeInventory())
+        inventory->OnInitialiseScene();
     if (PlayerCursor* cursor = KickStarter::playerCursor()) cursor->OnInitialiseScene();
     if (PlayerMenus* menus = KickStarter::playerMenus()) menus->OnInitialiseScene();
     if (SceneChanger* changer = KickStarter::sceneChanger()) changer->OnInitialiseScene();
@@ -555,7 +590,8 @@ engine::Routine SaveSystem::InitAfterLoadCo(int saveID) {
             if (hasRecord) {
                 const PlayerData record = *GetPlayerData(CurrentPlayerID());
                 ReturnCameraData(record, true);
-                if (SceneChanger* changer = KickStarter::sceneChanger()) changer->LoadPlayerData(record, true);
+                if (SceneChanger* changer = KickStarter::sceneChanger())
+                    changer->LoadPlayerData(record, true);
             }
             if (storage) co_await storage->ReturnCurrentLevelData();
             if (PlayerInput* input = KickStarter::playerInput()) input->OnLoad();
@@ -585,7 +621,8 @@ engine::Routine SaveSystem::ReturnMainData() {
     if (!input || !inventory || !settings || !handler) {
         if (!input) QVDebug::LogWarning("Load failed - no PlayerInput found.");
         if (!inventory) QVDebug::LogWarning("Load failed - no RuntimeInventory found.");
-        if (!KickStarter::sceneChanger()) QVDebug::LogWarning("Load failed - no SceneChanger found.");
+        if (!KickStarter::sceneChanger())
+            QVDebug::LogWarning("Load failed - no SceneChanger found.");
         if (!settings) QVDebug::LogWarning("Load failed - no Settings Manager found.");
         co_return;
     }
@@ -596,7 +633,8 @@ engine::Routine SaveSystem::ReturnMainData() {
     }
     const PlayerData* found = GetPlayerData(mainData.currentPlayerID);
     const PlayerData record = found ? *found : PlayerData();
-    if (activeSelectiveLoad.loadInventory) inventory->AssignPlayerInventory(InvCollection::LoadData(record.inventoryData));
+    if (activeSelectiveLoad.loadInventory)
+        inventory->AssignPlayerInventory(InvCollection::LoadData(record.inventoryData));
     if (activeSelectiveLoad.loadPlayer) {
         co_await SpawnAllPlayers();
         if (Player* player = KickStarter::player()) co_await player->LoadData(record);
@@ -616,7 +654,8 @@ engine::Routine SaveSystem::ReturnMainData() {
     }
     inventory->RemoveRecipes();
     if (activeSelectiveLoad.loadInventory) {
-        if (RuntimeDocuments* documents = KickStarter::runtimeDocuments()) documents->AssignPlayerDocuments(record);
+        if (RuntimeDocuments* documents = KickStarter::runtimeDocuments())
+            documents->AssignPlayerDocuments(record);
         if (RuntimeObjectives* objectives = KickStarter::runtimeObjectives()) {
             objectives->AssignPlayerObjectives(record);
         }
@@ -626,15 +665,19 @@ engine::Routine SaveSystem::ReturnMainData() {
     if (activeSelectiveLoad.loadVariables) {
         AssignVariables(mainData.runtimeVariablesData, false);
         if (RuntimeVariables* variables = KickStarter::runtimeVariables()) {
-            variables->AssignCustomTokensFromString(mainData.customTokenData.value_or(std::string()));
+            variables->AssignCustomTokensFromString(
+                mainData.customTokenData.value_or(std::string()));
         }
     }
-    if (RuntimeLanguages* languages = KickStarter::runtimeLanguages()) languages->LoadMainData(mainData);
+    if (RuntimeLanguages* languages = KickStarter::runtimeLanguages())
+        languages->LoadMainData(mainData);
     if (SceneChanger* changer = KickStarter::sceneChanger()) changer->LoadMainData(mainData);
-    if (LevelStorage* storage = KickStarter::levelStorage()) co_await storage->LoadPersistentData(mainData);
+    if (LevelStorage* storage = KickStarter::levelStorage())
+        co_await storage->LoadPersistentData(mainData);
 }
 
-void SaveSystem::AssignVariables(const std::optional<std::string>& runtimeVariablesData, bool fromOptions) {
+void SaveSystem::AssignVariables(const std::optional<std::string>& runtimeVariablesData,
+                                 bool fromOptions) {
     if (!runtimeVariablesData) return;
     if (RuntimeVariables* variables = KickStarter::runtimeVariables()) variables->ClearSpeechLog();
     UnloadVariablesData(*runtimeVariablesData, true, GlobalVariables::GetAllVars(), fromOptions);
@@ -661,12 +704,14 @@ std::string_view Unescaped(std::string_view part, std::string& storage) {
 
 engine::DecodeResult<SaveData> SaveSystem::ExtractMainData(std::string_view text) {
     const int divider = GetDivider(text);
-    if (text.empty() || divider < 0) return engine::DecodeResult<SaveData>::Failure("the save text has no \"||\" divider");
+    if (text.empty() || divider < 0)
+        return engine::DecodeResult<SaveData>::Failure("the save text has no \"||\" divider");
     std::string storage;
     return Serializer::DeserializeObject<SaveData>(Unescaped(text.substr(0, divider), storage));
 }
 
-engine::DecodeResult<std::vector<SingleLevelData>> SaveSystem::ExtractSceneData(std::string_view text) {
+engine::DecodeResult<std::vector<SingleLevelData>> SaveSystem::ExtractSceneData(
+    std::string_view text) {
     using Result = engine::DecodeResult<std::vector<SingleLevelData>>;
     const int divider = GetDivider(text);
     if (divider < 0) return Result::Failure("the save text has no \"||\" divider");
@@ -674,11 +719,14 @@ engine::DecodeResult<std::vector<SingleLevelData>> SaveSystem::ExtractSceneData(
     const std::string_view levelPart = Unescaped(text.substr(divider + 2), storage);
     std::vector<SingleLevelData> levels;
     std::string error;
-    if (!FileFormatHandler()->DeserializeAllRoomData(levelPart, levels, error)) return Result::Failure(error);
+    if (!FileFormatHandler()->DeserializeAllRoomData(levelPart, levels, error))
+        return Result::Failure(error);
     return levels;
 }
 
-std::string SaveSystem::CompressString(const std::string& text) { return engine::GzipCodec::CompressText(text); }
+std::string SaveSystem::CompressString(const std::string& text) {
+    return engine::GzipCodec::CompressText(text);
+}
 
 engine::DecodeResult<std::string> SaveSystem::DecompressString(const std::string& text) {
     return engine::GzipCodec::DecompressText(text);
@@ -702,8 +750,9 @@ std::vector<SaveFile> SaveSystem::GatherSaveFiles() {
     foundSaveFiles = SaveFileHandler()->GatherSaveFiles(Options::GetActiveProfileID());
     const SettingsManager* settings = Settings();
     if (settings && settings->orderSavesByUpdateTime) {
-        std::stable_sort(foundSaveFiles.begin(), foundSaveFiles.end(),
-                         [](const SaveFile& a, const SaveFile& b) { return a.updatedTime < b.updatedTime; });
+        std::stable_sort(
+            foundSaveFiles.begin(), foundSaveFiles.end(),
+            [](const SaveFile& a, const SaveFile& b) { return a.updatedTime < b.updatedTime; });
     }
     UpdateSaveFileLabels(foundSaveFiles);
     return foundSaveFiles;
@@ -768,7 +817,9 @@ SaveFile* SaveSystem::GetImportFile(int saveID) {
     return const_cast<SaveFile*>(ByIndexOrID(foundImportFiles, 0, saveID, true));
 }
 
-std::string SaveSystem::GetSaveExtension() { return FileFormatHandler()->GetSaveExtension(); }
+std::string SaveSystem::GetSaveExtension() {
+    return FileFormatHandler()->GetSaveExtension();
+}
 
 std::string SaveSystem::GenerateSaveSuffix(int saveID, int profileID) {
     const SettingsManager* settings = Settings();
@@ -781,25 +832,35 @@ std::string SaveSystem::GenerateSaveSuffix(int saveID, int profileID) {
 
 std::string SaveSystem::GetSaveSlotLabel(int elementSlot, int saveID, bool useSaveID) {
     SaveSystem* saveSystem = KickStarter::saveSystem();
-    const SaveFile* slot = saveSystem ? ByIndexOrID(saveSystem->foundSaveFiles, elementSlot, saveID, useSaveID) : nullptr;
+    const SaveFile* slot =
+        saveSystem ? ByIndexOrID(saveSystem->foundSaveFiles, elementSlot, saveID, useSaveID)
+                   : nullptr;
     return slot ? QuelGame::ConvertTokens(slot->label) : std::string();
 }
 
 std::string SaveSystem::GetImportSlotLabel(int elementSlot, int saveID, bool useSaveID) {
     SaveSystem* saveSystem = KickStarter::saveSystem();
-    const SaveFile* slot = saveSystem ? ByIndexOrID(saveSystem->foundImportFiles, elementSlot, saveID, useSaveID) : nullptr;
+    const SaveFile* slot =
+        saveSystem ? ByIndexOrID(saveSystem->foundImportFiles, elementSlot, saveID, useSaveID)
+                   : nullptr;
     return slot ? QuelGame::ConvertTokens(slot->label) : std::string();
 }
 
-SaveFile::Screenshot SaveSystem::GetSaveSlotScreenshot(int elementSlot, int saveID, bool useSaveID) {
+SaveFile::Screenshot SaveSystem::GetSaveSlotScreenshot(int elementSlot, int saveID,
+                                                       bool useSaveID) {
     SaveSystem* saveSystem = KickStarter::saveSystem();
-    const SaveFile* slot = saveSystem ? ByIndexOrID(saveSystem->foundSaveFiles, elementSlot, saveID, useSaveID) : nullptr;
+    const SaveFile* slot =
+        saveSystem ? ByIndexOrID(saveSystem->foundSaveFiles, elementSlot, saveID, useSaveID)
+                   : nullptr;
     return slot ? slot->screenShot : nullptr;
 }
 
-SaveFile::Screenshot SaveSystem::GetImportSlotScreenshot(int elementSlot, int saveID, bool useSaveID) {
+SaveFile::Screenshot SaveSystem::GetImportSlotScreenshot(int elementSlot, int saveID,
+                                                         bool useSaveID) {
     SaveSystem* saveSystem = KickStarter::saveSystem();
-    const SaveFile* slot = saveSystem ? ByIndexOrID(saveSystem->foundImportFiles, elementSlot, saveID, useSaveID) : nullptr;
+    const SaveFile* slot =
+        saveSystem ? ByIndexOrID(saveSystem->foundImportFiles, elementSlot, saveID, useSaveID)
+                   : nullptr;
     return slot ? slot->screenShot : nullptr;
 }
 
@@ -828,7 +889,8 @@ void SaveSystem::DeleteSave(int saveID) {
 void SaveSystem::DeleteSave(int elementSlot, int saveID, bool useSaveID) {
     if (!useSaveID) {
         if (elementSlot < 0 || elementSlot >= static_cast<int>(foundSaveFiles.size())) {
-            QVDebug::LogWarning("Cannot delete save file - invalid slot # " + std::to_string(elementSlot));
+            QVDebug::LogWarning("Cannot delete save file - invalid slot # " +
+                                std::to_string(elementSlot));
             return;
         }
         saveID = foundSaveFiles[elementSlot].saveID;
@@ -875,19 +937,22 @@ std::string LabelText(const std::string& text, int lineID, const char* fallback)
 std::string SaveSystem::SaveLabel() {
     const SettingsManager* settings = Settings();
     if (!settings) return "Save";
-    return LabelText(settings->saveLabels.defaultSaveLabel, settings->saveLabels.saveLabelID, "Save");
+    return LabelText(settings->saveLabels.defaultSaveLabel, settings->saveLabels.saveLabelID,
+                     "Save");
 }
 
 std::string SaveSystem::ImportLabel() {
     const SettingsManager* settings = Settings();
     if (!settings) return "Import";
-    return LabelText(settings->saveLabels.defaultImportLabel, settings->saveLabels.importLabelID, "Import");
+    return LabelText(settings->saveLabels.defaultImportLabel, settings->saveLabels.importLabelID,
+                     "Import");
 }
 
 std::string SaveSystem::AutosaveLabel() {
     const SettingsManager* settings = Settings();
     if (!settings) return "Autosave";
-    return LabelText(settings->saveLabels.defaultAutosaveLabel, settings->saveLabels.autosaveLabelID, "Autosave");
+    return LabelText(settings->saveLabels.defaultAutosaveLabel,
+                     settings->saveLabels.autosaveLabelID, "Autosave");
 }
 
 namespace {
@@ -925,13 +990,15 @@ SaveFile::Screenshot SaveSystem::GetScreenshotTexture() {
         return nullptr;
     }
     const engine::Rect area = camera->GetPlayableScreenArea(false, false);
-    engine::ScreenImage picture = engine::ReadScreenPixels(static_cast<int>(area.x), static_cast<int>(area.y),
-                                                           static_cast<int>(area.width), static_cast<int>(area.height));
+    engine::ScreenImage picture =
+        engine::ReadScreenPixels(static_cast<int>(area.x), static_cast<int>(area.y),
+                                 static_cast<int>(area.width), static_cast<int>(area.height));
     const SettingsManager* settings = Settings();
     if (settings && settings->linearColorTextures) {
         for (std::uint8_t& channel : picture.rgb) {
             const float linear = GammaToLinear(static_cast<float>(channel) / 255.0f);
-            channel = static_cast<std::uint8_t>(std::lround(std::clamp(linear, 0.0f, 1.0f) * 255.0f));
+            channel =
+                static_cast<std::uint8_t>(std::lround(std::clamp(linear, 0.0f, 1.0f) * 255.0f));
         }
     }
     return std::make_shared<engine::ScreenImage>(
@@ -941,7 +1008,8 @@ SaveFile::Screenshot SaveSystem::GetScreenshotTexture() {
 // ---- Player records ----
 
 void SaveSystem::SetInitialPlayerID() {
-    if (const SettingsManager* settings = Settings()) CurrentPlayerID(settings->GetDefaultPlayerID());
+    if (const SettingsManager* settings = Settings())
+        CurrentPlayerID(settings->GetDefaultPlayerID());
 }
 
 PlayerData* SaveSystem::GetPlayerData(int playerID) {
@@ -975,10 +1043,12 @@ void SaveSystem::SaveCurrentPlayerData() {
 void SaveSystem::SavePlayerData(PlayerData& playerData, Player* player) {
     playerData.currentScene = SceneChanger::CurrentSceneIndex();
     playerData.currentSceneName = SceneChanger::CurrentSceneName();
-    if (SceneChanger* changer = KickStarter::sceneChanger()) playerData = changer->SavePlayerData(playerData);
+    if (SceneChanger* changer = KickStarter::sceneChanger())
+        playerData = changer->SavePlayerData(playerData);
     if (RuntimeInventory* inventory = KickStarter::runtimeInventory()) {
         inventory->RemoveRecipes();
-        if (inventory->playerInvCollection) playerData.inventoryData = inventory->playerInvCollection->GetSaveData();
+        if (inventory->playerInvCollection)
+            playerData.inventoryData = inventory->playerInvCollection->GetSaveData();
     }
     if (RuntimeDocuments* documents = KickStarter::runtimeDocuments()) {
         playerData = documents->SavePlayerDocuments(playerData);
@@ -991,7 +1061,8 @@ void SaveSystem::SavePlayerData(PlayerData& playerData, Player* player) {
         playerData = player->SaveData(playerData);
     } else {
         playerData.playerPortraitGraphic.clear();
-        if (const SettingsManager* settings = Settings()) playerData.playerID = settings->GetEmptyPlayerID();
+        if (const SettingsManager* settings = Settings())
+            playerData.playerID = settings->GetEmptyPlayerID();
     }
 }
 
@@ -1028,41 +1099,55 @@ std::shared_ptr<InvCollection> SaveSystem::GetItemsFromPlayer(int playerID) {
     return std::make_shared<InvCollection>();
 }
 
-void SaveSystem::AssignItemsToPlayer(const std::shared_ptr<InvCollection>& invCollection, int playerID) {
+void SaveSystem::AssignItemsToPlayer(const std::shared_ptr<InvCollection>& invCollection,
+                                     int playerID) {
     if (!invCollection) return;
-    if (PlayerData* record = GetPlayerData(playerID)) record->inventoryData = invCollection->GetSaveData();
+    if (PlayerData* record = GetPlayerData(playerID))
+        record->inventoryData = invCollection->GetSaveData();
 }
 
 // CALL SITE (players): with player switching allowed, PlayerSpawner brings each player's
 // record into the scene (UpdatePlayerPresenceInSceneCo, SpawnPlayerIfFollowingActive).
-engine::Routine SaveSystem::SpawnAllPlayers() { return {}; }
-engine::Routine SaveSystem::SpawnFollowingPlayers() { return {}; }
-engine::Routine SaveSystem::SpawnAllInactivePlayers() { return {}; }
+engine::Routine SaveSystem::SpawnAllPlayers() {
+    return {};
+}
+engine::Routine SaveSystem::SpawnFollowingPlayers() {
+    return {};
+}
+engine::Routine SaveSystem::SpawnAllInactivePlayers() {
+    return {};
+}
 
 void SaveSystem::ReturnCameraData(const PlayerData& playerData, bool snapCamera) {
     if (MainCamera* camera = KickStarter::mainCamera()) camera->LoadData(playerData, snapCamera);
 }
 
 void SaveSystem::OnEnable() {
-    addSubSceneConnection_ = EventManager::OnAddSubScene.Subscribe([this](SubScene*) {
-        StartRoutine(SpawnAllInactivePlayers());
-    });
+    addSubSceneConnection_ = EventManager::OnAddSubScene.Subscribe(
+        [this](SubScene*) { StartRoutine(SpawnAllInactivePlayers()); });
 }
 
-void SaveSystem::OnDisable() { addSubSceneConnection_.Disconnect(); }
+void SaveSystem::OnDisable() {
+    addSubSceneConnection_.Disconnect();
+}
 
 // ---- The variables text ----
 
 namespace {
 
-bool LinkedToOptions(const GVar& var) { return var.link == VarLink::OptionsData; }
+bool LinkedToOptions(const GVar& var) {
+    return var.link == VarLink::OptionsData;
+}
 
 std::string VectorText(const engine::Vector3& v) {
-    return SaveText::FloatToString(v.x) + "," + SaveText::FloatToString(v.y) + "," + SaveText::FloatToString(v.z);
+    return SaveText::FloatToString(v.x) + "," + SaveText::FloatToString(v.y) + "," +
+           SaveText::FloatToString(v.z);
 }
 
 const char* LocationName(VariableLocation location) {
-    return location == VariableLocation::Local ? "Local" : location == VariableLocation::Component ? "Component" : "Global";
+    return location == VariableLocation::Local       ? "Local"
+           : location == VariableLocation::Component ? "Component"
+                                                     : "Global";
 }
 
 // What the variable holds, as its entry writes it; none to write nothing.
@@ -1072,8 +1157,9 @@ std::string GameObjectText(const GVar& var, VariableLocation location) {
     if (location == VariableLocation::Global || var.SavePrefabReference()) return var.TextValue();
     ConstantID* id = object->GetComponent<ConstantID>();
     if (!id || id->constantID == 0) {
-        QVDebug::LogWarning(std::string("Cannot save the value of ") + LocationName(location) + " GameObject variable " +
-                                var.label + ", because the assigned object, '" + object->name +
+        QVDebug::LogWarning(std::string("Cannot save the value of ") + LocationName(location) +
+                                " GameObject variable " + var.label +
+                                ", because the assigned object, '" + object->name +
                                 "', has no Constant ID value.",
                             object);
         return {};
@@ -1089,7 +1175,8 @@ public:
             templatesLoaded_ = true;
             if (engine::Host* host = engine::Host::Current()) {
                 templates_ = host->resources().LoadAll<engine::GameObject>("SaveableData/Prefabs");
-                if (templates_.empty()) templates_ = host->resources().LoadAll<engine::GameObject>();
+                if (templates_.empty())
+                    templates_ = host->resources().LoadAll<engine::GameObject>();
             }
         }
         engine::GameObject* found = nullptr;
@@ -1101,7 +1188,8 @@ public:
     engine::Object* Asset(const std::string& name) {
         if (!assetsLoaded_) {
             assetsLoaded_ = true;
-            if (engine::Host* host = engine::Host::Current()) assets_ = host->resources().LoadAll<engine::Object>();
+            if (engine::Host* host = engine::Host::Current())
+                assets_ = host->resources().LoadAll<engine::Object>();
         }
         engine::Object* found = nullptr;
         for (engine::Object* a : assets_) {
@@ -1122,19 +1210,24 @@ void ReadEntry(GVar& var, const std::vector<std::string_view>& pieces, AssetSear
     switch (var.type) {
         case VariableType::Boolean:
         case VariableType::Integer:
-        case VariableType::PopUp: var.IntegerValue(SaveText::ParseIntOrZero(value)); break;
+        case VariableType::PopUp:
+            var.IntegerValue(SaveText::ParseIntOrZero(value));
+            break;
         case VariableType::String: {
             const int lineID = pieces.size() > 2 ? SaveText::ParseIntOrZero(pieces[2]) : -1;
             var.SetStringValue(QuelGame::PrepareStringForLoading(value), lineID);
             break;
         }
-        case VariableType::Float: var.FloatValue(SaveText::ParseFloatOrZero(value)); break;
+        case VariableType::Float:
+            var.FloatValue(SaveText::ParseFloatOrZero(value));
+            break;
         case VariableType::Vector3: {
             const std::string plain = QuelGame::PrepareStringForLoading(value);
             const auto parts = SaveText::Split(plain, ',');
             engine::Vector3 v(0.0f, 0.0f, 0.0f);
             if (parts.size() == 3) {
-                v = engine::Vector3(SaveText::ParseFloatOrZero(parts[0]), SaveText::ParseFloatOrZero(parts[1]),
+                v = engine::Vector3(SaveText::ParseFloatOrZero(parts[0]),
+                                    SaveText::ParseFloatOrZero(parts[1]),
                                     SaveText::ParseFloatOrZero(parts[2]));
             }
             var.Vector3Value(v);
@@ -1157,7 +1250,8 @@ void ReadEntry(GVar& var, const std::vector<std::string_view>& pieces, AssetSear
                 var.GameObjectValue(found->gameObject());
             } else {
                 QVDebug::LogWarning("Could not find GameObject with ID " + value +
-                                    " - cannot restore GameObject variable " + var.label + " value");
+                                    " - cannot restore GameObject variable " + var.label +
+                                    " value");
             }
             break;
         }
@@ -1186,13 +1280,22 @@ std::string SaveSystem::CreateVariablesData(const std::vector<GVar>& vars, bool 
         switch (var.type) {
             case VariableType::Boolean:
             case VariableType::Integer:
-            case VariableType::PopUp: text += std::to_string(var.val); break;
-            case VariableType::String:
-                text += QuelGame::PrepareStringForSaving(var.textVal) + ":" + std::to_string(var.textValLineID);
+            case VariableType::PopUp:
+                text += std::to_string(var.val);
                 break;
-            case VariableType::Float: text += SaveText::FloatToString(var.floatVal); break;
-            case VariableType::Vector3: text += QuelGame::PrepareStringForSaving(VectorText(var.vector3Val)); break;
-            case VariableType::GameObject: text += GameObjectText(var, location); break;
+            case VariableType::String:
+                text += QuelGame::PrepareStringForSaving(var.textVal) + ":" +
+                        std::to_string(var.textValLineID);
+                break;
+            case VariableType::Float:
+                text += SaveText::FloatToString(var.floatVal);
+                break;
+            case VariableType::Vector3:
+                text += QuelGame::PrepareStringForSaving(VectorText(var.vector3Val));
+                break;
+            case VariableType::GameObject:
+                text += GameObjectText(var, location);
+                break;
             case VariableType::EngineObject:
                 if (var.EngineObjectValue()) text += var.TextValue();
                 break;
@@ -1201,8 +1304,10 @@ std::string SaveSystem::CreateVariablesData(const std::vector<GVar>& vars, bool 
     return text;
 }
 
-std::optional<std::vector<GVar>> SaveSystem::UnloadVariablesData(const std::string& data, bool updateExistingVars,
-                                                                 std::vector<GVar>* existingVars, bool fromOptions) {
+std::optional<std::vector<GVar>> SaveSystem::UnloadVariablesData(const std::string& data,
+                                                                 bool updateExistingVars,
+                                                                 std::vector<GVar>* existingVars,
+                                                                 bool fromOptions) {
     if (!existingVars) return std::nullopt;
     std::vector<GVar> copies;
     if (!updateExistingVars) copies.assign(existingVars->begin(), existingVars->end());

@@ -77,7 +77,8 @@ public:
     void SaveNewSaveGame(bool overwriteLabel = true, const std::string& newLabel = "");
     void SaveSaveGame(int saveID, bool overwriteLabel = true, const std::string& newLabel = "");
     // Called by the operation on the main thread when the file is written or has failed.
-    void OnCompleteSaveOperation(const SaveFile& saveFile, bool wasSuccesful, SaveOperation* saveOperation);
+    void OnCompleteSaveOperation(const SaveFile& saveFile, bool wasSuccesful,
+                                 SaveOperation* saveOperation);
 
     // ---- Loading; outcomes come as load events ----
     static void LoadAutoSave();
@@ -91,11 +92,14 @@ public:
     static void ImportGame(int elementSlot, int saveID, bool useSaveID);
     void ImportSaveGame(int saveID);
     // Reads a slot's global variables without loading it; a later call replaces a pending one.
-    static void ExtractSaveFileVariables(const SaveFile& saveFile,
-                                         std::function<void(std::optional<std::vector<GVar>>)> callback);
+    static void ExtractSaveFileVariables(
+        const SaveFile& saveFile, std::function<void(std::optional<std::vector<GVar>>)> callback);
     bool DoImportCheck(const std::string& fileData, int boolID);
-    std::vector<SaveFile> GatherImportFiles(const std::string& projectName, const std::string& filePrefix, int boolID);
-    void SetSelectiveLoadOptions(const SelectiveLoad& selectiveLoad) { activeSelectiveLoad = selectiveLoad; }
+    std::vector<SaveFile> GatherImportFiles(const std::string& projectName,
+                                            const std::string& filePrefix, int boolID);
+    void SetSelectiveLoadOptions(const SelectiveLoad& selectiveLoad) {
+        activeSelectiveLoad = selectiveLoad;
+    }
     void ClearAllData();
     // Starts the scene re-initialisation, except in the loading scene; -1 when no saved game
     // is being loaded in this scene.
@@ -104,7 +108,8 @@ public:
     // ---- The file text ----
     static int GetDivider(std::string_view text);
     static engine::DecodeResult<SaveData> ExtractMainData(std::string_view text);
-    static engine::DecodeResult<std::vector<SingleLevelData>> ExtractSceneData(std::string_view text);
+    static engine::DecodeResult<std::vector<SingleLevelData>> ExtractSceneData(
+        std::string_view text);
     // Base64 of the UTF-8 length (4 bytes, little-endian) and the gzip stream, and back.
     static std::string CompressString(const std::string& text);
     static engine::DecodeResult<std::string> DecompressString(const std::string& text);
@@ -131,7 +136,8 @@ public:
     static std::string GetSaveSlotLabel(int elementSlot, int saveID, bool useSaveID);
     static std::string GetImportSlotLabel(int elementSlot, int saveID, bool useSaveID);
     static SaveFile::Screenshot GetSaveSlotScreenshot(int elementSlot, int saveID, bool useSaveID);
-    static SaveFile::Screenshot GetImportSlotScreenshot(int elementSlot, int saveID, bool useSaveID);
+    static SaveFile::Screenshot GetImportSlotScreenshot(int elementSlot, int saveID,
+                                                        bool useSaveID);
     void RenameSave(const std::string& newLabel, int saveIndex);
     void RenameSaveByID(const std::string& newLabel, int saveID);
     static void DeleteSave(int saveID);
@@ -151,11 +157,13 @@ public:
                                            VariableLocation location);
     // Into existingVars in place (updateExistingVars) or into copies of them; none without a
     // list. Either way the result holds the variables read.
-    static std::optional<std::vector<GVar>> UnloadVariablesData(const std::string& data, bool updateExistingVars,
+    static std::optional<std::vector<GVar>> UnloadVariablesData(const std::string& data,
+                                                                bool updateExistingVars,
                                                                 std::vector<GVar>* existingVars,
                                                                 bool fromOptions = false);
     // Gives the global variables the values of a variables text; nothing for none.
-    void AssignVariables(const std::optional<std::string>& runtimeVariablesData, bool fromOptions = false);
+    void AssignVariables(const std::optional<std::string>& runtimeVariablesData,
+                         bool fromOptions = false);
 
     // ---- Player records ----
     void SetInitialPlayerID();

@@ -50,7 +50,8 @@ std::string SaveText::FloatToString(float value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string SaveText::ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+std::string SaveText::ReplaceAll(std::string_view text, std::string_view from,
+                                 std::string_view to) {
     std::string out;
     out.reserve(text.size());
     std::size_t start = 0;

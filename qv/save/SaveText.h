@@ -28,7 +28,8 @@ public:
     static std::string FloatToString(float value);
 
     // Every occurrence of `from` replaced.
-    static std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+    static std::string ReplaceAll(std::string_view text, std::string_view from,
+                                  std::string_view to);
 };
 
 }  // namespace QV

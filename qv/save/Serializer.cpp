@@ -20,7 +20,8 @@ bool Serializer::LooksLikeXml(std::string_view text) {
 
 std::string_view Serializer::WithoutMethodName(std::string_view text, iFileFormatHandler& handler) {
     const std::string method = handler.GetSaveMethod();
-    if (!method.empty() && text.substr(0, method.size()) == method) text.remove_prefix(method.size());
+    if (!method.empty() && text.substr(0, method.size()) == method)
+        text.remove_prefix(method.size());
     return text;
 }
 
@@ -86,7 +87,9 @@ Paths* Serializer::RestorePathData(Paths* path, const std::string& pathData) {
     for (std::string_view entry : SaveText::Split(pathData, '|')) {
         const auto parts = SaveText::Split(entry, ':');
         // Entries short of three parts take 0 for what they lack.
-        auto at = [&parts](std::size_t i) { return i < parts.size() ? SaveText::ParseFloatOrZero(parts[i]) : 0.0f; };
+        auto at = [&parts](std::size_t i) {
+            return i < parts.size() ? SaveText::ParseFloatOrZero(parts[i]) : 0.0f;
+        };
         path->nodes.emplace_back(at(0), at(1), at(2));
     }
     return path;

@@ -33,8 +33,8 @@ public:
     // An empty text gives nothing; a text that looks like XML is read as XML whatever the
     // handler; the handler's method name is taken off the front when there.
     template <class T>
-    static engine::DecodeResult<T> DeserializeObject(std::string_view dataString,
-                                                     iFileFormatHandler* fileFormatHandler = nullptr);
+    static engine::DecodeResult<T> DeserializeObject(
+        std::string_view dataString, iFileFormatHandler* fileFormatHandler = nullptr);
     // A remembered component's record, without method name.
     template <class T>
     static std::string SaveScriptData(const T& dataObject) {
@@ -139,4 +139,3 @@ T* Serializer::GetGameObjectComponent(int constantID, engine::GameObject* gameOb
 }
 
 }  // namespace QV
-

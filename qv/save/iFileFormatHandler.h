@@ -26,8 +26,8 @@ public:
     virtual bool DeserializeObject(std::string_view dataString, const RecordCodec& codec, void* out,
                                    std::string& error) = 0;
     virtual std::string SerializeAllRoomData(const std::vector<SingleLevelData>& dataObjects) = 0;
-    virtual bool DeserializeAllRoomData(std::string_view dataString, std::vector<SingleLevelData>& out,
-                                        std::string& error) = 0;
+    virtual bool DeserializeAllRoomData(std::string_view dataString,
+                                        std::vector<SingleLevelData>& out, std::string& error) = 0;
     virtual bool LoadScriptData(std::string_view dataString, const RecordCodec& codec, void* out,
                                 std::string& error) = 0;
 

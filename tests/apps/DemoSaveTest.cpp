@@ -26,12 +26,13 @@ TEST(DemoSave, TheSampleSavesLoadsAndSavesOnTheThread) {
     qvtest::TempFolder data;
     engine::Log::SetStderr(false);
     engine::LogCapture log;
-    const int code = qvplay::Run({std::string(QV_SOURCE_DIR) + "/samples/demo", "--frames", "900", "--data",
-                                  data.path().string()});
+    const int code = qvplay::Run({std::string(QV_SOURCE_DIR) + "/samples/demo", "--frames", "900",
+                                  "--data", data.path().string()});
     engine::Log::SetStderr(true);
     ASSERT_EQ(code, 0);
-    for (const char* line : {"[Save] saved slot 1 \"Save 1 (", "[Save] loaded slot 1 in place",
-                             "[Say] Back from slot 1", "[Save] saved slot 2 \"Cellar: after the guide\""}) {
+    for (const char* line :
+         {"[Save] saved slot 1 \"Save 1 (", "[Save] loaded slot 1 in place",
+          "[Say] Back from slot 1", "[Save] saved slot 2 \"Cellar: after the guide\""}) {
         EXPECT_TRUE(log.Contains(line)) << line;
     }
     for (const char* file : {"Demo_1.save", "Demo_1.jpg", "Demo_2.save", "Demo_2.jpg"}) {

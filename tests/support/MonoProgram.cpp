@@ -37,11 +37,13 @@ MonoRun::~MonoRun() {
     fs::remove_all(dir, ec);
 }
 
-MonoRun RunMonoProgram(const std::vector<std::string>& sources, const std::function<void(const fs::path&)>& prepare,
+MonoRun RunMonoProgram(const std::vector<std::string>& sources,
+                       const std::function<void(const fs::path&)>& prepare,
                        const std::string& extraArguments) {
     MonoRun run;
     if (!HaveTool("mcs") || !HaveTool("mono")) {
-        run.skipReason = "Mono (mcs and mono) is not installed, so the reference serialiser cannot be run";
+        run.skipReason =
+            "Mono (mcs and mono) is not installed, so the reference serialiser cannot be run";
         return run;
     }
     std::string pattern = (fs::temp_directory_path() / "qv-mono-XXXXXX").string();
@@ -59,7 +61,8 @@ MonoRun RunMonoProgram(const std::vector<std::string>& sources, const std::funct
         run.failure = "mcs failed: " + ReadAll(run.dir / "mcs.log");
         return run;
     }
-    const std::string command = "mono '" + exe + "' '" + run.dir.string() + "' " + extraArguments + " > '" + (run.dir / "out.txt").string() + "' 2>&1";
+    const std::string command = "mono '" + exe + "' '" + run.dir.string() + "' " + extraArguments +
+                                " > '" + (run.dir / "out.txt").string() + "' 2>&1";
     const int rc = std::system(command.c_str());
     run.output = ReadAll(run.dir / "out.txt");
     if (rc != 0) run.failure = "mono failed: " + run.output;

@@ -14,7 +14,7 @@ struct MonoRun {
     std::string skipReason;  // set when Mono is not installed
     std::string failure;     // set when the program could not be built or run
     std::filesystem::path dir;
-    std::string output;      // what the program printed
+    std::string output;  // what the program printed
 
     MonoRun() = default;
     MonoRun(const MonoRun&) = delete;

@@ -108,7 +108,8 @@ TEST_F(SaveThread, ASecondSaveOfASlotWaitsForTheFirst) {
         std::vector<SaveOperation*> ops;
         save->gameObject()->GetComponents<SaveOperation>(ops);
         int writing = 0;
-        for (SaveOperation* op : ops) writing += op->Matches(SaveFile(3, 0, "", "", nullptr, "")) ? 1 : 0;
+        for (SaveOperation* op : ops)
+            writing += op->Matches(SaveFile(3, 0, "", "", nullptr, "")) ? 1 : 0;
         most = std::max(most, writing);
         return std::count(trace.begin(), trace.end(), "save:after 3") == 2;
     });
@@ -143,7 +144,8 @@ TEST_F(SaveThread, AWriteThatFailsOnTheThreadFailsOnceOnTheMainThread) {
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "save:fail 5"), 1);
     EXPECT_FALSE(Traced("save:after 5"));
     EXPECT_FALSE(offMainThread);
-    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning, "Could not save data to file '" + SlotFile(5).string()));
+    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning,
+                                    "Could not save data to file '" + SlotFile(5).string()));
     EXPECT_EQ(Operations(), 0);
 }
 

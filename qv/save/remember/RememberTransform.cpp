@@ -104,8 +104,9 @@ TransformData RememberTransform::SaveTransformData() {
     }
     data.parentID = ConstantIDOf(parent->gameObject());
     if (data.parentID == 0) {
-        QVDebug::LogWarning("Could not save " + gameObject()->name + "'s parent since it has no Constant ID",
-                            gameObject());
+        QVDebug::LogWarning(
+            "Could not save " + gameObject()->name + "'s parent since it has no Constant ID",
+            gameObject());
     }
     return data;
 }
@@ -120,20 +121,23 @@ void RememberTransform::LoadTransformData(const TransformData* data) {
         Player* player = nullptr;
         SettingsManager* settings = KickStarter::settingsManager();
         if (data->parentPlayerID >= 0) {
-            PlayerPrefab* entry = settings ? settings->GetPlayerPrefab(data->parentPlayerID) : nullptr;
+            PlayerPrefab* entry =
+                settings ? settings->GetPlayerPrefab(data->parentPlayerID) : nullptr;
             player = entry ? entry->GetSceneInstance() : nullptr;
         } else {
             player = KickStarter::player();
         }
         if (player) {
-            if (engine::Transform* bone = player->GetHandTransform(data->heldHand)) t->SetParent(bone);
+            if (engine::Transform* bone = player->GetHandTransform(data->heldHand))
+                t->SetParent(bone);
         }
     } else if (data->parentID != 0) {
         if (ConstantID* parent = ConstantID::GetComponent(data->parentID)) {
             if (data->parentIsNPC) {
                 NPC* npc = parent->GetComponent<NPC>();
                 if (npc && !npc->IsPlayer()) {
-                    if (engine::Transform* bone = npc->GetHandTransform(data->heldHand)) t->SetParent(bone);
+                    if (engine::Transform* bone = npc->GetHandTransform(data->heldHand))
+                        t->SetParent(bone);
                 }
             } else {
                 t->SetParent(parent->transform());
@@ -165,7 +169,8 @@ void RememberTransform::OnSpawn() {
     std::vector<ConstantID*> identities;
     gameObject()->GetComponents<ConstantID>(identities);
     for (ConstantID* identity : identities) identity->SetManualID(newID);
-    QVDebug::Log("Spawned new instance of " + gameObject()->name + ", given new ID: " + std::to_string(newID),
+    QVDebug::Log("Spawned new instance of " + gameObject()->name +
+                     ", given new ID: " + std::to_string(newID),
                  gameObject());
 }
 

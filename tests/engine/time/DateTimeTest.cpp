@@ -38,7 +38,8 @@ TEST(DateTime, PatternsUseOneFixedCulture) {
 TEST(DateTime, CountsWallClockSecondsAcrossMonthsYearsAndLeapDays) {
     const DateTime start(2015, 1, 1);
     EXPECT_EQ(start.AddSeconds(200000000), DateTime(2021, 5, 3, 19, 33, 20));
-    EXPECT_EQ(DateTime(2016, 3, 1).TotalSeconds() - DateTime(2016, 2, 28).TotalSeconds(), 2 * 86400);
+    EXPECT_EQ(DateTime(2016, 3, 1).TotalSeconds() - DateTime(2016, 2, 28).TotalSeconds(),
+              2 * 86400);
     EXPECT_EQ(DateTime::FromTotalSeconds(DateTime(1999, 12, 31, 23, 59, 59).TotalSeconds() + 1),
               DateTime(2000, 1, 1));
     EXPECT_EQ(DateTime(1, 1, 1).TotalSeconds(), 0);

@@ -62,7 +62,8 @@ TEST_F(MenuSaveTexts, EachTextListsItsMenusAndReadsBack) {
     EXPECT_EQ(data.menuLockData, std::optional<std::string>("0:False|3:True"));
     // Only manually controlled menus record whether they are on.
     EXPECT_EQ(data.menuVisibilityData, std::optional<std::string>("3:False"));
-    EXPECT_EQ(data.menuElementVisibilityData, std::optional<std::string>("3:1=False+4=True+6=True"));
+    EXPECT_EQ(data.menuElementVisibilityData,
+              std::optional<std::string>("3:1=False+4=True+6=True"));
     EXPECT_EQ(data.menuJournalData,
               std::optional<std::string>("3:6:12~-1*A note*COLON* *TILDE* and *PIPE* kept:2"));
 
@@ -124,8 +125,9 @@ class SavingLock : public testing::TestWithParam<LockCase> {};
 TEST_P(SavingLock, RefusesInTheRightOrderWithTheRightReason) {
     const LockCase& c = GetParam();
     bool blocked = false;
-    const char* warning = PlayerMenus::SavingLockWarning(c.state, c.gameplayInConversations, c.conversation, c.timed,
-                                                         c.overrides, c.lists, c.manual, blocked);
+    const char* warning =
+        PlayerMenus::SavingLockWarning(c.state, c.gameplayInConversations, c.conversation, c.timed,
+                                       c.overrides, c.lists, c.manual, blocked);
     EXPECT_EQ(blocked, c.locked);
     EXPECT_EQ(std::string(warning ? warning : ""), std::string(c.warning ? c.warning : ""));
 }
@@ -135,18 +137,22 @@ constexpr const char* kTimed = "Cannot save at this time - a timed Conversation 
 constexpr const char* kManual = "Cannot save at this time - saving has been manually locked.";
 INSTANTIATE_TEST_SUITE_P(
     Cases, SavingLock,
-    testing::Values(LockCase{"Free", GameState::Normal, false, false, false, false, false, false, false, nullptr},
-                    LockCase{"OptionsWithoutGameplay", GameState::DialogOptions, false, true, true, false, false, true,
-                             true, kConversation},
-                    LockCase{"OptionsOverriddenByAList", GameState::DialogOptions, true, true, false, true, false,
-                             false, true, kConversation},
-                    LockCase{"TimedOptions", GameState::DialogOptions, true, true, true, false, false, false, true, kTimed},
-                    LockCase{"OptionsWithGameplay", GameState::DialogOptions, true, true, false, false, false, false,
+    testing::Values(LockCase{"Free", GameState::Normal, false, false, false, false, false, false,
                              false, nullptr},
-                    LockCase{"PausedInAConversation", GameState::Paused, true, true, false, false, true, true, true,
-                             kConversation},
-                    LockCase{"BlockingList", GameState::Cutscene, false, false, false, false, true, true, true, nullptr},
-                    LockCase{"ManualLock", GameState::Normal, false, false, false, false, false, true, true, kManual}),
+                    LockCase{"OptionsWithoutGameplay", GameState::DialogOptions, false, true, true,
+                             false, false, true, true, kConversation},
+                    LockCase{"OptionsOverriddenByAList", GameState::DialogOptions, true, true,
+                             false, true, false, false, true, kConversation},
+                    LockCase{"TimedOptions", GameState::DialogOptions, true, true, true, false,
+                             false, false, true, kTimed},
+                    LockCase{"OptionsWithGameplay", GameState::DialogOptions, true, true, false,
+                             false, false, false, false, nullptr},
+                    LockCase{"PausedInAConversation", GameState::Paused, true, true, false, false,
+                             true, true, true, kConversation},
+                    LockCase{"BlockingList", GameState::Cutscene, false, false, false, false, true,
+                             true, true, nullptr},
+                    LockCase{"ManualLock", GameState::Normal, false, false, false, false, false,
+                             true, true, kManual}),
     [](const testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MenuSaveTexts, TheManualLockIsAskedThroughTheMenus) {

@@ -62,12 +62,14 @@ protected:
         static bool registered = false;
         if (!registered) engine::TypeRegistry::Register<LateNote>("LateNote");
         registered = true;
-        game.Write("Resources/SaveableData/Prefabs/Lamp.json", R"({"type": "GameObject", "name": "Lamp",
+        game.Write("Resources/SaveableData/Prefabs/Lamp.json",
+                   R"({"type": "GameObject", "name": "Lamp",
             "components": [{"type": "RememberTransform", "constantID": 900, "saveScenePresence": true,
                             "linkedPrefabID": 900}]})");
         game.Write("Resources/Prefabs/Key.json", R"({"type": "GameObject", "name": "Key",
             "components": [{"type": "SceneItem"}, {"type": "RememberSceneItem"}]})");
-        inventoryManager = R"(, "items": [{"id": 1, "label": "Key", "linkedPrefab": {"asset": "Prefabs/Key"}}])";
+        inventoryManager =
+            R"(, "items": [{"id": 1, "label": "Key", "linkedPrefab": {"asset": "Prefabs/Key"}}])";
         Start(settings, kTitleObjects);
         storage = KickStarter::levelStorage();
     }
@@ -105,7 +107,8 @@ TEST_F(LevelStorageTest, AVisitedSceneComesBackAsItWasLeftWithOneRecordEach) {
     Go("Title");
     EXPECT_EQ(WithID<RememberTransform>(40)->transform()->position(), engine::Vector3(7, 8, 9));
     // Lower load orders first, each one finished (over frames) before the next starts.
-    EXPECT_EQ(qvtest::RememberNote::Applied(), (std::vector<std::string>{"Pair:early, changed", "Pair:late"}));
+    EXPECT_EQ(qvtest::RememberNote::Applied(),
+              (std::vector<std::string>{"Pair:early, changed", "Pair:late"}));
     EXPECT_EQ(storage->allLevelData.size(), 2u);
 }
 
@@ -118,7 +121,8 @@ TEST_F(LevelStorageTest, RemovedObjectsStayRemovedAndSpawnedOnesComeBackFromThei
     lamp->OnSpawn();
     const int spawnedID = lamp->constantID;
     EXPECT_LT(spawnedID, 0) << "spawned copies take IDs authored objects never have";
-    EXPECT_TRUE(game.log().Contains("Spawned new instance of " + made->name + ", given new ID: " + std::to_string(spawnedID)));
+    EXPECT_TRUE(game.log().Contains("Spawned new instance of " + made->name +
+                                    ", given new ID: " + std::to_string(spawnedID)));
     lamp->transform()->position(engine::Vector3(4, 0, 0));
     Go("Cellar");
     Go("Title");
@@ -131,7 +135,8 @@ TEST_F(LevelStorageTest, RemovedObjectsStayRemovedAndSpawnedOnesComeBackFromThei
 
 TEST_F(LevelStorageTest, AnItemDroppedIntoASceneIsMadeAgainOnReturn) {
     Begin();
-    engine::GameObject* key = game.host().Instantiate(*game.host().resources().Load<engine::GameObject>("Prefabs/Key"));
+    engine::GameObject* key =
+        game.host().Instantiate(*game.host().resources().Load<engine::GameObject>("Prefabs/Key"));
     key->GetComponent<SceneItem>()->linkedInvInstance = std::make_shared<InvInstance>(1, 1);
     key->GetComponent<RememberSceneItem>()->SetManualID(500);
     Go("Cellar");
@@ -161,11 +166,14 @@ TEST_F(LevelStorageTest, ObjectsWithoutAnIdentityAreReportedAndLeftOut) {
     engine::GameObject* loose = game.host().CreateGameObject("Loose");
     loose->AddComponent<qvtest::RememberNote>();
     storage->StoreCurrentLevelData();
-    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning,
-                                    "GameObject Loose was not saved because its ConstantID has not been set!"));
-    for (const ScriptData& record : storage->GetLevelData()->allScriptData) EXPECT_NE(record.objectID, 0);
+    EXPECT_TRUE(game.log().Contains(
+        engine::LogType::Warning,
+        "GameObject Loose was not saved because its ConstantID has not been set!"));
+    for (const ScriptData& record : storage->GetLevelData()->allScriptData)
+        EXPECT_NE(record.objectID, 0);
     storage->RemoveDataFromCurrentLevelData(31);
-    for (const ScriptData& record : storage->GetLevelData()->allScriptData) EXPECT_NE(record.objectID, 31);
+    for (const ScriptData& record : storage->GetLevelData()->allScriptData)
+        EXPECT_NE(record.objectID, 31);
 }
 
 }  // namespace

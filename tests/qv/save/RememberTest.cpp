@@ -69,7 +69,8 @@ TEST_F(RememberTest, AHeldObjectComesBackInTheSameHand) {
     torch->transform()->position(engine::Vector3(50, 0, 0));
     remember->LoadTransformData(&data);
     EXPECT_EQ(torch->transform()->parent(), rightHand->transform());
-    EXPECT_EQ(torch->transform()->position(), rightHand->transform()->position() + engine::Vector3(0.5f, 0, 0));
+    EXPECT_EQ(torch->transform()->position(),
+              rightHand->transform()->position() + engine::Vector3(0.5f, 0, 0));
 }
 
 TEST_F(RememberTest, AParentWithoutAnIdentityIsNotSaved) {
@@ -84,7 +85,8 @@ TEST_F(RememberTest, AParentWithoutAnIdentityIsNotSaved) {
     cup->transform()->localPosition(engine::Vector3(1, 2, 3));
     const TransformData data = remember->SaveTransformData();
     EXPECT_EQ(data.parentID, 0);
-    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning, "Could not save Cup's parent since it has no Constant ID"));
+    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning,
+                                    "Could not save Cup's parent since it has no Constant ID"));
     EXPECT_EQ(data.LocX, 1);
     EXPECT_EQ(data.LocZ, 3);
     // With no parent in the record, a component that saves its parent detaches.

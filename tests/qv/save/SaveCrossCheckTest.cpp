@@ -47,13 +47,19 @@ struct Filler {
     template <class M>
     void operator()(const char* name, M& m) {
         const std::string text = tag + std::to_string(k) + "f" + std::to_string(i);
-        if constexpr (std::is_same_v<M, int>) m = k * 1000 + i;
-        else if constexpr (std::is_same_v<M, float>) m = static_cast<float>(k * 1000 + i) * 0.25f;
-        else if constexpr (std::is_same_v<M, bool>) m = (i + k) % 2 == 1;
-        else if constexpr (std::is_same_v<M, std::string>) m = text;
+        if constexpr (std::is_same_v<M, int>)
+            m = k * 1000 + i;
+        else if constexpr (std::is_same_v<M, float>)
+            m = static_cast<float>(k * 1000 + i) * 0.25f;
+        else if constexpr (std::is_same_v<M, bool>)
+            m = (i + k) % 2 == 1;
+        else if constexpr (std::is_same_v<M, std::string>)
+            m = text;
         else if constexpr (std::is_same_v<M, std::optional<std::string>>) {
-            if (isNull(name, i, k)) m.reset();
-            else m = text;
+            if (isNull(name, i, k))
+                m.reset();
+            else
+                m = text;
         } else if constexpr (std::is_same_v<M, TeleportPlayerStartMethod>) {
             m = static_cast<TeleportPlayerStartMethod>((i + k) % 3);
         }
@@ -67,10 +73,13 @@ SaveData MainCase() {
     SaveData data;
     Filler main{"m", 0, [](const char*, int i, int) { return i % 5 == 4; }};
     data.mainData.Reflect(main);
-    data.mainData.persistentScriptData = std::vector<ScriptData>{ScriptData(900, Note(900)), ScriptData(901, "plain")};
+    data.mainData.persistentScriptData =
+        std::vector<ScriptData>{ScriptData(900, Note(900)), ScriptData(901, "plain")};
     for (int k = 0; k < 2; ++k) {
         PlayerData player;
-        Filler fill{"p", k, [](const char* name, int, int k) { return k == 0 && std::string(name) == "spriteDirectionData"; }};
+        Filler fill{"p", k, [](const char* name, int, int k) {
+                        return k == 0 && std::string(name) == "spriteDirectionData";
+                    }};
         player.Reflect(fill);
         player.playerScriptData = {ScriptData(k * 10 + 1, Note(k * 10 + 1))};
         data.playerData.push_back(std::move(player));
@@ -127,24 +136,27 @@ std::vector<std::uint8_t> Bytes(const fs::path& path) {
 
 const qvtest::MonoRun& Mono() {
     static qvtest::MonoRun run = qvtest::RunMonoProgram(
-        {std::string(QV_FIXTURES_DIR) + "/nrbf/SaveRecords.cs", std::string(QV_FIXTURES_DIR) + "/nrbf/SaveCrossCheck.cs"},
+        {std::string(QV_FIXTURES_DIR) + "/nrbf/SaveRecords.cs",
+         std::string(QV_FIXTURES_DIR) + "/nrbf/SaveCrossCheck.cs"},
         [](const fs::path& dir) {
             const std::string plain = PlainText();
             std::ofstream(dir / "save.plain.cpp.save", std::ios::binary) << plain;
-            std::ofstream(dir / "save.gz.cpp.save", std::ios::binary) << SaveSystem::CompressString(plain);
+            std::ofstream(dir / "save.gz.cpp.save", std::ios::binary)
+                << SaveSystem::CompressString(plain);
         });
     return run;
 }
 
-#define REQUIRE_MONO()                                                  \
-    const qvtest::MonoRun& mono = Mono();                               \
-    if (!mono.skipReason.empty()) GTEST_SKIP() << mono.skipReason;      \
+#define REQUIRE_MONO()                                             \
+    const qvtest::MonoRun& mono = Mono();                          \
+    if (!mono.skipReason.empty()) GTEST_SKIP() << mono.skipReason; \
     ASSERT_EQ(mono.failure, "")
 
 TEST(SaveCrossCheck, TheReferenceReadsOurFilesToTheSameRecordsAndBytes) {
     REQUIRE_MONO();
     for (const char* name : {"save.plain.cpp.save", "save.gz.cpp.save"}) {
-        EXPECT_NE(mono.output.find(std::string("FILE ") + name + " OK"), std::string::npos) << mono.output;
+        EXPECT_NE(mono.output.find(std::string("FILE ") + name + " OK"), std::string::npos)
+            << mono.output;
     }
 }
 
@@ -165,7 +177,8 @@ TEST(SaveCrossCheck, WeReadTheReferencesFilesToTheSameRecordsAndBytes) {
         engine::NrbfWriter a, b;
         EXPECT_TRUE(a.Write(*main) == b.Write(MainCase())) << "main record values differ";
         EXPECT_TRUE(a.Write(*levels) == b.Write(LevelCase())) << "scene record values differ";
-        auto note = Serializer::LoadScriptData<qvtest::NoteData>(*(*levels)[0].allScriptData[1].data);
+        auto note =
+            Serializer::LoadScriptData<qvtest::NoteData>(*(*levels)[0].allScriptData[1].data);
         ASSERT_TRUE(note) << note.error();
         EXPECT_EQ(note->note, "n78");
         EXPECT_EQ(note->objectID, 78);

@@ -40,29 +40,43 @@ protected:
         save = QV::KickStarter::saveSystem();
         ASSERT_NE(save, nullptr);
         using QV::EventManager;
-        connections.emplace_back(EventManager::OnBeforeSaving.Subscribe([this](int id) { Trace("save:before", id); }));
+        connections.emplace_back(
+            EventManager::OnBeforeSaving.Subscribe([this](int id) { Trace("save:before", id); }));
         connections.emplace_back(EventManager::OnFinishSaving.Subscribe(
             [this](QV::SaveFile* file) { Trace("save:after", file ? file->saveID : -99); }));
-        connections.emplace_back(EventManager::OnFailSaving.Subscribe([this](int id) { Trace("save:fail", id); }));
+        connections.emplace_back(
+            EventManager::OnFailSaving.Subscribe([this](int id) { Trace("save:fail", id); }));
         connections.emplace_back(EventManager::OnBeforeLoading.Subscribe(
             [this](QV::SaveFile* file) { Trace("load:before", file ? file->saveID : -99); }));
-        connections.emplace_back(EventManager::OnFinishLoading.Subscribe([this](int id) { Trace("load:after", id); }));
-        connections.emplace_back(EventManager::OnFailLoading.Subscribe([this](int id) { Trace("load:fail", id); }));
+        connections.emplace_back(
+            EventManager::OnFinishLoading.Subscribe([this](int id) { Trace("load:after", id); }));
+        connections.emplace_back(
+            EventManager::OnFailLoading.Subscribe([this](int id) { Trace("load:fail", id); }));
     }
     void TearDown() override { connections.clear(); }
 
-    void Trace(const char* what, int id) { trace.push_back(std::string(what) + " " + std::to_string(id)); }
+    void Trace(const char* what, int id) {
+        trace.push_back(std::string(what) + " " + std::to_string(id));
+    }
     std::filesystem::path DataFolder() const { return engine::Storage::persistentDataPath(); }
-    std::filesystem::path SlotFile(int id) const { return DataFolder() / ("Game_" + std::to_string(id) + ".save"); }
-    std::string ReadSlot(int id) const { return engine::Storage::ReadFile(SlotFile(id)).value_or(""); }
-    void WriteSlot(int id, const std::string& text) const { engine::Storage::WriteFileAtomic(SlotFile(id), text); }
+    std::filesystem::path SlotFile(int id) const {
+        return DataFolder() / ("Game_" + std::to_string(id) + ".save");
+    }
+    std::string ReadSlot(int id) const {
+        return engine::Storage::ReadFile(SlotFile(id)).value_or("");
+    }
+    void WriteSlot(int id, const std::string& text) const {
+        engine::Storage::WriteFileAtomic(SlotFile(id), text);
+    }
     // Steps until the predicate holds, at most two seconds of frames.
     bool StepUntil(const std::function<bool()>& done) {
         for (int i = 0; i < 120 && !done(); ++i) game.Step();
         return done();
     }
     bool InScene(const std::string& name) {
-        return StepUntil([&] { return QV::SceneChanger::CurrentSceneName() == name && !save->IsInitialisingAfterLoad(); });
+        return StepUntil([&] {
+            return QV::SceneChanger::CurrentSceneName() == name && !save->IsInitialisingAfterLoad();
+        });
     }
     bool Traced(const std::string& line) const {
         return std::find(trace.begin(), trace.end(), line) != trace.end();

@@ -13,12 +13,12 @@
 #include "engine/core/Log.h"
 #include "engine/formats/Base64.h"
 #include "engine/formats/NrbfText.h"
+#include "engine/render/Screen.h"
 #include "qv/core/SettingsManager.h"
-#include "qv/save/SaveFileHandler_SystemFile.h"
 #include "qv/save/Options.h"
+#include "qv/save/SaveFileHandler_SystemFile.h"
 #include "qv/save/SaveOperation.h"
 #include "qv/save/Serializer.h"
-#include "engine/render/Screen.h"
 #include "qv/variables/GlobalVariables.h"
 #include "tests/qv/save/SaveFixture.h"
 
@@ -27,7 +27,8 @@ namespace {
 
 using engine::LogType;
 
-const char* const kVariables = R"(, "vars": [{"label": "Score", "id": 0, "type": "Integer", "val": 3}])";
+const char* const kVariables =
+    R"(, "vars": [{"label": "Score", "id": 0, "type": "Integer", "val": 3}])";
 
 // The Title scene holds a remembered note (constant ID 77).
 const char* const kNote = R"({"name": "Note", "components": [
@@ -44,13 +45,18 @@ protected:
     }
     bool SaveAndWait(int id) {
         save->SaveSaveGame(id);
-        return StepUntil([&] { return Traced("save:after " + std::to_string(id)) || Traced("save:fail " + std::to_string(id)); });
+        return StepUntil([&] {
+            return Traced("save:after " + std::to_string(id)) ||
+                   Traced("save:fail " + std::to_string(id));
+        });
     }
     bool Load(int id) {
         trace.clear();
         const bool asked = SaveSystem::LoadGame(id);
-        StepUntil([&] { return Traced("load:after " + std::to_string(id)) || Traced("load:after -1") ||
-                               Traced("load:fail " + std::to_string(id)); });
+        StepUntil([&] {
+            return Traced("load:after " + std::to_string(id)) || Traced("load:after -1") ||
+                   Traced("load:fail " + std::to_string(id));
+        });
         game.Step(2);
         return asked;
     }
@@ -68,7 +74,8 @@ TEST_F(SaveFlow, AnUnthreadedSaveIsWrittenAndReportedWithinTheCall) {
     EXPECT_EQ(text.rfind("Binary", 0), 0u);
     EXPECT_NE(text.find("||"), std::string::npos);
     ASSERT_EQ(save->foundSaveFiles.size(), 1u);
-    EXPECT_EQ(save->foundSaveFiles[0].label.rfind("Save 1 (", 0), 0u) << save->foundSaveFiles[0].label;
+    EXPECT_EQ(save->foundSaveFiles[0].label.rfind("Save 1 (", 0), 0u)
+        << save->foundSaveFiles[0].label;
     EXPECT_TRUE(game.log().Contains(LogType::Info, "File written: " + SlotFile(1).string()));
     ASSERT_TRUE(Options::optionsData.has_value());
     EXPECT_EQ(Options::optionsData->lastSaveID, 1);
@@ -129,7 +136,8 @@ TEST_F(SaveFlow, TheSlotLimitRefusesNewSlotsButNotOverwrites) {
     trace.clear();
     save->SaveSaveGame(5);
     EXPECT_EQ(trace, (std::vector<std::string>{"save:fail 5"}));
-    EXPECT_TRUE(game.log().Contains(LogType::Warning, "Cannot save - maximum number of save files has already been reached."));
+    EXPECT_TRUE(game.log().Contains(
+        LogType::Warning, "Cannot save - maximum number of save files has already been reached."));
     trace.clear();
     ASSERT_TRUE(SaveAndWait(1));
     EXPECT_TRUE(Traced("save:after 1"));
@@ -171,9 +179,10 @@ class HeldReads : public SaveFileHandler_SystemFile {
 public:
     void Load(const SaveFile& saveFile, bool doLog,
               std::function<void(const SaveFile&, const std::string&)> callback) override {
-        SaveFileHandler_SystemFile::Load(saveFile, doLog, [this, callback](const SaveFile& f, const std::string& t) {
-            held.push_back([callback, f, t] { callback(f, t); });
-        });
+        SaveFileHandler_SystemFile::Load(saveFile, doLog,
+                                         [this, callback](const SaveFile& f, const std::string& t) {
+                                             held.push_back([callback, f, t] { callback(f, t); });
+                                         });
     }
     std::vector<std::function<void()>> held;
 };
@@ -224,23 +233,25 @@ TEST_P(SaveFlowBroken, ABrokenFileFailsBeforeAnythingChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveFlowBroken,
-    testing::Values(BrokenCase{"Empty", [] { return std::string(); }},
-                    BrokenCase{"NoDivider", [] { return std::string("BinaryAAEAAAD/////AQAAAAAAAAAL"); }},
-                    BrokenCase{"BadBase64", [] { return std::string("Binary!!!!||"); }},
-                    BrokenCase{"BadGzip",
-                               [] {
-                                   const std::uint8_t bytes[] = {9, 0, 0, 0, 0x1F, 0x8B, 8, 0, 1, 2, 3};
-                                   return engine::Base64::Encode(std::span<const std::uint8_t>(bytes));
-                               }},
-                    BrokenCase{"WrongLength", [] { return SaveSystem::CompressString("x||y").replace(0, 2, "/w"); }},
-                    // A record of another class where the main record belongs.
-                    BrokenCase{"WrongRootClass",
-                               [] {
-                                   return "Binary" + engine::NrbfText::Write(SingleLevelData()) + "||" +
-                                          engine::NrbfText::Write(std::vector<SingleLevelData>());
-                               }},
-                    BrokenCase{"BrokenLevelPart",
-                               [] { return "Binary" + engine::NrbfText::Write(SaveData()) + "||AAAA"; }}),
+    testing::Values(
+        BrokenCase{"Empty", [] { return std::string(); }},
+        BrokenCase{"NoDivider", [] { return std::string("BinaryAAEAAAD/////AQAAAAAAAAAL"); }},
+        BrokenCase{"BadBase64", [] { return std::string("Binary!!!!||"); }},
+        BrokenCase{"BadGzip",
+                   [] {
+                       const std::uint8_t bytes[] = {9, 0, 0, 0, 0x1F, 0x8B, 8, 0, 1, 2, 3};
+                       return engine::Base64::Encode(std::span<const std::uint8_t>(bytes));
+                   }},
+        BrokenCase{"WrongLength",
+                   [] { return SaveSystem::CompressString("x||y").replace(0, 2, "/w"); }},
+        // A record of another class where the main record belongs.
+        BrokenCase{"WrongRootClass",
+                   [] {
+                       return "Binary" + engine::NrbfText::Write(SingleLevelData()) + "||" +
+                              engine::NrbfText::Write(std::vector<SingleLevelData>());
+                   }},
+        BrokenCase{"BrokenLevelPart",
+                   [] { return "Binary" + engine::NrbfText::Write(SaveData()) + "||AAAA"; }}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SaveFlow, ASaveIsReadWhicheverCompressionSettingWroteIt) {
@@ -264,9 +275,11 @@ TEST_F(SaveFlow, LoadingAnIDNoSlotHasIsRefusedWithAWarning) {
     EXPECT_FALSE(SaveSystem::LoadGame(4));
     // A negative ID is asked of the file handler directly, which has no such file either.
     EXPECT_FALSE(SaveSystem::LoadGame(-3));
-    EXPECT_TRUE(game.log().Contains(LogType::Warning, "Could not load game: file with ID -3 does not exist."));
+    EXPECT_TRUE(game.log().Contains(LogType::Warning,
+                                    "Could not load game: file with ID -3 does not exist."));
     EXPECT_FALSE(SaveSystem::LoadGame(7, 0, false));
-    EXPECT_TRUE(game.log().Contains(LogType::Warning, "Can't select save slot 7 because only 0 have been found!"));
+    EXPECT_TRUE(game.log().Contains(LogType::Warning,
+                                    "Can't select save slot 7 because only 0 have been found!"));
     EXPECT_TRUE(trace.empty());
 }
 
@@ -281,7 +294,8 @@ TEST_F(SaveFlow, ASaveAskedForDuringALoadStoresTheLoadedScenes) {
     ASSERT_TRUE(SaveSystem::LoadGame(1));
     // Asked while the load's scene change runs: the save waits for it, and stores then.
     save->SaveSaveGame(2);
-    EXPECT_TRUE(game.log().Contains(LogType::Warning, "Delaying request to save due to the game currently loading."));
+    EXPECT_TRUE(game.log().Contains(LogType::Warning,
+                                    "Delaying request to save due to the game currently loading."));
     ASSERT_TRUE(StepUntil([&] { return Traced("save:after 2"); }));
     auto levels = SaveSystem::ExtractSceneData(SaveSystem::UncompressedText(ReadSlot(2)).value());
     ASSERT_TRUE(levels) << levels.error();
@@ -329,7 +343,8 @@ TEST_F(SaveFlow, AFailedWriteKeepsTheOldFileAndFailsOnce) {
     std::signal(SIGXFSZ, previous);
     EXPECT_EQ(trace, (std::vector<std::string>{"save:before 1", "save:fail 1"}));
     EXPECT_EQ(ReadSlot(1), old);
-    EXPECT_TRUE(game.log().Contains(LogType::Warning, "Could not save data to file '" + SlotFile(1).string() + "'"));
+    EXPECT_TRUE(game.log().Contains(LogType::Warning,
+                                    "Could not save data to file '" + SlotFile(1).string() + "'"));
     game.Step();
     EXPECT_EQ(save->gameObject()->GetComponent<SaveOperation>(), nullptr);
 }
@@ -343,12 +358,15 @@ TEST(SaveWithoutFramework, AThreadedSaveWithoutThePersistentComponentsFails) {
     engine::GameObject* object = game.host().CreateGameObject("Loose");
     SaveSystem* save = object->AddComponent<SaveSystem>();
     std::vector<std::string> trace;
-    engine::ScopedConnection before = EventManager::OnBeforeSaving.Subscribe([&](int id) { trace.push_back("before " + std::to_string(id)); });
-    engine::ScopedConnection fail = EventManager::OnFailSaving.Subscribe([&](int id) { trace.push_back("fail " + std::to_string(id)); });
+    engine::ScopedConnection before = EventManager::OnBeforeSaving.Subscribe(
+        [&](int id) { trace.push_back("before " + std::to_string(id)); });
+    engine::ScopedConnection fail = EventManager::OnFailSaving.Subscribe(
+        [&](int id) { trace.push_back("fail " + std::to_string(id)); });
     save->SaveSaveGame(1);
     KickStarter::settingsManager(nullptr);
     EXPECT_EQ(trace, (std::vector<std::string>{"before 1", "fail 1"}));
-    EXPECT_TRUE(game.log().Contains(LogType::Warning, "Cannot save using threading - not all Persistent components found."));
+    EXPECT_TRUE(game.log().Contains(
+        LogType::Warning, "Cannot save using threading - not all Persistent components found."));
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Host.h"
 #include "engine/formats/Base64.h"
 #include "engine/formats/NrbfText.h"
 #include "engine/render/Screen.h"
 #include "engine/time/WallClock.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Host.h"
 #include "qv/cameras/MainCamera.h"
 #include "qv/core/SettingsManager.h"
 #include "qv/save/Options.h"
@@ -26,7 +26,8 @@ class SaveSlots : public qvtest::SaveFixture {
 protected:
     void Touch(const std::string& name, int hoursAgo = 0) {
         engine::Storage::WriteFileAtomic(DataFolder() / name, "x");
-        fs::last_write_time(DataFolder() / name, fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
+        fs::last_write_time(DataFolder() / name,
+                            fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
     }
     std::vector<int> IDs() {
         std::vector<int> ids;
@@ -43,7 +44,8 @@ protected:
 
 TEST_F(SaveSlots, OnlyIDsBelowFiftyAreListedAndANewSaveFillsTheFirstGap) {
     Start();
-    for (const char* name : {"Game_1.save", "Game_2.save", "Game_7.save", "Game_60.save", "Other_3.save", "Game_4.jpg"}) {
+    for (const char* name : {"Game_1.save", "Game_2.save", "Game_7.save", "Game_60.save",
+                             "Other_3.save", "Game_4.jpg"}) {
         Touch(name);
     }
     EXPECT_EQ(IDs(), (std::vector<int>{1, 2, 7}));
@@ -84,15 +86,18 @@ TEST_F(SaveSlots, StoredLabelsAreShownUnescapedAndUnreadableIDsRelabelNothing) {
     EXPECT_EQ(save->foundSaveFiles[0].label.rfind("Autosave", 0), 0u);
     EXPECT_EQ(save->foundSaveFiles[1].label, "Cellar: second try");
     save->RenameSaveByID("Before the bridge", 2);
-    EXPECT_EQ(Options::optionsData->saveFileNames.substr(Options::optionsData->saveFileNames.find("2:")),
-              "2:Before the bridge");
+    EXPECT_EQ(
+        Options::optionsData->saveFileNames.substr(Options::optionsData->saveFileNames.find("2:")),
+        "2:Before the bridge");
 }
 
 TEST_F(SaveSlots, LabelsCarryTheDateInOneFixedCulture) {
     Start(R"(, "saveTimeDisplay": "TimeAndDate")");
     // 4 May 2021, 12:00 in the device's zone.
     const engine::DateTime noon(2021, 5, 4, 12, 0, 0);
-    const std::int64_t unix = 1620129600 + (noon.TotalSeconds() - engine::DateTime::FromUnixTime(1620129600).TotalSeconds());
+    const std::int64_t unix =
+        1620129600 +
+        (noon.TotalSeconds() - engine::DateTime::FromUnixTime(1620129600).TotalSeconds());
     engine::WallClock::SetSource([unix] { return unix; });
     SaveFileHandler_SystemFile files;
     EXPECT_EQ(files.GetDefaultSaveLabel(2), "Save 2 (05/04/2021 12:00)");
@@ -139,7 +144,8 @@ TEST_F(SaveSlots, DeletingTheLastSaveFallsBackToTheOneBefore) {
     EXPECT_EQ(Options::optionsData->lastSaveID, -1);
     EXPECT_TRUE(save->foundSaveFiles.empty());
     save->DeleteSave(4, 0, false);
-    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning, "Cannot delete save file - invalid slot # 4"));
+    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning,
+                                    "Cannot delete save file - invalid slot # 4"));
 }
 
 TEST_F(SaveSlots, AScreenshotIsThePlayableAreaScaledToAMultipleOfFour) {
@@ -156,7 +162,8 @@ TEST_F(SaveSlots, AScreenshotIsThePlayableAreaScaledToAMultipleOfFour) {
     EXPECT_EQ(save->ScreenshotWidth(), 680);
     EXPECT_EQ(save->ScreenshotHeight(), 384);
     EXPECT_EQ(save->GetScreenshotTexture(), nullptr);
-    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning, "Cannot take screenshot - no main Camera found!"));
+    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning,
+                                    "Cannot take screenshot - no main Camera found!"));
     engine::Screen::ClearOverrides();
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/formats/NrbfText.h"
 #include "engine/core/Host.h"
+#include "engine/formats/NrbfText.h"
 #include "qv/characters/Paths.h"
 #include "qv/save/FileFormatHandler_Binary.h"
 #include "qv/save/FileFormatHandler_Json.h"
@@ -38,14 +38,17 @@ SaveData Sample() {
 
 // The fields a round trip must keep, written the same way whatever the format.
 std::string Digest(const SaveData& d) {
-    std::string s = std::to_string(d.mainData.currentPlayerID) + " " + std::to_string(d.mainData.timeScale) + " " +
-                    d.mainData.previousSceneName.value_or("<null>") + " " +
-                    d.mainData.menuLockData.value_or("<null>") + " " +
-                    std::to_string(d.mainData.persistentScriptData ? d.mainData.persistentScriptData->size() : 99);
+    std::string s =
+        std::to_string(d.mainData.currentPlayerID) + " " + std::to_string(d.mainData.timeScale) +
+        " " + d.mainData.previousSceneName.value_or("<null>") + " " +
+        d.mainData.menuLockData.value_or("<null>") + " " +
+        std::to_string(d.mainData.persistentScriptData ? d.mainData.persistentScriptData->size()
+                                                       : 99);
     for (const PlayerData& p : d.playerData) {
         s += " | " + std::to_string(p.playerID) + " " + p.currentSceneName + " " +
              std::to_string(static_cast<int>(p.tempTeleportPlayerStartMethod)) + " " +
-             p.playerScriptData.at(0).data.value_or("") + " " + (p.leftHandIKState ? "ik" : "no-ik");
+             p.playerScriptData.at(0).data.value_or("") + " " +
+             (p.leftHandIKState ? "ik" : "no-ik");
     }
     return s;
 }
@@ -77,7 +80,8 @@ TEST_P(SaveFormats, RecordsComeBackAsTheyWent) {
     levels[1].allTransformData[0].heldHand = Hand::Right;
     std::vector<SingleLevelData> read;
     std::string error;
-    ASSERT_TRUE(handler->DeserializeAllRoomData(handler->SerializeAllRoomData(levels), read, error)) << error;
+    ASSERT_TRUE(handler->DeserializeAllRoomData(handler->SerializeAllRoomData(levels), read, error))
+        << error;
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0].sceneName, std::optional<std::string>("Title"));
     EXPECT_EQ(read[1].sceneNumber, 3);
@@ -87,13 +91,24 @@ TEST_P(SaveFormats, RecordsComeBackAsTheyWent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveFormats,
-    testing::Values(
-        FormatCase{"Binary", [] { return std::shared_ptr<iFileFormatHandler>(std::make_shared<FileFormatHandler_Binary>()); },
-                   "Binary", ".save"},
-        FormatCase{"Json", [] { return std::shared_ptr<iFileFormatHandler>(std::make_shared<FileFormatHandler_Json>()); },
-                   "Json", ".savj"},
-        FormatCase{"Xml", [] { return std::shared_ptr<iFileFormatHandler>(std::make_shared<FileFormatHandler_Xml>()); },
-                   "XML", ".savx"}),
+    testing::Values(FormatCase{"Binary",
+                               [] {
+                                   return std::shared_ptr<iFileFormatHandler>(
+                                       std::make_shared<FileFormatHandler_Binary>());
+                               },
+                               "Binary", ".save"},
+                    FormatCase{"Json",
+                               [] {
+                                   return std::shared_ptr<iFileFormatHandler>(
+                                       std::make_shared<FileFormatHandler_Json>());
+                               },
+                               "Json", ".savj"},
+                    FormatCase{"Xml",
+                               [] {
+                                   return std::shared_ptr<iFileFormatHandler>(
+                                       std::make_shared<FileFormatHandler_Xml>());
+                               },
+                               "XML", ".savx"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 TEST(Serializer, TheMethodNameIsOptionalOnReading) {
@@ -113,12 +128,14 @@ TEST(Serializer, TextThatLooksLikeXmlGoesToTheXmlReader) {
     ASSERT_TRUE(read) << read.error();
     EXPECT_EQ(read->mainData.currentPlayerID, 2);
     // Binary text with "xml version" in it is handed to the XML reader too, which refuses it.
-    EXPECT_FALSE(Serializer::DeserializeObject<SaveData>("Binary" + engine::NrbfText::Write(Sample()) + "xml version"));
+    EXPECT_FALSE(Serializer::DeserializeObject<SaveData>(
+        "Binary" + engine::NrbfText::Write(Sample()) + "xml version"));
 }
 
 TEST(Serializer, XmlWithADocumentTypeIsNotRead) {
     qvtest::TestGame game;
-    const std::string text = R"(<?xml version="1.0"?><!DOCTYPE SaveData [<!ENTITY big "x">]><SaveData>&big;</SaveData>)";
+    const std::string text =
+        R"(<?xml version="1.0"?><!DOCTYPE SaveData [<!ENTITY big "x">]><SaveData>&big;</SaveData>)";
     auto read = Serializer::DeserializeObject<SaveData>(text);
     ASSERT_FALSE(read);
     EXPECT_NE(read.error().find("document type"), std::string::npos) << read.error();
@@ -145,11 +162,13 @@ TEST(Serializer, ConstantIDsOfObjectsWarnOnlyWhenAsked) {
     EXPECT_EQ(Serializer::GetConstantID(bare, false), 0);
     EXPECT_EQ(game.log().entries().size(), before);
     EXPECT_EQ(Serializer::GetConstantID(bare, true), 0);
-    EXPECT_TRUE(game.log().Contains("GameObject Bare was not saved because it does not have a 'Constant ID' script"));
+    EXPECT_TRUE(game.log().Contains(
+        "GameObject Bare was not saved because it does not have a 'Constant ID' script"));
     engine::GameObject* unset = game.host().CreateGameObject("Unset");
     unset->AddComponent<ConstantID>();
     EXPECT_EQ(Serializer::GetConstantID(unset, true), 0);
-    EXPECT_TRUE(game.log().Contains("GameObject Unset was not saved because it does not have a Constant ID number."));
+    EXPECT_TRUE(game.log().Contains(
+        "GameObject Unset was not saved because it does not have a Constant ID number."));
     unset->GetComponent<ConstantID>()->SetManualID(8);
     EXPECT_EQ(Serializer::GetConstantID(unset, true), 8);
 }

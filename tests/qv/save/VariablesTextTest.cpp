@@ -39,12 +39,16 @@ TEST(VariablesText, WritesTheFixedFormWhateverTheDeviceCulture) {
     // A comma culture must not leak into the text, where "," separates vector parts.
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string keep = previous ? previous : "C";
-    const bool comma = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8");
-    const std::string text = SaveSystem::CreateVariablesData({half, tenth, vector}, false, VariableLocation::Local);
-    std::vector<GVar> back = {Var(4, VariableType::Float), Var(5, VariableType::Float), Var(9, VariableType::Vector3)};
+    const bool comma =
+        std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8");
+    const std::string text =
+        SaveSystem::CreateVariablesData({half, tenth, vector}, false, VariableLocation::Local);
+    std::vector<GVar> back = {Var(4, VariableType::Float), Var(5, VariableType::Float),
+                              Var(9, VariableType::Vector3)};
     SaveSystem::UnloadVariablesData(text, true, &back, false);
     std::setlocale(LC_ALL, keep.c_str());
-    EXPECT_EQ(text, "4:2.5|5:0.1|9:1.5,2,0") << (comma ? "with a comma culture" : "no comma culture installed");
+    EXPECT_EQ(text, "4:2.5|5:0.1|9:1.5,2,0")
+        << (comma ? "with a comma culture" : "no comma culture installed");
     EXPECT_EQ(back[0].floatVal, 2.5f);
     EXPECT_EQ(back[1].floatVal, 0.1f);
     EXPECT_EQ(back[2].vector3Val, vector.vector3Val);
@@ -53,10 +57,13 @@ TEST(VariablesText, WritesTheFixedFormWhateverTheDeviceCulture) {
 TEST(VariablesText, GlobalsLinkedToOptionsTravelApart) {
     std::vector<GVar> vars = Example();
     vars[1].link = VarLink::OptionsData;
-    EXPECT_EQ(SaveSystem::CreateVariablesData(vars, false, VariableLocation::Global), "3:12|9:1,2.5,0");
-    EXPECT_EQ(SaveSystem::CreateVariablesData(vars, true, VariableLocation::Global), "7:A*COLON*B:-1");
+    EXPECT_EQ(SaveSystem::CreateVariablesData(vars, false, VariableLocation::Global),
+              "3:12|9:1,2.5,0");
+    EXPECT_EQ(SaveSystem::CreateVariablesData(vars, true, VariableLocation::Global),
+              "7:A*COLON*B:-1");
     // Local and component variables are written whatever their link.
-    EXPECT_EQ(SaveSystem::CreateVariablesData(vars, false, VariableLocation::Local), "3:12|7:A*COLON*B:-1|9:1,2.5,0");
+    EXPECT_EQ(SaveSystem::CreateVariablesData(vars, false, VariableLocation::Local),
+              "3:12|7:A*COLON*B:-1|9:1,2.5,0");
 
     std::vector<GVar> target = Example();
     target[1].link = VarLink::OptionsData;
@@ -72,9 +79,9 @@ TEST(VariablesText, GlobalsLinkedToOptionsTravelApart) {
 struct ReadCase {
     const char* name;
     const char* text;
-    int intValue;         // variable 3
-    const char* textValue;  // variable 7
-    int lineID;           // variable 7
+    int intValue;                 // variable 3
+    const char* textValue;        // variable 7
+    int lineID;                   // variable 7
     engine::Vector3 vectorValue;  // variable 9
 };
 
@@ -99,10 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, VariablesTextRead,
     testing::Values(ReadCase{"RoundTrip", "3:12|7:A*COLON*B:8|9:1,2.5,0", 12, "A:B", 8, kSaved},
                     ReadCase{"UnknownIDsAreSkipped", "3:4|99:7|7:x:-1", 4, "x", 5, kSaved},
-                    ReadCase{"MissingEntriesKeepTheirValues", "9:4,5,6", 12, "A:B", 5, engine::Vector3(4, 5, 6)},
+                    ReadCase{"MissingEntriesKeepTheirValues", "9:4,5,6", 12, "A:B", 5,
+                             engine::Vector3(4, 5, 6)},
                     // A text without a line ID leaves the line as it was (-1 is no line).
                     ReadCase{"TextWithoutALineID", "7:plain", 12, "plain", 5, kSaved},
-                    ReadCase{"TwoVectorPartsGiveZero", "9:1,2", 12, "A:B", 5, engine::Vector3(0, 0, 0)},
+                    ReadCase{"TwoVectorPartsGiveZero", "9:1,2", 12, "A:B", 5,
+                             engine::Vector3(0, 0, 0)},
                     ReadCase{"RoundTripFloatFormIsRead", "9:0.100000001,2.5,0", 12, "A:B", 5,
                              engine::Vector3(0.1f, 2.5f, 0.0f)},
                     ReadCase{"UnreadableNumbersGiveZero", "3:lots", 0, "A:B", 5, kSaved},
