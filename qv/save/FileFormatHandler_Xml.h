@@ -18,10 +18,6 @@ public:
     std::string SerializeAllRoomData(const std::vector<SingleLevelData>& dataObjects) override;
     bool DeserializeAllRoomData(std::string_view dataString, std::vector<SingleLevelData>& out,
                                 std::string& error) override;
-    bool LoadScriptData(std::string_view dataString, const RecordCodec& codec, void* out,
-                        std::string& error) override {
-        return DeserializeObject(dataString, codec, out, error);
-    }
 };
 
 }  // namespace QV

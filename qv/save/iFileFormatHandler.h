@@ -28,8 +28,11 @@ public:
     virtual std::string SerializeAllRoomData(const std::vector<SingleLevelData>& dataObjects) = 0;
     virtual bool DeserializeAllRoomData(std::string_view dataString,
                                         std::vector<SingleLevelData>& out, std::string& error) = 0;
+    // A remembered component's record, of the class the caller asks for.
     virtual bool LoadScriptData(std::string_view dataString, const RecordCodec& codec, void* out,
-                                std::string& error) = 0;
+                                std::string& error) {
+        return DeserializeObject(dataString, codec, out, error);
+    }
 
     template <class T>
     std::string SerializeObject(const T& dataObject) {
