@@ -1,5 +1,6 @@
 // libFuzzer target for the readers of save files: the file text (plain or compressed, the
-// main record and the scene records), the variables text, and the JSON and XML record forms.
+// main record and the scene records), the variables text, the JSON and XML record forms, and
+// LZF data.
 // The first byte picks the reader. Any input must be refused or read, never crash; a record
 // that reads is written and read again.
 
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "qv/save/CompressionHelper.h"
 #include "qv/save/FileFormatHandler_Json.h"
 #include "qv/save/FileFormatHandler_Xml.h"
 #include "qv/save/SaveSystem.h"
@@ -38,7 +40,7 @@ void Again(const QV::SaveData& data, QV::iFileFormatHandler* handler) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 4) {
+    switch (data[0] % 5) {
         case 0: {
             auto plain = QV::SaveSystem::UncompressedText(text);
             if (!plain) return 0;
@@ -56,6 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             QV::FileFormatHandler_Json json;
             if (auto main = QV::Serializer::DeserializeObject<QV::SaveData>(text, &json))
                 Again(*main, &json);
+            break;
+        }
+        case 3: {
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+            (void)QV::CompressionHelper::Decompress(
+                std::span<const std::uint8_t>(bytes, text.size()));
             break;
         }
         default: {
