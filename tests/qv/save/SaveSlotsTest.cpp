@@ -76,6 +76,25 @@ TEST_F(SaveSlots, ProfilesKeepTheirSlotsApart) {
     EXPECT_EQ(SaveSystem::GenerateSaveSuffix(3), "_3_0");
 }
 
+TEST_F(SaveSlots, AnotherGamesFolderAndPrefixMustBePlainNames) {
+    Start();
+    SaveFileHandler_SystemFile files;
+    const fs::path folder = DataFolder();
+    EXPECT_EQ(fs::path(files.GetSaveDirectory("Other Game")), folder.parent_path() / "Other Game");
+    for (const char* bad : {"..", ".", "../x", "a/b", "a\\b"}) {
+        EXPECT_EQ(files.GetSaveDirectory(bad), "") << bad;
+        EXPECT_TRUE(files.GatherImportFiles(0, -1, bad, "Game").empty()) << bad;
+        EXPECT_TRUE(files.GatherImportFiles(0, -1, "Other Game", bad).empty()) << bad;
+    }
+    fs::create_directories(folder.parent_path() / "Other Game");
+    engine::Storage::WriteFileAtomic(folder.parent_path() / "Other Game" / "Old_1.save", "x");
+    const auto found = files.GatherImportFiles(0, -1, "Other Game", "Old");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].label.rfind("Import 1", 0), 0u);
+    // The game itself offers no import on this platform.
+    EXPECT_TRUE(save->GatherImportFiles("Other Game", "Old", -1).empty());
+}
+
 TEST_F(SaveSlots, StoredLabelsAreShownUnescapedAndUnreadableIDsRelabelNothing) {
     Start();
     Touch("Game_0.save");
