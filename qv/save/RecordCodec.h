@@ -39,7 +39,8 @@ const RecordCodec& RecordCodec::Of() {
             return writer.WritePadded(*static_cast<const T*>(record));
         },
         [](std::span<const std::uint8_t> bytes, void* out, std::string& error) {
-            engine::NrbfReader reader;
+            // Kept per thread: a reader reuses its storage from one save file to the next.
+            thread_local engine::NrbfReader reader;
             auto read = reader.Read<T>(bytes);
             if (!read) {
                 error = read.error();
