@@ -82,15 +82,15 @@ for y in range(SH):                     # y = 0 is the top row
     shade.append(row)
 png(f"{root}/Textures/CellarShadow.png", SW, SH, shade)
 
-# Three short footsteps, each a decaying noise burst of its own pitch.
-random.seed(7)
+# Three short footsteps, each a decaying low thud of its own pitch (below the cellar music, so
+# the sample's sound test still tells the two themes apart by their pitch).
 os.makedirs(f"{root}/Audio", exist_ok=True)
-for i, pitch in enumerate([140.0, 190.0, 240.0], start=1):
+for i, pitch in enumerate([55.0, 65.0, 80.0], start=1):
     rate, n = 22050, 2205
     frames = bytearray()
     for k in range(n):
         env = math.exp(-k / 300.0)
-        v = env * (0.6 * math.sin(2 * math.pi * pitch * k / rate) + 0.4 * random.uniform(-1, 1))
-        frames += struct.pack("<h", int(max(-1, min(1, v)) * 12000))
+        v = env * math.sin(2 * math.pi * pitch * k / rate)
+        frames += struct.pack("<h", int(max(-1, min(1, v)) * 8000))
     with wave.open(f"{root}/Audio/Step{i}.wav", "wb") as w:
         w.setnchannels(1); w.setsampwidth(2); w.setframerate(rate); w.writeframes(bytes(frames))

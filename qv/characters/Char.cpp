@@ -1356,10 +1356,6 @@ bool Char::IsGrounded(bool reportError) {
     return false;
 }
 
-}  // namespace QV
-
-namespace QV {
-
 namespace {
 
 const Vector3 kWorldUp{0.0f, 1.0f, 0.0f};

@@ -14,6 +14,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/EventConnection.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "engine/routines/Routine.h"

@@ -361,8 +361,8 @@ void AnimEngine_Legacy::PlaySpeechClips(ActionSpeech* action, bool isSkipping) {
     if (!player) return;
     QuelGame::CleanUnusedClips(player);
     engine::Transform* neck = speaker->neckBone.get();
-    for (const auto& [clip, layer] : {std::pair{headClip, AnimLayer::Head},
-                                      std::pair{mouthClip, AnimLayer::Mouth}}) {
+    for (const auto& [clip, layer] :
+         {std::pair{headClip, AnimLayer::Head}, std::pair{mouthClip, AnimLayer::Mouth}}) {
         if (!clip) continue;
         if (isSkipping) {
             QuelGame::PlayAnimClipFrame(player, LayerOf(layer), clip, AnimationBlendMode::Additive,

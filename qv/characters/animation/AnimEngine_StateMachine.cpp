@@ -221,7 +221,8 @@ void AnimEngine_StateMachine::ActionSpeechRun(ActionSpeech* action) {
     Char* speaker = action ? action->runtimeSpeaker.get() : nullptr;
     engine::Animator* animator = speaker ? speaker->GetAnimator() : nullptr;
     if (!animator) return;
-    if (!action->headClip2D.empty()) animator->CrossFade(action->headClip2D, 0.1f, speaker->headLayer);
+    if (!action->headClip2D.empty())
+        animator->CrossFade(action->headClip2D, 0.1f, speaker->headLayer);
     if (!action->mouthClip2D.empty()) {
         animator->CrossFade(action->mouthClip2D, 0.1f, speaker->mouthLayer);
     }

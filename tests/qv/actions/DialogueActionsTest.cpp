@@ -294,14 +294,14 @@ TEST_P(SpeechAnimation, TheSpeakersEnginePlaysTheHeadAndMouthStates) {
 
 INSTANTIATE_TEST_SUITE_P(
     DialogueActions, SpeechAnimation,
-    testing::Values(
-        SpeechAnimCase{"Sprites", "SpritesNative", "", false, "nod", "ah"},
-        SpeechAnimCase{"SpritesWithoutAnimation", "SpritesNative", R"(, "noAnimation": true)",
-                       false, "idle", "shut"},
-        SpeechAnimCase{"SpritesSkipped", "SpritesNative", "", true, "nod", "ah"},
-        SpeechAnimCase{"StateMachineOnTheSpeakersLayers", "StateMachine",
-                       R"(, "headLayer": 1, "mouthLayer": 0)", false, "nod", "ah"},
-        SpeechAnimCase{"StateMachineSkipped", "StateMachine", "", true, "idle", "shut"}),
+    testing::Values(SpeechAnimCase{"Sprites", "SpritesNative", "", false, "nod", "ah"},
+                    SpeechAnimCase{"SpritesWithoutAnimation", "SpritesNative",
+                                   R"(, "noAnimation": true)", false, "idle", "shut"},
+                    SpeechAnimCase{"SpritesSkipped", "SpritesNative", "", true, "nod", "ah"},
+                    SpeechAnimCase{"StateMachineOnTheSpeakersLayers", "StateMachine",
+                                   R"(, "headLayer": 1, "mouthLayer": 0)", false, "nod", "ah"},
+                    SpeechAnimCase{"StateMachineSkipped", "StateMachine", "", true, "idle",
+                                   "shut"}),
     [](const testing::TestParamInfo<SpeechAnimCase>& info) { return info.param.name; });
 
 TEST_F(DialogueActions, OptionsAreToggledLockedAndRenamed) {
