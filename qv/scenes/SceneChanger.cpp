@@ -298,8 +298,8 @@ engine::Routine SceneChanger::WaitRealtime(float delay) {
 }
 
 void SceneChanger::TakeOverlayScreenshot() {
-    // CALL SITE (cameras): MainCamera::TakeOverlayScreenshot() keeps the last frame on screen
-    // over the switch; the main camera does not offer it yet.
+    // The last frame stays on screen over the switch.
+    if (MainCamera* mainCamera = KickStarter::mainCamera()) mainCamera->TakeOverlayScreenshot();
 }
 
 engine::Routine SceneChanger::LoadLevelCoRoutine(SceneInfo target, bool forceReload,
@@ -491,8 +491,13 @@ float SceneChanger::GetLoadingProgress() const {
     return 0.0f;
 }
 
+void SceneChanger::SetTransitionTexture(std::unique_ptr<engine::Texture2D> texture) {
+    textureOnTransition = texture.get();
+    transitionTextureHolder_ = std::move(texture);
+}
+
 engine::Texture2D* SceneChanger::GetAndResetTransitionTexture() {
-    engine::Texture2D* texture = textureOnTransition;
+    engine::Texture2D* texture = textureOnTransition.get();
     textureOnTransition = nullptr;
     return texture;
 }
@@ -552,8 +557,11 @@ engine::Routine SceneChanger::ScheduleForDeletionCoroutine(engine::Ref<engine::G
 
 void SceneChanger::PrepareSceneForExit(bool isInstant, bool saveRoomData, bool doOverlay) {
     if (isInstant) {
-        // CALL SITE (cameras): unless doOverlay, MainCamera::FadeOut(0, Cancel) at once.
-        (void)doOverlay;
+        if (!doOverlay) {
+            if (MainCamera* mainCamera = KickStarter::mainCamera()) {
+                mainCamera->FadeOut(0.0f, true, CameraFadePauseBehaviour::Cancel, nullptr);
+            }
+        }
         if (Player* player = KickStarter::player()) {
             player->EndPath();
             player->Halt();

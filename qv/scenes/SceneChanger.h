@@ -12,6 +12,7 @@
 #include "engine/core/EventConnection.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
+#include "engine/render/Texture2D.h"
 #include "qv/save/LoadingGame.h"
 #include "qv/scenes/SceneInfo.h"
 
@@ -21,7 +22,6 @@ class GameObject;
 class Object;
 class Routine;
 class Scene;
-class Texture2D;
 }  // namespace engine
 
 namespace QV {
@@ -68,7 +68,9 @@ public:
     void ExternalCallback() { isAwaitingExternalCallback = false; }
     void ActivateLoadedScene() { completeSceneActivation = true; }
     float GetLoadingProgress() const;
-    void SetTransitionTexture(engine::Texture2D* texture) { textureOnTransition = texture; }
+    // The still picture the next scene's main camera shows at first; the scene changer keeps
+    // it, as it outlives the scene that took it.
+    void SetTransitionTexture(std::unique_ptr<engine::Texture2D> texture);
     engine::Texture2D* GetAndResetTransitionTexture();
 
     void SetRelativePosition(Marker* marker);
@@ -132,9 +134,8 @@ private:
     std::shared_ptr<engine::AsyncOperation> preloadAsync;
     int preloadSceneIndex = -1;
     std::string preloadSceneName;
-    // A plain pointer until the host has a texture type a Ref can follow; it is handed on
-    // within one switch.
-    engine::Texture2D* textureOnTransition = nullptr;
+    engine::Ref<engine::Texture2D> textureOnTransition;
+    std::unique_ptr<engine::Texture2D> transitionTextureHolder_;
     float loadingProgress = 0.0f;
     engine::Vector2 simulatedCursorPositionOnExit{-1.0f, -1.0f};
     bool completeSceneActivation = false;

@@ -31,20 +31,26 @@ std::vector<std::string> NamesOf() {
 // The scene, variable, timer and inventory fields sit where the full records place them, among the
 // fields other owners already write.
 TEST(SaveRecordFields, MainDataKeepsTheRecordOrder) {
-    EXPECT_EQ(NamesOf<MainData>(),
-              (std::vector<std::string>{"previousSceneIndex", "previousSceneName",
-                                        "runtimeVariablesData", "customTokenData",
-                                        "selectedInventoryID", "isGivingItem", "cursorIsOff",
-                                        "inputIsOff", "interactionIsOff", "menuIsOff",
-                                        "movementIsOff", "cameraIsOff", "triggerIsOff",
-                                        "playerIsOff", "timersData", "spokenLinesData",
-                                        "globalObjectivesData"}));
+    EXPECT_EQ(
+        NamesOf<MainData>(),
+        (std::vector<std::string>{"previousSceneIndex", "previousSceneName", "runtimeVariablesData",
+                                  "customTokenData", "selectedInventoryID", "isGivingItem",
+                                  "cursorIsOff", "inputIsOff", "interactionIsOff", "menuIsOff",
+                                  "movementIsOff", "cameraIsOff", "triggerIsOff", "playerIsOff",
+                                  "timersData", "spokenLinesData", "globalObjectivesData"}));
 }
 
 TEST(SaveRecordFields, PlayerDataKeepsTheRecordOrderAndStartsWithNoPreviousScene) {
-    EXPECT_EQ(NamesOf<PlayerData>(),
-              (std::vector<std::string>{"playerID", "previousScene", "previousSceneName",
-                                        "inventoryData"}));
+    EXPECT_EQ(
+        NamesOf<PlayerData>(),
+        (std::vector<std::string>{
+            "playerID",          "previousScene",   "previousSceneName", "openSubScenes",
+            "openSubSceneNames", "inventoryData",   "gameCamera",        "lastNavCamera",
+            "lastNavCamera2",    "mainCameraLocX",  "mainCameraLocY",    "mainCameraLocZ",
+            "mainCameraRotX",    "mainCameraRotY",  "mainCameraRotZ",    "isSplitScreen",
+            "isTopLeftSplit",    "splitIsVertical", "splitCameraID",     "splitAmountMain",
+            "splitAmountOther",  "shakeIntensity",  "shakeDuration",     "shakeEffect",
+            "overlayRectX",      "overlayRectY",    "overlayRectWidth",  "overlayRectHeight"}));
     const PlayerData fresh;
     EXPECT_EQ(fresh.previousScene, -1);
     EXPECT_EQ(fresh.previousSceneName, "");
