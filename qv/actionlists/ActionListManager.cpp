@@ -325,7 +325,7 @@ engine::Routine ActionListManager::EndCutsceneCo() {
     SettingsManager* settings = KickStarter::settingsManager();
     const bool blackOut = settings && settings->blackOutWhenSkipping;
     if (blackOut) {
-        if (MainCamera* camera = KickStarter::mainCamera()) camera->overlayFrames = 400;
+        if (MainCamera* camera = KickStarter::mainCamera()) camera->ForceOverlayForFrames(400);
     }
     EventManager::Call_OnSkipCutscene();
 
@@ -380,7 +380,7 @@ engine::Routine ActionListManager::EndCutsceneCo() {
     }
 
     if (blackOut) {
-        if (MainCamera* camera = KickStarter::mainCamera()) camera->overlayFrames = 0;
+        if (MainCamera* camera = KickStarter::mainCamera()) camera->ForceOverlayForFrames(0);
     }
     endCutsceneCo = 0;
 }

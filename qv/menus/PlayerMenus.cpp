@@ -1,12 +1,18 @@
 #include "qv/menus/PlayerMenus.h"
 
+#include "qv/cameras/MainCamera.h"
+#include "qv/core/KickStarter.h"
+
 namespace QV {
 
 void PlayerMenus::OnInitPersistentEngine() {}
 
 void PlayerMenus::CreateEventSystem() {}
 
-void PlayerMenus::RecalculateAll() {}
+void PlayerMenus::RecalculateAll() {
+    // The playable screen area first: menus are placed within it.
+    if (MainCamera* camera = KickStarter::mainCamera()) camera->RecalculateRects();
+}
 
 void PlayerMenus::ShowEnabledOnStartMenus() {}
 

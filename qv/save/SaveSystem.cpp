@@ -1,7 +1,10 @@
 #include "qv/save/SaveSystem.h"
 
 #include "engine/routines/Waits.h"
+#include "qv/cameras/MainCamera.h"
+#include "qv/control/PlayerCursor.h"
 #include "qv/core/AssetLoader.h"
+#include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
@@ -25,9 +28,12 @@ void SaveSystem::InitAfterLoad(int saveID) {
 }
 
 engine::Routine SaveSystem::InitAfterLoadCo(int saveID) {
+    if (MainCamera* camera = KickStarter::mainCamera()) camera->OnInitialiseScene();
+    if (PlayerCursor* cursor = KickStarter::playerCursor()) cursor->OnInitialiseScene();
     if (SceneChanger* changer = KickStarter::sceneChanger()) changer->OnInitialiseScene();
     if (StateHandler* handler = KickStarter::stateHandler()) handler->OnInitialiseScene();
     if (Dialog* dialog = KickStarter::dialog()) dialog->OnInitialiseScene();
+    EventManager::Call_OnInitialiseScene();
     // The scene's objects finish their own start-up first.
     co_await engine::WaitForEndOfFrame{};
     if (SceneSettings* scene = KickStarter::sceneSettings()) {
@@ -38,6 +44,10 @@ engine::Routine SaveSystem::InitAfterLoadCo(int saveID) {
         }
     }
     AssetLoader::UnloadAssets();
+    // Lifts the scene's black-out, among other listeners.
+    const LoadingGame loaded = loadingGame;
+    loadingGame = LoadingGame::No;
+    EventManager::Call_OnAfterChangeScene(loaded);
 }
 
 PlayerData* SaveSystem::GetPlayerData(int /*playerID*/) { return nullptr; }

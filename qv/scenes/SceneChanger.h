@@ -28,6 +28,7 @@ namespace QV {
 
 class MainData;
 class Marker;
+class PlayerData;
 class SubScene;
 
 class SceneChanger : public engine::Behaviour {
@@ -87,6 +88,21 @@ public:
 
     std::vector<engine::Ref<SubScene>>& SubScenes() { return subScenes; }
     bool SubScenesAreOpen() const { return !subScenes.empty(); }
+    // Opens a scene beside the active one; false for the active scene, one already open or
+    // on its way, or a scene not in the build list.
+    bool AddSubScene(int sceneIndex);
+    bool AddSubScene(const std::string& sceneName);
+    void RegisterSubScene(SubScene* subScene);
+    void UnregisterSubScene(SubScene* subScene);
+    // Closes a scene at the end of the frame, storing its state first; the active scene only
+    // while another is open.
+    bool RemoveScene(int sceneIndex);
+    bool RemoveScene(const std::string& sceneName);
+    SubScene* GetSubScene(int sceneIndex) const;
+    SubScene* GetSubScene(const std::string& sceneName) const;
+    PlayerData SavePlayerData(PlayerData playerData);
+    void LoadPlayerData(const PlayerData& playerData, bool loadSubScenes);
+    void DrawStatus();
 
     void PrepareSceneForExit() { PrepareSceneForExit(false, true, false); }
     virtual void PrepareSceneForExit(bool isInstant, bool saveRoomData, bool doOverlay);
@@ -124,6 +140,9 @@ private:
     engine::Routine WaitRealtime(float delay);
     engine::Routine PreloadRoutine(SceneInfo target);
     engine::Routine ScheduleForDeletionCoroutine(engine::Ref<engine::GameObject> object);
+    engine::Routine CloseScene(SceneInfo scene);
+    bool AddSubScene(const SceneInfo& info);
+    bool RemoveScene(const SceneInfo& info, const std::string& shownName);
     void TakeOverlayScreenshot();
 
     std::vector<SceneInfo> buildScenes;
