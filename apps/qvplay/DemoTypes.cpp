@@ -1,11 +1,13 @@
 #include "apps/qvplay/DemoTypes.h"
 
 #include "apps/qvplay/DemoActions.h"
+#include "apps/qvplay/DemoCameraActions.h"
 #include "apps/qvplay/DemoFadeIn.h"
 #include "apps/qvplay/DemoLifecycleLogger.h"
 #include "apps/qvplay/DemoLoadingReporter.h"
 #include "apps/qvplay/DemoSpeechLogger.h"
 #include "apps/qvplay/DemoPathLogger.h"
+#include "apps/qvplay/DemoPointer.h"
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoTicker.h"
 #include "apps/qvplay/DemoWalkTo.h"
@@ -35,6 +37,10 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoSetLanguage>("DemoSetLanguage");
         engine::TypeRegistry::Register<DemoWalkTo>("DemoWalkTo");
         engine::TypeRegistry::Register<DemoPathLogger>("DemoPathLogger");
+        engine::TypeRegistry::Register<DemoCameraFade>("DemoCameraFade");
+        engine::TypeRegistry::Register<DemoCameraShake>("DemoCameraShake");
+        engine::TypeRegistry::Register<DemoSelectCursor>("DemoSelectCursor");
+        engine::TypeRegistry::Register<DemoPointer>("DemoPointer");
         return true;
     }();
     (void)once;

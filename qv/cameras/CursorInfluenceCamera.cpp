@@ -73,6 +73,8 @@ engine::Vector2 CursorInfluenceCamera::CreateRotationOffset() {
     if (const GVar* variable = FollowCursorVariable()) {
         const bool follow = variable->BooleanValue();
         for (CursorInfluenceCamera* camera : Registry()) camera->followCursor = follow;
+        // Switched off: the lean stays where it was.
+        if (!follow) return actualCursorOffset;
     }
     if (cursorInfluenceDuringCutscenes) {
         cursorInfluenceDuringCutscenes = false;
