@@ -110,10 +110,10 @@ void GameCamera2D::SetDesired() {
     const engine::Transform* targetTransform = Target();
     const engine::Vector2 o =
         GetOffsetForPosition(targetTransform ? targetTransform->position() : engine::Vector3(0.0f));
-    // The dead zone is measured against the followed part of the view; the after-offset is
-    // added once on top, never to the kept value again.
+    // The dead zone is kept around the followed position, apart from the after-offset,
+    // which is added once on top and never to the kept value again.
     for (int axis = 0; axis < 2; ++axis) {
-        const float current = perspectiveOffset[axis] - afterOffset[axis];
+        const float current = followedOffset_[axis];
         if (o[axis] < current - freedom[axis]) {
             followedOffset_[axis] = o[axis] + freedom[axis];
         } else if (o[axis] > current + freedom[axis]) {

@@ -44,19 +44,19 @@ float ClampAmount(float amount) {
 engine::Rect MainCamera::SafeArea() {
     const engine::Rect safe = QVScreen::safeArea();
     const bool usable = safe.width > 0.0f && safe.height > 0.0f && std::isfinite(safe.x) &&
-                        std::isfinite(safe.y) && std::isfinite(safe.width) &&
-                        std::isfinite(safe.height);
-    if (usable) return safe;
-    // Once for each bad value, not on every frame that asks.
-    static engine::Rect warned(-1.0f, -1.0f, -1.0f, -1.0f);
-    if (!(warned == safe)) {
-        warned = safe;
-        QVDebug::LogWarning("The screen's safe area (" + std::to_string(safe.x) + ", " +
-                            std::to_string(safe.y) + ", " + std::to_string(safe.width) + ", " +
-                            std::to_string(safe.height) +
-                            ") has no width or height - the whole screen is used instead.");
+                        std::isfinite(safe.y) && std::isfinite(safe.width) && std::isfinite(safe.height);
+    // Warned once each time the area turns bad, not on every frame that asks.
+    static engine::Rect lastSeen;
+    if (!(lastSeen == safe)) {
+        lastSeen = safe;
+        if (!usable) {
+            QVDebug::LogWarning("The screen's safe area (" + std::to_string(safe.x) + ", " +
+                                std::to_string(safe.y) + ", " + std::to_string(safe.width) + ", " +
+                                std::to_string(safe.height) +
+                                ") has no width or height - the whole screen is used instead.");
+        }
     }
-    return engine::Rect(0.0f, 0.0f, W(), H());
+    return usable ? safe : engine::Rect(0.0f, 0.0f, W(), H());
 }
 
 void MainCamera::RecalculateRects() {
