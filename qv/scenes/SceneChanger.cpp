@@ -410,7 +410,8 @@ void SceneChanger::ResetCurrentScene() {
     }
     const SettingsManager* settings = KickStarter::settingsManager();
     if (settings && settings->blackOutWhenInitialising) {
-        if (MainCamera* mainCamera = KickStarter::mainCamera()) mainCamera->ForceOverlayForFrames(6);
+        if (MainCamera* mainCamera = KickStarter::mainCamera())
+            mainCamera->ForceOverlayForFrames(6);
     }
     if (Player* player = KickStarter::player()) {
         if (engine::Host* host = engine::Host::Current())
@@ -614,7 +615,8 @@ void SceneChanger::OnActiveSceneChanged(engine::Scene* oldScene, engine::Scene* 
     }
     // A sub-scene the engine made active becomes the main scene.
     for (const engine::Ref<SubScene>& entry : std::vector<engine::Ref<SubScene>>(subScenes)) {
-        if (SubScene* subScene = entry.get(); subScene && subScene->gameObject()->scene() == newScene) {
+        if (SubScene* subScene = entry.get();
+            subScene && subScene->gameObject()->scene() == newScene) {
             subScene->MakeMain();
             break;
         }
@@ -663,7 +665,8 @@ bool SceneChanger::AddSubScene(int sceneIndex) {
 
 // Only scenes of the build list open: names may come from a save file.
 bool SceneChanger::AddSubScene(const std::string& sceneName) {
-    if (sceneName.empty() || sceneName == CurrentSceneName() || GetSubScene(sceneName)) return false;
+    if (sceneName.empty() || sceneName == CurrentSceneName() || GetSubScene(sceneName))
+        return false;
     std::unique_ptr<SceneInfo> info = GetSceneInfo(sceneName, true);
     return info && AddSubScene(*info);
 }
@@ -685,11 +688,14 @@ void SceneChanger::RegisterSubScene(SubScene* subScene) {
         const SubScene* other = entry.get();
         if (!other) continue;
         if (other == subScene) return;
-        if (byName ? other->sceneName == subScene->sceneName : other->sceneIndex == subScene->sceneIndex) return;
+        if (byName ? other->sceneName == subScene->sceneName
+                   : other->sceneIndex == subScene->sceneIndex)
+            return;
     }
     subScenes.emplace_back(subScene);
     if (SaveSystem* save = KickStarter::saveSystem()) save->SaveNonPlayerData(false);
-    if (LevelStorage* storage = KickStarter::levelStorage()) StartRoutine(storage->ReturnSubSceneData(subScene));
+    if (LevelStorage* storage = KickStarter::levelStorage())
+        StartRoutine(storage->ReturnSubSceneData(subScene));
 }
 
 void SceneChanger::UnregisterSubScene(SubScene* subScene) {
@@ -717,7 +723,8 @@ SubScene* SceneChanger::GetSubScene(const std::string& sceneName) const {
 
 bool SceneChanger::RemoveScene(int sceneIndex) {
     const SceneInfo* info = GetSceneInfo(sceneIndex);
-    return RemoveScene(info ? *info : SceneInfo(sceneIndex, IndexToName(sceneIndex)), std::to_string(sceneIndex));
+    return RemoveScene(info ? *info : SceneInfo(sceneIndex, IndexToName(sceneIndex)),
+                       std::to_string(sceneIndex));
 }
 
 bool SceneChanger::RemoveScene(const std::string& sceneName) {
@@ -734,10 +741,12 @@ bool SceneChanger::RemoveScene(const SceneInfo& info, const std::string& shownNa
             lists->KillAllFromScene(info.buildIndex);
         }
     }
-    const bool isActive = byName ? info.filename == CurrentSceneName() : info.buildIndex == CurrentSceneIndex();
+    const bool isActive =
+        byName ? info.filename == CurrentSceneName() : info.buildIndex == CurrentSceneIndex();
     if (isActive) {
         if (!SubScenesAreOpen()) {
-            QVDebug::LogWarning("Cannot remove scene " + shownName + ", as it is the only one open!");
+            QVDebug::LogWarning("Cannot remove scene " + shownName +
+                                ", as it is the only one open!");
             return false;
         }
         if (LevelStorage* storage = KickStarter::levelStorage()) storage->StoreCurrentLevelData();
@@ -795,7 +804,9 @@ std::vector<std::string> LastPieces(const std::string& text) {
 
 void SceneChanger::LoadPlayerData(const PlayerData& playerData, bool loadSubScenes) {
     const bool byName = ByName();
-    for (const engine::Ref<SubScene>& entry : subScenes) {
+    // Closing a scene unregisters its sub-scene: work on a copy of the list.
+    const std::vector<engine::Ref<SubScene>> open = subScenes;
+    for (const engine::Ref<SubScene>& entry : open) {
         if (!entry) continue;
         SceneInfo(entry->sceneIndex, entry->sceneName).Close(false);
     }
