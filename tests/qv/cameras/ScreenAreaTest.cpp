@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "qv/core/EventManager.h"
 #include "tests/qv/cameras/CameraFixture.h"
 
@@ -45,6 +47,7 @@ struct BarCase {
     Rect bar1, bar2;  // GUI pixels
     Rect playable;    // pixels from the bottom
     Rect viewport;    // screen fractions
+    friend void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
 };
 
 constexpr const char* kFixed = R"(, "aspectRatioEnforcement": "Fixed", "wantedAspectRatio": 1.5)";
