@@ -89,7 +89,7 @@ engine::Vector2 CursorInfluenceCamera::CreateRotationOffset() {
         (state == GameState::DialogOptions && conversationBehaviour == CutsceneBehaviour::Allow) ||
         (state == GameState::Cutscene && cutsceneBehaviour == CutsceneBehaviour::Allow) ||
         (state == GameState::Paused && updateWhilePaused);
-    const float factor = std::clamp(LerpFactor(followCursorSpeed), 0.0f, 1.0f);
+    const float factor = std::clamp(LerpSpeed(followCursorSpeed), 0.0f, 1.0f);
     if (follows) {
         const PlayerInput* input = KickStarter::playerInput();
         const engine::Vector2 pointer = input ? input->mousePosition : engine::Vector2(0.0f);

@@ -143,7 +143,7 @@ void GameCamera2D::SetDesired() {
 void GameCamera2D::MoveCamera() {
     if (!lockHorizontal || !lockVertical) {
         SetDesired();
-        const float factor = engine::Mathf::Clamp01(LerpFactor(dampSpeed));
+        const float factor = engine::Mathf::Clamp01(LerpSpeed(dampSpeed));
         if (!lockHorizontal)
             perspectiveOffset.x += (desiredOffset.x - perspectiveOffset.x) * factor;
         if (!lockVertical) perspectiveOffset.y += (desiredOffset.y - perspectiveOffset.y) * factor;

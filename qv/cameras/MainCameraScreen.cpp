@@ -44,7 +44,8 @@ float ClampAmount(float amount) {
 engine::Rect MainCamera::SafeArea() {
     const engine::Rect safe = QVScreen::safeArea();
     const bool usable = safe.width > 0.0f && safe.height > 0.0f && std::isfinite(safe.x) &&
-                        std::isfinite(safe.y) && std::isfinite(safe.width) && std::isfinite(safe.height);
+                        std::isfinite(safe.y) && std::isfinite(safe.width) &&
+                        std::isfinite(safe.height);
     // Warned once each time the area turns bad, not on every frame that asks.
     static engine::Rect lastSeen;
     if (!(lastSeen == safe)) {
@@ -274,26 +275,22 @@ engine::Rect MainCamera::LimitMenuToAspect(const engine::Rect& rect) const {
     const engine::Rect s = SafeArea();
     const engine::Vector2 origin(s.x, H() - s.y - s.height);
     engine::Rect r(rect.x + origin.x, rect.y + origin.y, rect.width, rect.height);
+    // Slides the rectangle along one axis to clear the bars at both ends, shrinking it only
+    // when it starts before the near bar.
+    const auto keepOffBars = [](float& position, float& size, float lo, float hi) {
+        if (position < lo) {
+            position = lo;
+            size = std::min(size, hi - lo);
+        } else if (position + size > hi) {
+            position = hi - size;
+        }
+    };
     if (borderOrientation == MenuOrientation::Vertical) {
         const float bx = static_cast<float>(static_cast<int>(borderWidth * s.width));
-        const float lo = origin.x + bx;
-        const float hi = origin.x + s.width - bx;
-        if (r.x < lo) {
-            r.x = lo;
-            r.width = std::min(r.width, hi - lo);
-        } else if (r.xMax() > hi) {
-            r.x = hi - r.width;
-        }
+        keepOffBars(r.x, r.width, origin.x + bx, origin.x + s.width - bx);
     } else {
         const float by = static_cast<float>(static_cast<int>(borderWidth * s.height));
-        const float lo = origin.y + by;
-        const float hi = origin.y + s.height - by;
-        if (r.y < lo) {
-            r.y = lo;
-            r.height = std::min(r.height, hi - lo);
-        } else if (r.yMax() > hi) {
-            r.y = hi - r.height;
-        }
+        keepOffBars(r.y, r.height, origin.y + by, origin.y + s.height - by);
     }
     return r;
 }

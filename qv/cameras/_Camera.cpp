@@ -161,7 +161,7 @@ float _Camera::ConstrainAxis(float value, bool wrapAround, float limitA, float l
     return std::clamp(value, lo, hi);
 }
 
-float _Camera::LerpFactor(float speed) const {
+float _Camera::LerpSpeed(float speed) const {
     const float dt =
         updateWhilePaused ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
     return 1.0f - std::pow(1.0f - engine::Mathf::Clamp01(speed), dt);

@@ -71,7 +71,7 @@ public:
     // beyond a limit is brought round by 360 first.
     static float ConstrainAxis(float value, bool wrapAround, float limitA, float limitB);
     // The frame-rate independent smoothing factor of a speed (1 or more follows at once).
-    float LerpFactor(float speed) const;
+    float LerpSpeed(float speed) const;
 
     template <class V>
     void Reflect(V& v) {

@@ -240,7 +240,9 @@ void PlayerCursor::SetCursorVisibility(bool state) {
 
 void PlayerCursor::SetHardwareCursor(engine::Texture2D* texture,
                                      const engine::Vector2& clickOffset) {
-    engine::Cursor::SetCursor(texture, clickOffset, engine::CursorMode::Auto);
+    const CursorManager* cursors = KickStarter::cursorManager();
+    engine::Cursor::SetCursor(texture, clickOffset,
+                              cursors ? cursors->cursorMode : engine::CursorMode::Auto);
     EventManager::Call_OnSetHardwareCursor(texture, clickOffset);
 }
 

@@ -23,12 +23,12 @@ namespace {
 class Cursor : public qvtest::CameraFixture {
 protected:
     // The cursor settings: the rendering mode and a walk icon animated over a 2 x 2 sheet.
-    void StartWith(const char* rendering) {
+    void StartWith(const char* rendering, const char* mode = "Auto") {
         engine::Texture2D sheet(4, 4);
         const auto png = sheet.EncodeToPNG();
         game.Write("Resources/Textures/Walk.png", std::string(png.begin(), png.end()));
-        Start(kNoBlackOut,
-              std::string(R"(, "cursorRendering": ")") + rendering + R"(", "allowMainCursor": true,
+        Start(kNoBlackOut, std::string(R"(, "cursorRendering": ")") + rendering +
+                               R"(", "cursorMode": ")" + mode + R"(", "allowMainCursor": true,
             "allowWalkCursor": true, "walkIcon": {"texture": {"asset": "Textures/Walk"}, "isAnimated": true,
             "numFrames": 4, "numCols": 2, "numRows": 2, "animSpeed": 4, "size": 0.1})");
         cursor = KickStarter::playerCursor();
@@ -66,12 +66,13 @@ TEST_F(Cursor, SoftwareDrawsTheAnimatedWalkIconAtThePointer) {
 }
 
 TEST_F(Cursor, AnAnimatedHardwareCursorIsSentOnlyWhenItsFrameChanges) {
-    StartWith("Hardware");
+    StartWith("Hardware", "ForceSoftware");
     const int before = engine::Cursor::setCursorCount();
     game.Step(60);  // four frames a second: a new frame every 15
     EXPECT_GE(withTexture, 4);
     EXPECT_LE(withTexture, 5);
     EXPECT_EQ(engine::Cursor::setCursorCount() - before, withTexture);
+    EXPECT_EQ(engine::Cursor::mode(), engine::CursorMode::ForceSoftware);  // the manager's mode
 }
 
 TEST_F(Cursor, AHiddenCursorSendsOneEmptyTextureNotOnePerFrame) {
