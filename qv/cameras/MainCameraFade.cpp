@@ -210,6 +210,8 @@ void MainCamera::DrawCameraFade() {
     } else if (IsShowingForcedOverlay()) {
         if (renderFading && actualFadeTexture) DrawFullScreen(actualFadeTexture.get());
     } else if (alpha > 0.0f) {
+        // The colour takes the cover first: a fade cancelled by the pause still shows this frame.
+        engine::GUI::color({previous.r, previous.g, previous.b, alpha});
         bool hidden = false;
         if (IsPaused()) {
             if (cameraFadePauseBehaviour == CameraFadePauseBehaviour::Hide) {
@@ -218,7 +220,6 @@ void MainCamera::DrawCameraFade() {
                 FadeIn(0.0f, true, CameraFadePauseBehaviour::Cancel, nullptr);
             }
         }
-        engine::GUI::color({previous.r, previous.g, previous.b, alpha});
         if (hidden) {
             // Kept, not drawn, while the pause lasts.
         } else if (isCrossfading) {
