@@ -1,6 +1,7 @@
 #include "apps/qvplay/DemoTypes.h"
 
 #include "apps/qvplay/DemoActions.h"
+#include "apps/qvplay/DemoCameraActions.h"
 #include "apps/qvplay/DemoFadeIn.h"
 #include "apps/qvplay/DemoLifecycleLogger.h"
 #include "apps/qvplay/DemoLoadingReporter.h"
@@ -9,6 +10,7 @@
 #include "apps/qvplay/DemoSaveLogger.h"
 #include "apps/qvplay/DemoSpeechLogger.h"
 #include "apps/qvplay/DemoPathLogger.h"
+#include "apps/qvplay/DemoPointer.h"
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoTicker.h"
 #include "apps/qvplay/DemoWalkTo.h"
@@ -43,6 +45,10 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoMusic>("DemoMusic");
         engine::TypeRegistry::Register<DemoPlayOneShot>("DemoPlayOneShot");
         engine::TypeRegistry::Register<DemoSoundLogger>("DemoSoundLogger");
+        engine::TypeRegistry::Register<DemoCameraFade>("DemoCameraFade");
+        engine::TypeRegistry::Register<DemoCameraShake>("DemoCameraShake");
+        engine::TypeRegistry::Register<DemoSelectCursor>("DemoSelectCursor");
+        engine::TypeRegistry::Register<DemoPointer>("DemoPointer");
         return true;
     }();
     (void)once;

@@ -18,6 +18,7 @@
 #include "engine/platform/Storage.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/render/SceneRenderPass.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasRenderPass.h"
 #include "engine/ui/EventSystem.h"
@@ -45,6 +46,8 @@ Host::Host(HostOptions options)
       tweens_(std::make_unique<TweenManager>()) {
     RegisterEngineTypes();
     RegisterRenderAssetLoaders(*resources_);
+    // The world first, then the canvases (world-space ones draw over it through a camera).
+    renderer_->AddPass(std::make_unique<SceneRenderPass>());
     renderer_->AddPass(std::make_unique<CanvasRenderPass>());
     previous_ = currentHost;
     currentHost = this;

@@ -974,14 +974,14 @@ int ScreenshotSide(float areaSide, int screenSide) {
 }  // namespace
 
 int SaveSystem::ScreenshotWidth() const {
-    const MainCamera* camera = KickStarter::mainCamera();
+    MainCamera* camera = KickStarter::mainCamera();
     const float area = camera ? camera->GetPlayableScreenArea(false, false).width
                               : static_cast<float>(engine::Screen::width());
     return ScreenshotSide(area, engine::Screen::width());
 }
 
 int SaveSystem::ScreenshotHeight() const {
-    const MainCamera* camera = KickStarter::mainCamera();
+    MainCamera* camera = KickStarter::mainCamera();
     const float area = camera ? camera->GetPlayableScreenArea(false, false).height
                               : static_cast<float>(engine::Screen::height());
     return ScreenshotSide(area, engine::Screen::height());

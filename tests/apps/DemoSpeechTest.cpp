@@ -85,6 +85,7 @@ TEST_F(DemoSpeech, TheConversationRunsFromItsListToTheEnd) {
                          "[Speech] Guide starts \"Welcome! Mind the steps.\"",
                          "[Speech] Guide starts \"Bonne chance là-dessous.\"",
                          "[Say] The porter crosses the cellar, round the crate and the guard",
+                         "[Say] A crate lid crashes down: the cellar shakes",
                      }));
 }
 
