@@ -27,6 +27,7 @@ void SaveSystem::InitAfterLoad(int saveID) {
 }
 
 engine::Routine SaveSystem::InitAfterLoadCo(int saveID) {
+    isInitialisingAfterLoad_ = true;
     if (SceneChanger* changer = KickStarter::sceneChanger()) changer->OnInitialiseScene();
     if (StateHandler* handler = KickStarter::stateHandler()) handler->OnInitialiseScene();
     if (Dialog* dialog = KickStarter::dialog()) dialog->OnInitialiseScene();
@@ -40,6 +41,7 @@ engine::Routine SaveSystem::InitAfterLoadCo(int saveID) {
         }
     }
     AssetLoader::UnloadAssets();
+    isInitialisingAfterLoad_ = false;
 }
 
 // A new record starts empty: players write their own state into it once they save.

@@ -23,6 +23,10 @@ public:
     // A save screenshot is being taken.
     bool isTakingSaveScreenshot = false;
 
+    // True while the scene start process runs.
+    bool IsInitialisingAfterLoad() const { return isInitialisingAfterLoad_; }
+    void IsInitialisingAfterLoad(bool value) { isInitialisingAfterLoad_ = value; }
+
     // The active player's ID.
     int CurrentPlayerID() const { return currentPlayerID_; }
     void CurrentPlayerID(int value) { currentPlayerID_ = value; }
@@ -61,6 +65,7 @@ private:
     engine::Routine InitAfterLoadCo(int saveID);
 
     int currentPlayerID_ = 0;
+    bool isInitialisingAfterLoad_ = false;
     // One record per player, kept where it was made so that the records handed out stay valid.
     std::vector<std::unique_ptr<PlayerData>> playerData_;
 };
