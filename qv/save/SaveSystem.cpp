@@ -2,6 +2,7 @@
 
 #include "engine/routines/Waits.h"
 #include "qv/core/AssetLoader.h"
+#include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
@@ -31,6 +32,7 @@ engine::Routine SaveSystem::InitAfterLoadCo(int saveID) {
     if (SceneChanger* changer = KickStarter::sceneChanger()) changer->OnInitialiseScene();
     if (StateHandler* handler = KickStarter::stateHandler()) handler->OnInitialiseScene();
     if (Dialog* dialog = KickStarter::dialog()) dialog->OnInitialiseScene();
+    EventManager::Call_OnInitialiseScene();
     // The scene's objects finish their own start-up first.
     co_await engine::WaitForEndOfFrame{};
     if (SceneSettings* scene = KickStarter::sceneSettings()) {

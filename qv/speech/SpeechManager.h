@@ -62,6 +62,9 @@ public:
     bool separateLines = false;
     float separateLinePause = 1.0f;
     float waitTimeOffset = 0.0f;
+    // How far effects and music are lowered (0 to 1) while voiced speech plays.
+    float sfxDucking = 0.0f;
+    float musicDucking = 0.0f;
 
     // Voice files.
     bool searchAudioFiles = true;
@@ -143,6 +146,8 @@ public:
         QV_FIELD(separateLines);
         QV_FIELD(separateLinePause);
         QV_FIELD(waitTimeOffset);
+        QV_FIELD(sfxDucking);
+        QV_FIELD(musicDucking);
         QV_FIELD(searchAudioFiles);
         QV_FIELD(usePlayerRealName);
         QV_FIELD(separateSharedPlayerAudio);

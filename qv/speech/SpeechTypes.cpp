@@ -5,9 +5,12 @@
 #include "qv/actionlists/DialogueOption.h"
 #include "qv/speech/Ambience.h"
 #include "qv/speech/Conversation.h"
+#include "qv/speech/AutoLipSync.h"
+#include "qv/speech/LipSyncTexture.h"
 #include "qv/speech/CustomTranslatableExample.h"
 #include "qv/speech/Dialog.h"
 #include "qv/speech/Music.h"
+#include "qv/speech/MusicCrossfade.h"
 #include "qv/speech/RuntimeLanguages.h"
 #include "qv/speech/Sound.h"
 #include "qv/speech/Soundtrack.h"
@@ -24,6 +27,9 @@ void RegisterSpeechTypes() {
     engine::TypeRegistry::Register<Soundtrack>("Soundtrack");
     engine::TypeRegistry::Register<Music>("Music");
     engine::TypeRegistry::Register<Ambience>("Ambience");
+    engine::TypeRegistry::Register<MusicCrossfade>("MusicCrossfade");
+    engine::TypeRegistry::Register<AutoLipSync>("AutoLipSync");
+    engine::TypeRegistry::Register<LipSyncTexture>("LipSyncTexture");
     engine::TypeRegistry::Register<CustomTranslatableExample>("CustomTranslatableExample");
     engine::TypeRegistry::Register<Conversation>("Conversation");
 }

@@ -28,8 +28,8 @@ std::vector<std::string> NamesOf() {
     return visitor.names;
 }
 
-// The scene, variable, timer and inventory fields sit where the full records place them, among the
-// fields other owners already write.
+// The scene, variable, inventory, music and timer fields sit where the full records place them,
+// among the fields other owners already write.
 TEST(SaveRecordFields, MainDataKeepsTheRecordOrder) {
     EXPECT_EQ(NamesOf<MainData>(),
               (std::vector<std::string>{"previousSceneIndex", "previousSceneName",
@@ -37,8 +37,12 @@ TEST(SaveRecordFields, MainDataKeepsTheRecordOrder) {
                                         "selectedInventoryID", "isGivingItem", "cursorIsOff",
                                         "inputIsOff", "interactionIsOff", "menuIsOff",
                                         "movementIsOff", "cameraIsOff", "triggerIsOff",
-                                        "playerIsOff", "timersData", "spokenLinesData",
-                                        "globalObjectivesData"}));
+                                        "playerIsOff", "musicQueueData", "lastMusicQueueData",
+                                        "musicTimeSamples", "lastMusicTimeSamples",
+                                        "oldMusicTimeSamples", "ambienceQueueData",
+                                        "lastAmbienceQueueData", "ambienceTimeSamples",
+                                        "lastAmbienceTimeSamples", "oldAmbienceTimeSamples",
+                                        "timersData", "spokenLinesData", "globalObjectivesData"}));
 }
 
 TEST(SaveRecordFields, PlayerDataKeepsTheRecordOrderAndStartsWithNoPreviousScene) {
