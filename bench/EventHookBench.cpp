@@ -93,18 +93,6 @@ private:
     bench::BenchGame game_;
 };
 
-template <class Body>
-void Measure(benchmark::State& state, Body body) {
-    const long before = qvbench::allocations.load();
-    for (auto _ : state) {
-        body();
-        benchmark::ClobberMemory();
-    }
-    state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(qvbench::allocations.load() - before) /
-                           static_cast<double>(state.iterations()));
-}
-
 void RaiseFrame(const VariableScene& scene) {
     for (GVar* variable : scene.changes) QV::EventManager::Call_OnVariableChange(variable);
 }
@@ -122,7 +110,7 @@ void BM_VariableHooks(benchmark::State& state) {
         hooks.back()->variables = scene.FilterOf(h);
         hooks.back()->Register();
     }
-    Measure(state, [&] { RaiseFrame(scene); });
+    qvbench::MeasureAllocations(state, [&] { RaiseFrame(scene); });
     for (auto& hook : hooks) hook->Unregister();
 }
 BENCHMARK(BM_VariableHooks);
@@ -161,7 +149,7 @@ void BM_VariableHooksByMembershipScan(benchmark::State& state) {
             if (v && LocationPassesByScan(location, filter, v)) ++runs;
         }));
     }
-    Measure(state, [&] {
+    qvbench::MeasureAllocations(state, [&] {
         RaiseFrame(scene);
         benchmark::DoNotOptimize(runs);
     });

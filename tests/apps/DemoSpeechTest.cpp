@@ -78,6 +78,8 @@ TEST_F(DemoSpeech, TheConversationRunsFromItsListToTheEnd) {
                          "[Conversation] StrangerTalk option 3 chosen: \"Goodbye.\"",
                          "[Say] Intro cutscene ends: off to the cellar",
                          "[Conversation] StrangerTalk ends",
+                         // The settings' hook on variable changes speaks as the visit counts.
+                         "[Say] Hook: global variable 0 changed, now 1",
                          "[Say] Welcome to the cellar (visits: 1)",
                          "[Speech] Guide starts \"Welcome! Mind the steps.\"",
                          "[Speech] Guide starts \"Bonne chance là-dessous.\"",
