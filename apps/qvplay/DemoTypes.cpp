@@ -6,6 +6,7 @@
 #include "apps/qvplay/DemoLoadingReporter.h"
 #include "apps/qvplay/DemoSoundActions.h"
 #include "apps/qvplay/DemoSoundLogger.h"
+#include "apps/qvplay/DemoSaveLogger.h"
 #include "apps/qvplay/DemoSpeechLogger.h"
 #include "apps/qvplay/DemoPathLogger.h"
 #include "apps/qvplay/DemoStateWatcher.h"
@@ -34,6 +35,9 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoChangeScene>("DemoChangeScene");
         engine::TypeRegistry::Register<DemoSpeechLogger>("DemoSpeechLogger");
         engine::TypeRegistry::Register<DemoSetLanguage>("DemoSetLanguage");
+        engine::TypeRegistry::Register<DemoSave>("DemoSave");
+        engine::TypeRegistry::Register<DemoLoad>("DemoLoad");
+        engine::TypeRegistry::Register<DemoSaveLogger>("DemoSaveLogger");
         engine::TypeRegistry::Register<DemoWalkTo>("DemoWalkTo");
         engine::TypeRegistry::Register<DemoPathLogger>("DemoPathLogger");
         engine::TypeRegistry::Register<DemoMusic>("DemoMusic");
