@@ -1,6 +1,7 @@
 #include "qv/save/SaveSystem.h"
 
 #include "engine/routines/Waits.h"
+#include "qv/characters/PlayerSpawner.h"
 #include "qv/core/AssetLoader.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/SettingsManager.h"
@@ -28,6 +29,7 @@ engine::Routine SaveSystem::InitAfterLoadCo(int saveID) {
     if (SceneChanger* changer = KickStarter::sceneChanger()) changer->OnInitialiseScene();
     if (StateHandler* handler = KickStarter::stateHandler()) handler->OnInitialiseScene();
     if (Dialog* dialog = KickStarter::dialog()) dialog->OnInitialiseScene();
+    if (PlayerSpawner* spawner = KickStarter::playerSpawner()) co_await spawner->PreparePlayer();
     // The scene's objects finish their own start-up first.
     co_await engine::WaitForEndOfFrame{};
     if (SceneSettings* scene = KickStarter::sceneSettings()) {
