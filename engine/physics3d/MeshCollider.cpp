@@ -26,6 +26,19 @@ const TriangleTree* MeshCollider::Tree() const {
     return tree_.empty() ? nullptr : &tree_;
 }
 
+std::optional<TriangleTree::Hit> MeshCollider::RaycastLocal(const Vector3& origin,
+                                                            const Vector3& direction,
+                                                            float maxDistance) const {
+    const TriangleTree* tree = Tree();
+    return tree ? tree->Raycast(origin, direction, maxDistance) : std::nullopt;
+}
+
+bool MeshCollider::AnyHitLocal(const Vector3& origin, const Vector3& direction,
+                               float maxDistance) const {
+    const TriangleTree* tree = Tree();
+    return tree && tree->Intersects(origin, direction, maxDistance);
+}
+
 std::optional<RaycastHit> MeshCollider::Raycast(const Ray& worldRay, float maxDistance) const {
     const TriangleTree* tree = Tree();
     if (!tree) return std::nullopt;

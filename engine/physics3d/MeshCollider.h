@@ -16,6 +16,11 @@ public:
 
     std::optional<float> Intersect(const Ray& worldRay) const override;
     std::optional<RaycastHit> Raycast(const Ray& worldRay, float maxDistance) const override;
+    // A ray already in the mesh's own space (for callers that cast many with one transform);
+    // the distance is in units of the direction given.
+    std::optional<TriangleTree::Hit> RaycastLocal(const Vector3& origin, const Vector3& direction,
+                                                  float maxDistance) const;
+    bool AnyHitLocal(const Vector3& origin, const Vector3& direction, float maxDistance) const;
     Bounds bounds() const override;
 
     // The tree follows a new mesh, or a change in its vertex or triangle count; a mesh edited

@@ -31,6 +31,8 @@ public:
     // Rays hit triangles from either side; only hits within maxDistance count.
     std::optional<Hit> Raycast(const Vector3& origin, const Vector3& direction,
                                float maxDistance) const;
+    // Whether the ray meets any triangle within maxDistance (stops at the first it finds).
+    bool Intersects(const Vector3& origin, const Vector3& direction, float maxDistance) const;
 
 private:
     struct Node {
@@ -41,11 +43,15 @@ private:
         std::int32_t first = 0;
         std::int32_t count = 0;
     };
+    // A corner and the two edges from it.
     struct Corners {
-        Vector3 a, b, c;
+        Vector3 a, e1, e2;
     };
 
     int BuildNode(int begin, int end, std::vector<Vector3>& centres);
+    // The distance along the ray to the triangle (u and v its weights), or -1 for a miss.
+    static float HitTriangle(const Corners& c, const Vector3& origin, const Vector3& direction,
+                             float& u, float& v);
 
     std::vector<Node> nodes_;
     std::vector<int> order_;        // triangle indices, grouped by leaf

@@ -1,12 +1,14 @@
 #include "qv/characters/navigation/NavigationEngine_meshCollider.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/math/VectorMath.h"
 #include "engine/physics3d/Collider.h"
+#include "engine/physics3d/ColliderRegistry.h"
 #include "engine/physics3d/MeshCollider.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/render/MeshFilter.h"
@@ -25,9 +27,36 @@ namespace {
 
 constexpr int kProbes = 100;
 
+// The probe indices 0..99, halving the spacing each round: 0, 64, 32, 96, 16, 48, ...
+const std::array<int, kProbes>& ProbeOrder() {
+    static const std::array<int, kProbes> order = [] {
+        std::array<int, kProbes> out{};
+        std::array<bool, kProbes> used{};
+        size_t n = 0;
+        for (int stride = 64; stride >= 1; stride /= 2) {
+            for (int k = 0; k < kProbes; k += stride) {
+                if (used[static_cast<size_t>(k)]) continue;
+                used[static_cast<size_t>(k)] = true;
+                out[n++] = k;
+            }
+        }
+        return out;
+    }();
+    return order;
+}
+
 float SqrDistance(const Vector3& a, const Vector3& b) {
     const Vector3 d = a - b;
     return glm::dot(d, d);
+}
+
+// The length of a route of the given length, on through the vertex to the target (summed in
+// the same order everywhere, so that equal routes compare equal).
+float ThroughVertex(float base, const std::vector<Vector3>& points, const Vector3& vertex,
+                    const Vector3& target) {
+    float length = base;
+    if (!points.empty()) length += glm::length(vertex - points.back());
+    return length + glm::length(target - vertex);
 }
 
 }  // namespace
@@ -39,16 +68,49 @@ NavigationMesh* NavigationEngine_meshCollider::SceneMesh() const {
 
 // ---- Probing ----
 
-NavigationEngine_meshCollider::Probe NavigationEngine_meshCollider::ProbeAt(const Vector3& point) {
+NavigationEngine_meshCollider::ProbeSetup NavigationEngine_meshCollider::PrepareProbes() const {
+    ProbeSetup setup;
     const SettingsManager* settings = KickStarter::settingsManager();
     const NavigationMesh* mesh = SceneMesh();
-    if (!settings || !mesh) return Probe::Miss;
-    const engine::GameObject* meshObject = mesh->gameObject();
-    const auto hit =
-        engine::Physics::Raycast(engine::Ray{point + upDirection * 2.0f, down_},
-                                 settings->navMeshRaycastLength, 1 << meshObject->layer);
+    if (!settings || !mesh) return setup;
+    setup.ready = true;
+    setup.meshObject = mesh->gameObject();
+    setup.mask = 1 << setup.meshObject->layer;
+    setup.length = settings->navMeshRaycastLength;
+    const engine::Collider* only = nullptr;
+    int count = 0;
+    for (const auto& ref : engine::ColliderRegistry::All()) {
+        const engine::Collider* collider = ref.get();
+        if (!collider || !collider->isActiveAndEnabled() ||
+            !(setup.mask & (1 << collider->gameObject()->layer))) {
+            continue;
+        }
+        only = collider;
+        ++count;
+    }
+    const auto* meshCollider = dynamic_cast<const engine::MeshCollider*>(only);
+    if (count == 1 && meshCollider && meshCollider->gameObject() == setup.meshObject) {
+        setup.only = meshCollider;
+        setup.toLocal = meshCollider->transform()->worldToLocalMatrix();
+        setup.localDown = Vector3(setup.toLocal * glm::vec4(down_, 0.0f));
+    }
+    return setup;
+}
+
+NavigationEngine_meshCollider::Probe NavigationEngine_meshCollider::ProbeAt(
+    const ProbeSetup& setup, const Vector3& point) const {
+    if (!setup.ready) return Probe::Miss;
+    const Vector3 origin = point + upDirection * 2.0f;
+    if (setup.only) {
+        // Alone on its layer, the mesh is hit exactly when some triangle is.
+        if (down_ == Vector3(0.0f)) return Probe::Miss;
+        const Vector3 local = Vector3(setup.toLocal * glm::vec4(origin, 1.0f));
+        return setup.only->AnyHitLocal(local, setup.localDown, setup.length) ? Probe::Mesh
+                                                                             : Probe::Miss;
+    }
+    const auto hit = engine::Physics::Raycast(engine::Ray{origin, down_}, setup.length, setup.mask);
     if (!hit) return Probe::Miss;
-    return hit->collider->gameObject() == meshObject ? Probe::Mesh : Probe::Other;
+    return hit->collider->gameObject() == setup.meshObject ? Probe::Mesh : Probe::Other;
 }
 
 void NavigationEngine_meshCollider::EqualiseHeights(Vector3& from, Vector3& to) const {
@@ -62,10 +124,17 @@ void NavigationEngine_meshCollider::EqualiseHeights(Vector3& from, Vector3& to) 
 
 bool NavigationEngine_meshCollider::IsLineClear(Vector3 from, Vector3 to,
                                                 bool ignoreOtherColliders) {
+    return IsLineClear(PrepareProbes(), from, to, ignoreOtherColliders);
+}
+
+bool NavigationEngine_meshCollider::IsLineClear(const ProbeSetup& setup, Vector3 from, Vector3 to,
+                                                bool ignoreOtherColliders) const {
     EqualiseHeights(from, to);
-    for (int k = 0; k < kProbes; ++k) {
+    // Every probe must land, so the order they are tried in changes nothing but how soon a
+    // break is found: coarse to fine finds a gap in a few probes.
+    for (const int k : ProbeOrder()) {
         const float t = static_cast<float>(k) / kProbes;
-        const Probe probe = ProbeAt(from + (to - from) * t);
+        const Probe probe = ProbeAt(setup, from + (to - from) * t);
         if (probe == Probe::Miss) return false;
         if (probe == Probe::Other && !ignoreOtherColliders) return false;
     }
@@ -73,10 +142,11 @@ bool NavigationEngine_meshCollider::IsLineClear(Vector3 from, Vector3 to,
 }
 
 Vector3 NavigationEngine_meshCollider::GetLineBreak(Vector3 from, Vector3 to) {
+    const ProbeSetup setup = PrepareProbes();
     EqualiseHeights(from, to);
     for (int k = 0; k < kProbes; ++k) {
         const Vector3 point = from + (to - from) * (static_cast<float>(k) / kProbes);
-        if (ProbeAt(point) == Probe::Other) return point;
+        if (ProbeAt(setup, point) == Probe::Other) return point;
     }
     return Vector3(0.0f);
 }
@@ -109,7 +179,7 @@ std::vector<Vector3> NavigationEngine_meshCollider::CreateVertexArray(
 }
 
 Vector3 NavigationEngine_meshCollider::GetNearestToMesh(const Vector3& point) {
-    if (ProbeAt(point) != Probe::Miss) return point;
+    if (ProbeAt(PrepareProbes(), point) != Probe::Miss) return point;
     const std::vector<Vector3> vertices = CreateVertexArray(point);
     return vertices.empty() ? point : vertices.front();
 }
@@ -124,11 +194,100 @@ float NavigationEngine_meshCollider::GetPathLength(const std::vector<Vector3>& p
                                                    const Vector3& vertex, const Vector3& target) {
     float length = 0.0f;
     for (size_t i = 1; i < points.size(); ++i) length += glm::length(points[i] - points[i - 1]);
-    if (!points.empty()) length += glm::length(vertex - points.back());
-    return length + glm::length(target - vertex);
+    return ThroughVertex(length, points, vertex, target);
 }
 
 // ---- Searching ----
+
+bool NavigationEngine_meshCollider::SeesTarget(const ProbeSetup& setup,
+                                               const std::vector<Vector3>& vertices, int index,
+                                               const Vector3& target, bool ignoreOtherColliders) {
+    signed char& known = seesTarget_[static_cast<size_t>(index)];
+    if (known < 0) {
+        known =
+            IsLineClear(setup, target, vertices[static_cast<size_t>(index)], ignoreOtherColliders);
+    }
+    return known != 0;
+}
+
+bool NavigationEngine_meshCollider::SeesLast(const ProbeSetup& setup,
+                                             const std::vector<Vector3>& vertices, int index,
+                                             const Vector3& last, bool ignoreOtherColliders) {
+    signed char& known = seesLast_[static_cast<size_t>(index)];
+    if (known < 0) {
+        known =
+            IsLineClear(setup, vertices[static_cast<size_t>(index)], last, ignoreOtherColliders);
+    }
+    return known != 0;
+}
+
+int NavigationEngine_meshCollider::ScanInOrder(const ProbeSetup& setup,
+                                               const std::vector<Vector3>& vertices,
+                                               const Vector3& last, const Vector3& target,
+                                               bool ignoreOtherColliders) {
+    int best = -1;
+    bool bestSees = false;
+    float bestLength = 0.0f;
+    for (int i = 0; i < static_cast<int>(vertices.size()); ++i) {
+        if (visited_[static_cast<size_t>(i)]) continue;
+        // A vertex no shorter than the best cannot replace it, whether or not it sees the
+        // target: its clearance tests are left out.
+        const float length = lengths_[static_cast<size_t>(i)];
+        if (best >= 0 && length >= bestLength) continue;
+        if (!SeesLast(setup, vertices, i, last, ignoreOtherColliders)) continue;
+        const bool sees = SeesTarget(setup, vertices, i, target, ignoreOtherColliders);
+        if (!sees && bestSees) continue;
+        best = i;
+        bestLength = length;
+        bestSees = sees;
+    }
+    return best;
+}
+
+// The pass keeps, in vertex order, the vertices it can reach that are shorter than the best so
+// far, preferring one that sees the target. When the shortest reachable vertex (the first of
+// the equally short) sees the target, or no reachable vertex before it does, that vertex is
+// what the scan in order keeps; otherwise the scan in order decides. Either way the answer is
+// the same.
+int NavigationEngine_meshCollider::ChooseVertex(const ProbeSetup& setup,
+                                                const std::vector<Vector3>& vertices,
+                                                const std::vector<Vector3>& result,
+                                                const Vector3& target, bool ignoreOtherColliders) {
+    const Vector3& last = result.back();
+    float base = 0.0f;
+    for (size_t i = 1; i < result.size(); ++i) base += glm::length(result[i] - result[i - 1]);
+    byLength_.clear();
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        if (visited_[i]) continue;
+        lengths_[i] = ThroughVertex(base, result, vertices[i], target);
+        byLength_.push_back(static_cast<int>(i));
+    }
+    std::sort(byLength_.begin(), byLength_.end(), [this](int a, int b) {
+        const float la = lengths_[static_cast<size_t>(a)];
+        const float lb = lengths_[static_cast<size_t>(b)];
+        return la < lb || (la == lb && a < b);
+    });
+    std::fill(seesLast_.begin(), seesLast_.end(), static_cast<signed char>(-1));
+    int shortest = -1;
+    for (int i : byLength_) {
+        if (SeesLast(setup, vertices, i, last, ignoreOtherColliders)) {
+            shortest = i;
+            break;
+        }
+    }
+    if (shortest < 0) return -1;
+    if (SeesTarget(setup, vertices, shortest, target, ignoreOtherColliders)) return shortest;
+    // Only a reachable vertex that sees the target, before the shortest one, can be kept in
+    // its place.
+    for (int i = 0; i < shortest; ++i) {
+        if (!visited_[static_cast<size_t>(i)] &&
+            SeesTarget(setup, vertices, i, target, ignoreOtherColliders) &&
+            SeesLast(setup, vertices, i, last, ignoreOtherColliders)) {
+            return ScanInOrder(setup, vertices, last, target, ignoreOtherColliders);
+        }
+    }
+    return shortest;
+}
 
 std::vector<Vector3> NavigationEngine_meshCollider::FindComplexPath(const Vector3& startPosition,
                                                                     const Vector3& targetPosition,
@@ -136,36 +295,28 @@ std::vector<Vector3> NavigationEngine_meshCollider::FindComplexPath(const Vector
     pathFailed = false;
     std::vector<Vector3> result{startPosition};
     const std::vector<Vector3> vertices = CreateVertexArray(GetNearestToMesh(targetPosition));
-    std::vector<Vector3> visited;
+    const ProbeSetup setup = PrepareProbes();
+    const size_t count = vertices.size();
+    seesTarget_.assign(count, -1);
+    seesLast_.assign(count, -1);
+    visited_.assign(count, 0);
+    lengths_.assign(count, 0.0f);
     for (size_t pass = 1;; ++pass) {
-        bool found = false;
-        bool bestSeesTarget = false;
-        float bestLength = 0.0f;
-        Vector3 best(0.0f);
-        for (const Vector3& v : vertices) {
-            // A vertex no shorter than the best cannot replace it, whether or not it sees the
-            // target: leave its (costly) clearance tests out.
-            const float length = GetPathLength(result, v, targetPosition);
-            if (found && length >= bestLength) continue;
-            if (IsVertexImperfect(v, visited)) continue;
-            if (!IsLineClear(v, result.back(), ignoreOtherColliders)) continue;
-            const bool seesTarget = IsLineClear(targetPosition, v, ignoreOtherColliders);
-            if (!seesTarget && bestSeesTarget) continue;
-            best = v;
-            bestLength = length;
-            bestSeesTarget = seesTarget;
-            found = true;
-        }
-        if (found) {
-            result.push_back(best);
-            if (bestSeesTarget) return result;
-            visited.push_back(best);
-        } else {
-            // Every later pass would see the same vertices and find nothing again.
+        const int best =
+            ChooseVertex(setup, vertices, result, targetPosition, ignoreOtherColliders);
+        // A pass that finds nothing leaves everything as it was: every later one would too.
+        if (best < 0) {
             pathFailed = true;
             return result;
         }
-        if (pass > vertices.size()) {
+        const Vector3 chosen = vertices[static_cast<size_t>(best)];
+        result.push_back(chosen);
+        if (SeesTarget(setup, vertices, best, targetPosition, ignoreOtherColliders)) return result;
+        // Vertices at the same place count as visited with it.
+        for (size_t i = 0; i < count; ++i) {
+            if (SqrDistance(vertices[i], chosen) < 1e-10f) visited_[i] = 1;
+        }
+        if (pass > count) {
             pathFailed = true;
             return result;
         }

@@ -10,8 +10,9 @@
 #include "qv/characters/navigation/NavigationEngine.h"
 
 namespace engine {
+class GameObject;
 class MeshCollider;
-}
+}  // namespace engine
 
 namespace QV {
 
@@ -61,13 +62,49 @@ public:
 
 private:
     enum class Probe { Miss, Mesh, Other };
-    Probe ProbeAt(const engine::Vector3& point);
+    // What every probe of one test shares: the mesh's layer and, when the mesh's own collider
+    // is the only one on it, that collider and the map into its space, so that probes go
+    // straight to its triangles with the same answers.
+    struct ProbeSetup {
+        bool ready = false;
+        const engine::GameObject* meshObject = nullptr;
+        int mask = 0;
+        float length = 0.0f;
+        const engine::MeshCollider* only = nullptr;
+        glm::mat4 toLocal{1.0f};
+        engine::Vector3 localDown{0.0f};
+    };
+    ProbeSetup PrepareProbes() const;
+    Probe ProbeAt(const ProbeSetup& setup, const engine::Vector3& point) const;
+    bool IsLineClear(const ProbeSetup& setup, engine::Vector3 from, engine::Vector3 to,
+                     bool ignoreOtherColliders) const;
     // Lifts the lower end to the higher one's height along the up direction.
     void EqualiseHeights(engine::Vector3& from, engine::Vector3& to) const;
     NavigationMesh* SceneMesh() const;
 
+    // One pass of the vertex walk: the vertex it adds, or -1 when none is left.
+    int ChooseVertex(const ProbeSetup& setup, const std::vector<engine::Vector3>& vertices,
+                     const std::vector<engine::Vector3>& result, const engine::Vector3& target,
+                     bool ignoreOtherColliders);
+    // The pass as written: every unvisited vertex in order, the best kept.
+    int ScanInOrder(const ProbeSetup& setup, const std::vector<engine::Vector3>& vertices,
+                    const engine::Vector3& last, const engine::Vector3& target,
+                    bool ignoreOtherColliders);
+    bool SeesTarget(const ProbeSetup& setup, const std::vector<engine::Vector3>& vertices,
+                    int index, const engine::Vector3& target, bool ignoreOtherColliders);
+    bool SeesLast(const ProbeSetup& setup, const std::vector<engine::Vector3>& vertices, int index,
+                  const engine::Vector3& last, bool ignoreOtherColliders);
+
     engine::Vector3 down_{0.0f, -1.0f, 0.0f};
     std::vector<NavMeshData> sortBuffer_;
+    // The walk's working state, kept between searches: per vertex whether it sees the target
+    // and the last point (-1 not yet known), whether it is visited, and this pass's lengths
+    // and order by length.
+    std::vector<signed char> seesTarget_;
+    std::vector<signed char> seesLast_;
+    std::vector<char> visited_;
+    std::vector<float> lengths_;
+    std::vector<int> byLength_;
 };
 
 }  // namespace QV

@@ -76,6 +76,7 @@ TEST(TriangleTree, AgreesWithTestingEveryTriangle) {
         const auto expected = BruteForce(mesh, origin, dir);
         const auto got = tree.Raycast(origin, dir, 100.0f);
         ASSERT_EQ(got.has_value(), expected.has_value()) << "ray " << i;
+        EXPECT_EQ(tree.Intersects(origin, dir, 100.0f), expected.has_value()) << "ray " << i;
         if (got) {
             ++hits;
             EXPECT_NEAR(got->distance, *expected, 1e-4f) << "ray " << i;
@@ -83,6 +84,7 @@ TEST(TriangleTree, AgreesWithTestingEveryTriangle) {
     }
     EXPECT_GT(hits, 200);
     EXPECT_FALSE(tree.Raycast({5, 5, 5}, {0, -1, 0}, 3.0f)) << "beyond the distance asked";
+    EXPECT_FALSE(tree.Intersects({5, 5, 5}, {0, -1, 0}, 3.0f));
     EXPECT_FALSE(tree.Raycast({5, -1, 5}, {0, -1, 0}, 100.0f)) << "pointing away";
     EXPECT_TRUE(tree.Raycast({5, -1, 5}, {0, 1, 0}, 100.0f)) << "from below: both faces hit";
 }
