@@ -2,10 +2,12 @@
 
 #include "apps/qvplay/DemoActions.h"
 #include "apps/qvplay/DemoFadeIn.h"
+#include "apps/qvplay/DemoFollow.h"
 #include "apps/qvplay/DemoLifecycleLogger.h"
 #include "apps/qvplay/DemoLoadingReporter.h"
-#include "apps/qvplay/DemoSpeechLogger.h"
 #include "apps/qvplay/DemoPathLogger.h"
+#include "apps/qvplay/DemoPlayerLogger.h"
+#include "apps/qvplay/DemoSpeechLogger.h"
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoTicker.h"
 #include "apps/qvplay/DemoWalkTo.h"
@@ -13,6 +15,7 @@
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
 #include "qv/characters/Char.h"
+#include "qv/characters/NPC.h"
 #include "qv/characters/Paths.h"
 
 namespace qvplay {
@@ -35,6 +38,8 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoSetLanguage>("DemoSetLanguage");
         engine::TypeRegistry::Register<DemoWalkTo>("DemoWalkTo");
         engine::TypeRegistry::Register<DemoPathLogger>("DemoPathLogger");
+        engine::TypeRegistry::Register<DemoFollow>("DemoFollow");
+        engine::TypeRegistry::Register<DemoPlayerLogger>("DemoPlayerLogger");
         return true;
     }();
     (void)once;
