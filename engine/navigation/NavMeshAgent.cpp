@@ -53,6 +53,8 @@ bool NavMeshAgent::Bind(const Vector3& at) {
 
 void NavMeshAgent::OnEnable() {
     velocity_ = Vector3(0.0f);
+    // Room for any route the searches return, so that steering never allocates.
+    path_.corners.reserve(NavMeshData::kMaxCorners);
     if (!Bind(transform()->position()) && !NavMeshSurface::All().empty() && !warned_) {
         warned_ = true;
         Log::Warning("Failed to create agent because it is not close enough to the NavMesh", this);

@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxPolys = 256;
+constexpr int kMaxPolys = NavMeshData::kMaxCorners;
 constexpr int kMaxNodes = 2048;
 constexpr int kVertsPerPoly = 6;
 // Grids beyond this many cells are refused rather than voxelised.

@@ -24,6 +24,9 @@ struct NavMeshSolid {
 
 class NavMeshData {
 public:
+    // The most corners a route has.
+    static constexpr int kMaxCorners = 256;
+
     ~NavMeshData();
 
     // None, with the reason in `error`, when nothing walkable comes out of the triangles.
