@@ -16,6 +16,7 @@
 #include "qv/characters/NavigationManager.h"
 #include "qv/characters/navigation/NavigationEngine_meshCollider.h"
 #include "qv/core/KickStarter.h"
+#include "tests/qv/characters/WrittenVertexWalk.h"
 
 namespace {
 
@@ -44,39 +45,9 @@ void BuildFloor(engine::Mesh& mesh) {
     mesh.triangles.insert(mesh.triangles.end(), {island, island + 1, island + 2});
 }
 
-// The walk as first written: every vertex tested in every pass, passes until their count
-// exceeds the vertex count.
 Route PlainComplexPath(Engine& e, const Vector3& start, const Vector3& target) {
-    Route result{start};
-    const Route vertices = e.CreateVertexArray(e.GetNearestToMesh(target));
-    Route visited;
-    for (size_t passes = 0;;) {
-        bool found = false;
-        bool bestSees = false;
-        float bestLength = 0.0f;
-        Vector3 best(0.0f);
-        for (const Vector3& v : vertices) {
-            if (Engine::IsVertexImperfect(v, visited) || !e.IsLineClear(v, result.back(), false))
-                continue;
-            const float length = Engine::GetPathLength(result, v, target);
-            const bool sees = e.IsLineClear(target, v, false);
-            if (!sees) {
-                if (bestSees || (found && !(length < bestLength))) continue;
-            } else if (bestSees ? !(length < bestLength) : (found && bestLength <= length)) {
-                continue;
-            }
-            best = v;
-            bestLength = length;
-            bestSees = sees;
-            found = true;
-        }
-        if (found) {
-            result.push_back(best);
-            if (bestSees) return result;
-            visited.push_back(best);
-        }
-        if (++passes > vertices.size()) return result;
-    }
+    bool failed = false;
+    return qvtest::WrittenVertexWalk(e, start, target, failed);
 }
 
 class Floor {

@@ -12,6 +12,7 @@
 #include "qv/characters/navigation/NavigationEngine_meshCollider.h"
 #include "qv/core/KickStarter.h"
 #include "tests/qv/characters/CharacterFixture.h"
+#include "tests/qv/characters/WrittenVertexWalk.h"
 
 namespace QV {
 namespace {
@@ -125,47 +126,6 @@ TEST_F(MeshColliderRoutes, AWalkThatCannotProgressHoldsTheGivenTarget) {
     EXPECT_EQ(Find({-5, 0, -5}, {-5.5f, 0, -5.5f}), (Route{{-5.5f, 0, -5.5f}}));
 }
 
-// The vertex walk as its passes are written: every vertex tested in every pass, passes until
-// their count exceeds the vertex count. The engine's walk skips work but must agree.
-Route WrittenWalk(NavigationEngine_meshCollider& e, const Vector3& start, const Vector3& target,
-                  bool& failed) {
-    using Engine = NavigationEngine_meshCollider;
-    Route result{start};
-    const Route vertices = e.CreateVertexArray(e.GetNearestToMesh(target));
-    Route visited;
-    failed = false;
-    for (size_t passes = 0;;) {
-        bool found = false;
-        bool bestSees = false;
-        float bestLength = 0.0f;
-        Vector3 best(0.0f);
-        for (const Vector3& v : vertices) {
-            if (Engine::IsVertexImperfect(v, visited) || !e.IsLineClear(v, result.back(), false))
-                continue;
-            const float length = Engine::GetPathLength(result, v, target);
-            const bool sees = e.IsLineClear(target, v, false);
-            if (!sees) {
-                if (bestSees || (found && !(length < bestLength))) continue;
-            } else if (bestSees ? !(length < bestLength) : (found && bestLength <= length)) {
-                continue;
-            }
-            best = v;
-            bestLength = length;
-            bestSees = sees;
-            found = true;
-        }
-        if (found) {
-            result.push_back(best);
-            if (bestSees) return result;
-            visited.push_back(best);
-        }
-        if (++passes > vertices.size()) {
-            failed = true;
-            return result;
-        }
-    }
-}
-
 TEST_F(MeshColliderRoutes, TheWalkAgreesWithItsPassesAsWritten) {
     StartFloor();
     const std::pair<Vector3, Vector3> trips[] = {{{-3, 0, 0.5f}, {3, 0, 0.5f}},
@@ -174,7 +134,7 @@ TEST_F(MeshColliderRoutes, TheWalkAgreesWithItsPassesAsWritten) {
                                                  {{-4, 0, 0}, {20.2f, 0, 0.5f}}};
     for (const auto& [from, to] : trips) {
         bool failed = false;
-        const Route written = WrittenWalk(*engine_, from, to, failed);
+        const Route written = qvtest::WrittenVertexWalk(*engine_, from, to, failed);
         EXPECT_EQ(engine_->FindComplexPath(from, to, false), written) << to.x;
         EXPECT_EQ(engine_->pathFailed, failed) << to.x;
     }
