@@ -12,8 +12,7 @@ namespace qvtest {
 
 inline std::vector<engine::Vector3> WrittenVertexWalk(QV::NavigationEngine_meshCollider& e,
                                                       const engine::Vector3& start,
-                                                      const engine::Vector3& target,
-                                                      bool& failed) {
+                                                      const engine::Vector3& target, bool& failed) {
     using Engine = QV::NavigationEngine_meshCollider;
     std::vector<engine::Vector3> result{start};
     const std::vector<engine::Vector3> vertices = e.CreateVertexArray(e.GetNearestToMesh(target));
