@@ -7,6 +7,9 @@
 #include "apps/qvplay/DemoLoadingReporter.h"
 #include "apps/qvplay/DemoPathLogger.h"
 #include "apps/qvplay/DemoPlayerLogger.h"
+#include "apps/qvplay/DemoSaveLogger.h"
+#include "apps/qvplay/DemoSoundActions.h"
+#include "apps/qvplay/DemoSoundLogger.h"
 #include "apps/qvplay/DemoSpeechLogger.h"
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoTicker.h"
@@ -34,12 +37,17 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoRunAsset>("DemoRunAsset");
         engine::TypeRegistry::Register<DemoChangeScene>("DemoChangeScene");
         engine::TypeRegistry::Register<DemoSpeechLogger>("DemoSpeechLogger");
-        engine::TypeRegistry::Register<DemoSpeak>("DemoSpeak");
         engine::TypeRegistry::Register<DemoSetLanguage>("DemoSetLanguage");
+        engine::TypeRegistry::Register<DemoSave>("DemoSave");
+        engine::TypeRegistry::Register<DemoLoad>("DemoLoad");
+        engine::TypeRegistry::Register<DemoSaveLogger>("DemoSaveLogger");
         engine::TypeRegistry::Register<DemoWalkTo>("DemoWalkTo");
         engine::TypeRegistry::Register<DemoPathLogger>("DemoPathLogger");
         engine::TypeRegistry::Register<DemoFollow>("DemoFollow");
         engine::TypeRegistry::Register<DemoPlayerLogger>("DemoPlayerLogger");
+        engine::TypeRegistry::Register<DemoMusic>("DemoMusic");
+        engine::TypeRegistry::Register<DemoPlayOneShot>("DemoPlayOneShot");
+        engine::TypeRegistry::Register<DemoSoundLogger>("DemoSoundLogger");
         return true;
     }();
     (void)once;

@@ -1,4 +1,5 @@
 #include "qv/cameras/MainCamera.h"
+#include "engine/render/Screen.h"
 
 namespace QV {
 
@@ -10,5 +11,13 @@ void MainCamera::_LateUpdate() {
 }
 
 void MainCamera::LoadData(const PlayerData&, bool) {}
+
+PlayerData MainCamera::SaveData(PlayerData playerData) { return playerData; }
+
+engine::Rect MainCamera::GetPlayableScreenArea(bool relativeToScreenSize, bool) const {
+    if (relativeToScreenSize) return engine::Rect(0.0f, 0.0f, 1.0f, 1.0f);
+    return engine::Rect(0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
+                        static_cast<float>(engine::Screen::height()));
+}
 
 }  // namespace QV

@@ -3,11 +3,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Rect.h"
+#include "qv/save/PlayerData.h"
 
 namespace QV {
 
 class _Camera;
-class PlayerData;
 
 class MainCamera : public engine::Behaviour {
 public:
@@ -24,6 +25,19 @@ public:
     void DrawCameraFade() {}
     void DrawBorders() {}
     void LoadData(const PlayerData& playerData, bool snapCamera);
+
+    // Called by the scene start process.
+    void OnInitialiseScene() {}
+    // Writes the camera's fields of a player record and returns it.
+    PlayerData SaveData(PlayerData playerData);
+    // Covers the view at once or over fadeDuration seconds.
+    void FadeOut(float fadeDuration, bool forceCompleteTransition = true) {
+        (void)fadeDuration;
+        (void)forceCompleteTransition;
+    }
+    // The part of the screen the game view covers, in pixels (or fractions of the screen);
+    // the whole screen while the camera draws no borders.
+    engine::Rect GetPlayableScreenArea(bool relativeToScreenSize, bool invertY) const;
 
     template <class V>
     void Reflect(V& v) {

@@ -1421,4 +1421,10 @@ bool Char::IsGrounded(bool reportError) {
     return false;
 }
 
+engine::Transform* Char::GetHandTransform(Hand hand) const {
+    if (hand == Hand::Left) return leftHandBone.get();
+    if (hand == Hand::Right) return rightHandBone.get();
+    return nullptr;
+}
+
 }  // namespace QV

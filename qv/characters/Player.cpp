@@ -650,7 +650,7 @@ engine::Routine Player::LoadData(PlayerData* playerData) {
         co_return;
     }
     if (LevelStorage* storage = KickStarter::levelStorage()) {
-        co_await storage->LoadPlayerData(this, playerData);
+        co_await storage->LoadPlayerData(this, *playerData);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "qv/characters/NPC.h"
+#include "qv/save/PlayerData.h"
 
 namespace engine {
 class AnimationClip;
@@ -22,12 +23,6 @@ namespace QV {
 
 class DetectHotspots;
 class InvCollection;
-class PlayerData;
-
-enum class PlayerMoveLock { Free = 0, AlwaysWalk = 1, AlwaysRun = 2, NoChange = 3 };
-QV_ENUM_TABLE(PlayerMoveLock, {PlayerMoveLock::Free, "Free"},
-              {PlayerMoveLock::AlwaysWalk, "AlwaysWalk"}, {PlayerMoveLock::AlwaysRun, "AlwaysRun"},
-              {PlayerMoveLock::NoChange, "NoChange"})
 
 // Where a player locked to a path starts on it.
 enum class PathSnapping { None = 0, SnapToStart = 1, SnapToNode = 2, SnapToNearest = 3 };
@@ -123,6 +118,8 @@ public:
     void RemoveFromScene(bool immediately = false);
 
     // ---- The record ----
+    // The character's fields of its save record, with the records of the remembered
+    // components under it, and applying them.
     PlayerData& SaveData(PlayerData& playerData);
     engine::Routine LoadData(PlayerData* playerData);
 

@@ -15,6 +15,9 @@ public:
     // That icon's ID: -1 none, -2 the item-use cursor.
     int GetSelectedCursorID() const;
 
+    // Called by the scene start process.
+    void OnInitialiseScene() {}
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);

@@ -2,13 +2,20 @@
 // Turns touches, mouse, keys and axes into the scene's click, drag and movement states.
 // Inert until input reading lands: nothing is ever clicked.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
 #include "engine/math/MathTypes.h"
+#include "engine/routines/Routine.h"
+#include "qv/save/MainData.h"
 
 namespace QV {
+
+class Container;
+class Conversation;
 
 // The pointer's state this frame.
 enum class MouseState {
@@ -47,9 +54,15 @@ public:
     float timeScale = 1.0f;
     // This frame's click state; reading the pointer into it comes with input.
     MouseState mouseState = MouseState::Normal;
+    // The conversation whose options show, and the one whose chosen option waits for the
+    // conversation delay.
+    engine::Ref<Conversation> activeConversation;
+    engine::Ref<Conversation> pendingOptionConversation;
     // The framework's pointer position in pixels, origin bottom left.
     engine::Vector2 mousePosition{0.0f, 0.0f};
     DragState dragState = DragState::None;
+    // The open container, whose menu shows its contents; none when none is open.
+    engine::Ref<Container> activeContainer;
 
     void OnInitGameEngine();
     void UpdateInput();
@@ -68,16 +81,35 @@ public:
     void ResetMouseClick() { mouseState = MouseState::Normal; }
     // Whether a named button went down this frame; false until input reading lands.
     bool InputGetButtonDown(const std::string& buttonName, bool showError = false) const;
-    // Ends the running conversation (none until conversations land).
+    // Ends the active conversation: it is cleared, then its end event is raised.
     void EndConversation();
+    // Marks the conversation pending, waits Dialog.conversationDelay of frame time (counted
+    // at frame ends), runs the callback, and clears the mark if it still names it.
+    void DelayConversation(Conversation* conversation, std::function<void()> callback);
+    Conversation* PendingOptionConversation() const;
+    void PendingOptionConversation(Conversation* conversation);
     // A selected inventory item may be dragged from where the pointer is now.
     void EnforcePreInventoryDragState();
+
+    // The toggled cursor is on.
+    bool toggleCursorOn = false;
+    // The input fields of the main save record.
+    MainData SaveMainData(MainData mainData);
+    void LoadMainData(const MainData& mainData);
+    // After any load.
+    void OnLoad() {}
 
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);
         QV_FIELD(timeScale);
     }
+
+private:
+    engine::Routine DelayConversationCo(engine::Ref<Conversation> conversation,
+                                        std::function<void()> callback);
+    // The first option shown: the dialogue list's scroll when it lists options in order.
+    int ConversationOptionOffset() const;
 };
 
 }  // namespace QV

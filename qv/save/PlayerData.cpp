@@ -1,7 +1,8 @@
 #include "qv/save/PlayerData.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/GameObject.h"
-#include "engine/math/QuaternionMath.h"
 #include "engine/scene/Scene.h"
 #include "qv/cameras/_Camera.h"
 #include "qv/characters/Player.h"
@@ -155,12 +156,8 @@ void PlayerData::ClearPathData() {
     lastPlayerActivePath = 0;
 }
 
-engine::Vector3 PlayerData::PlayerPosition() const {
-    return engine::Vector3(playerLocX, playerLocY, playerLocZ);
-}
-
 engine::Quaternion PlayerData::PlayerRotation() const {
-    return engine::QuaternionMath::AngleAxis(playerRotY, engine::Vector3(0.0f, 1.0f, 0.0f));
+    return glm::angleAxis(glm::radians(playerRotY), engine::Vector3(0.0f, 1.0f, 0.0f));
 }
 
 }  // namespace QV

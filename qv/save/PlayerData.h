@@ -1,54 +1,49 @@
 #pragma once
-// One player's save record. Only the fields of the owners built so far are here, in the
-// order of the serialised record.
+// One player's save record, one per player that has been seen. The fields are in the order of
+// the serialised record. A new record has no current or previous scene (-1), empty texts
+// (not null, apart from the hand-IK and sprite-direction texts) and no remembered components.
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Reflect.h"
 #include "engine/math/MathTypes.h"
+#include "qv/save/ScriptData.h"
+#include "qv/save/TeleportPlayerStartMethod.h"
 
 namespace QV {
 
 class Player;
 class PlayerStart;
 
-// How a player start is chosen when a player's scene opens.
-enum class TeleportPlayerStartMethod { SceneDefault = 0, BasedOnPrevious = 1, EnteredHere = 2 };
-QV_ENUM_TABLE(TeleportPlayerStartMethod, {TeleportPlayerStartMethod::SceneDefault, "SceneDefault"},
-              {TeleportPlayerStartMethod::BasedOnPrevious, "BasedOnPrevious"},
-              {TeleportPlayerStartMethod::EnteredHere, "EnteredHere"})
-
 class PlayerData {
 public:
+    static constexpr std::string_view kNrbfTypeName = "QV.PlayerData";
+
     int playerID = 0;
-    // The scene the player is in; -1 and "" until there is one.
     int currentScene = -1;
     std::string currentSceneName;
-    // The scene the player was in before its current one; -1 and "" until there is one.
     int previousScene = -1;
     std::string previousSceneName;
-
-    // Where it stands and faces (degrees about the vertical), and its speeds.
+    std::string openSubScenes;
+    std::string openSubSceneNames;
     float playerLocX = 0.0f;
     float playerLocY = 0.0f;
     float playerLocZ = 0.0f;
     float playerRotY = 0.0f;
     float playerWalkSpeed = 0.0f;
     float playerRunSpeed = 0.0f;
-    // The animation engine's animation names.
     std::string playerIdleAnim;
     std::string playerWalkAnim;
     std::string playerTalkAnim;
     std::string playerRunAnim;
-    // Asset IDs of the walk and run sounds and the portrait.
     std::string playerWalkSound;
     std::string playerRunSound;
     std::string playerPortraitGraphic;
     std::string playerSpeechLabel;
     int playerDisplayLineID = 0;
-
-    // The path being walked: its own route as text, or a scene path by constant ID.
     int playerTargetNode = 0;
     int playerPrevNode = 0;
     std::string playerPathData;
@@ -61,8 +56,6 @@ public:
     int lastPlayerTargetNode = 0;
     int lastPlayerPrevNode = 0;
     int lastPlayerActivePath = 0;
-
-    // Movement locks.
     bool playerUpLock = false;
     bool playerDownLock = false;
     bool playerLeftlock = false;
@@ -70,8 +63,6 @@ public:
     int playerRunLock = 0;
     bool playerFreeAimLock = false;
     bool playerIgnoreGravity = false;
-
-    // Sprite locks.
     bool playerLockDirection = false;
     std::string playerSpriteDirection;
     bool playerLockScale = false;
@@ -79,10 +70,7 @@ public:
     bool playerLockSorting = false;
     int playerSortingOrder = 0;
     std::string playerSortingLayer;
-
-    // The player's inventory save text.
     std::string inventoryData;
-
     bool inCustomCharState = false;
     bool playerLockHotspotHeadTurning = false;
     bool isHeadTurning = false;
@@ -90,14 +78,35 @@ public:
     float headTargetX = 0.0f;
     float headTargetY = 0.0f;
     float headTargetZ = 0.0f;
-
-    // The constant ID of the active game camera.
     int gameCamera = 0;
-
+    int lastNavCamera = 0;
+    int lastNavCamera2 = 0;
+    float mainCameraLocX = 0.0f;
+    float mainCameraLocY = 0.0f;
+    float mainCameraLocZ = 0.0f;
+    float mainCameraRotX = 0.0f;
+    float mainCameraRotY = 0.0f;
+    float mainCameraRotZ = 0.0f;
+    bool isSplitScreen = false;
+    bool isTopLeftSplit = false;
+    bool splitIsVertical = false;
+    int splitCameraID = 0;
+    float splitAmountMain = 0.0f;
+    float splitAmountOther = 0.0f;
+    float shakeIntensity = 0.0f;
+    float shakeDuration = 0.0f;
+    int shakeEffect = 0;
+    float overlayRectX = 0.0f;
+    float overlayRectY = 0.0f;
+    float overlayRectWidth = 0.0f;
+    float overlayRectHeight = 0.0f;
     bool followSortingMap = false;
     int customSortingMapID = 0;
-
-    // Following another character (0: the active player).
+    // The open document's ID (-1: none), the collected documents and the player's objectives.
+    int activeDocumentID = -1;
+    std::string collectedDocumentData;
+    std::string lastOpenDocumentPagesData;
+    std::string playerObjectivesData;
     int followTargetID = 0;
     bool followTargetIsPlayer = false;
     float followFrequency = 0.0f;
@@ -106,20 +115,17 @@ public:
     bool followFaceWhenIdle = false;
     bool followRandomDirection = false;
     bool followAcrossScenes = false;
-
     std::optional<std::string> leftHandIKState;
     std::optional<std::string> rightHandIKState;
     std::optional<std::string> spriteDirectionData;
     int leftHandSceneItemConstantID = 0;
     int rightHandSceneItemConstantID = 0;
-
-    // A player start to apply when the player's scene opens: its constant ID (-1: chosen by
-    // the method), 0 for none.
+    std::vector<ScriptData> playerScriptData;
     int tempPlayerStart = 0;
     TeleportPlayerStartMethod tempTeleportPlayerStartMethod =
         TeleportPlayerStartMethod::SceneDefault;
 
-    // Moves the current scene to the previous one when the scene changes.
+    // Moves the current scene into the previous one when the player arrives elsewhere.
     void UpdateCurrentAndShiftPrevious(int newSceneIndex);
     void UpdateCurrentAndShiftPrevious(const std::string& newSceneName);
     // Puts the record in a scene, at a start found there now (when it is the current scene)
@@ -135,8 +141,7 @@ public:
     // Applies a pending start once the player's scene is open.
     void UpdateFromTempPosition(Player* sceneInstance);
     void ClearPathData();
-
-    engine::Vector3 PlayerPosition() const;
+    engine::Vector3 PlayerPosition() const { return {playerLocX, playerLocY, playerLocZ}; }
     engine::Quaternion PlayerRotation() const;
 
     template <class V>
@@ -146,6 +151,8 @@ public:
         QV_FIELD(currentSceneName);
         QV_FIELD(previousScene);
         QV_FIELD(previousSceneName);
+        QV_FIELD(openSubScenes);
+        QV_FIELD(openSubSceneNames);
         QV_FIELD(playerLocX);
         QV_FIELD(playerLocY);
         QV_FIELD(playerLocZ);
@@ -196,8 +203,33 @@ public:
         QV_FIELD(headTargetY);
         QV_FIELD(headTargetZ);
         QV_FIELD(gameCamera);
+        QV_FIELD(lastNavCamera);
+        QV_FIELD(lastNavCamera2);
+        QV_FIELD(mainCameraLocX);
+        QV_FIELD(mainCameraLocY);
+        QV_FIELD(mainCameraLocZ);
+        QV_FIELD(mainCameraRotX);
+        QV_FIELD(mainCameraRotY);
+        QV_FIELD(mainCameraRotZ);
+        QV_FIELD(isSplitScreen);
+        QV_FIELD(isTopLeftSplit);
+        QV_FIELD(splitIsVertical);
+        QV_FIELD(splitCameraID);
+        QV_FIELD(splitAmountMain);
+        QV_FIELD(splitAmountOther);
+        QV_FIELD(shakeIntensity);
+        QV_FIELD(shakeDuration);
+        QV_FIELD(shakeEffect);
+        QV_FIELD(overlayRectX);
+        QV_FIELD(overlayRectY);
+        QV_FIELD(overlayRectWidth);
+        QV_FIELD(overlayRectHeight);
         QV_FIELD(followSortingMap);
         QV_FIELD(customSortingMapID);
+        QV_FIELD(activeDocumentID);
+        QV_FIELD(collectedDocumentData);
+        QV_FIELD(lastOpenDocumentPagesData);
+        QV_FIELD(playerObjectivesData);
         QV_FIELD(followTargetID);
         QV_FIELD(followTargetIsPlayer);
         QV_FIELD(followFrequency);
@@ -211,6 +243,7 @@ public:
         QV_FIELD(spriteDirectionData);
         QV_FIELD(leftHandSceneItemConstantID);
         QV_FIELD(rightHandSceneItemConstantID);
+        QV_FIELD(playerScriptData);
         QV_FIELD(tempPlayerStart);
         QV_FIELD(tempTeleportPlayerStartMethod);
     }

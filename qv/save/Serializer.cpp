@@ -1,25 +1,45 @@
 #include "qv/save/Serializer.h"
 
 #include <cmath>
-#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/formats/FloatText.h"
 #include "qv/characters/Paths.h"
-#include "qv/core/ConstantID.h"
 #include "qv/core/QVDebug.h"
+#include "qv/save/SaveSystem.h"
+#include "qv/save/SaveText.h"
 
 namespace QV {
 
-namespace {
-
-float ReadCoordinate(std::string_view text) {
-    const engine::DecodeResult<float> value = engine::FloatText::ParseFloat(text);
-    return value && std::isfinite(*value) ? *value : 0.0f;
+std::shared_ptr<iFileFormatHandler> Serializer::DefaultFormatHandler() {
+    return SaveSystem::FileFormatHandler();
 }
 
-}  // namespace
+bool Serializer::LooksLikeXml(std::string_view text) {
+    return text.find("<?xml") != std::string_view::npos ||
+           text.find("xml version") != std::string_view::npos;
+}
+
+std::string_view Serializer::WithoutMethodName(std::string_view text, iFileFormatHandler& handler) {
+    const std::string method = handler.GetSaveMethod();
+    if (!method.empty() && text.substr(0, method.size()) == method)
+        text.remove_prefix(method.size());
+    return text;
+}
+
+OptionsData Serializer::DeserializeOptionsData(std::string_view dataString) {
+    std::shared_ptr<iFileFormatHandler> handler = SaveSystem::OptionsFileFormatHandler();
+    const std::string method = handler->GetSaveMethod();
+    if (dataString.substr(0, method.size()) == method) {
+        auto read = DeserializeObject<OptionsData>(dataString.substr(method.size()), handler.get());
+        return read ? *read : OptionsData();
+    }
+    for (std::string_view other : {"XML", "Json", "Binary"}) {
+        if (dataString.substr(0, other.size()) == other) return OptionsData();
+    }
+    auto read = DeserializeObject<OptionsData>(dataString, handler.get());
+    return read ? *read : OptionsData();
+}
 
 int Serializer::GetConstantID(const engine::GameObject* gameObject, bool reportMissing) {
     if (!gameObject) return 0;
@@ -45,16 +65,17 @@ int Serializer::GetConstantID(const engine::Transform* transform) {
     return transform ? GetConstantID(transform->gameObject(), true) : 0;
 }
 
+ConstantID* Serializer::returnConstantID(int constantID) {
+    return ConstantID::GetComponent(constantID);
+}
+
 std::string Serializer::CreatePathData(const Paths* path) {
     std::string text;
     if (!path) return text;
     for (const engine::Vector3& node : path->nodes) {
         if (!text.empty()) text += '|';
-        text += engine::FloatText::Format(node.x);
-        text += ':';
-        text += engine::FloatText::Format(node.y);
-        text += ':';
-        text += engine::FloatText::Format(node.z);
+        text += SaveText::FloatToString(node.x) + ":" + SaveText::FloatToString(node.y) + ":" +
+                SaveText::FloatToString(node.z);
     }
     return text;
 }
@@ -65,22 +86,17 @@ Paths* Serializer::RestorePathData(Paths* path, const std::string& pathData) {
     path->pathType = QV_PathType::ForwardOnly;
     path->nodePause = 0.0f;
     path->nodes.clear();
-    std::string_view rest = pathData;
-    while (true) {
-        const size_t bar = rest.find('|');
-        const std::string_view entry = rest.substr(0, bar);
-        float xyz[3] = {0.0f, 0.0f, 0.0f};
-        int parts = 0;
-        std::string_view fields = entry;
-        while (parts < 3) {
-            const size_t colon = fields.find(':');
-            xyz[parts++] = ReadCoordinate(fields.substr(0, colon));
-            if (colon == std::string_view::npos) break;
-            fields.remove_prefix(colon + 1);
-        }
-        if (parts == 3) path->nodes.emplace_back(xyz[0], xyz[1], xyz[2]);
-        if (bar == std::string_view::npos) break;
-        rest.remove_prefix(bar + 1);
+    for (std::string_view entry : SaveText::Split(pathData, '|')) {
+        // An empty entry (a trailing bar) is no node.
+        if (entry.empty()) continue;
+        const auto parts = SaveText::Split(entry, ':');
+        // Entries short of three parts take 0 for what they lack, and a node never lies at
+        // infinity.
+        auto at = [&parts](std::size_t i) {
+            const float value = i < parts.size() ? SaveText::ParseFloatOrZero(parts[i]) : 0.0f;
+            return std::isfinite(value) ? value : 0.0f;
+        };
+        path->nodes.emplace_back(at(0), at(1), at(2));
     }
     return path;
 }

@@ -14,6 +14,7 @@
 #include "engine/math/MathTypes.h"
 #include "qv/save/LoadingGame.h"
 #include "qv/scenes/SceneInfo.h"
+#include "qv/save/PlayerData.h"
 
 namespace engine {
 class AsyncOperation;
@@ -78,6 +79,13 @@ public:
 
     MainData SaveMainData(MainData mainData);
     void LoadMainData(const MainData& mainData);
+    // The open sub-scenes in a player's record, and bringing them back.
+    PlayerData SavePlayerData(PlayerData playerData) { return playerData; }
+    void LoadPlayerData(const PlayerData& playerData, bool loadSubScenes) {
+        (void)playerData;
+        (void)loadSubScenes;
+    }
+
     int GetPreviousSceneIndex(bool forPlayer = false) const;
     std::string GetPreviousSceneName(bool forPlayer = false) const;
     int PreviousSceneIndex() const { return previousGlobalSceneIndex; }

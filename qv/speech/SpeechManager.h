@@ -56,6 +56,15 @@ public:
     bool syncSubtitlesToAudio = false;
     bool resetExpressionsEachLine = true;
     bool relegateBackgroundSpeechAudio = false;
+    // A speech action plays a text of several lines (split at line breaks) one line at a
+    // time, with separateLinePause seconds between them, and waits waitTimeOffset seconds
+    // more after its last line.
+    bool separateLines = false;
+    float separateLinePause = 1.0f;
+    float waitTimeOffset = 0.0f;
+    // How far effects and music are lowered (0 to 1) while voiced speech plays.
+    float sfxDucking = 0.0f;
+    float musicDucking = 0.0f;
 
     // Voice files.
     bool searchAudioFiles = true;
@@ -134,6 +143,11 @@ public:
         QV_FIELD(syncSubtitlesToAudio);
         QV_FIELD(resetExpressionsEachLine);
         QV_FIELD(relegateBackgroundSpeechAudio);
+        QV_FIELD(separateLines);
+        QV_FIELD(separateLinePause);
+        QV_FIELD(waitTimeOffset);
+        QV_FIELD(sfxDucking);
+        QV_FIELD(musicDucking);
         QV_FIELD(searchAudioFiles);
         QV_FIELD(usePlayerRealName);
         QV_FIELD(separateSharedPlayerAudio);

@@ -17,7 +17,7 @@ TEST(DemoPlayers, EachSceneHasItsPlayerAndTheCharactersFollowAndGoRound) {
     qvtest::TempFolder data;
     engine::Log::SetStderr(false);
     engine::LogCapture log;
-    const int code = qvplay::Run({std::string(QV_SOURCE_DIR) + "/samples/demo", "--frames", "1400",
+    const int code = qvplay::Run({std::string(QV_SOURCE_DIR) + "/samples/demo", "--frames", "1800",
                                   "--data", data.path().string()});
     engine::Log::SetStderr(true);
     ASSERT_EQ(code, 0);

@@ -99,7 +99,9 @@ TEST_F(Shells, PersistentComponentsStartEmpty) {
     auto* save = g->AddComponent<SaveSystem>();
     EXPECT_EQ(save->loadingGame, LoadingGame::No);
     EXPECT_FALSE(save->isTakingSaveScreenshot);
-    EXPECT_EQ(save->GetPlayerData(0), nullptr);
+    // Without player switching, a record is made for whatever player is asked for.
+    ASSERT_NE(save->GetPlayerData(0), nullptr);
+    EXPECT_EQ(save->GetPlayerData(0)->playerID, 0);
     save->CurrentPlayerID(3);
     EXPECT_EQ(save->CurrentPlayerID(), 3);
 
@@ -124,7 +126,7 @@ TEST_F(Shells, PersistentComponentsStartEmpty) {
     main.cursorIsOff = true;
     main = objectives->SaveGlobalObjectives(main);
     EXPECT_TRUE(main.cursorIsOff);
-    EXPECT_TRUE(main.globalObjectivesData.empty());
+    EXPECT_EQ(main.globalObjectivesData, std::string());
 }
 
 TEST_F(Shells, SceneComponentsAnswerNeutrally) {

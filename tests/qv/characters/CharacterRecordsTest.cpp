@@ -33,10 +33,10 @@ TEST(PathText, NodesTravelAsColonTriplesJoinedByBars) {
     };
     const Case cases[] = {
         {"1:2.5:0|0.1:-3:4", {{1, 2.5f, 0}, {0.1f, -3, 4}}},
-        {"1:x:3", {{1, 0, 3}}},           // an unreadable coordinate is 0
-        {"NaN:1:Infinity", {{0, 1, 0}}},  // so is one that is not a finite number
-        {"1:2|4:5:6", {{4, 5, 6}}},       // a short entry is skipped
-        {"1:2:3:4|", {{1, 2, 3}}},        // extra parts and an empty entry
+        {"1:x:3", {{1, 0, 3}}},                 // an unreadable coordinate is 0
+        {"NaN:1:Infinity", {{0, 1, 0}}},        // so is one that is not a finite number
+        {"1:2|4:5:6", {{1, 2, 0}, {4, 5, 6}}},  // a short entry takes 0 for what it lacks
+        {"1:2:3:4|", {{1, 2, 3}}},              // extra parts and an empty entry
         {"|||", {}},
     };
     for (const Case& c : cases) {
