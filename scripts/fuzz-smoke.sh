@@ -36,6 +36,8 @@ printf 'Binary' > "$work/seeds/NrbfReaderFuzz/text"
 mkdir -p "$work/seeds/CharacterTextFuzz"
 printf '5:0,0#0.5,1' > "$work/seeds/CharacterTextFuzz/ik"
 printf '11110000' > "$work/seeds/CharacterTextFuzz/directions"
+mkdir -p "$work/seeds/PathDataFuzz"
+printf '1:2.5:0|0.1:-3:4|x:1|NaN:1:2' > "$work/seeds/PathDataFuzz/route"
 
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -9,14 +9,18 @@ namespace engine {
 void Collider::OnEnable() { ColliderRegistry::Add(this); }
 void Collider::OnDisable() { ColliderRegistry::Remove(this); }
 
-std::optional<RaycastHit> Collider::Raycast(const Ray& worldRay, float maxDistance) const {
-    const auto distance = Intersect(worldRay);
-    if (!distance || *distance > maxDistance) return std::nullopt;
-    return RaycastHit{worldRay.GetPoint(*distance), *distance, const_cast<Collider*>(this)};
-}
-
 int Collider::layer() const {
     return gameObject() ? gameObject()->layer : 0;
+}
+
+std::optional<RaycastHit> Collider::Raycast(const Ray& worldRay, float maxDistance) const {
+    const std::optional<float> distance = Intersect(worldRay);
+    if (!distance || *distance > maxDistance) return std::nullopt;
+    RaycastHit hit;
+    hit.point = worldRay.GetPoint(*distance);
+    hit.distance = *distance;
+    hit.collider = const_cast<Collider*>(this);
+    return hit;
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

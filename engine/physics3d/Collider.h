@@ -20,7 +20,8 @@ public:
 
     // Distance along the ray to the first surface point, 0 when the ray starts inside.
     virtual std::optional<float> Intersect(const Ray& worldRay) const = 0;
-    // A ray (unit direction) against this collider alone, up to maxDistance.
+    // The hit of a ray with a unit direction within maxDistance; shapes with more to tell
+    // about the point (mesh colliders) fill it in.
     virtual std::optional<RaycastHit> Raycast(const Ray& worldRay, float maxDistance) const;
     // The world box around the shape.
     virtual Bounds bounds() const = 0;

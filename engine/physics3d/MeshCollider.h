@@ -1,9 +1,11 @@
 #pragma once
 // A collider made of a mesh's triangles, in its object's space. Rays hit the triangles from
-// either side; the mesh is not part of the simulated world.
+// either side, through a bounding-volume tree built when the collider first meets its mesh;
+// in the physics world the mesh is a static obstacle for bodies and controllers.
 
 #include "engine/core/Ref.h"
 #include "engine/physics3d/Collider.h"
+#include "engine/physics3d/TriangleTree.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -13,9 +15,17 @@ public:
     Ref<Mesh> sharedMesh;
 
     std::optional<float> Intersect(const Ray& worldRay) const override;
-    // Also gives the texture coordinate at the hit from the mesh's uvs.
     std::optional<RaycastHit> Raycast(const Ray& worldRay, float maxDistance) const override;
+    // A ray already in the mesh's own space (for callers that cast many with one transform);
+    // the distance is in units of the direction given.
+    std::optional<TriangleTree::Hit> RaycastLocal(const Vector3& origin, const Vector3& direction,
+                                                  float maxDistance) const;
+    bool AnyHitLocal(const Vector3& origin, const Vector3& direction, float maxDistance) const;
     Bounds bounds() const override;
+
+    // The tree follows a new mesh, or a change in its vertex or triangle count; a mesh edited
+    // in place with the same counts needs this.
+    void RebuildTree() const;
 
     template <class V>
     void Reflect(V& v) {
@@ -24,13 +34,12 @@ public:
     }
 
 private:
-    struct TriangleHit {
-        float distance = 0.0f;
-        size_t triangle = 0;  // index of its first corner in the mesh's triangles
-        float u = 0.0f;       // barycentric weights of the second and third corners
-        float w = 0.0f;
-    };
-    std::optional<TriangleHit> Nearest(const Ray& worldRay) const;
+    const TriangleTree* Tree() const;
+
+    mutable TriangleTree tree_;
+    mutable const Mesh* treeMesh_ = nullptr;
+    mutable size_t treeVertices_ = 0;
+    mutable size_t treeTriangles_ = 0;
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
         if (!collider || !collider->isActiveAndEnabled()) continue;
         const int layer = collider->gameObject()->layer;
         if ((layerMask & (1 << layer)) == 0) continue;
-        const auto hit = collider->Raycast(unit, maxDistance);
+        std::optional<RaycastHit> hit = collider->Raycast(unit, maxDistance);
         if (hit && (!best || hit->distance < best->distance)) best = hit;
     }
     return best;

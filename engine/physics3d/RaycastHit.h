@@ -10,7 +10,8 @@ struct RaycastHit {
     Vector3 point{0, 0, 0};
     float distance = 0;
     Collider* collider = nullptr;
-    // Where a mesh collider's texture lies at the point (its mesh's uvs); zero elsewhere.
+    // Mesh colliders only: the triangle hit and the mesh's texture coordinate there.
+    int triangleIndex = -1;
     Vector2 textureCoord{0, 0};
 };
 

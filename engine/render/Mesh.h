@@ -1,6 +1,5 @@
 #pragma once
-// Triangle geometry: vertices in the owner's local space, three indices per triangle, and
-// optionally a texture coordinate per vertex.
+// Triangle geometry: vertices in the owner's local space, three indices per triangle.
 
 #include <vector>
 
@@ -13,7 +12,7 @@ class Mesh : public ScriptableObject {
 public:
     std::vector<Vector3> vertices;
     std::vector<int> triangles;
-    // One per vertex, or empty.
+    // Texture coordinates, one per vertex (or none).
     std::vector<Vector2> uv;
 
     template <class V>

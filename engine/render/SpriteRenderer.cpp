@@ -4,19 +4,27 @@
 
 namespace engine {
 
-Bounds SpriteRenderer::bounds() const {
-    const Sprite* shown = sprite.get();
+bool SpriteRenderer::WorldCorners(std::array<Vector3, 4>& out) const {
+    const Sprite* s = sprite.get();
     const Transform* t = transform();
-    if (!shown || !t) return Renderer::bounds();
-    const Rect local = shown->localBounds();
-    const float x0 = flipX ? -local.xMax() : local.xMin();
-    const float x1 = flipX ? -local.xMin() : local.xMax();
-    const float y0 = flipY ? -local.yMax() : local.yMin();
-    const float y1 = flipY ? -local.yMin() : local.yMax();
-    Bounds b(t->TransformPoint(Vector3(x0, y0, 0.0f)), Vector3(0.0f));
-    b.Encapsulate(t->TransformPoint(Vector3(x1, y0, 0.0f)));
-    b.Encapsulate(t->TransformPoint(Vector3(x0, y1, 0.0f)));
-    b.Encapsulate(t->TransformPoint(Vector3(x1, y1, 0.0f)));
+    if (!s || !t) return false;
+    // A flip mirrors the rectangle around the pivot; the texture coordinates mirror the image.
+    const Rect local = s->localBounds();
+    const float left = flipX ? -local.xMax() : local.xMin();
+    const float right = flipX ? -local.xMin() : local.xMax();
+    const float bottom = flipY ? -local.yMax() : local.yMin();
+    const float top = flipY ? -local.yMin() : local.yMax();
+    const glm::mat4 m = t->localToWorldMatrix();
+    auto at = [&m](float x, float y) { return Vector3(m * glm::vec4(x, y, 0.0f, 1.0f)); };
+    out = {at(left, top), at(right, top), at(right, bottom), at(left, bottom)};
+    return true;
+}
+
+Bounds SpriteRenderer::bounds() const {
+    std::array<Vector3, 4> corners;
+    if (!WorldCorners(corners)) return Renderer::bounds();
+    Bounds b(corners[0], Vector3(0.0f));
+    for (const Vector3& c : corners) b.Encapsulate(c);
     return b;
 }
 

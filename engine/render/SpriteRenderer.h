@@ -1,5 +1,7 @@
 #pragma once
-// Draws one sprite, tinted and optionally mirrored.
+// Draws one sprite, tinted and optionally mirrored, in the plane of its object.
+
+#include <array>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -15,7 +17,9 @@ public:
     bool flipX = false;
     bool flipY = false;
 
-    // The sprite's rectangle around its pivot, through the transform (flips included).
+    // The sprite's corners in the world, a flip mirroring them around the pivot: top left, top
+    // right, bottom right, bottom left. False without a sprite.
+    bool WorldCorners(std::array<Vector3, 4>& out) const;
     Bounds bounds() const override;
 
     template <class V>

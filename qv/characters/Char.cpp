@@ -875,8 +875,9 @@ void Char::SetNextNodes(bool turnFirst) {
         lockedEndIndex = -1;
         Paths* path = activePath.get();
         if (!path) return;
-        // Locked paths belong to the player; none is locked here.
-        const bool locked = false;
+        const StateHandler* handler = KickStarter::stateHandler();
+        const bool locked = IsActivePlayer() && handler && handler->IsInGameplay() &&
+                            static_cast<const Player*>(this)->IsLockedToPath();
         const int oldTarget = targetNode;
         targetNode = path->GetNextNode(oldTarget, prevNode, locked, lockedPathType);
         prevNode = oldTarget;

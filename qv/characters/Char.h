@@ -299,11 +299,10 @@ public:
     virtual void StopTankTurning();
     // Ends the active path and stops turning.
     virtual void EndPath();
-    // Turns the head toward a target (plus an offset); a Hotspot request does not replace a
-    // Manual one.
-    virtual void SetHeadTurnTarget(engine::Transform* _headTurnTarget,
-                                   const engine::Vector3& _headTurnTargetOffset, bool isInstant,
-                                   HeadFacing _headFacing = HeadFacing::Manual);
+    // Turns the head toward a target plus offset (at once when instant); a Hotspot request is
+    // ignored while the facing is Manual.
+    virtual void SetHeadTurnTarget(engine::Transform* target, const engine::Vector3& offset,
+                                   bool isInstant, HeadFacing facing = HeadFacing::Manual);
     virtual bool CanBeDirectControlled() const;
     virtual float GetTurnFloat() const;
 

@@ -4,6 +4,7 @@
 
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/ActionListManager.h"
+#include "qv/cameras/MainCamera.h"
 #include "qv/control/PlayerInput.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
@@ -24,7 +25,10 @@ void PlayerMenus::OnInitPersistentEngine() {}
 
 void PlayerMenus::CreateEventSystem() {}
 
-void PlayerMenus::RecalculateAll() {}
+void PlayerMenus::RecalculateAll() {
+    // The playable screen area first: menus are placed within it.
+    if (MainCamera* camera = KickStarter::mainCamera()) camera->RecalculateRects();
+}
 
 void PlayerMenus::ShowEnabledOnStartMenus() {}
 

@@ -10,6 +10,7 @@
 #include "qv/characters/FollowTintMap.h"
 #include "qv/characters/NavigationManager.h"
 #include "qv/characters/NavigationMesh.h"
+#include "qv/characters/PlayerStart.h"
 #include "qv/characters/SortingMap.h"
 #include "qv/characters/TintMap.h"
 #include "qv/core/EventManager.h"
@@ -43,7 +44,7 @@ void SceneSettings::AssignPlayerStart() {
     PlayerStart* playerStart = GetPlayerStart(
         KickStarter::saveSystem() ? KickStarter::saveSystem()->CurrentPlayerID() : 0);
     if (playerStart) {
-        // CALL SITE (markers): PlayerStart::PlaceActivePlayer() puts the active player there.
+        playerStart->PlacePlayerAt();
         return;
     }
     if (KickStarter::player()) {
@@ -64,11 +65,12 @@ void SceneSettings::PlayStartCutscene() {
 }
 
 PlayerStart* SceneSettings::GetPlayerStart(int playerID) {
-    // CALL SITE (markers): every PlayerStart of the scene but the default, in engine order,
-    // then the default; the first whose MatchesPreviousScene(playerID) holds wins, else the
-    // default. The PlayerStart component does not exist yet, so only the default can answer.
-    (void)playerID;
-    return defaultPlayerStart;
+    PlayerStart* fallback = defaultPlayerStart.get();
+    for (PlayerStart* start : engine::FindAll<PlayerStart>()) {
+        if (start != fallback && start->MatchesPreviousScene(playerID)) return start;
+    }
+    // The default answers whether or not it matches.
+    return fallback;
 }
 
 void SceneSettings::SetSortingMap(SortingMap* map) {
