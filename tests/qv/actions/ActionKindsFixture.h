@@ -66,6 +66,10 @@ protected:
                const std::vector<std::pair<std::string, std::string>>& assets = {},
                const std::string& settings = "") {
         WriteManagers(settings, variables);
+        if (!inventory.empty()) {
+            game.Write("Resources/Managers/InventoryManager.json",
+                       R"({"type": "InventoryManager")" + inventory + "}");
+        }
         for (const auto& [path, text] : assets) game.Write("Resources/" + path + ".json", text);
         game.Write("Scenes/Main.json", SceneFile(objects));
         ASSERT_TRUE(game.Load({"Main"}));
@@ -103,6 +107,9 @@ protected:
     bool Warned(const std::string& text) {
         return game.log().Contains(engine::LogType::Warning, text);
     }
+
+    // Inventory-manager fields for Start, each starting with ", ".
+    std::string inventory;
 };
 
 }  // namespace QV::actiontest
