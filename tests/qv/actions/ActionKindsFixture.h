@@ -71,7 +71,7 @@ protected:
                        R"({"type": "InventoryManager")" + inventory + "}");
         }
         for (const auto& [path, text] : assets) game.Write("Resources/" + path + ".json", text);
-        game.Write("Scenes/Main.json", SceneFile(objects));
+        game.Write("Scenes/Main.json", SceneFile(objects, localFields));
         ASSERT_TRUE(game.Load({"Main"}));
         ASSERT_TRUE(game.Open("Main"));
         ASSERT_NE(KickStarter::actionListManager(), nullptr);
@@ -108,8 +108,9 @@ protected:
         return game.log().Contains(engine::LogType::Warning, text);
     }
 
-    // Inventory-manager fields for Start, each starting with ", ".
+    // Inventory-manager and scene local-variable fields for Start, each starting with ", ".
     std::string inventory;
+    std::string localFields;
 };
 
 }  // namespace QV::actiontest
