@@ -13,6 +13,7 @@
 #include "qv/core/StateHandler.h"
 #include "qv/inventory/InventoryTypes.h"
 #include "qv/menus/MenusTypes.h"
+#include "qv/moveables/MoveablesTypes.h"
 #include "qv/save/SaveTypes.h"
 #include "qv/sceneobjects/SceneobjectsTypes.h"
 #include "qv/scenes/ScenesTypes.h"
@@ -47,6 +48,7 @@ void RegisterAllTypes() {
     RegisterMenusTypes();
     RegisterInventoryTypes();
     RegisterSceneobjectsTypes();
+    RegisterMoveablesTypes();
     RegisterSaveTypes();
     RegisterActionsTypes();
 }
