@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/QuaternionMath.h"
 #include "engine/time/Time.h"
+#include "qv/characters/Char.h"
 #include "qv/core/EventManager.h"
 #include "qv/moveables/Moveable.h"
 #include "tests/qv/variables/FrameworkFixture.h"
@@ -29,9 +31,16 @@ const char* const kObjects = R"(
         {"name": "Ball", "position": [0, 0, 100], "components": [
             {"type": "SphereCollider"}, {"type": "Rigidbody", "isKinematic": true, "useGravity": false},
             {"type": "Moveable", "predictCollisions": true}]}]},
-    {"name": "Wall", "position": [5, 0, 0], "components": [{"type": "BoxCollider", "size": [1, 4, 4]}]})";
+    {"name": "Wall", "position": [5, 0, 0], "components": [{"type": "BoxCollider", "size": [1, 4, 4]}]},
+    {"name": "Guard", "position": [-5, 0, 0], "components": [
+        {"type": "NPC", "animationEngine": "Legacy", "motionControl": "Manual"}, {"type": "Moveable"}]})";
 
-MATCHER_P(Near, expected, testing::PrintToString(expected)) {
+std::string Text(const Vector3& v) {
+    return testing::PrintToString(std::vector<float>{v.x, v.y, v.z});
+}
+
+MATCHER_P(Near, expected, "is near " + Text(expected)) {
+    *result_listener << "is " << Text(arg);
     return glm::length(arg - expected) < 1e-3f;
 }
 
@@ -140,6 +149,17 @@ TEST_F(Moveables, RotationsTurnTheirWay) {
         engine::QuaternionMath::Angle(At("Crate").rotation(), engine::QuaternionMath::Identity()),
         0.0f, 0.1f);
     EXPECT_FALSE(crate.IsMoving());
+}
+
+// A character keeps the facing a rotation gave it rather than turning back.
+TEST_F(Moveables, ARotatedCharacterFacesItsNewForward) {
+    Of("Guard").Move(Vector3(0, 90, 0), MoveMethod::Linear, true, 0.5f, TransformType::Rotate,
+                     false, nullptr, false);
+    Wait(1.0f);
+    const Char* guard = engine::GameObject::Find("Guard")->GetComponent<Char>();
+    EXPECT_THAT(guard->lookDirection, Near(Vector3(1, 0, 0)));
+    EXPECT_FALSE(guard->IsTurning());
+    EXPECT_NEAR(At("Guard").eulerAngles().y, 90.0f, 0.5f);
 }
 
 TEST_F(Moveables, ACustomCurveWithoutKeysJumpsToTheEnd) {
