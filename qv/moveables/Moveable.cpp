@@ -483,6 +483,51 @@ engine::Vector3 Moveable::GetTargetPosition() {
     return inWorldSpace ? endPosition : ToWorld(endPosition);
 }
 
+// ---- Saving ----
+
+MoveableData Moveable::SaveData(MoveableData data) const {
+    if (positionChangeTime > 0.0f) {
+        data.LocX = endPosition.x;
+        data.LocY = endPosition.y;
+        data.LocZ = endPosition.z;
+    }
+    if (rotateChangeTime > 0.0f) {
+        data.doEulerRotation = doEulerRotation;
+        if (doEulerRotation) {
+            data.RotX = endEulerRotation.x;
+            data.RotY = endEulerRotation.y;
+            data.RotZ = endEulerRotation.z;
+        } else {
+            data.RotW = endRotation.w;
+            data.RotX = endRotation.x;
+            data.RotY = endRotation.y;
+            data.RotZ = endRotation.z;
+        }
+    } else {
+        data.doEulerRotation = true;
+    }
+    if (scaleChangeTime > 0.0f) {
+        data.ScaleX = endScale.x;
+        data.ScaleY = endScale.y;
+        data.ScaleZ = endScale.z;
+    }
+    data.inWorldSpace = inWorldSpace;
+    return data;
+}
+
+void Moveable::LoadData(const MoveableData& data) {
+    inWorldSpace = data.inWorldSpace;
+    if (!data.doEulerRotation) {
+        const engine::Quaternion rotation(data.RotW, data.RotX, data.RotY, data.RotZ);
+        if (inWorldSpace) {
+            SetRotation(rotation);
+        } else {
+            Transform()->localRotation(rotation);
+        }
+    }
+    StopMoving();
+}
+
 // ---- Collision prediction ----
 
 bool Moveable::PathIsClear(const engine::Vector3& target) {

@@ -14,6 +14,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/physics2d/RaycastHit2D.h"
 #include "qv/core/MoveMethod.h"
+#include "qv/moveables/MoveableData.h"
 
 namespace engine {
 class Rigidbody;
@@ -96,6 +97,11 @@ public:
     bool IsMoving() const;
     // The world position a running translate ends at, else zero.
     engine::Vector3 GetTargetPosition();
+
+    // Writes the targets of running changes into a record already holding the current
+    // transform; a load then restores each change at its end.
+    MoveableData SaveData(MoveableData data) const;
+    void LoadData(const MoveableData& data);
 
     engine::Transform* Transform();
     engine::Rigidbody* Rigidbody() const { return _rigidbody.get(); }

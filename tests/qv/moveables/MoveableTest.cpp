@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,34 @@ TEST_F(Moveables, APredictedCollisionRefusesTheMove) {
     EXPECT_TRUE(game.log().Contains(engine::LogType::Warning,
                                     "A Rigidbody component is required on Crate to prevent "
                                     "collisions as a movement command is issued"));
+}
+
+TEST_F(Moveables, ASaveHoldsTheTargetsOfRunningChanges) {
+    Moveable& crate = Of("Crate");
+    MoveableData filled;
+    filled.LocX = filled.ScaleX = filled.RotX = 7.0f;
+    MoveableData idle = crate.SaveData(filled);
+    EXPECT_EQ(idle.LocX, 7.0f);
+    EXPECT_EQ(idle.RotX, 7.0f);
+    EXPECT_TRUE(idle.doEulerRotation);
+
+    Translate(crate, Vector3(4, 5, 6), 1.0f, false);
+    crate.Move(Vector3(0, 90, 0), MoveMethod::Linear, false, 1.0f, TransformType::Rotate, false,
+               nullptr, false);
+    const MoveableData saved = crate.SaveData(filled);
+    EXPECT_EQ(saved.LocY, 5.0f);
+    EXPECT_FALSE(saved.doEulerRotation);
+    EXPECT_NEAR(saved.RotY, std::sqrt(0.5f), 1e-5f);
+    EXPECT_NEAR(saved.RotW, std::sqrt(0.5f), 1e-5f);
+    EXPECT_EQ(saved.ScaleX, 7.0f);
+    EXPECT_FALSE(saved.inWorldSpace);
+
+    // A load restores the saved rotation at once and stops every change.
+    crate.Move(Vector3(0, 0, 0), MoveMethod::Linear, false, 0.0f, TransformType::Rotate, false,
+               nullptr, false);
+    crate.LoadData(saved);
+    EXPECT_FALSE(crate.IsMoving());
+    EXPECT_NEAR(At("Crate").localEulerAngles().y, 90.0f, 0.1f);
 }
 
 TEST_F(Moveables, AWorldScaleIsMadeLocallyAfterAWarning) {
