@@ -33,6 +33,9 @@ const char* const kObjects = R"(
             {"type": "SphereCollider"}, {"type": "Rigidbody", "isKinematic": true, "useGravity": false},
             {"type": "Moveable", "predictCollisions": true}]}]},
     {"name": "Wall", "position": [5, 0, 0], "components": [{"type": "BoxCollider", "size": [1, 4, 4]}]},
+    {"name": "Puck", "position": [0, -20, 0], "components": [{"type": "CircleCollider2D"},
+        {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "Moveable", "predictCollisions": true}]},
+    {"name": "Rail", "position": [5, -20, 0], "components": [{"type": "BoxCollider2D", "size": [1, 4]}]},
     {"name": "Guard", "position": [-5, 0, 0], "components": [
         {"type": "NPC", "animationEngine": "Legacy", "motionControl": "Manual"}, {"type": "Moveable"}]})";
 
@@ -203,6 +206,15 @@ TEST_F(Moveables, APredictedCollisionRefusesTheMove) {
         "(4.50, 0.00, 0.00)"));
     Translate(ball, Vector3(0, 3, 0), 1.0f, true);
     EXPECT_TRUE(ball.IsMoving());
+
+    Moveable& puck = Of("Puck");
+    Translate(puck, Vector3(10, -20, 0), 1.0f);
+    EXPECT_FALSE(puck.IsMoving());
+    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning,
+                                    "Cannot move Puck to (10.00, -20.00, 0.00) as it will collide "
+                                    "with Rail (BoxCollider2D) at (4.50, -20.00)"));
+    Translate(puck, Vector3(0, -10, 0), 1.0f);
+    EXPECT_TRUE(puck.IsMoving());
 
     // Without a body the move is made, after a warning.
     Of("Crate").predictCollisions = true;
