@@ -203,6 +203,7 @@ private:
     void KillActionLists();
     engine::Routine InitAfterLoadCo(int saveID);
     engine::Routine ReturnMainData();
+    std::vector<int> SwitchingPlayerIDs();
     bool IsSaving(const SaveFile& saveFile) const;
     static bool SameSlot(const SaveFile& a, const SaveFile& b) {
         return a.saveID == b.saveID && a.profileID == b.profileID;
