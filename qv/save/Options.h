@@ -57,6 +57,19 @@ public:
     static void SetMusicVolume(float newVolume);
     static void SetSpeechVolume(float newVolume);
 
+    // Profiles. Only the one record exists until profiles are kept: one profile, ID 0, and
+    // every change is refused.
+    int GetNumProfiles() const { return 1; }
+    static bool DoesProfileIDExist(int profileID) { return profileID == 0; }
+    bool DoesProfileExist(int index, bool /*includeActive*/) const { return index == 0; }
+    bool DoesProfileExist(const std::string& /*label*/) const { return false; }
+    int CreateProfile(const std::string& /*label*/ = "") { return -1; }
+    bool SwitchProfile(int /*index*/, bool /*includeActive*/) { return false; }
+    bool SwitchProfileID(int /*profileID*/) { return false; }
+    void RenameProfile(const std::string& /*newProfileLabel*/, int /*profileIndex*/,
+                       bool /*includeActive*/) {}
+    void RenameProfileID(const std::string& /*newProfileLabel*/, int /*profileID*/) {}
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);

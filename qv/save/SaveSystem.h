@@ -143,6 +143,9 @@ public:
     void RenameSaveByID(const std::string& newLabel, int saveID);
     static void DeleteSave(int saveID);
     void DeleteSave(int elementSlot, int saveID, bool useSaveID);
+    // A profile with its saves; nothing until profiles are kept.
+    void DeleteProfile(int /*profileIndex*/, bool /*includeActive*/) {}
+    void DeleteProfileID(int /*profileID*/) {}
     static std::string SaveLabel();
     static std::string ImportLabel();
     static std::string AutosaveLabel();
