@@ -43,6 +43,7 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoMusic>("DemoMusic");
         engine::TypeRegistry::Register<DemoPlayOneShot>("DemoPlayOneShot");
         engine::TypeRegistry::Register<DemoSoundLogger>("DemoSoundLogger");
+        engine::TypeRegistry::Register<DemoStepMusicVolume>("DemoStepMusicVolume");
         return true;
     }();
     (void)once;
