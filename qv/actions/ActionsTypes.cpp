@@ -3,6 +3,9 @@
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
 #include "qv/actions/ActionCatalogue.h"
+#include "qv/actions/custom/ActionCutsceneSequencer.h"
+#include "qv/actions/custom/ActionUnlockAchievement.h"
+#include "qv/actions/custom/ActionVisualScript.h"
 #include "qv/actions/dialogue/ActionConversation.h"
 #include "qv/actions/dialogue/ActionDialogOption.h"
 #include "qv/actions/dialogue/ActionDialogOptionRename.h"
@@ -23,6 +26,10 @@ void RegisterActionsTypes() {
         ActionCatalogue::Register<ActionSpeech>("ActionSpeech");
         ActionCatalogue::Register<ActionSpeechStop>("ActionSpeechStop");
         ActionCatalogue::Register<ActionSpeechWait>("ActionSpeechWait");
+        // Outside packages and the game's own
+        ActionCatalogue::Register<ActionCutsceneSequencer>("ActionCutsceneSequencer");
+        ActionCatalogue::Register<ActionVisualScript>("ActionVisualScript");
+        ActionCatalogue::Register<ActionUnlockAchievement>("ActionUnlockAchievement");
         return true;
     }();
     (void)once;
