@@ -1,7 +1,76 @@
 #include "game/GameScripts.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "game/AnalyticsGiveConsent.h"
+#include "game/AnalyticsScript.h"
+#include "game/AndroidMobileReviewRequest.h"
+#include "game/AspectRatioChanger.h"
+#include "game/AspectRatioManager.h"
+#include "game/CameraSizeAdjuster.h"
+#include "game/ChangeScene.h"
+#include "game/DestroyMenuOnLoad.h"
+#include "game/EscapeModeTimer.h"
+#include "game/FlappyGameManager.h"
+#include "game/FlappyMusic.h"
+#include "game/FlappyScore.h"
+#include "game/FlyBehavior.h"
+#include "game/FrameRateManager.h"
+#include "game/HideHomeButtonManager.h"
+#include "game/IOSMobileReviewRequest.h"
+#include "game/KinematicMovement.h"
+#include "game/KinematicStopper.h"
+#include "game/MovingBlock.h"
+#include "game/MovingBlockStopper.h"
+#include "game/PipeIncreaseScore.h"
+#include "game/PipeSpawner.h"
+#include "game/SkipDialogueWithClickToggle.h"
+#include "game/SteamAchievement.h"
+#include "game/SteamController.h"
+#include "game/SteamManager.h"
+#include "qv/actions/custom/ActionUnlockAchievement.h"
+
 namespace Game {
 
-void RegisterGameTypes() {}
+void RegisterGameTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    using engine::TypeRegistry;
+    TypeRegistry::Register<AnalyticsGiveConsent>("AnalyticsGiveConsent");
+    TypeRegistry::Register<AnalyticsScript>("AnalyticsScript");
+    TypeRegistry::Register<AndroidMobileReviewRequest>("AndroidMobileReviewRequest");
+    TypeRegistry::Register<IOSMobileReviewRequest>("IOSMobileReviewRequest");
+    TypeRegistry::Register<SteamController>("SteamController");
+    TypeRegistry::Register<SteamManager>("SteamManager");
+    TypeRegistry::Register<SteamAchievement>("SteamAchievement");
+    TypeRegistry::Register<AspectRatioChanger>("AspectRatioChanger");
+    TypeRegistry::Register<AspectRatioManager>("AspectRatioManager");
+    TypeRegistry::Register<CameraSizeAdjuster>("CameraSizeAdjuster");
+    TypeRegistry::Register<ChangeScene>("ChangeScene");
+    TypeRegistry::Register<DestroyMenuOnLoad>("DestroyMenuOnLoad");
+    TypeRegistry::Register<FrameRateManager>("FrameRateManager");
+    TypeRegistry::Register<HideHomeButtonManager>("HideHomeButtonManager");
+    TypeRegistry::Register<KinematicMovement>("KinematicMovement");
+    TypeRegistry::Register<KinematicStopper>("KinematicStopper");
+    TypeRegistry::Register<MovingBlock>("MovingBlock");
+    TypeRegistry::Register<MovingBlockStopper>("MovingBlockStopper");
+    TypeRegistry::Register<FlyBehavior>("FlyBehavior");
+    TypeRegistry::Register<FlappyGameManager>("FlappyGameManager");
+    TypeRegistry::Register<FlappyScore>("FlappyScore");
+    TypeRegistry::Register<FlappyMusic>("FlappyMusic");
+    TypeRegistry::Register<PipeSpawner>("PipeSpawner");
+    TypeRegistry::Register<PipeIncreaseScore>("PipeIncreaseScore");
+    TypeRegistry::Register<MovePipes>("MovePipes");
+    TypeRegistry::Register<QV::EscapeModeTimer>("EscapeModeTimer");
+    TypeRegistry::Register<QV::SkipDialogueWithClickToggle>("SkipDialogueWithClickToggle");
+    // The framework's achievement step reaches the game's glue through this hook only.
+    QV::ActionUnlockAchievement::SetSender(&SteamController::SendAchievement);
+}
 
 }  // namespace Game
