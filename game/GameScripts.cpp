@@ -1,11 +1,18 @@
 #include "game/GameScripts.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/AnalyticsGiveConsent.h"
 #include "game/AnalyticsScript.h"
@@ -13,6 +20,7 @@
 #include "game/AspectRatioChanger.h"
 #include "game/AspectRatioManager.h"
 #include "game/CameraSizeAdjuster.h"
+#include "game/CanvasTransitionTween.h"
 #include "game/ChangeScene.h"
 #include "game/DestroyMenuOnLoad.h"
 #include "game/EscapeModeTimer.h"
@@ -21,18 +29,25 @@
 #include "game/FlappyScore.h"
 #include "game/FlyBehavior.h"
 #include "game/FrameRateManager.h"
+#include "game/FustrumCulling.h"
 #include "game/HideHomeButtonManager.h"
 #include "game/IOSMobileReviewRequest.h"
 #include "game/KinematicMovement.h"
 #include "game/KinematicStopper.h"
+#include "game/Loopers.h"
 #include "game/MovingBlock.h"
 #include "game/MovingBlockStopper.h"
+#include "game/ObjectDestroyer.h"
 #include "game/PipeIncreaseScore.h"
 #include "game/PipeSpawner.h"
+#include "game/PlaySoundFromList.h"
 #include "game/SkipDialogueWithClickToggle.h"
+#include "game/SpriteAnimator.h"
+#include "game/SpriteSwapper.h"
 #include "game/SteamAchievement.h"
 #include "game/SteamController.h"
 #include "game/SteamManager.h"
+#include "game/UIImageAnimator.h"
 #include "qv/actions/custom/ActionUnlockAchievement.h"
 
 namespace Game {
@@ -67,6 +82,16 @@ void RegisterGameTypes() {
     TypeRegistry::Register<PipeSpawner>("PipeSpawner");
     TypeRegistry::Register<PipeIncreaseScore>("PipeIncreaseScore");
     TypeRegistry::Register<MovePipes>("MovePipes");
+    TypeRegistry::Register<CanvasTransitionTween>("CanvasTransitionTween");
+    TypeRegistry::Register<SpriteAnimator>("SpriteAnimator");
+    TypeRegistry::Register<UIImageAnimator>("UIImageAnimator");
+    TypeRegistry::Register<SpriteSwapper>("SpriteSwapper");
+    TypeRegistry::Register<PlaySoundFromList>("PlaySoundFromList");
+    TypeRegistry::Register<ObjectDestroyer>("ObjectDestroyer");
+    TypeRegistry::Register<FustrumCulling>("FustrumCulling");
+    TypeRegistry::Register<TransformLooper>("TransformLooper");
+    TypeRegistry::Register<TransformLooperUI>("TransformLooperUI");
+    TypeRegistry::Register<TranslateLooperUI>("TranslateLooperUI");
     TypeRegistry::Register<QV::EscapeModeTimer>("EscapeModeTimer");
     TypeRegistry::Register<QV::SkipDialogueWithClickToggle>("SkipDialogueWithClickToggle");
     // The framework's achievement step reaches the game's glue through this hook only.

@@ -1,0 +1,121 @@
+// Presentation effects: a canvas transition against the clock, the sprite swapper's and the
+// sound list's messages for bad input, the next-clip order and the loopers' phase.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/CanvasTransitionTween.h"
+#include "game/GameScripts.h"
+#include "game/Loopers.h"
+#include "game/PlaySoundFromList.h"
+#include "game/SpriteSwapper.h"
+#include "qv/core/CoreTypes.h"
+#include "tests/support/TestGame.h"
+#include "tests/support/WavFile.h"
+
+namespace Game::gametest {
+namespace {
+
+using engine::LogType;
+
+const char* const kScene = R"({"objects": [
+    {"name": "Menu", "id": 1, "components": [{"type": "CanvasGroup"}]},
+    {"name": "Options", "id": 2, "components": [{"type": "CanvasGroup"}]},
+    {"name": "Switch", "components": [{"type": "CanvasTransitionTween", "transitions": [{
+        "exitCanvas": {"object": 1, "component": "CanvasGroup"}, "exitEndPosition": [-100, 0],
+        "enterCanvas": {"object": 2, "component": "CanvasGroup"},
+        "enterStartPosition": [100, 0], "enterEndPosition": [0, 0]}]}]},
+    {"name": "Bare", "components": [{"type": "SpriteSwapper"}]},
+    {"name": "Empty", "components": [{"type": "SpriteRenderer"}, {"type": "SpriteSwapper"}]},
+    {"name": "Sounds", "id": 3, "components": [{"type": "AudioSource", "playOnAwake": false},
+        {"type": "PlaySoundFromList", "audioS": {"object": 3, "component": "AudioSource"},
+         "soundClips": [{"asset": "Audio/A"}, {"asset": "Audio/A"}, {"asset": "Audio/A"}]}]},
+    {"name": "Mute", "components": [{"type": "PlaySoundFromList"}]},
+    {"name": "Pulse", "components": [{"type": "TransformLooper", "loopSpeed": 2}]}]})";
+
+class Effects : public testing::Test {
+protected:
+    void SetUp() override {
+        QV::RegisterAllTypes();
+        RegisterGameTypes();
+        game.Write("Resources/Audio/A.wav", qvtest::SilentWav(0.1f));
+        game.Write("Scenes/Fx.json", kScene);
+        ASSERT_TRUE(game.Load({"Fx"}));
+        ASSERT_TRUE(game.Open("Fx"));
+    }
+    template <class T>
+    static T* On(const std::string& name) {
+        for (T* t : engine::FindAll<T>(true))
+            if (t->gameObject()->name == name) return t;
+        return nullptr;
+    }
+    void Seconds(float s) {
+        for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) game.host().Step(1.0f / 60.0f);
+    }
+    qvtest::TestGame game;
+};
+
+TEST_F(Effects, CanvasTransitionFadesOutThenIn) {
+    auto* menu = On<engine::CanvasGroup>("Menu");
+    auto* options = On<engine::CanvasGroup>("Options");
+    auto* transition = On<CanvasTransitionTween>("Switch");
+    game.log().Clear();
+    transition->StartTransition(-1);
+    transition->StartTransition(1);
+    EXPECT_EQ(game.log().Count(LogType::Warning), 2);
+    EXPECT_TRUE(game.log().Contains(LogType::Warning, "Transition index out of bounds."));
+
+    transition->StartTransition(0);
+    EXPECT_EQ(options->alpha, 0.0f);
+    EXPECT_EQ(options->transform()->localPosition().x, 100.0f);
+    Seconds(0.3f);
+    EXPECT_EQ(menu->alpha, 0.0f);                           // faded over half its 0.5 s
+    EXPECT_LT(menu->transform()->localPosition().x, 0.0f);  // still sliding out
+    EXPECT_EQ(options->alpha, 0.0f);                        // the entrance waits for the exit
+    Seconds(0.5f);
+    EXPECT_EQ(options->alpha, 1.0f);
+    Seconds(0.3f);
+    EXPECT_FLOAT_EQ(menu->transform()->localPosition().x, -100.0f);
+    EXPECT_FLOAT_EQ(options->transform()->localPosition().x, 0.0f);
+}
+
+TEST_F(Effects, BadInputGivesItsMessagesOnly) {
+    EXPECT_TRUE(
+        game.log().Contains(LogType::Error, "No sprite renderer component found on this object."));
+    EXPECT_TRUE(game.log().Contains(LogType::Error, "Sprites array is empty. Please populate it."));
+    EXPECT_TRUE(game.log().Contains(LogType::Error, "The audio source is NULL on Mute"));
+    game.log().Clear();
+    On<SpriteSwapper>("Bare")->SwapSprite(0);
+    On<SpriteSwapper>("Empty")->SwapSprite(0);
+    On<PlaySoundFromList>("Mute")->PlayRandomClip();
+    On<PlaySoundFromList>("Sounds")->PlayClipAt(3);
+    for (const char* message :
+         {"Sprite renderer not initialized. Can't swap sprite.",
+          "Sprites array is empty. Can't swap sprite.", "No Audio Clip exists for item Mute",
+          "A clip has been specified for Sounds but the list does not "
+          "contain that many clips"})
+        EXPECT_TRUE(game.log().Contains(LogType::Error, message)) << message;
+    EXPECT_EQ(game.log().entries().size(), 4u);
+}
+
+TEST_F(Effects, NextClipCyclesAndLoopersFollowTheSine) {
+    auto* sounds = On<PlaySoundFromList>("Sounds");
+    std::vector<int> order;
+    for (int i = 0; i < 4; ++i) {
+        order.push_back(sounds->_clipCounter);
+        sounds->PlayNextClip();
+    }
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 0}));
+
+    Seconds(1.0f);
+    const float t = LoopPhase(2.0f);
+    EXPECT_NEAR(t, std::sin(engine::Time::time() * 2.0f) * 0.5f + 0.5f, 1e-6f);
+    EXPECT_NEAR(On<TransformLooper>("Pulse")->transform()->localScale().x, 1.0f + t, 0.05f);
+}
+
+}  // namespace
+}  // namespace Game::gametest
