@@ -10,8 +10,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/AnalyticsGiveConsent.h"
@@ -32,6 +35,7 @@
 #include "game/FustrumCulling.h"
 #include "game/HideHomeButtonManager.h"
 #include "game/IOSMobileReviewRequest.h"
+#include "game/ImageScroller.h"
 #include "game/KinematicMovement.h"
 #include "game/KinematicStopper.h"
 #include "game/Loopers.h"
@@ -41,6 +45,8 @@
 #include "game/PipeIncreaseScore.h"
 #include "game/PipeSpawner.h"
 #include "game/PlaySoundFromList.h"
+#include "game/ScrollbarController.h"
+#include "game/SelectButtonTween.h"
 #include "game/SkipDialogueWithClickToggle.h"
 #include "game/SpriteAnimator.h"
 #include "game/SpriteSwapper.h"
@@ -92,6 +98,9 @@ void RegisterGameTypes() {
     TypeRegistry::Register<TransformLooper>("TransformLooper");
     TypeRegistry::Register<TransformLooperUI>("TransformLooperUI");
     TypeRegistry::Register<TranslateLooperUI>("TranslateLooperUI");
+    TypeRegistry::Register<SelectButtonTween>("SelectButtonTween");
+    TypeRegistry::Register<ImageScroller>("ImageScroller");
+    TypeRegistry::Register<ScrollbarController>("ScrollbarController");
     TypeRegistry::Register<QV::EscapeModeTimer>("EscapeModeTimer");
     TypeRegistry::Register<QV::SkipDialogueWithClickToggle>("SkipDialogueWithClickToggle");
     // The framework's achievement step reaches the game's glue through this hook only.
