@@ -8,10 +8,13 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
 #include "game/CanvasTransitionTween.h"
 #include "game/GameScripts.h"
 #include "game/Loopers.h"
 #include "game/PlaySoundFromList.h"
+#include "game/SelectButtonTween.h"
 #include "game/SpriteSwapper.h"
 #include "qv/core/CoreTypes.h"
 #include "tests/support/TestGame.h"
@@ -35,7 +38,9 @@ const char* const kScene = R"({"objects": [
         {"type": "PlaySoundFromList", "audioS": {"object": 3, "component": "AudioSource"},
          "soundClips": [{"asset": "Audio/A"}, {"asset": "Audio/A"}, {"asset": "Audio/A"}]}]},
     {"name": "Mute", "components": [{"type": "PlaySoundFromList"}]},
-    {"name": "Pulse", "components": [{"type": "TransformLooper", "loopSpeed": 2}]}]})";
+    {"name": "Pulse", "components": [{"type": "TransformLooper", "loopSpeed": 2}]},
+    {"name": "Btn", "components": [{"type": "Button"}, {"type": "SelectButtonTween"}],
+     "children": [{"name": "Label", "components": [{"type": "Text"}]}]}]})";
 
 class Effects : public testing::Test {
 protected:
@@ -115,6 +120,29 @@ TEST_F(Effects, NextClipCyclesAndLoopersFollowTheSine) {
     const float t = LoopPhase(2.0f);
     EXPECT_NEAR(t, std::sin(engine::Time::time() * 2.0f) * 0.5f + 0.5f, 1e-6f);
     EXPECT_NEAR(On<TransformLooper>("Pulse")->transform()->localScale().x, 1.0f + t, 0.05f);
+}
+
+TEST_F(Effects, FocusWobblesOnceWhileTheLabelFollowsTheFocus) {
+    auto* wobble = On<SelectButtonTween>("Btn");
+    auto* label = On<engine::Text>("Label");
+    ASSERT_TRUE(wobble && label);
+    EXPECT_EQ(label->color, engine::Color::black());
+    engine::BaseEventData data(nullptr);
+    wobble->OnSelect(data);
+    EXPECT_TRUE(wobble->isWobbling);
+    EXPECT_EQ(label->color, engine::Color::white());
+    Seconds(0.25f);
+    const engine::Vector3 midway = wobble->transform()->localScale();
+    wobble->OnDeselect(data);
+    EXPECT_EQ(label->color, engine::Color::black());
+    wobble->OnSelect(data);  // a second request while wobbling only recolours
+    EXPECT_EQ(label->color, engine::Color::white());
+    Seconds(0.3f);
+    EXPECT_FALSE(wobble->isWobbling);
+    EXPECT_NE(midway, engine::Vector3(1.0f));
+    EXPECT_EQ(wobble->transform()->localScale(), engine::Vector3(1.0f));
+    wobble->IsInteractable(false);
+    EXPECT_EQ(label->color, engine::Color::grey());
 }
 
 }  // namespace
