@@ -35,6 +35,7 @@
 #include "game/FustrumCulling.h"
 #include "game/HideHomeButtonManager.h"
 #include "game/IOSMobileReviewRequest.h"
+#include "game/ImageArray.h"
 #include "game/ImageScroller.h"
 #include "game/KinematicMovement.h"
 #include "game/KinematicStopper.h"
@@ -54,6 +55,7 @@
 #include "game/SteamController.h"
 #include "game/SteamManager.h"
 #include "game/UIImageAnimator.h"
+#include "qv/actionlists/ActionListAsset.h"
 #include "qv/actions/custom/ActionUnlockAchievement.h"
 
 namespace Game {
@@ -101,6 +103,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<SelectButtonTween>("SelectButtonTween");
     TypeRegistry::Register<ImageScroller>("ImageScroller");
     TypeRegistry::Register<ScrollbarController>("ScrollbarController");
+    TypeRegistry::Register<ImageArray>("ImageArray");
     TypeRegistry::Register<QV::EscapeModeTimer>("EscapeModeTimer");
     TypeRegistry::Register<QV::SkipDialogueWithClickToggle>("SkipDialogueWithClickToggle");
     // The framework's achievement step reaches the game's glue through this hook only.
