@@ -64,3 +64,5 @@ void BM_CsvLine200Rescanning(benchmark::State& state) {
 BENCHMARK(BM_CsvLine200Rescanning);
 
 }  // namespace
+
+BENCHMARK_MAIN();

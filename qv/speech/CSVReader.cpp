@@ -9,17 +9,20 @@ namespace QV {
 namespace {
 
 // A field that starts and ends with a double quote loses both; doubled quotes become one.
-std::string Unquote(std::string_view field) {
+// Written into `out`, whose storage is reused from line to line.
+void Unquote(std::string_view field, std::string& out) {
     if (!field.empty() && field.front() == '"' && field.back() == '"') {
         field = field.size() == 1 ? std::string_view() : field.substr(1, field.size() - 2);
     }
-    std::string out;
-    out.reserve(field.size());
+    if (field.find('"') == std::string_view::npos) {
+        out.assign(field);
+        return;
+    }
+    out.clear();
     for (size_t i = 0; i < field.size(); ++i) {
         out += field[i];
         if (field[i] == '"' && i + 1 < field.size() && field[i + 1] == '"') ++i;
     }
-    return out;
 }
 
 // The lines of the text with "\r\n" and then "\r" read as "\n"; empty lines dropped.
@@ -49,7 +52,13 @@ std::vector<std::string_view> SplitLines(std::string_view text, std::string& nor
 }  // namespace
 
 void CSVReader::SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
-    fields.clear();
+    size_t count = 0;
+    // The strings already in `fields` are written over, so a caller splitting many lines
+    // into one vector allocates only while its lines grow.
+    auto add = [&fields, &count](std::string_view field) {
+        if (count == fields.size()) fields.emplace_back();
+        Unquote(field, fields[count++]);
+    };
     // A comma splits when an even number of quotes follows it on the line: with the line's
     // total counted first, the quotes after each comma are known without looking ahead.
     const auto totalQuotes = std::count(line.begin(), line.end(), '"');
@@ -59,11 +68,12 @@ void CSVReader::SplitCsvLine(std::string_view line, std::vector<std::string>& fi
         if (line[i] == '"') {
             ++quotesSeen;
         } else if (line[i] == ',' && (totalQuotes - quotesSeen) % 2 == 0) {
-            fields.push_back(Unquote(line.substr(start, i - start)));
+            add(line.substr(start, i - start));
             start = i + 1;
         }
     }
-    fields.push_back(Unquote(line.substr(start)));
+    add(line.substr(start));
+    fields.resize(count);
 }
 
 std::optional<TextGrid> CSVReader::SplitCsvGrid(std::string_view csvText) {
