@@ -1390,4 +1390,10 @@ bool Char::IsGrounded(bool reportError) {
     return false;
 }
 
+engine::Transform* Char::GetHandTransform(Hand hand) const {
+    if (hand == Hand::Left) return leftHandBone.get();
+    if (hand == Hand::Right) return rightHandBone.get();
+    return nullptr;
+}
+
 }  // namespace QV

@@ -24,6 +24,8 @@
 #include "qv/core/Vector2Lerp.h"
 #include "qv/core/Vector3Lerp.h"
 #include "qv/speech/LipSyncShape.h"
+#include "engine/core/Transform.h"
+#include "qv/characters/Hand.h"
 
 namespace engine {
 class Animator;
@@ -304,9 +306,17 @@ public:
     void ClearExpression();
     const Expression* CurrentExpression() const;
 
+    // The bones held objects are parented to.
+    engine::Ref<engine::Transform> leftHandBone;
+    engine::Ref<engine::Transform> rightHandBone;
+    // The hand's bone; none for any other hand value.
+    engine::Transform* GetHandTransform(Hand hand) const;
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);
+        QV_FIELD(leftHandBone);
+        QV_FIELD(rightHandBone);
         QV_FIELD(animationEngine);
         QV_FIELD(customAnimationClass);
         QV_FIELD(motionControl);

@@ -2,6 +2,8 @@
 
 #include "engine/core/Host.h"
 #include "engine/core/Transform.h"
+#include "qv/core/KickStarter.h"
+#include "qv/save/LevelStorage.h"
 
 namespace QV {
 
@@ -17,6 +19,18 @@ void Player::RemoveFromScene(bool immediately) {
         host->DestroyImmediate(gameObject());
     } else {
         host->Destroy(gameObject());
+    }
+}
+
+PlayerData Player::SaveData(PlayerData playerData) {
+    playerData.playerID = id;
+    if (LevelStorage* storage = KickStarter::levelStorage()) storage->SavePlayerData(this, &playerData);
+    return playerData;
+}
+
+engine::Routine Player::LoadData(PlayerData playerData) {
+    if (LevelStorage* storage = KickStarter::levelStorage()) {
+        co_await storage->LoadPlayerData(this, playerData);
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include "engine/core/Ref.h"
 #include "qv/characters/NPC.h"
+#include "engine/routines/Routine.h"
+#include "qv/save/PlayerData.h"
 
 namespace engine {
 class Transform;
@@ -30,6 +32,11 @@ public:
     void RemoveFromScene(bool immediately = false);
     engine::Transform* FirstPersonCamera() const { return firstPersonCameraTransform.get(); }
     void FirstPersonCamera(engine::Transform* value);
+
+    // The character's fields of its save record, with the records of the remembered
+    // components under it, and applying them.
+    PlayerData SaveData(PlayerData playerData);
+    engine::Routine LoadData(PlayerData playerData);
 
     template <class V>
     void Reflect(V& v) {

@@ -1,12 +1,17 @@
 #pragma once
 // One authored menu of the menu manager. Only what the settings read so far is here.
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/ScriptableObject.h"
+#include "qv/menus/MenuElement.h"
 
 namespace QV {
 
+class ActionListAsset;
 class InvInstance;
 class MenuElement;
 
@@ -102,6 +107,25 @@ public:
     // The element with that title; none while menus hold no elements.
     MenuElement* GetElementWithName(const std::string& elementName) const;
 
+    // A locked menu stays off.
+    bool isLocked = false;
+    // The elements, in order.
+    std::vector<std::unique_ptr<MenuElement>> elements;
+    // Run when the menu turns off.
+    engine::Ref<ActionListAsset> actionListOnTurnOff;
+
+    bool IsEnabled() const { return isEnabled_; }
+    // Shown and hidden only when asked: Manual, OnInputKey, OnContainer and OnViewDocument.
+    bool IsManualControlled() const;
+    // A manually controlled menu with a saves list is off after every load.
+    bool ShouldTurnOffWhenLoading() const;
+    bool TurnOff(bool doFade = true);
+    // Off at once; the turn-off list runs unless ignored.
+    void ForceOff(bool ignoreTurnOffList = false);
+    MenuElement* GetElementWithID(int elementID) const;
+    void ResetVisibleElements() {}
+    void Recalculate() {}
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::ScriptableObject);
@@ -116,7 +140,12 @@ public:
         QV_FIELD(limitToCharacters);
         QV_FIELD(speechProximityLimit);
         QV_FIELD(speechProximityDistance);
+        QV_FIELD(isLocked);
+        QV_FIELD(actionListOnTurnOff);
     }
+
+private:
+    bool isEnabled_ = false;
 };
 
 }  // namespace QV

@@ -2,13 +2,17 @@
 // The menus in play, kept on the persistent engine object. Inert until menus land: no menu
 // exists, so none is on, drawn or clicked.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "qv/core/GameState.h"
+#include "qv/save/MainData.h"
 
 namespace QV {
 
+class Action;
 class Hotspot;
 class InvInstance;
 class Menu;
@@ -17,11 +21,18 @@ enum class SpeechMenuLimit;
 
 class PlayerMenus : public engine::Behaviour {
 public:
+    PlayerMenus();
+    ~PlayerMenus() override;
+
     // The pointer is over an on-screen, clickable menu.
     bool isMouseOverMenu = false;
     bool isMouseOverInteractionMenu = false;
     bool interactionMenuIsOn = false;
     bool interactionMenuPauses = false;
+    // Saving has been locked by script.
+    bool lockSave = false;
+    // The run-time menus.
+    std::vector<std::unique_ptr<Menu>> menus;
 
     // Rebuilds the run-time menus from the MenuManager.
     void OnInitPersistentEngine();
@@ -60,6 +71,25 @@ public:
     void AssignSpeechToMenu(Speech* speech);
     void RemoveSpeechFromMenu(Speech* speech);
     void ForceOffSubtitles(SpeechMenuLimit speechMenuLimit);
+
+    // Whether saving is refused now, with the reason as a warning when asked.
+    bool IsSavingLocked(Action* actionToIgnore = nullptr, bool showDebug = false) const;
+    void SetManualSaveLock(bool state) { lockSave = state; }
+    // Why saving is refused in a state, or none: conversations first, then the lists that
+    // block gameplay (which give their own reason), then the manual lock.
+    static const char* SavingLockWarning(GameState gameState, bool gameplayDuringConversations,
+                                         bool conversationActive, bool conversationTimed,
+                                         bool conversationOverridesList, bool listsBlockGameplay,
+                                         bool manualLock, bool& blocked);
+    // The menu locks, visibility, element visibility and journal pages of the main record.
+    MainData SaveMainData(MainData mainData);
+    void LoadMainData(const MainData& mainData);
+
+    // Called by the scene start process.
+    void OnInitialiseScene() {}
+    // Hide the menus that must not show in a save screenshot, and bring them back.
+    void PreScreenshotBackup() {}
+    void PostScreenshotBackup() {}
 
     template <class V>
     void Reflect(V& v) {

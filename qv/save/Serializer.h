@@ -1,0 +1,141 @@
+#pragma once
+// Puts the file-format handler to use: whole records with their method name, the records of
+// remembered components, the options record, and the constant-ID lookups save records rely on.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/formats/NrbfResult.h"
+#include "qv/core/ConstantID.h"
+#include "qv/save/FileFormatHandler_Xml.h"
+#include "qv/save/OptionsData.h"
+#include "qv/save/iFileFormatHandler.h"
+
+namespace engine {
+class Transform;
+}  // namespace engine
+
+namespace QV {
+
+class Paths;
+
+class Serializer {
+public:
+    Serializer() = delete;
+
+    // With no handler, the save system's format handler. The method name goes in front of a
+    // non-empty text when asked.
+    template <class T>
+    static std::string SerializeObject(const T& dataObject, bool addMethodName,
+                                       iFileFormatHandler* fileFormatHandler = nullptr);
+    // An empty text gives nothing; a text that looks like XML is read as XML whatever the
+    // handler; the handler's method name is taken off the front when there.
+    template <class T>
+    static engine::DecodeResult<T> DeserializeObject(
+        std::string_view dataString, iFileFormatHandler* fileFormatHandler = nullptr);
+    // A remembered component's record, without method name.
+    template <class T>
+    static std::string SaveScriptData(const T& dataObject) {
+        return SerializeObject(dataObject, false, nullptr);
+    }
+    template <class T>
+    static engine::DecodeResult<T> LoadScriptData(std::string_view dataString);
+
+    // Through the options format handler; a record written in another format gives new
+    // defaults.
+    static OptionsData DeserializeOptionsData(std::string_view dataString);
+
+    // The object's constant ID, 0 without one (with a warning when asked).
+    static int GetConstantID(engine::GameObject* gameObject, bool reportMissing = true);
+    static int GetConstantID(engine::Transform* transform);
+
+    // Components found by constant ID.
+    template <class T>
+    static T* returnComponent(int constantID);
+    static ConstantID* returnConstantID(int constantID);
+    // On the object or its children first, then by the lookup.
+    template <class T>
+    static T* GetGameObjectComponent(int constantID, engine::GameObject* gameObject);
+
+    // A path's nodes as "x:y:z" joined by "|", numbers in the shortest form that reads back.
+    static std::string CreatePathData(const Paths* path);
+    // Replaces the nodes with those of the text (a coordinate that does not read is 0); the
+    // path then moves vertically and runs forward only, without pauses. Nothing without a text.
+    static Paths* RestorePathData(Paths* path, const std::string& pathData);
+
+    static bool LooksLikeXml(std::string_view text);
+
+private:
+    static std::shared_ptr<iFileFormatHandler> DefaultFormatHandler();
+    static std::string_view WithoutMethodName(std::string_view text, iFileFormatHandler& handler);
+};
+
+template <class T>
+std::string Serializer::SerializeObject(const T& dataObject, bool addMethodName,
+                                        iFileFormatHandler* fileFormatHandler) {
+    std::shared_ptr<iFileFormatHandler> fallback;
+    if (!fileFormatHandler) {
+        fallback = DefaultFormatHandler();
+        fileFormatHandler = fallback.get();
+    }
+    std::string text = fileFormatHandler->SerializeObject(RecordCodec::Of<T>(), &dataObject);
+    if (!text.empty() && addMethodName) text = fileFormatHandler->GetSaveMethod() + text;
+    return text;
+}
+
+template <class T>
+engine::DecodeResult<T> Serializer::DeserializeObject(std::string_view dataString,
+                                                      iFileFormatHandler* fileFormatHandler) {
+    if (dataString.empty()) return engine::DecodeResult<T>::Failure("the record text is empty");
+    std::shared_ptr<iFileFormatHandler> fallback;
+    FileFormatHandler_Xml xml;
+    if (LooksLikeXml(dataString)) {
+        fileFormatHandler = &xml;
+    } else if (!fileFormatHandler) {
+        fallback = DefaultFormatHandler();
+        fileFormatHandler = fallback.get();
+    }
+    const std::string_view body = WithoutMethodName(dataString, *fileFormatHandler);
+    T out{};
+    std::string error;
+    if (!fileFormatHandler->DeserializeObject(body, RecordCodec::Of<T>(), &out, error)) {
+        return engine::DecodeResult<T>::Failure(error);
+    }
+    return out;
+}
+
+template <class T>
+engine::DecodeResult<T> Serializer::LoadScriptData(std::string_view dataString) {
+    std::shared_ptr<iFileFormatHandler> handler = DefaultFormatHandler();
+    const std::string_view body = WithoutMethodName(dataString, *handler);
+    T out{};
+    std::string error;
+    if (!handler->LoadScriptData(body, RecordCodec::Of<T>(), &out, error)) {
+        return engine::DecodeResult<T>::Failure(error);
+    }
+    return out;
+}
+
+template <class T>
+T* Serializer::returnComponent(int constantID) {
+    return ConstantID::GetComponent<T>(constantID);
+}
+
+template <class T>
+T* Serializer::GetGameObjectComponent(int constantID, engine::GameObject* gameObject) {
+    if (gameObject) {
+        if (T* own = gameObject->GetComponent<T>()) {
+            if (GetConstantID(gameObject, false) == constantID) return own;
+        }
+        std::vector<T*> children;
+        gameObject->GetComponentsInChildren<T>(children, true);
+        for (T* child : children) {
+            if (GetConstantID(child->gameObject(), false) == constantID) return child;
+        }
+    }
+    return returnComponent<T>(constantID);
+}
+
+}  // namespace QV
