@@ -8,6 +8,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -25,7 +26,9 @@
 #include "game/CameraSizeAdjuster.h"
 #include "game/CanvasTransitionTween.h"
 #include "game/ChangeScene.h"
+#include "game/CollectableAnimator.h"
 #include "game/DestroyMenuOnLoad.h"
+#include "game/DynamicFontLanguage.h"
 #include "game/EscapeModeTimer.h"
 #include "game/FlappyGameManager.h"
 #include "game/FlappyMusic.h"
@@ -40,14 +43,21 @@
 #include "game/KinematicMovement.h"
 #include "game/KinematicStopper.h"
 #include "game/Loopers.h"
+#include "game/MiniLocation.h"
+#include "game/MiniLocationNavigator.h"
 #include "game/MovingBlock.h"
 #include "game/MovingBlockStopper.h"
 #include "game/ObjectDestroyer.h"
 #include "game/PipeIncreaseScore.h"
 #include "game/PipeSpawner.h"
+#include "game/PlaySoundFromArray.h"
 #include "game/PlaySoundFromList.h"
+#include "game/PlaySoundOnButtonSelect.h"
+#include "game/RememberImageArray.h"
+#include "game/RememberMiniLocation.h"
 #include "game/ScrollbarController.h"
 #include "game/SelectButtonTween.h"
+#include "game/SimpleAnimation.h"
 #include "game/SkipDialogueWithClickToggle.h"
 #include "game/SpriteAnimator.h"
 #include "game/SpriteSwapper.h"
@@ -55,8 +65,10 @@
 #include "game/SteamController.h"
 #include "game/SteamManager.h"
 #include "game/UIImageAnimator.h"
+#include "qv/actionlists/ActionList.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actions/custom/ActionUnlockAchievement.h"
+#include "qv/cameras/_Camera.h"
 
 namespace Game {
 
@@ -77,6 +89,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<CameraSizeAdjuster>("CameraSizeAdjuster");
     TypeRegistry::Register<ChangeScene>("ChangeScene");
     TypeRegistry::Register<DestroyMenuOnLoad>("DestroyMenuOnLoad");
+    TypeRegistry::Register<DynamicFontLanguage>("DynamicFontLanguage");
     TypeRegistry::Register<FrameRateManager>("FrameRateManager");
     TypeRegistry::Register<HideHomeButtonManager>("HideHomeButtonManager");
     TypeRegistry::Register<KinematicMovement>("KinematicMovement");
@@ -89,12 +102,16 @@ void RegisterGameTypes() {
     TypeRegistry::Register<FlappyMusic>("FlappyMusic");
     TypeRegistry::Register<PipeSpawner>("PipeSpawner");
     TypeRegistry::Register<PipeIncreaseScore>("PipeIncreaseScore");
+    TypeRegistry::Register<CollectableAnimator>("CollectableAnimator");
     TypeRegistry::Register<MovePipes>("MovePipes");
     TypeRegistry::Register<CanvasTransitionTween>("CanvasTransitionTween");
     TypeRegistry::Register<SpriteAnimator>("SpriteAnimator");
+    TypeRegistry::Register<SimpleAnimation>("SimpleAnimation");
     TypeRegistry::Register<UIImageAnimator>("UIImageAnimator");
     TypeRegistry::Register<SpriteSwapper>("SpriteSwapper");
     TypeRegistry::Register<PlaySoundFromList>("PlaySoundFromList");
+    TypeRegistry::Register<PlaySoundFromArray>("PlaySoundFromArray");
+    TypeRegistry::Register<PlaySoundOnButtonSelect>("PlaySoundOnButtonSelect");
     TypeRegistry::Register<ObjectDestroyer>("ObjectDestroyer");
     TypeRegistry::Register<FustrumCulling>("FustrumCulling");
     TypeRegistry::Register<TransformLooper>("TransformLooper");
@@ -104,6 +121,10 @@ void RegisterGameTypes() {
     TypeRegistry::Register<ImageScroller>("ImageScroller");
     TypeRegistry::Register<ScrollbarController>("ScrollbarController");
     TypeRegistry::Register<ImageArray>("ImageArray");
+    TypeRegistry::Register<RememberImageArray>("RememberImageArray");
+    TypeRegistry::Register<MiniLocation>("MiniLocation");
+    TypeRegistry::Register<MiniLocationNavigator>("MiniLocationNavigator");
+    TypeRegistry::Register<RememberMiniLocation>("RememberMiniLocation");
     TypeRegistry::Register<QV::EscapeModeTimer>("EscapeModeTimer");
     TypeRegistry::Register<QV::SkipDialogueWithClickToggle>("SkipDialogueWithClickToggle");
     // The framework's achievement step reaches the game's glue through this hook only.

@@ -3,18 +3,28 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "game/CanvasTransitionTween.h"
+#include "game/CollectableAnimator.h"
+#include "game/FlappyScore.h"
 #include "game/GameScripts.h"
 #include "game/Loopers.h"
 #include "game/PlaySoundFromList.h"
 #include "game/SelectButtonTween.h"
+#include "game/SimpleAnimation.h"
 #include "game/SpriteSwapper.h"
 #include "qv/core/CoreTypes.h"
 #include "tests/support/TestGame.h"
@@ -40,7 +50,15 @@ const char* const kScene = R"({"objects": [
     {"name": "Mute", "components": [{"type": "PlaySoundFromList"}]},
     {"name": "Pulse", "components": [{"type": "TransformLooper", "loopSpeed": 2}]},
     {"name": "Btn", "components": [{"type": "Button"}, {"type": "SelectButtonTween"}],
-     "children": [{"name": "Label", "components": [{"type": "Text"}]}]}]})";
+     "children": [{"name": "Label", "components": [{"type": "Text"}]}]},
+    {"name": "Flip", "components": [{"type": "SpriteRenderer"}, {"type": "SimpleAnimation",
+        "firstArray": [{"asset": "Sprites/S0"}, {"asset": "Sprites/S1"}],
+        "secondArray": [{"asset": "Sprites/S2"}, {"asset": "Sprites/S3"}]}]},
+    {"name": "Score", "components": [{"type": "FlappyScore"}]},
+    {"name": "Ship", "tag": "FlappyShip", "components": [{"type": "CircleCollider2D"}]},
+    {"name": "Coin", "components": [{"type": "SpriteRenderer"}, {"type": "CollectableAnimator",
+        "loopFrames": [{"asset": "Sprites/S0"}, {"asset": "Sprites/S1"}],
+        "collectFrames": [{"asset": "Sprites/S2"}, {"asset": "Sprites/S3"}]}]}]})";
 
 class Effects : public testing::Test {
 protected:
@@ -48,6 +66,9 @@ protected:
         QV::RegisterAllTypes();
         RegisterGameTypes();
         game.Write("Resources/Audio/A.wav", qvtest::SilentWav(0.1f));
+        for (int i = 0; i < 4; ++i)
+            game.Write("Resources/Sprites/S" + std::to_string(i) + ".json",
+                       R"({"type": "Sprite"})");
         game.Write("Scenes/Fx.json", kScene);
         ASSERT_TRUE(game.Load({"Fx"}));
         ASSERT_TRUE(game.Open("Fx"));
@@ -143,6 +164,43 @@ TEST_F(Effects, FocusWobblesOnceWhileTheLabelFollowsTheFocus) {
     EXPECT_EQ(wobble->transform()->localScale(), engine::Vector3(1.0f));
     wobble->IsInteractable(false);
     EXPECT_EQ(label->color, engine::Color::grey());
+}
+
+TEST_F(Effects, TwoSequencesPlayOnceEachAtTheirOwnPace) {
+    auto* flip = On<SimpleAnimation>("Flip");
+    auto* renderer = On<engine::SpriteRenderer>("Flip");
+    auto shown = [&] {
+        for (int i = 0; i < 2; ++i) {
+            if (renderer->sprite.get() == flip->firstArray[static_cast<size_t>(i)].get()) return i;
+            if (renderer->sprite.get() == flip->secondArray[static_cast<size_t>(i)].get())
+                return i + 2;
+        }
+        return -1;
+    };
+    // First frames half a second apart, then the second sequence a second apart, held at its end.
+    for (const auto& [at, frame] : std::vector<std::pair<float, int>>{
+             {0.25f, 0}, {0.5f, 1}, {0.5f, 2}, {1.0f, 3}, {2.0f, 3}}) {
+        Seconds(at);
+        EXPECT_EQ(shown(), frame) << "after " << at;
+    }
+}
+
+TEST_F(Effects, ACollectableScoresFiveOnceAndGoesAfterItsPickupFrames) {
+    auto* coin = On<CollectableAnimator>("Coin");
+    auto* ship = On<engine::Collider2D>("Ship");
+    ASSERT_TRUE(coin && ship && FlappyScore::instance);
+    const int before = FlappyScore::instance->_score;
+    game.log().Clear();
+    coin->OnTriggerEnter2D(ship);
+    coin->OnTriggerEnter2D(ship);  // later contacts change nothing
+    EXPECT_EQ(FlappyScore::instance->_score, before + 5);
+    EXPECT_TRUE(game.log().Contains(LogType::Error, "No Audio Clip exists for item Coin"));
+    EXPECT_EQ(game.log().entries().size(), 1u);
+    Seconds(0.15f);
+    ASSERT_NE(On<CollectableAnimator>("Coin"), nullptr);
+    EXPECT_EQ(On<engine::SpriteRenderer>("Coin")->sprite.get(), coin->collectFrames[0].get());
+    Seconds(0.3f);
+    EXPECT_EQ(On<CollectableAnimator>("Coin"), nullptr);
 }
 
 }  // namespace
