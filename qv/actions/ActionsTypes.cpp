@@ -18,6 +18,9 @@
 #include "qv/actions/container/ActionContainerCheck.h"
 #include "qv/actions/container/ActionContainerOpen.h"
 #include "qv/actions/container/ActionContainerSet.h"
+#include "qv/actions/custom/ActionCutsceneSequencer.h"
+#include "qv/actions/custom/ActionUnlockAchievement.h"
+#include "qv/actions/custom/ActionVisualScript.h"
 #include "qv/actions/dialogue/ActionConversation.h"
 #include "qv/actions/dialogue/ActionDialogOption.h"
 #include "qv/actions/dialogue/ActionDialogOptionRename.h"
@@ -131,6 +134,10 @@ void RegisterActionsTypes() {
         ActionCatalogue::Register<ActionInventoryPrefab>("ActionInventoryPrefab");
         ActionCatalogue::Register<ActionInventorySelect>("ActionInventorySelect");
         ActionCatalogue::Register<ActionInventorySet>("ActionInventorySet");
+        // Outside packages and the game's own
+        ActionCatalogue::Register<ActionCutsceneSequencer>("ActionCutsceneSequencer");
+        ActionCatalogue::Register<ActionVisualScript>("ActionVisualScript");
+        ActionCatalogue::Register<ActionUnlockAchievement>("ActionUnlockAchievement");
         return true;
     }();
     (void)once;
