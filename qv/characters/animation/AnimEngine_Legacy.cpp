@@ -7,11 +7,11 @@
 #include "qv/actions/dialogue/ActionSpeech.h"
 #include "qv/actions/object/ActionAnim.h"
 #include "qv/characters/Char.h"
+#include "qv/characters/NPCData.h"
 #include "qv/characters/Player.h"
 #include "qv/core/AssetLoader.h"
 #include "qv/core/QuelGame.h"
 #include "qv/save/PlayerData.h"
-#include "qv/save/remember/NPCData.h"
 
 namespace QV {
 

@@ -6,9 +6,9 @@
 #include "qv/actions/dialogue/ActionSpeech.h"
 #include "qv/actions/object/ActionAnim.h"
 #include "qv/characters/Char.h"
+#include "qv/characters/NPCData.h"
 #include "qv/characters/Player.h"
 #include "qv/save/PlayerData.h"
-#include "qv/save/remember/NPCData.h"
 #include "qv/variables/GVar.h"
 
 namespace QV {

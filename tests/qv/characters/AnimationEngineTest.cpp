@@ -15,11 +15,11 @@
 #include "qv/actions/character/ActionCharAnim.h"
 #include "qv/actions/object/ActionAnim.h"
 #include "qv/characters/NPC.h"
+#include "qv/characters/NPCData.h"
 #include "qv/characters/animation/AnimEngine.h"
 #include "qv/characters/animation/AnimEngine_Legacy.h"
 #include "qv/characters/animation/AnimEngine_SpritesNative.h"
 #include "qv/save/PlayerData.h"
-#include "qv/save/remember/NPCData.h"
 #include "tests/qv/characters/CharacterFixture.h"
 
 namespace QV {

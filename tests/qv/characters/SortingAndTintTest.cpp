@@ -15,7 +15,9 @@
 #include "qv/characters/FollowSortingMap.h"
 #include "qv/characters/FollowTintMap.h"
 #include "qv/characters/NPC.h"
+#include "qv/characters/NPCData.h"
 #include "qv/characters/SortingMap.h"
+#include "qv/characters/SpriteDirectionData.h"
 #include "qv/characters/TintMap.h"
 #include "qv/core/KickStarter.h"
 #include "qv/save/remember/VisibilityData.h"
@@ -121,6 +123,62 @@ TEST_F(Sorting, CharactersScaleAndSlowDownByTheMap) {
     game.Step();
     EXPECT_NEAR(Object("Walker")->transform()->localScale().y, 1.5f, 1e-5f);
     EXPECT_NEAR(npc->sortingMapScale, 1.5f, 1e-5f);
+}
+
+// The record keeps a mirrored direction as the one it mirrors, the sorting lock, the own map
+// by its ID and the direction set; an own map without an ID falls back to the scene's.
+TEST_F(Sorting, TheRecordKeepsTheSpriteLocksTheOwnMapAndTheDirections) {
+    Start(std::string(kMap) + R"(, {"name": "Own", "components": [{"type": "SortingMap"},
+              {"type": "ConstantID", "constantID": 60}]},
+              {"name": "Loose", "components": [{"type": "SortingMap"}]},
+              {"name": "Walker", "components": [{"type": "NPC", "spriteChild": {"object": 2},
+              "frameFlipping": "LeftMirrorsRight"}], "children": [{"name": "Body", "id": 2,
+              "components": [{"type": "SpriteRenderer"}, {"type": "FollowSortingMap"}]}]})",
+          kSceneMap);
+    NPC* npc = Get<NPC>("Walker");
+    auto* follower = Get<FollowSortingMap>("Body");
+    game.Step();
+    npc->SetSpriteDirection(CharDirection::Left);
+    ASSERT_EQ(npc->spriteDirection, "R") << "shown mirrored";
+    follower->SetSortingMap(Get<SortingMap>("Own"));
+    npc->SetSorting(7);
+    npc->spriteDirectionData().LoadData("11110000");
+    NPCData record;
+    npc->SaveData(record);
+    EXPECT_TRUE(record.lockDirection);
+    EXPECT_EQ(record.spriteDirection, "L");
+    EXPECT_TRUE(record.lockSorting);
+    EXPECT_EQ(record.sortingOrder, 7);
+    EXPECT_FALSE(record.followSortingMap);
+    EXPECT_EQ(record.customSortingMapID, 60);
+    EXPECT_EQ(record.spriteDirectionData, "11110000");
+
+    npc->lockDirection = false;
+    npc->spriteDirection = "U";
+    npc->ReleaseSorting();
+    follower->SetSortingMap(nullptr);
+    npc->spriteDirectionData(SpriteDirectionData(true, true));
+    npc->LoadData(record);
+    EXPECT_TRUE(npc->lockDirection);
+    EXPECT_EQ(npc->spriteDirection, "R");
+    EXPECT_TRUE(npc->flipFrames);
+    EXPECT_TRUE(follower->lockSorting);
+    EXPECT_EQ(Get<engine::SpriteRenderer>("Body")->sortingOrder, 7);
+    EXPECT_EQ(follower->GetSortingMap(), Get<SortingMap>("Own"));
+    EXPECT_EQ(npc->spriteDirectionData().SaveData(), "11110000");
+
+    follower->SetSortingMap(Get<SortingMap>("Loose"));
+    npc->SaveData(record);
+    EXPECT_EQ(record.customSortingMapID, 0);
+    EXPECT_EQ(LogCount(engine::LogType::Warning,
+                       "The NPC Walker's SortingMap, Loose, was not saved because it has no "
+                       "Constant ID"),
+              1);
+    record.customSortingMapID = 99;
+    record.lockSorting = false;
+    npc->LoadData(record);
+    EXPECT_EQ(follower->GetSortingMap(), Map()) << "the scene's map stands in for a lost one";
+    EXPECT_FALSE(follower->lockSorting);
 }
 
 // A 4 x 2 quad at z 1 around (10, 0), tinted by a texture, and a box elsewhere that also
