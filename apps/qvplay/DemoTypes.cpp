@@ -1,6 +1,7 @@
 #include "apps/qvplay/DemoTypes.h"
 
 #include "apps/qvplay/DemoActions.h"
+#include "apps/qvplay/DemoAnimLogger.h"
 #include "apps/qvplay/DemoCameraActions.h"
 #include "apps/qvplay/DemoFadeIn.h"
 #include "apps/qvplay/DemoFollow.h"
@@ -8,11 +9,11 @@
 #include "apps/qvplay/DemoLoadingReporter.h"
 #include "apps/qvplay/DemoPathLogger.h"
 #include "apps/qvplay/DemoPlayerLogger.h"
+#include "apps/qvplay/DemoPointer.h"
 #include "apps/qvplay/DemoSaveLogger.h"
 #include "apps/qvplay/DemoSoundActions.h"
 #include "apps/qvplay/DemoSoundLogger.h"
 #include "apps/qvplay/DemoSpeechLogger.h"
-#include "apps/qvplay/DemoPointer.h"
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoTicker.h"
 #include "apps/qvplay/DemoWalkTo.h"
@@ -45,6 +46,7 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoSaveLogger>("DemoSaveLogger");
         engine::TypeRegistry::Register<DemoWalkTo>("DemoWalkTo");
         engine::TypeRegistry::Register<DemoPathLogger>("DemoPathLogger");
+        engine::TypeRegistry::Register<DemoAnimLogger>("DemoAnimLogger");
         engine::TypeRegistry::Register<DemoFollow>("DemoFollow");
         engine::TypeRegistry::Register<DemoPlayerLogger>("DemoPlayerLogger");
         engine::TypeRegistry::Register<DemoMusic>("DemoMusic");

@@ -1,6 +1,7 @@
 #pragma once
-// A material: the named texture slots a shader reads ("_MainTex" ...). Only the slots are
-// modelled.
+// A material: the named texture slots a shader reads ("_MainTex" ...) and its colour. Authored
+// as an asset {"type": "Material", "textures": [{"name": "_MainTex", "texture": {"asset":
+// "..."}}], "color": ...}; renderers share it.
 
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptableObject.h"
+#include "engine/math/Color.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -26,15 +28,21 @@ struct MaterialTexture {
 class Material : public ScriptableObject {
 public:
     std::vector<MaterialTexture> textures;
+    Color color = Color::white();
 
     void SetTexture(std::string_view name, Texture* texture);
     // None when the slot is empty or unknown.
     Texture* GetTexture(std::string_view name) const;
 
+    // The "_MainTex" slot.
+    Texture* mainTexture() const { return GetTexture("_MainTex"); }
+    void mainTexture(Texture* texture) { SetTexture("_MainTex", texture); }
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(ScriptableObject);
         QV_FIELD(textures);
+        QV_FIELD(color);
     }
 };
 

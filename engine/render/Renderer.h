@@ -1,13 +1,15 @@
 #pragma once
-// The base of everything drawn in the world: its switch, where it sorts among the others and
-// the box it covers. The scene pass draws the renderers enabled at the time, from a list kept
-// as they enable and disable, so a frame never searches the scenes for them.
+// The base of everything drawn in the world: its switch, its material, where it sorts among the
+// others and the box it covers. The scene pass draws the renderers enabled at the time, from a
+// list kept as they enable and disable, so a frame never searches the scenes for them.
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -15,6 +17,10 @@ class Renderer : public Behaviour {
 public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    Ref<Material> sharedMaterial;
+
+    // The material it draws with (shared with the other renderers that name it), or null.
+    Material* material() const { return sharedMaterial.get(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -34,6 +40,7 @@ public:
         QV_BASE(Behaviour);
         QV_FIELD(sortingLayerName);
         QV_FIELD(sortingOrder);
+        QV_FIELD(sharedMaterial);
     }
 
 private:

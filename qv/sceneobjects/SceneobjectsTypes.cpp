@@ -7,6 +7,7 @@
 #include "qv/sceneobjects/DragTrack.h"
 #include "qv/sceneobjects/Highlight.h"
 #include "qv/sceneobjects/Parallax2D.h"
+#include "qv/sceneobjects/Shapeable.h"
 
 namespace QV {
 
@@ -20,6 +21,7 @@ void RegisterSceneobjectsTypes() {
     engine::TypeRegistry::Register<Highlight>("Highlight");
     engine::TypeRegistry::Register<BackgroundImage>("BackgroundImage");
     engine::TypeRegistry::Register<DetectHotspots>("DetectHotspots");
+    engine::TypeRegistry::Register<Shapeable>("Shapeable");
 }
 
 }  // namespace QV
