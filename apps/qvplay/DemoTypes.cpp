@@ -3,6 +3,7 @@
 #include "apps/qvplay/DemoActions.h"
 #include "apps/qvplay/DemoAnimLogger.h"
 #include "apps/qvplay/DemoCameraActions.h"
+#include "apps/qvplay/DemoControlActions.h"
 #include "apps/qvplay/DemoFadeIn.h"
 #include "apps/qvplay/DemoFollow.h"
 #include "apps/qvplay/DemoLifecycleLogger.h"
@@ -23,6 +24,7 @@
 #include "qv/characters/Char.h"
 #include "qv/characters/NPC.h"
 #include "qv/characters/Paths.h"
+#include "qv/control/ArrowPrompt.h"
 
 namespace qvplay {
 
@@ -57,6 +59,9 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoSelectCursor>("DemoSelectCursor");
         engine::TypeRegistry::Register<DemoPointer>("DemoPointer");
         engine::TypeRegistry::Register<DemoStepMusicVolume>("DemoStepMusicVolume");
+        engine::TypeRegistry::Register<DemoArrowPrompt>("DemoArrowPrompt");
+        engine::TypeRegistry::Register<DemoButtonMash>("DemoButtonMash");
+        engine::TypeRegistry::Register<DemoActiveInputs>("DemoActiveInputs");
         return true;
     }();
     (void)once;

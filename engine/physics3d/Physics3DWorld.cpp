@@ -8,6 +8,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
 #include "engine/core/Ref.h"
@@ -191,6 +192,57 @@ struct BodyRecord {
     Vector3 before{0.0f};
 };
 
+// A trigger and what it overlaps, the lower address first.
+struct TriggerPair {
+    const Collider* a = nullptr;
+    const Collider* b = nullptr;
+    bool operator==(const TriggerPair&) const = default;
+};
+
+TriggerPair MakeTriggerPair(const Collider* x, const Collider* y) {
+    return x < y ? TriggerPair{x, y} : TriggerPair{y, x};
+}
+
+bool BoundsMeet(const Bounds& x, const Bounds& y) {
+    const Vector3 xl = x.min(), xh = x.max(), yl = y.min(), yh = y.max();
+    return xl.x <= yh.x && yl.x <= xh.x && xl.y <= yh.y && yl.y <= xh.y && xl.z <= yh.z &&
+           yl.z <= xh.z;
+}
+
+// A body or a character controller moves the collider: static pairs never meet.
+bool Moves(const Collider* c) {
+    return c->attachedRigidbody() || dynamic_cast<const CharacterController*>(c);
+}
+
+bool Listed(const Collider* c) {
+    const auto& all = ColliderRegistry::All();
+    return std::any_of(all.begin(), all.end(),
+                       [c](const Ref<Collider>& x) { return x.get() == c; });
+}
+
+template <class F>
+void NotifyObject(Collider* collider, F call) {
+    GameObject* object = collider ? collider->gameObject() : nullptr;
+    if (!object || !object->activeInHierarchy()) return;
+    std::vector<Ref<Behaviour>> listeners;
+    for (const auto& c : object->components()) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled())
+            listeners.emplace_back(b);
+    }
+    for (const Ref<Behaviour>& b : listeners) {
+        if (b) call(*b);
+    }
+}
+
+// Both sides of a pair hear of the other, while both are still enabled.
+template <class F>
+void NotifyPair(const TriggerPair& p, F call) {
+    if (!Listed(p.a) || !Listed(p.b)) return;
+    Ref<Collider> a(const_cast<Collider*>(p.a)), b(const_cast<Collider*>(p.b));
+    NotifyObject(a.get(), [&](Behaviour& l) { call(l, b.get()); });
+    if (a && b) NotifyObject(b.get(), [&](Behaviour& l) { call(l, a.get()); });
+}
+
 struct IgnoredPair {
     Ref<Collider> a;
     Ref<Collider> b;
@@ -208,6 +260,47 @@ struct Physics3DWorld::Impl {
     std::vector<BodyRecord> bodies;
     std::vector<IgnoredPair> ignored;
     std::vector<const Collider*> scratch;
+    std::vector<TriggerPair> overlapping;
+    std::vector<TriggerPair> overlapScratch;
+
+    // The broad phase's overlapping pairs that hold a trigger: their world boxes meet, and one
+    // side moves. Enter on the first step they meet, stay while they do, exit on the first
+    // step they no longer do.
+    void RaiseTriggerNotices() {
+        std::vector<TriggerPair>& now = overlapScratch;
+        now.clear();
+        const auto& all = ColliderRegistry::All();
+        for (const auto& tref : all) {
+            const Collider* trigger = tref.get();
+            if (!trigger || !trigger->isTrigger) continue;
+            const Bounds tb = trigger->bounds();
+            for (const auto& oref : all) {
+                const Collider* other = oref.get();
+                if (!other || other == trigger) continue;
+                if (other->isTrigger && other < trigger) continue;  // each trigger pair once
+                if (trigger->gameObject() == other->gameObject()) continue;
+                if (!Moves(trigger) && !Moves(other)) continue;
+                if (BoundsMeet(tb, other->bounds())) now.push_back(MakeTriggerPair(trigger, other));
+            }
+        }
+        if (now.empty() && overlapping.empty()) return;
+        std::swap(now, overlapping);
+        const std::vector<TriggerPair>& before = now;
+        auto met = [](const std::vector<TriggerPair>& pairs, const TriggerPair& p) {
+            return std::find(pairs.begin(), pairs.end(), p) != pairs.end();
+        };
+        for (const TriggerPair& p : overlapping) {
+            if (met(before, p)) {
+                NotifyPair(p, [](Behaviour& l, Collider* other) { l.OnTriggerStay(other); });
+            } else {
+                NotifyPair(p, [](Behaviour& l, Collider* other) { l.OnTriggerEnter(other); });
+            }
+        }
+        for (const TriggerPair& p : before) {
+            if (!met(overlapping, p))
+                NotifyPair(p, [](Behaviour& l, Collider* other) { l.OnTriggerExit(other); });
+        }
+    }
 
     ~Impl() {
         for (auto& r : colliders) world.removeCollisionObject(r.object.get());
@@ -697,6 +790,7 @@ void Physics3DWorld::PhysicsStep(float deltaTime) {
         rb->lastPosition_ = t->position();
         rb->lastRotation_ = t->rotation();
     }
+    impl_->RaiseTriggerNotices();
 }
 
 }  // namespace engine

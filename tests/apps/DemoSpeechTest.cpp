@@ -88,6 +88,9 @@ TEST_F(DemoSpeech, TheConversationRunsFromItsListToTheEnd) {
                          "[Speech] Guide starts \"Bonne chance là-dessous.\"",
                          "[Say] The porter crosses the cellar, round the crate and the guard",
                          "[Say] A crate lid crashes down: the cellar shakes",
+                         // The floor's trigger, as the hero runs across it.
+                         "[Say] The hero steps onto the worn flagstones",
+                         "[Say] The hero steps off the flagstones",
                      }));
 }
 
