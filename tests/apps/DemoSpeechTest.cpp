@@ -86,8 +86,11 @@ TEST_F(DemoSpeech, TheConversationRunsFromItsListToTheEnd) {
                          "[Say] Welcome to the cellar (visits: 1)",
                          "[Speech] Guide starts \"Welcome! Mind the steps.\"",
                          "[Speech] Guide starts \"Bonne chance là-dessous.\"",
+                         // The drawer's list runs beside the cutscene; its snap list on arrival.
+                         "[Say] The drawer slides out along its rail",
                          "[Say] The porter crosses the cellar, round the crate and the guard",
                          "[Say] A crate lid crashes down: the cellar shakes",
+                         "[Say] The drawer clicks into its open stop",
                      }));
 }
 
