@@ -55,6 +55,10 @@
 #include "qv/actions/inventory/ActionInventoryPrefab.h"
 #include "qv/actions/inventory/ActionInventorySelect.h"
 #include "qv/actions/inventory/ActionInventorySet.h"
+#include "qv/actions/moveable/ActionMoveableCheck.h"
+#include "qv/actions/moveable/ActionTrackCheck.h"
+#include "qv/actions/moveable/ActionTrackRegion.h"
+#include "qv/actions/moveable/ActionTrackSet.h"
 #include "qv/actions/objective/ActionObjectiveCheck.h"
 #include "qv/actions/objective/ActionObjectiveCheckType.h"
 #include "qv/actions/objective/ActionObjectiveSet.h"
@@ -97,6 +101,8 @@
 #include "qv/characters/PlayerStart.h"
 #include "qv/characters/SortingMap.h"
 #include "qv/inventory/Container.h"
+#include "qv/sceneobjects/DragTrack.h"
+#include "qv/sceneobjects/Moveable_Drag.h"
 #include "qv/inventory/SceneItem.h"
 #include "qv/speech/Conversation.h"
 #include "qv/speech/Sound.h"
@@ -124,6 +130,11 @@ void RegisterActionsTypes() {
         ActionCatalogue::Register<ActionDocumentCheck>("ActionDocumentCheck");
         ActionCatalogue::Register<ActionDocumentCollection>("ActionDocumentCollection");
         ActionCatalogue::Register<ActionDocumentOpen>("ActionDocumentOpen");
+        // Moveable
+        ActionCatalogue::Register<ActionMoveableCheck>("ActionMoveableCheck");
+        ActionCatalogue::Register<ActionTrackCheck>("ActionTrackCheck");
+        ActionCatalogue::Register<ActionTrackRegion>("ActionTrackRegion");
+        ActionCatalogue::Register<ActionTrackSet>("ActionTrackSet");
         // Objective
         ActionCatalogue::Register<ActionObjectiveCheck>("ActionObjectiveCheck");
         ActionCatalogue::Register<ActionObjectiveCheckType>("ActionObjectiveCheckType");
