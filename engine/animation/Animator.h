@@ -77,6 +77,9 @@ public:
     bool applyRootMotion = false;
     // Sets the sprite of the renderer beside the animator from the playing states' frames.
     bool driveSprites = true;
+    // Keep the playing states while the object is switched off. This animator never rewinds on
+    // disabling, so the flag only records the wish.
+    bool keepAnimatorStateOnDisable = false;
 
     // The name's stable 32-bit hash (the same in every run), as states are addressed by it.
     static int StringToHash(std::string_view name);
@@ -160,6 +163,7 @@ public:
         QV_FIELD(speed);
         QV_FIELD(applyRootMotion);
         QV_FIELD(driveSprites);
+        QV_FIELD(keepAnimatorStateOnDisable);
     }
 
 private:

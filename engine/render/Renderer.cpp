@@ -34,6 +34,17 @@ Bounds Renderer::bounds() const {
     return Bounds(transform() ? transform()->position() : Vector3(0.0f), Vector3(0.0f));
 }
 
+Material* Renderer::InstanceMaterial() {
+    Material* shared = sharedMaterial.get();
+    if (!shared || shared == instance_.get()) return shared;
+    instance_ = std::make_unique<Material>();
+    instance_->name = shared->name + " (Instance)";
+    instance_->textures = shared->textures;
+    instance_->color = shared->color;
+    sharedMaterial = instance_.get();
+    return instance_.get();
+}
+
 int Renderer::sortingLayerValue() const {
     if (cachedLayerValue_ >= 0 && cachedLayerName_ == sortingLayerName) return cachedLayerValue_;
     cachedLayerName_ = sortingLayerName;

@@ -3,6 +3,7 @@
 // others and the box it covers. The scene pass draws the renderers enabled at the time, from a
 // list kept as they enable and disable, so a frame never searches the scenes for them.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
 
     // The material it draws with (shared with the other renderers that name it), or null.
     Material* material() const { return sharedMaterial.get(); }
+    // A material of its own, copied from the shared one on first use (and then drawn with),
+    // so that changing it leaves the other renderers alone. Null without a material.
+    Material* InstanceMaterial();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -44,6 +48,7 @@ public:
     }
 
 private:
+    std::unique_ptr<Material> instance_;
     // The layer value found for the name last read (names change rarely).
     mutable std::string cachedLayerName_;
     mutable int cachedLayerValue_ = -1;
