@@ -12,6 +12,7 @@
 #include "apps/qvplay/DemoSoundActions.h"
 #include "apps/qvplay/DemoSoundLogger.h"
 #include "apps/qvplay/DemoSpeechLogger.h"
+#include "apps/qvplay/DemoInteractionLogger.h"
 #include "apps/qvplay/DemoPointer.h"
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoTicker.h"
@@ -54,6 +55,7 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoCameraShake>("DemoCameraShake");
         engine::TypeRegistry::Register<DemoSelectCursor>("DemoSelectCursor");
         engine::TypeRegistry::Register<DemoPointer>("DemoPointer");
+        engine::TypeRegistry::Register<DemoInteractionLogger>("DemoInteractionLogger");
         engine::TypeRegistry::Register<DemoStepMusicVolume>("DemoStepMusicVolume");
         return true;
     }();

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "qv/control/ArrowPrompt.h"
 #include "qv/control/ClickByHoveringCursorExample.h"
+#include "qv/control/CustomInteractionSystemExample.h"
 #include "qv/control/Hotspot.h"
 #include "qv/control/PlayerCursor.h"
 #include "qv/control/PlayerInput.h"
@@ -30,6 +31,7 @@ void RegisterControlTypes() {
     engine::TypeRegistry::Register<UICursor>("UICursor");
     engine::TypeRegistry::Register<ClickByHoveringCursorExample>("ClickByHoveringCursorExample");
     engine::TypeRegistry::Register<WorldSpaceCursorExample>("WorldSpaceCursorExample");
+    engine::TypeRegistry::Register<CustomInteractionSystemExample>("CustomInteractionSystemExample");
 }
 
 }  // namespace QV

@@ -16,6 +16,12 @@ public:
     // Draws the grab icon while the object is held.
     virtual void DrawGrabIcon();
 
+    // How much holding it slows the player and free aim (0-1).
+    float playerMovementReductionFactor = 0.0f;
+    // Grabbing comes with the draggable kinds; the base cannot be grabbed.
+    virtual bool CanGrab() const { return false; }
+    virtual bool CanToggleCursor() const { return true; }
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);

@@ -6,6 +6,7 @@
 #include "qv/sceneobjects/DragBase.h"
 #include "qv/sceneobjects/DragTrack.h"
 #include "qv/sceneobjects/Highlight.h"
+#include "qv/sceneobjects/InteractiveBoundary.h"
 #include "qv/sceneobjects/Parallax2D.h"
 
 namespace QV {
@@ -20,6 +21,7 @@ void RegisterSceneobjectsTypes() {
     engine::TypeRegistry::Register<Highlight>("Highlight");
     engine::TypeRegistry::Register<BackgroundImage>("BackgroundImage");
     engine::TypeRegistry::Register<DetectHotspots>("DetectHotspots");
+    engine::TypeRegistry::Register<InteractiveBoundary>("InteractiveBoundary");
 }
 
 }  // namespace QV
