@@ -15,6 +15,8 @@
 #include "apps/qvplay/DemoSoundActions.h"
 #include "apps/qvplay/DemoSoundLogger.h"
 #include "apps/qvplay/DemoSpeechLogger.h"
+#include "apps/qvplay/DemoInteractionLogger.h"
+#include "apps/qvplay/DemoPointer.h"
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoTicker.h"
 #include "apps/qvplay/DemoWalkTo.h"
@@ -58,6 +60,7 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoCameraShake>("DemoCameraShake");
         engine::TypeRegistry::Register<DemoSelectCursor>("DemoSelectCursor");
         engine::TypeRegistry::Register<DemoPointer>("DemoPointer");
+        engine::TypeRegistry::Register<DemoInteractionLogger>("DemoInteractionLogger");
         engine::TypeRegistry::Register<DemoStepMusicVolume>("DemoStepMusicVolume");
         engine::TypeRegistry::Register<DemoArrowPrompt>("DemoArrowPrompt");
         engine::TypeRegistry::Register<DemoButtonMash>("DemoButtonMash");

@@ -23,6 +23,7 @@
 #include "qv/control/PlayerInput.h"
 #include "qv/core/ConstantID.h"
 #include "qv/core/EventManager.h"
+#include "qv/control/PlayerInteraction.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/SettingsManager.h"
@@ -178,8 +179,8 @@ void Player::SetPlayerState() {
         const SettingsManager* settings = KickStarter::settingsManager();
         const MovementMethod method = CurrentMovementMethod();
         const bool inCutscene = handler && handler->gameState() == GameState::Cutscene;
-        // CALL SITE (interaction): PlayerInteraction's hotspot that the player walks to.
-        const bool walkingToHotspot = false;
+        const PlayerInteraction* interaction = KickStarter::playerInteraction();
+        const bool walkingToHotspot = interaction && interaction->GetHotspotMovingTo();
         if ((inCutscene && !lockedPath) || method == MovementMethod::PointAndClick ||
             method == MovementMethod::None ||
             (method == MovementMethod::StraightToCursor && settings &&

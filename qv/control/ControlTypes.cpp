@@ -6,6 +6,7 @@
 #include "qv/actionlists/Cutscene.h"
 #include "qv/control/ArrowPrompt.h"
 #include "qv/control/ClickByHoveringCursorExample.h"
+#include "qv/control/CustomInteractionSystemExample.h"
 #include "qv/control/Hotspot.h"
 #include "qv/control/PlayerCursor.h"
 #include "qv/control/PlayerInput.h"
@@ -39,6 +40,7 @@ void RegisterControlTypes() {
     engine::TypeRegistry::Register<SetTriggerParameters>("SetTriggerParameters");
     engine::TypeRegistry::Register<SetInventoryInteractionParameters>(
         "SetInventoryInteractionParameters");
+    engine::TypeRegistry::Register<CustomInteractionSystemExample>("CustomInteractionSystemExample");
 }
 
 }  // namespace QV

@@ -13,9 +13,21 @@ public:
 
     void _Update();
 
+    // The hotspot lights it up when it is selected.
+    bool highlightWhenSelected = true;
+    // The fades and flashes come with highlights; until then it stays dark.
+    void HighlightOn() {}
+    void HighlightOff() {}
+    void HighlightOffInstant() {}
+    void Flash() {}
+    void SetMinHighlight(float /*value*/) {}
+    float GetHighlightAlpha() const { return 0.0f; }
+    float GetFlashAlpha(float currentAlpha) const { return currentAlpha; }
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);
+        QV_FIELD(highlightWhenSelected);
     }
 };
 
