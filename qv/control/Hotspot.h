@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/MathTypes.h"
 
 namespace QV {
 
@@ -25,6 +26,10 @@ public:
     // Moves the hotspot to the distant layer when the detector does not hold it.
     void UpdateProximity(DetectHotspots* detector);
     void SetProximity(bool isGameplay);
+    // Where the hotspot's icon sits: in the world, and on the screen (pixels, origin bottom
+    // left). Until icons are placed, the hotspot's own position.
+    engine::Vector3 GetIconPosition(bool inLocalSpace = false) const;
+    engine::Vector2 GetIconScreenPosition() const;
 
     template <class V>
     void Reflect(V& v) {

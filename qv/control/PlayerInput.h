@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
 #include "engine/math/MathTypes.h"
 
@@ -41,6 +42,13 @@ QV_ENUM_TABLE(DragState, {DragState::None, "None"}, {DragState::Player, "Player"
               {DragState::Moveable, "Moveable"}, {DragState::_Camera, "_Camera"},
               {DragState::PreMoveable, "PreMoveable"})
 
+// What a simulated input presses: a named button, or an axis held at a value.
+enum class SimulateInputType { Button = 0, Axis = 1 };
+QV_ENUM_TABLE(SimulateInputType, {SimulateInputType::Button, "Button"},
+              {SimulateInputType::Axis, "Axis"})
+
+class Container;
+
 class PlayerInput : public engine::Behaviour {
 public:
     // The framework's game time scale, restored when the game leaves Paused.
@@ -50,6 +58,11 @@ public:
     // The framework's pointer position in pixels, origin bottom left.
     engine::Vector2 mousePosition{0.0f, 0.0f};
     DragState dragState = DragState::None;
+    // Keys or a controller may drive menus during gameplay.
+    bool canKeyboardControlMenusDuringGameplay = false;
+    bool cursorIsLocked = false;
+    // The container whose menu is open.
+    engine::Ref<Container> activeContainer;
 
     void OnInitGameEngine();
     void UpdateInput();
@@ -66,8 +79,15 @@ public:
     MouseState GetMouseState(bool forScene = true) const;
     // Consumes this frame's click.
     void ResetMouseClick() { mouseState = MouseState::Normal; }
-    // Whether a named button went down this frame; false until input reading lands.
+    void ResetClick() { mouseState = MouseState::Normal; }
+    // The pointer with y measured downwards (GUI pixels).
+    engine::Vector2 GetInvertedMouse() const;
+    // Whether a named button went down (up) this frame; an undefined name reads as false.
     bool InputGetButtonDown(const std::string& buttonName, bool showError = false) const;
+    bool InputGetButtonUp(const std::string& buttonName) const;
+    // Presses a button, or holds an axis, as if the player did (comes with input reading).
+    void SimulateInput(SimulateInputType simulateInputType, const std::string& axisName,
+                       float axisValue);
     // Ends the running conversation (none until conversations land).
     void EndConversation();
     // A selected inventory item may be dragged from where the pointer is now.
@@ -78,6 +98,9 @@ public:
         QV_BASE(engine::Behaviour);
         QV_FIELD(timeScale);
     }
+
+private:
+    bool readClick_ = false;
 };
 
 }  // namespace QV

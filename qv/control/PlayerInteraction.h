@@ -3,6 +3,7 @@
 // ever selected.
 
 #include "engine/core/Behaviour.h"
+#include "qv/menus/HotspotLabelData.h"
 
 namespace QV {
 
@@ -12,6 +13,8 @@ public:
     bool inPreInteractionCutscene = false;
     // The position in the cycle of interactions offered for the hotspot or item in focus.
     int interactionIndex = -1;
+    // What the hotspot label names this frame (rewritten by UpdateInteractionLabel).
+    HotspotLabelData hotspotLabelData;
 
     void UpdateInteractionLabel();
     void UpdateInteraction();

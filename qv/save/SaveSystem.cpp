@@ -5,6 +5,7 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
+#include "qv/menus/PlayerMenus.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/scenes/SceneSettings.h"
 #include "qv/speech/Dialog.h"
@@ -25,6 +26,7 @@ void SaveSystem::InitAfterLoad(int saveID) {
 }
 
 engine::Routine SaveSystem::InitAfterLoadCo(int saveID) {
+    if (PlayerMenus* menus = KickStarter::playerMenus()) menus->OnInitialiseScene();
     if (SceneChanger* changer = KickStarter::sceneChanger()) changer->OnInitialiseScene();
     if (StateHandler* handler = KickStarter::stateHandler()) handler->OnInitialiseScene();
     if (Dialog* dialog = KickStarter::dialog()) dialog->OnInitialiseScene();

@@ -56,6 +56,10 @@ public:
     bool syncSubtitlesToAudio = false;
     bool resetExpressionsEachLine = true;
     bool relegateBackgroundSpeechAudio = false;
+    // Subtitles show without a voice even when the player turned them off; subtitle labels
+    // keep the last line while none plays.
+    bool forceSubtitles = false;
+    bool keepTextInBuffer = false;
 
     // Voice files.
     bool searchAudioFiles = true;
@@ -134,6 +138,8 @@ public:
         QV_FIELD(syncSubtitlesToAudio);
         QV_FIELD(resetExpressionsEachLine);
         QV_FIELD(relegateBackgroundSpeechAudio);
+        QV_FIELD(forceSubtitles);
+        QV_FIELD(keepTextInBuffer);
         QV_FIELD(searchAudioFiles);
         QV_FIELD(usePlayerRealName);
         QV_FIELD(separateSharedPlayerAudio);
