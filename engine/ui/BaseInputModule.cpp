@@ -4,8 +4,8 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/HostUIInput.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/HostUIInput.h"
 
 namespace engine {
 

@@ -10,13 +10,27 @@ HostUIInput& HostUIInput::Default() {
     return input;
 }
 
-Vector2 HostUIInput::mousePosition() const { return Input::mousePosition(); }
-Vector2 HostUIInput::mouseScrollDelta() const { return Input::mouseScrollDelta(); }
-bool HostUIInput::GetMouseButtonDown(int button) const { return Input::GetMouseButtonDown(button); }
-bool HostUIInput::GetMouseButtonUp(int button) const { return Input::GetMouseButtonUp(button); }
-bool HostUIInput::GetMouseButton(int button) const { return Input::GetMouseButton(button); }
-int HostUIInput::touchCount() const { return Input::touchCount(); }
-bool HostUIInput::touchSupported() const { return Input::touchSupported() && touchCount() > 0; }
+Vector2 HostUIInput::mousePosition() const {
+    return Input::mousePosition();
+}
+Vector2 HostUIInput::mouseScrollDelta() const {
+    return Input::mouseScrollDelta();
+}
+bool HostUIInput::GetMouseButtonDown(int button) const {
+    return Input::GetMouseButtonDown(button);
+}
+bool HostUIInput::GetMouseButtonUp(int button) const {
+    return Input::GetMouseButtonUp(button);
+}
+bool HostUIInput::GetMouseButton(int button) const {
+    return Input::GetMouseButton(button);
+}
+int HostUIInput::touchCount() const {
+    return Input::touchCount();
+}
+bool HostUIInput::touchSupported() const {
+    return Input::touchSupported() && touchCount() > 0;
+}
 
 UITouch HostUIInput::GetTouch(int index) const {
     const Touch t = Input::GetTouch(index);

@@ -108,8 +108,7 @@ void InvItem::ShowInteractionMenu(Menu* menu, bool includeInventoryItems) {
 }
 
 void InvItem::ShowInteractionMenus() {
-    if (PlayerMenus* menus = KickStarter::playerMenus())
-        menus->EnableInteractionMenus(OneOf(this));
+    if (PlayerMenus* menus = KickStarter::playerMenus()) menus->EnableInteractionMenus(OneOf(this));
 }
 
 void InvItem::Upgrade() {

@@ -21,16 +21,16 @@
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/control/Hotspot.h"
 #include "qv/control/PlayerInput.h"
-#include "qv/inventory/Container.h"
 #include "qv/control/PlayerInteraction.h"
-#include "qv/core/KickStarter.h"
 #include "qv/core/EventManager.h"
+#include "qv/core/KickStarter.h"
 #include "qv/core/MenuManager.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/QVScreen.h"
 #include "qv/core/QuelGame.h"
 #include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
+#include "qv/inventory/Container.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/menus/MenuScreen.h"
 #include "qv/menus/MenuSystem.h"
@@ -42,7 +42,9 @@ namespace QV {
 
 namespace {
 
-float Now() { return engine::Time::realtimeSinceStartup(); }
+float Now() {
+    return engine::Time::realtimeSinceStartup();
+}
 
 GameState CurrentState() {
     const StateHandler* handler = KickStarter::stateHandler();
@@ -62,8 +64,12 @@ bool IsTouchScreen() {
 }
 
 // The column (0, 1, 2) and row (0 upper, 1 middle, 2 lower) of an anchor.
-int AnchorColumn(engine::TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
-int AnchorRow(engine::TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
+int AnchorColumn(engine::TextAnchor anchor) {
+    return static_cast<int>(anchor) % 3;
+}
+int AnchorRow(engine::TextAnchor anchor) {
+    return static_cast<int>(anchor) / 3;
+}
 
 // Canvas scale factors as the scaler derives them (a constant pixel size counts as 1).
 float ScalerFactor(const engine::CanvasScaler* scaler) {
@@ -86,18 +92,26 @@ bool Menu::IsEnabled() const {
     return isEnabled;
 }
 
-bool Menu::IsOn() const { return !isLocked && isEnabled && !isFading; }
+bool Menu::IsOn() const {
+    return !isLocked && isEnabled && !isFading;
+}
 
-bool Menu::IsOff() const { return isLocked || !isEnabled; }
+bool Menu::IsOff() const {
+    return isLocked || !isEnabled;
+}
 
-bool Menu::IsVisible() const { return transitionProgress >= 1.0f && IsEnabled(); }
+bool Menu::IsVisible() const {
+    return transitionProgress >= 1.0f && IsEnabled();
+}
 
 bool Menu::SourceHasTransition() const {
     if (IsEngineUI()) return uiTransitionType != UITransition::None;
     return transitionType != MenuTransition::None;
 }
 
-bool Menu::HasTransition() const { return fadeSpeed > 0.0f && SourceHasTransition(); }
+bool Menu::HasTransition() const {
+    return fadeSpeed > 0.0f && SourceHasTransition();
+}
 
 bool Menu::CanPause() const {
     switch (appearType) {
@@ -113,7 +127,9 @@ bool Menu::CanPause() const {
     }
 }
 
-bool Menu::IsBlocking() const { return pauseWhenEnabled && CanPause(); }
+bool Menu::IsBlocking() const {
+    return pauseWhenEnabled && CanPause();
+}
 
 bool Menu::IsManualControlled() const {
     return appearType == AppearType::Manual || appearType == AppearType::OnInputKey ||
@@ -207,7 +223,9 @@ float Menu::GetZoom() const {
     return 1.0f;
 }
 
-engine::Canvas* Menu::RuntimeCanvas() const { return runtimeCanvas.get(); }
+engine::Canvas* Menu::RuntimeCanvas() const {
+    return runtimeCanvas.get();
+}
 
 engine::Canvas* Menu::PrefabCanvas() const {
     return canvas ? canvas->GetComponent<engine::Canvas>() : nullptr;
@@ -280,9 +298,8 @@ bool Menu::TurnedOnAtCursor() {
     }
     if (uiPositionType != UIPositionType::AppearAtCursorAndFreeze) return false;
     EnableUI();
-    const engine::Vector2 place{input->mousePosition.x,
-                                static_cast<float>(QVScreen::height()) + 1.0f -
-                                    input->GetInvertedMouse().y};
+    const engine::Vector2 place{input->mousePosition.x, static_cast<float>(QVScreen::height()) +
+                                                            1.0f - input->GetInvertedMouse().y};
     PlayerMenus* menus = KickStarter::playerMenus();
     if (runtimeCanvas && uiTransitionType == UITransition::None && menus) {
         menus->RequestRepositionUpdate(this, place);
@@ -802,12 +819,17 @@ void Menu::Align(engine::TextAnchor anchor) {
     rect.y = offset.y + (area.y - rect.height) * row;
 }
 
-void Menu::Centre() { SetCentre({0.5f, 0.5f}, false); }
+void Menu::Centre() {
+    SetCentre({0.5f, 0.5f}, false);
+}
 
-engine::Vector2 Menu::GetCentre() const { return rect.center(); }
+engine::Vector2 Menu::GetCentre() const {
+    return rect.center();
+}
 
 void Menu::FitMenuInsideScreen() {
-    if (!fitWithinScreen || static_cast<int>(positionType) > static_cast<int>(QV_PositionType::OnHotspot))
+    if (!fitWithinScreen ||
+        static_cast<int>(positionType) > static_cast<int>(QV_PositionType::OnHotspot))
         return;
     const engine::Vector2 area = PlayableSize();
     const engine::Vector2 offset = MenuScreen::GetMainGameViewOffset();
@@ -830,8 +852,8 @@ void Menu::SetCentre(const engine::Vector2& position, bool applyAspectCorrection
         } else {
             const engine::Rect safe = QVScreen::safeArea();
             corner = centre * safe.size() - size / 2.0f +
-                     engine::Vector2(safe.x, static_cast<float>(QVScreen::height()) -
-                                                 safe.height - safe.y);
+                     engine::Vector2(safe.x,
+                                     static_cast<float>(QVScreen::height()) - safe.height - safe.y);
         }
         rect.x = corner.x;
         rect.y = corner.y;
@@ -865,8 +887,10 @@ void Menu::SetCentreOnCanvas(engine::Vector2 centre, bool applyAspectCorrection)
         const engine::Vector2 extent = size * factor * engine::Vector2(scale.x, scale.y);
         const engine::Vector2 below = extent * bounds->pivot;
         const engine::Vector2 above = extent - below;
-        centre.x = std::clamp(centre.x, safe.x + below.x, std::max(safe.x + below.x, safe.xMax() - above.x));
-        centre.y = std::clamp(centre.y, safe.y + below.y, std::max(safe.y + below.y, safe.yMax() - above.y));
+        centre.x = std::clamp(centre.x, safe.x + below.x,
+                              std::max(safe.x + below.x, safe.xMax() - above.x));
+        centre.y = std::clamp(centre.y, safe.y + below.y,
+                              std::max(safe.y + below.y, safe.yMax() - above.y));
     }
     const engine::Vector2 screen{static_cast<float>(QVScreen::width()),
                                  static_cast<float>(QVScreen::height())};
@@ -981,7 +1005,9 @@ void Menu::SetDragOffset(const engine::Vector2& offset, const engine::Rect& drag
     }
 }
 
-engine::Vector2 Menu::GetDragStart() const { return GetRect().position() + dragOffset; }
+engine::Vector2 Menu::GetDragStart() const {
+    return GetRect().position() + dragOffset;
+}
 
 void Menu::StartDisplay() {
     engine::Rect r = GetRect();
@@ -995,7 +1021,9 @@ void Menu::StartDisplay() {
     engine::GUI::BeginGroup(r);
 }
 
-void Menu::EndDisplay() { engine::GUI::EndGroup(); }
+void Menu::EndDisplay() {
+    engine::GUI::EndGroup();
+}
 
 void Menu::DrawOutline(MenuElement* selectedElement) {
     for (auto& element : elements) {
@@ -1082,8 +1110,9 @@ void Menu::HideInteractions() {
 
 void Menu::RefreshDialogueOptions() {
     if (!IsEnabled() || isLocked) return;
-    const bool holdsList = std::any_of(elements.begin(), elements.end(),
-                                       [](const auto& e) { return e && e->ShowsDialogueOptions(); });
+    const bool holdsList = std::any_of(elements.begin(), elements.end(), [](const auto& e) {
+        return e && e->ShowsDialogueOptions();
+    });
     if (holdsList) Recalculate();
 }
 
@@ -1114,8 +1143,8 @@ void Menu::Select(const std::string& elementName, int slot) {
 void Menu::Select(MenuElement* element, int slot) {
     if (!element) return;
     if (!element->IsVisible()) {
-        QVDebug::LogWarning("Cannot select element '" + element->title + "' inside Menu '" +
-                            title + "' because it is not visible!");
+        QVDebug::LogWarning("Cannot select element '" + element->title + "' inside Menu '" + title +
+                            "' because it is not visible!");
         return;
     }
     selected_element = element;
@@ -1130,9 +1159,8 @@ void Menu::Select(MenuElement* element, int slot) {
 void Menu::AutoSelect() {
     if (IsEngineUI() || visibleElements.empty()) return;
     if (selected_element) {
-        const bool stillVisible =
-            std::find(visibleElements.begin(), visibleElements.end(), selected_element) !=
-            visibleElements.end();
+        const bool stillVisible = std::find(visibleElements.begin(), visibleElements.end(),
+                                            selected_element) != visibleElements.end();
         if (stillVisible) return;
         GetNearestSlot(GetSlotCentre(selected_element, selected_slot));
         return;
@@ -1216,8 +1244,7 @@ engine::GameObject* Menu::GetObjectToSelect() const {
         if (MenuElement* element = GetElementWithName(firstSelectedElement)) {
             return element->GetObjectToSelect(0);
         }
-        QVDebug::LogWarning("Could not find element " + firstSelectedElement + " in Menu " +
-                            title);
+        QVDebug::LogWarning("Could not find element " + firstSelectedElement + " in Menu " + title);
     }
     if (autoSelectFirstVisibleElement) {
         for (const auto& element : elements) {

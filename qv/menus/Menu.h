@@ -350,7 +350,8 @@ public:
     engine::Rect GetElementRect(const MenuElement* element) const;
     engine::Vector2 GetSlotCentre(const MenuElement* element, int slot) const;
     bool IsPointInside(const engine::Vector2& point) const;
-    bool IsPointerOverSlot(const MenuElement* element, int slot, const engine::Vector2& point) const;
+    bool IsPointerOverSlot(const MenuElement* element, int slot,
+                           const engine::Vector2& point) const;
     void SetDragOffset(const engine::Vector2& offset, const engine::Rect& dragRect);
     engine::Vector2 GetDragStart() const;
     void StartDisplay();

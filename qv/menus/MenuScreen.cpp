@@ -30,11 +30,14 @@ engine::Vector2 MenuScreen::ConvertRelativeScreenSpaceToUI(const engine::Vector2
     return {point.x * area.width + area.x, (1.0f - point.y) * area.height + area.y};
 }
 
-engine::Vector2 MenuScreen::CorrectScreenPositionForEngineUI(const engine::Vector2& screenPosition) {
+engine::Vector2 MenuScreen::CorrectScreenPositionForEngineUI(
+    const engine::Vector2& screenPosition) {
     return screenPosition;
 }
 
-engine::Rect MenuScreen::LimitMenuToAspect(const engine::Rect& rect) { return rect; }
+engine::Rect MenuScreen::LimitMenuToAspect(const engine::Rect& rect) {
+    return rect;
+}
 
 void MenuScreen::RecalculateRects() {}
 

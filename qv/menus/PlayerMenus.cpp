@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
 #include "engine/core/Transform.h"
+#include "engine/formats/Utf8.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUIEvent.h"
-#include "engine/formats/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/render/Texture2D.h"
@@ -85,8 +85,7 @@ bool IsUnder(const engine::GameObject* object, const engine::GameObject* root) {
 
 template <class List>
 bool Contains(const List& list, const Menu* menu) {
-    return std::any_of(list.begin(), list.end(),
-                       [menu](const auto& m) { return m.get() == menu; });
+    return std::any_of(list.begin(), list.end(), [menu](const auto& m) { return m.get() == menu; });
 }
 
 }  // namespace
@@ -98,20 +97,23 @@ PlayerMenus::~PlayerMenus() = default;
 
 void PlayerMenus::OnEnable() {
     connections_.clear();
-    connections_.emplace_back(EventManager::OnAddSubScene.Subscribe([this](SubScene*) { OnAddSubScene(); }));
+    connections_.emplace_back(
+        EventManager::OnAddSubScene.Subscribe([this](SubScene*) { OnAddSubScene(); }));
     connections_.emplace_back(
         EventManager::OnEnterGameState.Subscribe([this](GameState s) { OnEnterGameState(s); }));
     connections_.emplace_back(
         EventManager::OnExitGameState.Subscribe([this](GameState s) { OnExitGameState(s); }));
     connections_.emplace_back(EventManager::OnMouseOverMenu.Subscribe(
         [this](Menu* m, MenuElement* e, int slot) { OnMouseOverMenu(m, e, slot); }));
-    connections_.emplace_back(
-        EventManager::OnChangeLanguage.Subscribe([this](int language) { OnChangeLanguage(language); }));
+    connections_.emplace_back(EventManager::OnChangeLanguage.Subscribe(
+        [this](int language) { OnChangeLanguage(language); }));
     connections_.emplace_back(
         EventManager::OnDocumentOpen.Subscribe([this](DocumentInstance*) { RecalculateAll(); }));
 }
 
-void PlayerMenus::OnDisable() { connections_.clear(); }
+void PlayerMenus::OnDisable() {
+    connections_.clear();
+}
 
 void PlayerMenus::OnDestroy() {
     OnApplicationQuit();
@@ -134,7 +136,9 @@ void PlayerMenus::OnApplicationQuit() {
 
 // ---- Building ----
 
-void PlayerMenus::OnInitPersistentEngine() { RebuildMenus(nullptr); }
+void PlayerMenus::OnInitPersistentEngine() {
+    RebuildMenus(nullptr);
+}
 
 void PlayerMenus::RebuildMenus(MenuManager* menuManager) {
     if (!menuManager) menuManager = KickStarter::menuManager();
@@ -206,8 +210,8 @@ void PlayerMenus::CreateEventSystem() {
         made = host->Instantiate(*manager->eventSystem);
         if (made) made->name = manager->eventSystem->name;
     } else {
-        const bool anyUI = std::any_of(menus.begin(), menus.end(),
-                                       [](const auto& m) { return m->IsEngineUI(); });
+        const bool anyUI =
+            std::any_of(menus.begin(), menus.end(), [](const auto& m) { return m->IsEngineUI(); });
         if (!anyUI) return;
         // The standard pointer-and-keyboard module drives canvases, whatever the input method.
         made = host->CreateGameObject("EventSystem");
@@ -243,7 +247,8 @@ void PlayerMenus::CycleMouseOverUIs() {
             cycled.emplace_back(menu.get());
         }
     }
-    if (!cycled.empty() && engine::Host::Current()) StartRoutine(CycleMouseOverUIsCo(std::move(cycled)));
+    if (!cycled.empty() && engine::Host::Current())
+        StartRoutine(CycleMouseOverUIsCo(std::move(cycled)));
 }
 
 engine::Routine PlayerMenus::CycleMouseOverUIsCo(std::vector<engine::Ref<Menu>> menusToCycle) {
@@ -508,9 +513,10 @@ void PlayerMenus::UpdateAllMenus() {
     isMouseOverInventory = foundMouseOverInventory;
     canKeyboardControl = foundCanKeyboardControl;
 
-    if (Menu* over = mouseOverMenu.get();
-        over && (elementIdentifier != lastElementIdentifier || menuIdentifier != lastMenuIdentifier)) {
-        const bool keyDriven = over->IsEngineUI() && over->CanCurrentlyKeyboardControl(CurrentState());
+    if (Menu* over = mouseOverMenu.get(); over && (elementIdentifier != lastElementIdentifier ||
+                                                   menuIdentifier != lastMenuIdentifier)) {
+        const bool keyDriven =
+            over->IsEngineUI() && over->CanCurrentlyKeyboardControl(CurrentState());
         if (!keyDriven) {
             EventManager::Call_OnMouseOverMenuElement(over, mouseOverElement.get(),
                                                       mouseOverElementSlot);
@@ -553,12 +559,12 @@ void PlayerMenus::UpdateMenu(Menu* menu, int language, bool justPosition, bool u
 }
 
 void PlayerMenus::UpdateHotspotLabelRecord(Menu* menu) {
-    if (menu->appearType == AppearType::OnHotspot && menu->GetsDuplicated() &&
-        !menu->isDuplicate) {
+    if (menu->appearType == AppearType::OnHotspot && menu->GetsDuplicated() && !menu->isDuplicate) {
         if (hotspotLabelData.HasData()) {
-            const bool copied = std::any_of(
-                dupHotspotMenus.begin(), dupHotspotMenus.end(),
-                [this](const auto& c) { return c->hotspotLabelData.SourceMatches(hotspotLabelData); });
+            const bool copied =
+                std::any_of(dupHotspotMenus.begin(), dupHotspotMenus.end(), [this](const auto& c) {
+                    return c->hotspotLabelData.SourceMatches(hotspotLabelData);
+                });
             if (!copied) MakeHotspotCopy(menu);
         }
         return;
@@ -807,10 +813,11 @@ void PlayerMenus::UpdateInteractionMenu(Menu* menu, const engine::Vector2& point
     const RuntimeInventory* inventory = KickStarter::runtimeInventory();
     const bool paused = state == GameState::Paused;
     const bool forItem = InvInstance::IsValid(menu->forInvInstance.get());
-    const bool allowed = InGameplay() || menu->pauseWhenEnabled ||
-                         (paused && forItem && menu->GetGameStateWhenTurnedOn() == GameState::Paused);
-    const bool pointerInside = !menu->ignoreMouseClicks && !CursorLocked() &&
-                               menu->IsPointInside(pointer);
+    const bool allowed =
+        InGameplay() || menu->pauseWhenEnabled ||
+        (paused && forItem && menu->GetGameStateWhenTurnedOn() == GameState::Paused);
+    const bool pointerInside =
+        !menu->ignoreMouseClicks && !CursorLocked() && menu->IsPointInside(pointer);
     // The hotspot the interaction has in focus comes with hotspot picking; the item hovered
     // in an inventory is known.
     const bool hasHotspot = false;
@@ -848,10 +855,14 @@ void PlayerMenus::UpdateInteractionMenu(Menu* menu, const engine::Vector2& point
         foundMouseOverInteractionMenu = true;
         return;
     }
-    const auto method = settings ? settings->interactionMethod : QV_InteractionMethod::ContextSensitive;
-    const auto select = settings ? settings->SelectInteractionMethod() : SelectInteractions::ClickingMenu;
-    const auto cancel = settings ? settings->cancelInteractions : CancelInteractions::CursorLeavesMenuOrHotspot;
-    const bool hotspotThenInteraction = method == QV_InteractionMethod::ChooseHotspotThenInteraction;
+    const auto method =
+        settings ? settings->interactionMethod : QV_InteractionMethod::ContextSensitive;
+    const auto select =
+        settings ? settings->SelectInteractionMethod() : SelectInteractions::ClickingMenu;
+    const auto cancel =
+        settings ? settings->cancelInteractions : CancelInteractions::CursorLeavesMenuOrHotspot;
+    const bool hotspotThenInteraction =
+        method == QV_InteractionMethod::ChooseHotspotThenInteraction;
     if (!hasHotspot && !hoversItem &&
         !(hotspotThenInteraction && cancel != CancelInteractions::CursorLeavesMenuOrHotspot)) {
         menu->TurnOff(true);
@@ -983,8 +994,8 @@ void PlayerMenus::UpdateMenuPosition(Menu* menu, engine::Vector2 pointer, bool f
     if (menu->sizeType == QV_SizeType::Automatic && menu->autoSizeEveryFrame) menu->Recalculate();
     switch (menu->positionType) {
         case QV_PositionType::FollowCursor:
-            menu->SetCentre(MenuScreen::ConvertToMenuSpace(pointer) + menu->manualPosition / 100.0f -
-                                engine::Vector2(0.5f, 0.5f),
+            menu->SetCentre(MenuScreen::ConvertToMenuSpace(pointer) +
+                                menu->manualPosition / 100.0f - engine::Vector2(0.5f, 0.5f),
                             false);
             break;
         case QV_PositionType::OnHotspot:
@@ -1072,11 +1083,10 @@ void PlayerMenus::DrawMenu(Menu* menu) {
     menu->StartDisplay();
     const GameState state = CurrentState();
     const SettingsManager* settings = KickStarter::settingsManager();
-    const bool cycling = menu->IsEnabled() && menu->appearType == AppearType::OnInteraction &&
-                         settings &&
-                         settings->SelectInteractionMethod() ==
-                             SelectInteractions::CyclingMenuAndClickingHotspot &&
-                         state != GameState::Cutscene;
+    const bool cycling =
+        menu->IsEnabled() && menu->appearType == AppearType::OnInteraction && settings &&
+        settings->SelectInteractionMethod() == SelectInteractions::CyclingMenuAndClickingHotspot &&
+        state != GameState::Cutscene;
     const float zoom = menu->transitionType == MenuTransition::Zoom ? menu->GetZoom() : 1.0f;
     for (int j = 0; j < menu->NumElements(); ++j) {
         MenuElement* element = menu->elements[static_cast<size_t>(j)].get();
@@ -1091,8 +1101,8 @@ void PlayerMenus::DrawMenu(Menu* menu) {
     engine::GUI::color(tint);
 }
 
-void PlayerMenus::DrawSlot(Menu* menu, MenuElement* element, int slot, float zoom,
-                           GameState state, bool cycling) {
+void PlayerMenus::DrawSlot(Menu* menu, MenuElement* element, int slot, float zoom, GameState state,
+                           bool cycling) {
     if (cycling) {
         const bool active = element->IsActiveInCyclingMode(menu, slot);
         element->Display(active ? highlightedStyle : normalStyle, slot, zoom, active);
@@ -1208,7 +1218,9 @@ void PlayerMenus::CheckForInput() {
     }
 }
 
-bool PlayerMenus::CheckForInput(Menu* menu) { return menu->IsEnabled() && CheckClicks(menu); }
+bool PlayerMenus::CheckForInput(Menu* menu) {
+    return menu->IsEnabled() && CheckClicks(menu);
+}
 
 bool PlayerMenus::CheckClicks(Menu* menu) {
     if (!menu->HasTransition() && menu->IsFading()) return false;
@@ -1272,9 +1284,8 @@ void PlayerMenus::CheckClick(Menu* menu, MenuElement* element, int slot, MouseSt
     if (!menu || !element) return;
     const SettingsManager* settings = KickStarter::settingsManager();
     const RuntimeInventory* inventory = KickStarter::runtimeInventory();
-    const bool itemInPlay =
-        inventory && (InvInstance::IsValid(inventory->hoverInstance.get()) ||
-                      InvInstance::IsValid(inventory->selectedInstance.get()));
+    const bool itemInPlay = inventory && (InvInstance::IsValid(inventory->hoverInstance.get()) ||
+                                          InvInstance::IsValid(inventory->selectedInstance.get()));
     const bool tapUp = settings && settings->inputMethod == InputMethod::TouchScreen &&
                        settings->touchUpWhenPaused &&
                        !(settings->InventoryDragDrop() && itemInPlay);
@@ -1289,7 +1300,8 @@ void PlayerMenus::CheckClick(Menu* menu, MenuElement* element, int slot, MouseSt
             if (tapUp) {
                 passed = MouseState::SingleClick;
             } else if (menu->appearType == AppearType::OnInteraction) {
-                if (settings && settings->ReleaseClickInteractions() && !settings->CanDragCursor()) {
+                if (settings && settings->ReleaseClickInteractions() &&
+                    !settings->CanDragCursor()) {
                     const bool selected =
                         inventory && InvInstance::IsValid(inventory->selectedInstance.get());
                     passed = selected ? MouseState::LetGo : MouseState::SingleClick;
@@ -1349,9 +1361,9 @@ bool PlayerMenus::SlotIsInteractive(Menu* menu, int elementIndex, int slot, Game
     const bool selected = menu->selected_element == element && menu->selected_slot == slot;
     const MenuManager* manager = KickStarter::menuManager();
     const SettingsManager* settings = KickStarter::settingsManager();
-    const bool gameplay = state == GameState::Normal ||
-                          (state == GameState::DialogOptions && settings &&
-                           settings->allowGameplayDuringConversations);
+    const bool gameplay =
+        state == GameState::Normal || (state == GameState::DialogOptions && settings &&
+                                       settings->allowGameplayDuringConversations);
     if (gameplay) {
         const PlayerInput* input = KickStarter::playerInput();
         if (!(input && input->canKeyboardControlMenusDuringGameplay)) return pointerOver();
@@ -1395,11 +1407,11 @@ void PlayerMenus::SelectInputBox(MenuElement* input) {
     if (!textInput) return;
     selectedInputBox = input;
     if (!engine::TouchScreenKeyboard::isSupported()) return;
-    keyboard = engine::TouchScreenKeyboard::Open(
-        textInput->GetContents(),
-        textInput->NumbersOnly() ? engine::TouchScreenKeyboardType::NumberPad
-                                 : engine::TouchScreenKeyboardType::Default,
-        textInput->CharacterLimit());
+    keyboard = engine::TouchScreenKeyboard::Open(textInput->GetContents(),
+                                                 textInput->NumbersOnly()
+                                                     ? engine::TouchScreenKeyboardType::NumberPad
+                                                     : engine::TouchScreenKeyboardType::Default,
+                                                 textInput->CharacterLimit());
 }
 
 void PlayerMenus::DeselectInputBox() {
@@ -1470,7 +1482,8 @@ void PlayerMenus::CheckForDirectNav() {
     auto visit = [&](Menu* menu) {
         if (foundCanKeyboardControl || !menu) return;
         // Moving the selection by keys comes with the keyboard-driven input.
-        if (menu->IsOn() && menu->CanCurrentlyKeyboardControl(state)) foundCanKeyboardControl = true;
+        if (menu->IsOn() && menu->CanCurrentlyKeyboardControl(state))
+            foundCanKeyboardControl = true;
     };
     for (auto it = customMenus.rbegin(); it != customMenus.rend(); ++it) visit(it->get());
     for (auto it = dupSpeechMenus.rbegin(); it != dupSpeechMenus.rend(); ++it) visit(it->get());
@@ -1504,9 +1517,8 @@ void PlayerMenus::SetInteractionMenus(bool turnOn, Hotspot* hotspot,
             interactionMenuPauses = menu->pauseWhenEnabled;
             StopSwapRoutine();
             if (engine::Host::Current()) {
-                swapRoutine_ = StartRoutine(SwapInteractionMenu(
-                    InteractionMenuData{engine::Ref<Menu>(menu.get()),
-                                        engine::Ref<Hotspot>(hotspot), invInstance}));
+                swapRoutine_ = StartRoutine(SwapInteractionMenu(InteractionMenuData{
+                    engine::Ref<Menu>(menu.get()), engine::Ref<Hotspot>(hotspot), invInstance}));
             }
         } else {
             menu->TurnOff(true);
@@ -1529,8 +1541,9 @@ engine::Routine PlayerMenus::SwapInteractionMenu(InteractionMenuData data) {
     }
     const bool validItem = InvInstance::IsValid(item.get());
     Menu* menu = data.menuFor.get();
-    if (menu && ((validItem && item != menu->forInvInstance) ||
-                 (!validItem && data.hotspotFor && data.hotspotFor.get() != menu->forHotspot.get()))) {
+    if (menu &&
+        ((validItem && item != menu->forInvInstance) ||
+         (!validItem && data.hotspotFor && data.hotspotFor.get() != menu->forHotspot.get()))) {
         menu->TurnOff(true);
     }
     while (data.menuFor && data.menuFor->IsFading()) co_await engine::WaitForFixedUpdate{};
@@ -1562,7 +1575,9 @@ void PlayerMenus::EnableInteractionMenus(const std::shared_ptr<InvInstance>& inv
     SetInteractionMenus(true, nullptr, invInstance);
 }
 
-void PlayerMenus::CloseInteractionMenus() { SetInteractionMenus(false, nullptr, nullptr); }
+void PlayerMenus::CloseInteractionMenus() {
+    SetInteractionMenus(false, nullptr, nullptr);
+}
 
 void PlayerMenus::DisableHotspotMenus() {
     ForEachMenu([](Menu* menu) {
@@ -1600,8 +1615,8 @@ void PlayerMenus::CrossFade(Menu* menuTo) {
             crossFadeFrom = menu.get();
         }
     }
-    const bool anyFadingOut = std::any_of(menus.begin(), menus.end(),
-                                          [](const auto& m) { return m->IsFadingOut(); });
+    const bool anyFadingOut =
+        std::any_of(menus.begin(), menus.end(), [](const auto& m) { return m->IsFadingOut(); });
     if (anyFadingOut) {
         crossFadeTo = menuTo;
     } else {

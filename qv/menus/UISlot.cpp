@@ -28,8 +28,8 @@ UISlot& UISlot::operator=(UISlot&&) noexcept = default;
 void UISlot::LinkUIElements(engine::Canvas* canvas, LinkUIGraphic linkUIGraphic,
                             engine::Texture2D* emptySlotTexture) {
     if (!canvas) return;
-    uiButton = Serializer::GetGameObjectComponent<engine::Selectable>(uiButtonID,
-                                                                      canvas->gameObject());
+    uiButton =
+        Serializer::GetGameObjectComponent<engine::Selectable>(uiButtonID, canvas->gameObject());
     engine::Selectable* button = uiButton.get();
     if (!button) return;
     engine::GameObject* object = button->gameObject();
@@ -182,7 +182,9 @@ void UISlot::RestoreColour() {
     uiButton->colors.selectedColor = originalSelectedColour;
 }
 
-bool UISlot::CanOverrideHotspotLabel() const { return uiButton && uiButton->interactable; }
+bool UISlot::CanOverrideHotspotLabel() const {
+    return uiButton && uiButton->interactable;
+}
 
 engine::RectTransform* UISlot::GetRectTransform() const {
     return uiButton ? uiButton->GetComponent<engine::RectTransform>() : nullptr;

@@ -22,7 +22,9 @@ void UISlotClick::OnEnable() {
         [this](Menu* turnedOn, bool isInstant) { OnMenuTurnOn(turnedOn, isInstant); });
 }
 
-void UISlotClick::OnDisable() { turnOnConnection_ = engine::ScopedConnection(); }
+void UISlotClick::OnDisable() {
+    turnOnConnection_ = engine::ScopedConnection();
+}
 
 void UISlotClick::OnMenuTurnOn(Menu* turnedOn, bool /*isInstant*/) {
     if (turnedOn && turnedOn == menu.get()) {

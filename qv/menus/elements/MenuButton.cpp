@@ -26,7 +26,9 @@
 
 namespace QV {
 
-MenuButton::MenuButton() { isClickable = true; }
+MenuButton::MenuButton() {
+    isClickable = true;
+}
 
 void MenuButton::Declare() {
     MenuElement::Declare();
@@ -210,7 +212,9 @@ std::string MenuButton::GetHotspotLabelOverride(int /*slot*/, int languageNumber
     return GetHotspotLabel(languageNumber);
 }
 
-void MenuButton::ShowClick() { clickAlpha = 1.0f; }
+void MenuButton::ShowClick() {
+    clickAlpha = 1.0f;
+}
 
 void MenuButton::ShiftTarget(Menu* menu) {
     MenuElement* target = elementToShift;
@@ -225,8 +229,7 @@ void MenuButton::ShiftTarget(Menu* menu) {
         }
     }
     if (!shifted) {
-        QVDebug::LogWarning("Cannot find '" + inventoryBoxTitle + "' inside '" + menu->title +
-                            "'");
+        QVDebug::LogWarning("Cannot find '" + inventoryBoxTitle + "' inside '" + menu->title + "'");
         return;
     }
     target->RecalculateSize(menu->menuSource);
@@ -291,6 +294,8 @@ bool MenuButton::ProcessContinuousClick(Menu* menu, MouseState /*mouseState*/) {
     return false;
 }
 
-void MenuButton::AutoSize() { MenuElement::AutoSize(TranslateLabel(Options::GetLanguage())); }
+void MenuButton::AutoSize() {
+    MenuElement::AutoSize(TranslateLabel(Options::GetLanguage()));
+}
 
 }  // namespace QV

@@ -19,12 +19,12 @@
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVScreen.h"
+#include "qv/core/QuelGame.h"
 #include "qv/menus/HotspotLabelData.h"
 #include "qv/menus/Menu.h"
 #include "qv/menus/MenuScreen.h"
 #include "qv/menus/UISlot.h"
 #include "qv/menus/UISlotClick.h"
-#include "qv/core/QuelGame.h"
 #include "qv/save/Options.h"
 #include "qv/scenes/SceneSettings.h"
 #include "qv/speech/RuntimeLanguages.h"
@@ -63,7 +63,9 @@ void MenuElement::Copy(const MenuElement& source, bool /*fromEditor*/, bool /*ig
     ResetDragOffset();
 }
 
-void MenuElement::Initialise(Menu* menu) { parentMenu = menu; }
+void MenuElement::Initialise(Menu* menu) {
+    parentMenu = menu;
+}
 
 void MenuElement::LoadEngineUI(Menu* /*menu*/, engine::Canvas* /*canvas*/,
                                bool /*addEventListeners*/) {}
@@ -86,30 +88,46 @@ bool MenuElement::ProcessContinuousClick(Menu* /*menu*/, MouseState /*mouseState
     return false;
 }
 
-engine::GameObject* MenuElement::GetObjectToSelect(int /*slot*/) { return nullptr; }
+engine::GameObject* MenuElement::GetObjectToSelect(int /*slot*/) {
+    return nullptr;
+}
 
-engine::RectTransform* MenuElement::GetRectTransform(int /*slot*/) { return nullptr; }
+engine::RectTransform* MenuElement::GetRectTransform(int /*slot*/) {
+    return nullptr;
+}
 
 void MenuElement::SetSpeech(Speech* /*speech*/) {}
 
 void MenuElement::ClearSpeech() {}
 
-std::string MenuElement::KindName() const { return engine::TypeRegistry::NameOf(typeid(*this)); }
+std::string MenuElement::KindName() const {
+    return engine::TypeRegistry::NameOf(typeid(*this));
+}
 
 void MenuElement::OverrideLabel(const std::string& /*newLabel*/, int /*newLineID*/) {
     QVDebug::LogWarning("Overriding element labels of the type " + KindName() +
                         " is not supported");
 }
 
-std::string MenuElement::GetLabelToTranslate() const { return {}; }
+std::string MenuElement::GetLabelToTranslate() const {
+    return {};
+}
 
-std::string MenuElement::GetLabel(int /*slot*/, int /*languageNumber*/) { return {}; }
+std::string MenuElement::GetLabel(int /*slot*/, int /*languageNumber*/) {
+    return {};
+}
 
-bool MenuElement::IsSelectedByEventSystem(int /*slot*/) const { return false; }
+bool MenuElement::IsSelectedByEventSystem(int /*slot*/) const {
+    return false;
+}
 
-bool MenuElement::IsSelectableInteractable(int /*slot*/) const { return false; }
+bool MenuElement::IsSelectableInteractable(int /*slot*/) const {
+    return false;
+}
 
-bool MenuElement::IsVisible() const { return isVisible; }
+bool MenuElement::IsVisible() const {
+    return isVisible;
+}
 
 void MenuElement::IsVisible(bool value) {
     if (isVisible == value) return;
@@ -121,7 +139,9 @@ bool MenuElement::ReferencesObjectOrID(const engine::GameObject* /*gameObject*/,
     return false;
 }
 
-int MenuElement::GetSlotIndex(const engine::GameObject* /*gameObject*/) const { return -1; }
+int MenuElement::GetSlotIndex(const engine::GameObject* /*gameObject*/) const {
+    return -1;
+}
 
 void MenuElement::HideAllUISlots() {}
 
@@ -135,8 +155,8 @@ void MenuElement::Display(const engine::GUIStyle& /*textStyle*/, int slot, float
                           bool isActive) {
     const engine::Rect slotRect = ZoomRect(GetSlotRectRelative(slot), zoom);
     if (isActive && highlightTexture) {
-        engine::GUI::DrawTexture(slotRect, highlightTexture.get(),
-                                 engine::ScaleMode::StretchToFill, true, 0.0f);
+        engine::GUI::DrawTexture(slotRect, highlightTexture.get(), engine::ScaleMode::StretchToFill,
+                                 true, 0.0f);
         return;
     }
     if (!backgroundTexture) return;
@@ -155,13 +175,17 @@ void MenuElement::DrawOutline(bool isSelected, Menu* /*menu*/) {
     for (int i = 0; i < numSlots; ++i) engine::GUI::Box(GetSlotRectRelative(i), "", style);
 }
 
-int MenuElement::MaxSlotsForOffset() const { return numSlots; }
+int MenuElement::MaxSlotsForOffset() const {
+    return numSlots;
+}
 
 void MenuElement::Shift(QV_ShiftInventory /*shiftType*/, int /*amount*/) {
     QVDebug::LogWarning("The MenuElement " + title + " cannot be 'Shifted'");
 }
 
-bool MenuElement::CanBeShifted(QV_ShiftInventory /*shiftType*/) const { return true; }
+bool MenuElement::CanBeShifted(QV_ShiftInventory /*shiftType*/) const {
+    return true;
+}
 
 void MenuElement::Shift(QV_ShiftInventory shiftType, int amount, int itemCount, int visibleSlots) {
     const int before = offset;
@@ -246,9 +270,13 @@ void MenuElement::AutoSize(const std::string& content) {
 
 void MenuElement::SetUIInteractableState(bool /*state*/) {}
 
-engine::AudioClip* MenuElement::GetHoverSound(int /*slot*/) { return hoverSound.get(); }
+engine::AudioClip* MenuElement::GetHoverSound(int /*slot*/) {
+    return hoverSound.get();
+}
 
-void MenuElement::OnMenuTurnOn(Menu* menu) { parentMenu = menu; }
+void MenuElement::OnMenuTurnOn(Menu* menu) {
+    parentMenu = menu;
+}
 
 // ---- Labels ----
 
@@ -270,12 +298,12 @@ const std::string& MenuElement::TranslateLabel(int languageNumber) {
     }
     const std::string label = GetLabelToTranslate();
     const RuntimeLanguages* languages = KickStarter::runtimeLanguages();
-    otherLanguageLabel_ = languages ? languages->GetTranslation(label, lineID, languageNumber) : label;
+    otherLanguageLabel_ =
+        languages ? languages->GetTranslation(label, lineID, languageNumber) : label;
     return otherLanguageLabel_;
 }
 
-void MenuElement::ConvertTokensInto(const std::string& text, int languageNumber,
-                                    std::string& out) {
+void MenuElement::ConvertTokensInto(const std::string& text, int languageNumber, std::string& out) {
     if (text.find('[') == std::string::npos) {
         if (out != text) out.assign(text);
         return;
@@ -297,7 +325,9 @@ int MenuElement::GetFontSize() const {
 
 // ---- Layout ----
 
-engine::Vector2 MenuElement::GetSize() const { return relativeRect.size(); }
+engine::Vector2 MenuElement::GetSize() const {
+    return relativeRect.size();
+}
 
 engine::Vector2 MenuElement::GetSizeFromCorner() const {
     return relativeRect.position() + relativeRect.size();
@@ -381,7 +411,9 @@ void MenuElement::SetDragOffset(const engine::Vector2& value, const engine::Rect
                    r.y;
 }
 
-void MenuElement::AutoSetVisibility() { IsVisible(numSlots > 0); }
+void MenuElement::AutoSetVisibility() {
+    IsVisible(numSlots > 0);
+}
 
 void MenuElement::SetOffset(int value) {
     offset = value;
@@ -399,7 +431,9 @@ void MenuElement::UpdateID(const std::vector<int>& idsInUse) {
     }
 }
 
-void MenuElement::ClearCache() { measured_ = Measured(); }
+void MenuElement::ClearCache() {
+    measured_ = Measured();
+}
 
 std::string MenuElement::ToString() const {
     std::string text = "Element ID " + std::to_string(ID);
@@ -416,9 +450,13 @@ void MenuElement::OfferHotspotLabel(HotspotLabelData& data, Menu* /*menu*/, int 
     data.SetData(this, slot, label);
 }
 
-bool MenuElement::IsActiveInCyclingMode(Menu* /*menu*/, int /*slot*/) const { return false; }
+bool MenuElement::IsActiveInCyclingMode(Menu* /*menu*/, int /*slot*/) const {
+    return false;
+}
 
-bool MenuElement::IsHighlightedWhenIdle(int /*slot*/) const { return false; }
+bool MenuElement::IsHighlightedWhenIdle(int /*slot*/) const {
+    return false;
+}
 
 void MenuElement::MatchInteractions(Hotspot* /*hotspot*/, bool /*includeInventory*/) {}
 
@@ -435,7 +473,9 @@ bool MenuElement::ShiftPage(QV_ShiftInventory /*shiftType*/, bool /*doLoop*/, in
     return false;
 }
 
-bool MenuElement::KeyboardControl(const engine::Vector2& /*direction*/) { return false; }
+bool MenuElement::KeyboardControl(const engine::Vector2& /*direction*/) {
+    return false;
+}
 
 // ---- Canvas links ----
 

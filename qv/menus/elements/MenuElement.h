@@ -215,8 +215,7 @@ public:
     // Interaction icons and hotspot-based inventory follow a hotspot's or item's
     // interactions; the base has none.
     virtual void MatchInteractions(Hotspot* hotspot, bool includeInventory);
-    virtual void MatchInteractions(const std::shared_ptr<InvInstance>& item,
-                                   bool includeInventory);
+    virtual void MatchInteractions(const std::shared_ptr<InvInstance>& item, bool includeInventory);
     virtual void HideInteractions();
     virtual void MatchUseInteraction(Button* button);
     virtual void MatchLookInteraction();

@@ -47,8 +47,8 @@ void MenuGraphic::Initialise(Menu* menu) {
     if (graphicType != QV_GraphicType::PageTexture || !menu) return;
     linkedJournal = menu->GetElementWithName(linkedJournalElementName);
     if (!linkedJournal) {
-        QVDebug::LogWarning("Graphic element " + title + " cannot find the linked Journal element " +
-                            linkedJournalElementName);
+        QVDebug::LogWarning("Graphic element " + title +
+                            " cannot find the linked Journal element " + linkedJournalElementName);
     }
 }
 

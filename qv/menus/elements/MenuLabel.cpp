@@ -40,7 +40,9 @@ int VisibleCharacters(const std::string& text) {
 
 }  // namespace
 
-MenuLabel::MenuLabel() { isClickable = false; }
+MenuLabel::MenuLabel() {
+    isClickable = false;
+}
 
 void MenuLabel::Declare() {
     MenuElement::Declare();
@@ -169,7 +171,8 @@ bool MenuLabel::ComposeText(int languageNumber) {
             }
             if (warnedVariableID_ != variableID) {
                 warnedVariableID_ = variableID;
-                QVDebug::LogWarning("Label element '" + title + "' cannot display Global Variable " +
+                QVDebug::LogWarning("Label element '" + title +
+                                    "' cannot display Global Variable " +
                                     std::to_string(variableID) + " as it does not exist!");
             }
             return false;
@@ -255,7 +258,9 @@ void MenuLabel::Display(const engine::GUIStyle& textStyle, int slot, float zoom,
     }
 }
 
-std::string MenuLabel::GetLabel(int /*slot*/, int /*languageNumber*/) { return displayedText_; }
+std::string MenuLabel::GetLabel(int /*slot*/, int /*languageNumber*/) {
+    return displayedText_;
+}
 
 void MenuLabel::OverrideLabel(const std::string& text, int newLineID) {
     label = text;

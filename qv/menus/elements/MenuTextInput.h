@@ -21,8 +21,8 @@ public:
     virtual bool RequiresSelection() const = 0;
     virtual void Deselect() = 0;
     // One key press of the GUI pass.
-    virtual void CheckForInput(const std::string& keycode, const std::string& character,
-                               bool shift, const std::string& menuName) = 0;
+    virtual void CheckForInput(const std::string& keycode, const std::string& character, bool shift,
+                               const std::string& menuName) = 0;
 };
 
 }  // namespace QV

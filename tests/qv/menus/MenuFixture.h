@@ -1,9 +1,9 @@
 #pragma once
 // A started framework with menus: the eight managers (the menu, settings and speech managers
-// take extra fields; menuList is the JSON array of authored menus), a 1000 x 800 screen, the named buttons "Menu" (Escape) and "Other" (O),
-// and a scene whose game-engine object carries the menu system, the speech hub, input and
-// interaction. Frames are 1/16 s so that transitions add up exactly. The pointer is fed to the
-// host's input each frame; a click lands in the next frame.
+// take extra fields; menuList is the JSON array of authored menus), a 1000 x 800 screen, the named
+// buttons "Menu" (Escape) and "Other" (O), and a scene whose game-engine object carries the menu
+// system, the speech hub, input and interaction. Frames are 1/16 s so that transitions add up
+// exactly. The pointer is fed to the host's input each frame; a click lands in the next frame.
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,8 @@ protected:
             {"type": "SceneSettings"}, {"type": "LocalVariables"}, {"type": "ActionListManager"},
             {"type": "EventManager"}]},
             {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [
-                {"type": "Camera", "orthographic": true, "orthographicSize": 5},
+                {"type": "Camera", "orthographic": true, "orthographicSize": 5,
+                 "clearFlags": "SolidColor", "backgroundColor": [0, 0, 0, 1]},
                 {"type": "MainCamera"}]})";
         if (!extraObjects.empty()) objects += ", " + extraObjects;
         game.Write("Scenes/Main.json", "{\"objects\": [" + objects + "]}");

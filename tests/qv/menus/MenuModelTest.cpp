@@ -32,8 +32,9 @@ protected:
         game.host().Step(kDt);  // the first frame starts the clocks at 0
         turnOns = EventManager::OnMenuTurnOn.Subscribe(
             [this](Menu*, bool instant) { events.push_back(instant ? "on instant" : "on faded"); });
-        turnOffs = EventManager::OnMenuTurnOff.Subscribe(
-            [this](Menu*, bool instant) { events.push_back(instant ? "off instant" : "off faded"); });
+        turnOffs = EventManager::OnMenuTurnOff.Subscribe([this](Menu*, bool instant) {
+            events.push_back(instant ? "off instant" : "off faded");
+        });
     }
 
     void Seconds(float seconds) {
@@ -138,7 +139,8 @@ TEST_F(MenuModel, EasingsHideByTheirCurves) {
         Menu menu;
         menu.panMovement = c.movement;
         menu.timeCurve = engine::AnimationCurve(c.keys);
-        if (c.keys.size() == 2) menu.timeCurve = engine::AnimationCurve::Linear(1.0f, 0.0f, 3.0f, 1.0f);
+        if (c.keys.size() == 2)
+            menu.timeCurve = engine::AnimationCurve::Linear(1.0f, 0.0f, 3.0f, 1.0f);
         menu.transitionProgress = c.progress;
         EXPECT_NEAR(menu.GetFadeProgress(), c.hidden, 1e-5f)
             << engine::EnumName(c.movement) << " at " << c.progress;
@@ -230,8 +232,8 @@ TEST_F(MenuModel, ShiftingStopsAtTheLastPageAndNeverGoesBelowTheFirst) {
         MenuLabel list;
         list.offset = c.from;
         int shifts = 0;
-        engine::ScopedConnection shifted =
-            EventManager::OnMenuElementShift.Subscribe([&](MenuElement*, QV_ShiftInventory) { ++shifts; });
+        engine::ScopedConnection shifted = EventManager::OnMenuElementShift.Subscribe(
+            [&](MenuElement*, QV_ShiftInventory) { ++shifts; });
         list.Shift(c.shift, c.amount, c.items, c.slots);
         EXPECT_EQ(list.offset, c.to) << c.items << " items from " << c.from;
         EXPECT_EQ(shifts, c.to == c.from ? 0 : 1);
@@ -241,8 +243,10 @@ TEST_F(MenuModel, ShiftingStopsAtTheLastPageAndNeverGoesBelowTheFirst) {
 TEST_F(MenuModel, VisibilityChangesAreAnnouncedOnce) {
     MenuLabel label;
     int changes = 0;
-    engine::ScopedConnection shown = EventManager::OnMenuElementShow.Subscribe([&](MenuElement*) { ++changes; });
-    engine::ScopedConnection hidden = EventManager::OnMenuElementHide.Subscribe([&](MenuElement*) { ++changes; });
+    engine::ScopedConnection shown =
+        EventManager::OnMenuElementShow.Subscribe([&](MenuElement*) { ++changes; });
+    engine::ScopedConnection hidden =
+        EventManager::OnMenuElementHide.Subscribe([&](MenuElement*) { ++changes; });
     label.IsVisible(true);
     EXPECT_EQ(changes, 0);
     label.IsVisible(false);

@@ -11,8 +11,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "qv/actionlists/Action.h"
 #include "qv/actionlists/ActionListAsset.h"
-#include "qv/actionlists/Cutscene.h"
 #include "qv/actionlists/ActionListAssetManager.h"
+#include "qv/actionlists/Cutscene.h"
 #include "qv/control/PlayerInput.h"
 #include "qv/core/EventManager.h"
 #include "qv/menus/elements/MenuButton.h"
@@ -101,7 +101,8 @@ protected:
 
 TEST_F(MenuPointer, TheSlotUnderThePointerHasAnIdentifierAndAnnouncesItselfOnce) {
     Start("[" + Panel(3, "List", 50, 50, R"({"type": "MenuLabel", "ID": 2, "isClickable": true,
-          "numSlots": 2, "sizeType": "AbsolutePixels", "slotSize": [100, 40]})") + "]");
+          "numSlots": 2, "sizeType": "AbsolutePixels", "slotSize": [100, 40]})") +
+          "]");
     Frames(2);
     EXPECT_EQ(menus->elementIdentifier, -1);
     EXPECT_EQ(menus->menuIdentifier, -1);
@@ -180,8 +181,7 @@ TEST_F(MenuPointer, ButtonsActByTheirClickType) {
           Panel(1, "Panel", 50, 25,
                 Button(0, "Run", R"(, "buttonClickType": "RunActionList",
                        "actionList": {"asset": "ActionLists/Step"})") +
-                    "," +
-                    Button(1, "Fade", R"(, "buttonClickType": "Crossfade",
+                    "," + Button(1, "Fade", R"(, "buttonClickType": "Crossfade",
                        "switchMenuTitle": "Nowhere")") +
                     "," + Button(2, "Shift", R"(, "buttonClickType": "OffsetElementSlot",
                        "inventoryBoxTitle": "Missing")")) +
@@ -207,13 +207,15 @@ TEST_F(MenuPointer, ButtonsActByTheirClickType) {
     clickSlot(2);
     EXPECT_TRUE(game.log().Contains("Cannot find 'Missing' inside 'Panel'"));
     // Missing targets only warn: the clicks themselves still count.
-    EXPECT_EQ(clicked, (std::vector<std::string>{"Panel/Run/0/1", "Panel/Run/0/1",
-                                                  "Panel/Fade/0/1", "Panel/Shift/0/1"}));
+    EXPECT_EQ(clicked, (std::vector<std::string>{"Panel/Run/0/1", "Panel/Run/0/1", "Panel/Fade/0/1",
+                                                 "Panel/Shift/0/1"}));
 }
 
 TEST_F(MenuPointer, AClickFlashFadesPerFrameWhilePaused) {
-    Start("[" + Panel(1, "Panel", 50, 50, Button(0, "A", R"(, "buttonClickType": "CustomScript")"),
-                      R"(, "pauseWhenEnabled": true)") + "]");
+    Start("[" +
+          Panel(1, "Panel", 50, 50, Button(0, "A", R"(, "buttonClickType": "CustomScript")"),
+                R"(, "pauseWhenEnabled": true)") +
+          "]");
     Frames(2);
     ASSERT_EQ(State(), GameState::Paused);
     auto* button = dynamic_cast<MenuButton*>(Named("Panel")->elements[0].get());

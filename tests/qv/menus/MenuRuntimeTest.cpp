@@ -22,10 +22,14 @@ std::string AppearMenu(int id, const std::string& type, const std::string& extra
 class MenuRuntime : public MenuFixture {};
 
 TEST_F(MenuRuntime, EachAppearTypeFollowsTheGameState) {
-    const std::vector<std::string> types = {
-        "Manual",           "DuringGameplay",         "ExceptWhenPaused",
-        "DuringCutscene",   "DuringGameplayAndConversations", "WhileLoading",
-        "WhileInventorySelected", "OnViewDocument"};
+    const std::vector<std::string> types = {"Manual",
+                                            "DuringGameplay",
+                                            "ExceptWhenPaused",
+                                            "DuringCutscene",
+                                            "DuringGameplayAndConversations",
+                                            "WhileLoading",
+                                            "WhileInventorySelected",
+                                            "OnViewDocument"};
     std::string list = "[";
     for (size_t i = 0; i < types.size(); ++i) {
         list += (i ? ", " : "") + AppearMenu(static_cast<int>(i), types[i]);
@@ -64,7 +68,7 @@ TEST_F(MenuRuntime, EachAppearTypeFollowsTheGameState) {
 TEST_F(MenuRuntime, APausingMenuOnAKeyPausesAndFadesItsBackgroundPerFrame) {
     Start("[" + AppearMenu(1, "OnInputKey", R"(, "title": "Pause", "toggleKey": "Menu",
                                               "pauseWhenEnabled": true)") +
-              "," + AppearMenu(2, "Manual", R"(, "title": "Options", "fadeSpeed": 0)") + "]");
+          "," + AppearMenu(2, "Manual", R"(, "title": "Options", "fadeSpeed": 0)") + "]");
     EXPECT_EQ(State(), GameState::Normal);
     feed->Key(engine::KeyCode::Escape);
     Frames(1);
@@ -91,7 +95,8 @@ TEST_F(MenuRuntime, AKeyWhilePausedCrossFadesFromTheOpenMenus) {
     Start("[" + AppearMenu(1, "Manual", R"(, "title": "Pause", "pauseWhenEnabled": true,
                  "transitionType": "Fade", "fadeSpeed": 0.25, "enabledOnStart": true)") +
           "," + AppearMenu(2, "OnInputKey", R"(, "title": "Map", "toggleKey": "Other",
-                 "transitionType": "Fade", "fadeSpeed": 0.25)") + "]");
+                 "transitionType": "Fade", "fadeSpeed": 0.25)") +
+          "]");
     Frames(4);
     Menu* pause = Named("Pause");
     Menu* map = Named("Map");
@@ -153,7 +158,8 @@ TEST_F(MenuRuntime, CustomMenusGetNegativeIdsNoOtherMenuHas) {
 
 TEST_F(MenuRuntime, LookupsReplaceTokensAndWarnWhenNothingMatches) {
     Start("[" + AppearMenu(1, "Manual", R"(, "title": "Pause", "elements": [
-        {"type": "MenuButton", "title": "Resume"}])") + "]");
+        {"type": "MenuButton", "title": "Resume"}])") +
+          "]");
     EXPECT_EQ(menus->GetMenuWithName("Pause"), menus->menus[0].get());
     EXPECT_NE(menus->GetElementWithName("Pause", "Resume"), nullptr);
     EXPECT_EQ(menus->GetMenuWithName("Map"), nullptr);
@@ -164,7 +170,8 @@ TEST_F(MenuRuntime, LookupsReplaceTokensAndWarnWhenNothingMatches) {
 
 TEST_F(MenuRuntime, UnknownElementKindsAreReportedAndTheMenuStillWorks) {
     Start("[" + AppearMenu(1, "Manual", R"(, "enabledOnStart": true, "elements": [
-        {"type": "MenuSparkles"}, {"type": "MenuButton", "title": "Resume"}])") + "]");
+        {"type": "MenuSparkles"}, {"type": "MenuButton", "title": "Resume"}])") +
+          "]");
     EXPECT_TRUE(game.log().Contains("MenuSparkles"));
     EXPECT_TRUE(game.log().Contains("Null element found"));
     Menu* menu = Named("Manual");
