@@ -903,6 +903,7 @@ void PlayerMenus::UpdateElements(Menu* menu, int language, bool justDisplay) {
         mouseOverElementSlot = 0;
     }
     const GameState state = CurrentState();
+    const SlotContext context = MakeSlotContext(menu, state);
     for (int j = 0; j < menu->NumElements(); ++j) {
         MenuElement* element = menu->elements[static_cast<size_t>(j)].get();
         if (!element) continue;
@@ -910,12 +911,10 @@ void PlayerMenus::UpdateElements(Menu* menu, int language, bool justDisplay) {
             element->HideAllUISlots();
         }
         for (int i = 0; i < element->GetNumSlots(); ++i) {
-            const bool interactive = SlotIsInteractive(menu, j, i, state);
+            const bool interactive = SlotIsInteractive(menu, j, i, context);
             element->PreDisplay(i, language, state == GameState::Cutscene ? false : interactive);
             if (justDisplay) continue;
-            if (i == 0) {
-                UpdateElementSlot(menu, element, j, i, language, state);
-            }
+            if (i == 0) UpdateElementSlot(menu, element, j, context);
             if (element->IsVisible() && interactive) {
                 if (!menu->ignoreMouseClicks) {
                     elementIdentifier = menu->id * 10000 + element->ID * 100 + i;
@@ -934,19 +933,19 @@ void PlayerMenus::UpdateElements(Menu* menu, int language, bool justDisplay) {
     }
 }
 
-void PlayerMenus::UpdateElementSlot(Menu* menu, MenuElement* element, int elementIndex, int slot,
-                                    int /*language*/, GameState state) {
+void PlayerMenus::UpdateElementSlot(Menu* menu, MenuElement* element, int elementIndex,
+                                    const SlotContext& context) {
     // Slot 0 of a visible, clickable element may be clicked by its own input button.
     if (element->IsVisible() && element->isClickable && menu->IsVisible() &&
         !element->alternativeInputButton.empty()) {
         const PlayerInput* input = KickStarter::playerInput();
         if (input && input->InputGetButtonDown(element->alternativeInputButton, false)) {
-            CheckClick(menu, element, slot, MouseState::SingleClick);
+            CheckClick(menu, element, 0, MouseState::SingleClick);
         }
     }
     MenuTextInput* textInput = element->AsTextInput();
     if (!textInput) return;
-    const bool interactive = SlotIsInteractive(menu, elementIndex, 0, state);
+    const bool interactive = SlotIsInteractive(menu, elementIndex, 0, context);
     if (!selectedInputBox && (interactive || !textInput->RequiresSelection())) {
         if (!menu->IsEngineUI()) SelectInputBox(element);
         selectedInputBoxMenuName = menu->title;
@@ -1054,6 +1053,7 @@ void PlayerMenus::SetStyles(MenuElement* element) {
         style->alignment = engine::TextAnchor::MiddleCenter;
         style->normal.background = nullptr;
         style->richText = true;
+        style->wordWrap = true;
     }
     normalStyle.normal.textColor = element->fontColor;
     highlightedStyle.normal.textColor = element->fontHighlightColor;
@@ -1088,12 +1088,14 @@ void PlayerMenus::DrawMenu(Menu* menu) {
         settings->SelectInteractionMethod() == SelectInteractions::CyclingMenuAndClickingHotspot &&
         state != GameState::Cutscene;
     const float zoom = menu->transitionType == MenuTransition::Zoom ? menu->GetZoom() : 1.0f;
+    const SlotContext context = MakeSlotContext(menu, state);
+    const bool clickable = menu->IsClickable();
     for (int j = 0; j < menu->NumElements(); ++j) {
         MenuElement* element = menu->elements[static_cast<size_t>(j)].get();
         if (!element || !element->IsVisible()) continue;
         SetStyles(element);
         for (int i = 0; i < element->GetNumSlots(); ++i) {
-            DrawSlot(menu, element, i, zoom, state, cycling);
+            DrawSlot(menu, element, clickable ? j : -1, i, zoom, context, cycling);
         }
     }
     menu->EndDisplay();
@@ -1101,18 +1103,15 @@ void PlayerMenus::DrawMenu(Menu* menu) {
     engine::GUI::color(tint);
 }
 
-void PlayerMenus::DrawSlot(Menu* menu, MenuElement* element, int slot, float zoom, GameState state,
-                           bool cycling) {
+// An element index of -1: the menu takes no clicks now.
+void PlayerMenus::DrawSlot(Menu* menu, MenuElement* element, int elementIndex, int slot,
+                           float zoom, const SlotContext& context, bool cycling) {
     if (cycling) {
         const bool active = element->IsActiveInCyclingMode(menu, slot);
         element->Display(active ? highlightedStyle : normalStyle, slot, zoom, active);
         return;
     }
-    int index = 0;
-    for (; index < menu->NumElements(); ++index) {
-        if (menu->elements[static_cast<size_t>(index)].get() == element) break;
-    }
-    if (menu->IsClickable() && SlotIsInteractive(menu, index, slot, state)) {
+    if (elementIndex >= 0 && SlotIsInteractive(menu, elementIndex, slot, context)) {
         const PlayerInput* input = KickStarter::playerInput();
         const DragState drag = input ? input->dragState : DragState::None;
         const bool onlyInteractionMenus =
@@ -1237,12 +1236,12 @@ bool PlayerMenus::CheckClicks(Menu* menu) {
     if (!input) return result;
     const SettingsManager* settings = KickStarter::settingsManager();
     const RuntimeInventory* inventory = KickStarter::runtimeInventory();
-    const GameState state = CurrentState();
+    const SlotContext context = MakeSlotContext(menu, CurrentState());
     for (int j = menu->NumElements() - 1; j >= 0; --j) {
         MenuElement* element = menu->elements[static_cast<size_t>(j)].get();
         if (!element || !element->IsVisible()) continue;
         for (int i = 0; i < element->GetNumSlots(); ++i) {
-            if (!SlotIsInteractive(menu, j, i, state)) continue;
+            if (!SlotIsInteractive(menu, j, i, context)) continue;
             const MouseState mouse = input->GetMouseState(false);
             const DragState drag = input->dragState;
             if (!menu->IsEngineUI() && mouse != MouseState::Normal &&
@@ -1338,7 +1337,25 @@ void PlayerMenus::SimulateClick(const std::string& menuName, const std::string& 
     if (element) CheckClick(menu, element, slot, MouseState::SingleClick);
 }
 
+PlayerMenus::SlotContext PlayerMenus::MakeSlotContext(Menu* menu, GameState state) const {
+    SlotContext context;
+    context.state = state;
+    context.pointer = Pointer();
+    if (!menu) return context;
+    context.menuRect = menu->GetRect();
+    context.keysMayDrive = menu->CanCurrentlyKeyboardControl(state);
+    const InputMethod method = CurrentInputMethod();
+    context.keyDriven = method == InputMethod::KeyboardOrController ||
+                        (method == InputMethod::MouseAndKeyboard && context.keysMayDrive);
+    return context;
+}
+
 bool PlayerMenus::SlotIsInteractive(Menu* menu, int elementIndex, int slot, GameState state) const {
+    return SlotIsInteractive(menu, elementIndex, slot, MakeSlotContext(menu, state));
+}
+
+bool PlayerMenus::SlotIsInteractive(Menu* menu, int elementIndex, int slot,
+                                    const SlotContext& context) const {
     if (!menu || !menu->IsVisible() || elementIndex < 0 || elementIndex >= menu->NumElements()) {
         return false;
     }
@@ -1347,23 +1364,25 @@ bool PlayerMenus::SlotIsInteractive(Menu* menu, int elementIndex, int slot, Game
     if (menu->IsEngineUI() && !menu->IsElementSelectableInteractable(elementIndex, slot)) {
         return false;
     }
-    const InputMethod method = CurrentInputMethod();
-    const bool keysMayDrive = menu->CanCurrentlyKeyboardControl(state);
-    auto pointerOver = [&]() { return menu->IsPointerOverSlot(element, slot, Pointer()); };
-    if (!(method == InputMethod::KeyboardOrController ||
-          (method == InputMethod::MouseAndKeyboard && keysMayDrive))) {
-        return pointerOver();
-    }
+    auto pointerOver = [&]() {
+        if (menu->IsEngineUI()) return menu->IsPointerOverSlot(element, slot, context.pointer);
+        engine::Rect r = element->GetSlotRectRelative(slot);
+        r.x += context.menuRect.x;
+        r.y += context.menuRect.y;
+        return r.Contains(context.pointer);
+    };
+    if (!context.keyDriven) return pointerOver();
     if (menu->IsEngineUI()) {
         if (menu->IsElementSelectedByEventSystem(elementIndex, slot)) return true;
-        return !keysMayDrive && pointerOver();
+        return !context.keysMayDrive && pointerOver();
     }
+    const GameState state = context.state;
     const bool selected = menu->selected_element == element && menu->selected_slot == slot;
     const MenuManager* manager = KickStarter::menuManager();
     const SettingsManager* settings = KickStarter::settingsManager();
-    const bool gameplay =
-        state == GameState::Normal || (state == GameState::DialogOptions && settings &&
-                                       settings->allowGameplayDuringConversations);
+    const bool gameplay = state == GameState::Normal ||
+                          (state == GameState::DialogOptions && settings &&
+                           settings->allowGameplayDuringConversations);
     if (gameplay) {
         const PlayerInput* input = KickStarter::playerInput();
         if (!(input && input->canKeyboardControlMenusDuringGameplay)) return pointerOver();

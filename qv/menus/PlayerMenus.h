@@ -205,6 +205,17 @@ public:
     }
 
 private:
+    // What deciding whether a menu's slots are interactive needs, gathered once per menu.
+    struct SlotContext {
+        GameState state = GameState::Normal;
+        engine::Vector2 pointer{0.0f, 0.0f};
+        engine::Rect menuRect;
+        bool keysMayDrive = false;
+        bool keyDriven = false;
+    };
+    SlotContext MakeSlotContext(Menu* menu, GameState state) const;
+    bool SlotIsInteractive(Menu* menu, int elementIndex, int slot, const SlotContext& context) const;
+
     // Every menu the frame walks, in one of two orders.
     template <class F>
     void ForEachMenu(F&& visit);
@@ -219,16 +230,16 @@ private:
     void UpdateInteractionMenu(Menu* menu, const engine::Vector2& pointer, GameState state);
     bool ShouldCloseInteractionMenu() const;
     void UpdateElements(Menu* menu, int languageNumber, bool justDisplay);
-    void UpdateElementSlot(Menu* menu, MenuElement* element, int elementIndex, int slot,
-                           int languageNumber, GameState state);
+    void UpdateElementSlot(Menu* menu, MenuElement* element, int elementIndex,
+                           const SlotContext& context);
     void UpdateCopies(std::vector<std::unique_ptr<Menu>>& copies, int languageNumber,
                       bool isPaused);
     void MakeHotspotCopy(Menu* source);
     void DestroyCanvasOf(Menu* menu);
     void DrawMenu(Menu* menu);
     void SetStyles(MenuElement* element);
-    void DrawSlot(Menu* menu, MenuElement* element, int slot, float zoom, GameState state,
-                  bool cycling);
+    void DrawSlot(Menu* menu, MenuElement* element, int elementIndex, int slot, float zoom,
+                  const SlotContext& context, bool cycling);
     bool CheckForInput(Menu* menu);
     bool CheckClicks(Menu* menu);
     void CheckClick(Menu* menu, MenuElement* element, int slot, MouseState mouseState);

@@ -165,9 +165,16 @@ void MenuButton::PreDisplay(int /*slot*/, int languageNumber, bool /*isActive*/)
 void MenuButton::Display(const engine::GUIStyle& textStyle, int slot, float zoom, bool isActive) {
     MenuElement::Display(textStyle, slot, zoom, isActive);
     const engine::Rect r = ZoomRect(GetSlotRectRelative(slot), zoom);
-    engine::GUIStyle style = textStyle;
-    style.alignment = anchor;
-    if (zoom < 1.0f) style.fontSize = static_cast<int>(static_cast<float>(style.fontSize) * zoom);
+    // The menu's style serves as it is unless this button asks for more.
+    engine::GUIStyle adjusted;
+    const bool own = anchor != textStyle.alignment || zoom < 1.0f;
+    if (own) {
+        adjusted = textStyle;
+        adjusted.alignment = anchor;
+        if (zoom < 1.0f)
+            adjusted.fontSize = static_cast<int>(static_cast<float>(adjusted.fontSize) * zoom);
+    }
+    const engine::GUIStyle& style = own ? adjusted : textStyle;
     if (textEffects != TextEffects::None) {
         QuelGame::DrawTextEffect(r, fullText, style, effectColour, style.normal.textColor,
                                  outlineSize, textEffects);

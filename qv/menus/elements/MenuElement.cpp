@@ -204,11 +204,13 @@ void MenuElement::Shift(QV_ShiftInventory shiftType, int amount, int itemCount, 
 
 engine::Vector2 MenuElement::SizeUnit() const {
     if (sizeType == QV_SizeType::AbsolutePixels) return {1.0f, 1.0f};
+    if (layoutUnit_.x > 0.0f) return layoutUnit_;
     return MenuScreen::GetPlayableScreenArea(false).size() / 100.0f;
 }
 
 void MenuElement::RecalculateSize(MenuSource source) {
     if (source != MenuSource::Quelvane) return;
+    layoutUnit_ = MenuScreen::GetPlayableScreenArea(false).size() / 100.0f;
     ResetDragOffset();
     if (sizeType == QV_SizeType::Automatic) AutoSize();
     const engine::Vector2 unit = SizeUnit();

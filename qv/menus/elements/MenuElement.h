@@ -279,7 +279,8 @@ protected:
     template <class Kind>
     void CopyKind(const MenuElement& source);
 
-    // The unit of sizes: a pixel for AbsolutePixels, else a percent of the playable area.
+    // The unit of sizes: a pixel for AbsolutePixels, else a percent of the playable area (as
+    // at the last layout, so that slots always tile the element's rectangle).
     engine::Vector2 SizeUnit() const;
     // Measures a text in the element's font and size (remembered until one of them changes).
     void AutoSize(const std::string& content);
@@ -319,6 +320,8 @@ private:
         engine::Vector2 size{0.0f, 0.0f};
     };
     Measured measured_;
+    // The playable area's percent at the last layout; zero before the first.
+    engine::Vector2 layoutUnit_{0.0f, 0.0f};
     std::string otherLanguageLabel_;
     std::vector<engine::ScopedConnection> uiConnections_;
     // Whether the visibility of linked UI objects has been applied once.

@@ -245,11 +245,18 @@ void MenuLabel::ShowOnCanvas() {
 void MenuLabel::Display(const engine::GUIStyle& textStyle, int slot, float zoom, bool isActive) {
     MenuElement::Display(textStyle, slot, zoom, isActive);
     const engine::Rect r = ZoomRect(GetSlotRectRelative(slot), zoom);
-    engine::GUIStyle style = textStyle;
-    style.alignment = anchor;
-    style.wordWrap = true;
-    if (zoom < 1.0f) style.fontSize = static_cast<int>(static_cast<float>(style.fontSize) * zoom);
-    if (useCharacterColour && IsSpeechLabel()) style.normal.textColor = speechColour;
+    // The menu's style serves as it is unless this label asks for more.
+    const bool coloured = useCharacterColour && IsSpeechLabel();
+    const bool own = anchor != textStyle.alignment || zoom < 1.0f || coloured;
+    engine::GUIStyle adjusted;
+    if (own) {
+        adjusted = textStyle;
+        adjusted.alignment = anchor;
+        if (zoom < 1.0f)
+            adjusted.fontSize = static_cast<int>(static_cast<float>(adjusted.fontSize) * zoom);
+        if (coloured) adjusted.normal.textColor = speechColour;
+    }
+    const engine::GUIStyle& style = own ? adjusted : textStyle;
     if (textEffects != TextEffects::None) {
         QuelGame::DrawTextEffect(r, displayedText_, style, effectColour, style.normal.textColor,
                                  outlineSize, textEffects);

@@ -38,9 +38,10 @@ protected:
         menu->backgroundTexture = red.get();
     }
 
-    engine::Color32 Pixel(int x, int yFromTop) {
+    // Rows from the bottom of the frame.
+    engine::Color32 Pixel(int x, int y) {
         const engine::FrameImage* image = game.host().renderer().LastFrameImage();
-        return image->pixels[static_cast<size_t>(yFromTop * image->width + x)];
+        return image->pixels[static_cast<size_t>(y * image->width + x)];
     }
 
     std::unique_ptr<engine::Texture2D> red;
