@@ -3,12 +3,24 @@
 // program: it replaces the global operator new). The pairs below are malloc and free, which
 // GCC cannot see through.
 
+#include <benchmark/benchmark.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace qvbench {
 inline std::atomic<long> allocations{0};
+
+// Runs the body once per iteration and reports the allocations per iteration as the
+// "allocations" counter.
+template <class Body>
+void MeasureAllocations(benchmark::State& state, Body body) {
+    const long before = allocations.load();
+    for (auto _ : state) body();
+    state.counters["allocations"] = benchmark::Counter(
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+}
 }  // namespace qvbench
 
 #pragma GCC diagnostic push

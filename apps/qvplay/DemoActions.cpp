@@ -5,14 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "qv/actionlists/ActionListAsset.h"
-#include "qv/characters/Char.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
 #include "qv/save/Options.h"
 #include "qv/scenes/SceneChanger.h"
-#include "qv/speech/Dialog.h"
-#include "qv/speech/RuntimeLanguages.h"
-#include "qv/speech/Speech.h"
 #include "qv/variables/GlobalVariables.h"
 
 namespace qvplay {
@@ -50,31 +46,6 @@ float DemoRunAsset::Run() {
 float DemoChangeScene::Run() {
     if (QV::SceneChanger* changer = QV::KickStarter::sceneChanger()) changer->ChangeScene(sceneName, true);
     return 0.0f;
-}
-
-float DemoSpeak::Run() {
-    QV::Dialog* dialog = QV::KickStarter::dialog();
-    if (!dialog) return 0.0f;
-    QV::Char* character = speaker.get();
-    if (isRunning) {
-        const bool speaking =
-            character ? dialog->CharacterIsSpeaking(character) : dialog->NarrationIsPlaying();
-        if (speaking) return defaultPauseTime;
-        isRunning = false;
-        return 0.0f;
-    }
-    std::string line = text;
-    if (const QV::RuntimeLanguages* languages = QV::KickStarter::runtimeLanguages(); languages && lineID >= 0) {
-        line = languages->GetTranslation(text, lineID, QV::Options::GetLanguage(), QV::QV_TextType::Speech);
-    }
-    line = QV::QuelGame::ConvertTokens(line);
-    if (!dialog->StartDialog(character, line, isBackground, lineID)) {
-        engine::Log::Info(fmt::format("[Speak] line {} plays only once: not spoken again", lineID));
-        return 0.0f;
-    }
-    if (!waitUntilFinish) return 0.0f;
-    isRunning = true;
-    return defaultPauseTime;
 }
 
 float DemoSetLanguage::Run() {

@@ -8,7 +8,6 @@
 #include "engine/core/Ref.h"
 #include "qv/actionlists/Action.h"
 #include "qv/actionlists/ActionCheck.h"
-#include "qv/characters/Char.h"
 
 namespace QV {
 class ActionListAsset;
@@ -110,30 +109,6 @@ public:
     void Reflect(V& v) {
         QV_BASE(QV::Action);
         QV_FIELD(sceneName);
-    }
-};
-
-// Speaks a line through the speech hub (a character, or the narrator without one), translated
-// when it has a line ID, and waits until it is over unless told not to.
-class DemoSpeak : public QV::Action {
-public:
-    engine::Ref<QV::Char> speaker;
-    std::string text;
-    int lineID = -1;
-    bool isBackground = false;
-    bool waitUntilFinish = true;
-
-    float Run() override;
-    void Skip() override {}
-
-    template <class V>
-    void Reflect(V& v) {
-        QV_BASE(QV::Action);
-        QV_FIELD(speaker);
-        QV_FIELD(text);
-        QV_FIELD(lineID);
-        QV_FIELD(isBackground);
-        QV_FIELD(waitUntilFinish);
     }
 };
 

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "qv/core/EventManager.h"
+#include "qv/speech/Conversation.h"
 #include "qv/speech/Speech.h"
 
 namespace qvplay {
@@ -29,6 +31,14 @@ void DemoSpeechLogger::OnEnable() {
     skip_ = EventManager::OnSkipSpeech.Subscribe(
         [this](QV::Speech* s, bool) { Note("is skipped", s); });
     stop_ = EventManager::OnStopSpeech_Alt.Subscribe([this](QV::Speech* s) { Note("ends", s); });
+    open_ = EventManager::OnStartConversation.Subscribe(
+        [this](QV::Conversation* c) { Note("shows its options", c); });
+    choose_ = EventManager::OnClickConversation.Subscribe([this](QV::Conversation* c, int id) {
+        const QV::ButtonDialog* option = c->GetOptionWithID(id);
+        Note(fmt::format("option {} chosen: \"{}\"", id, option ? option->label : ""), c);
+    });
+    end_ =
+        EventManager::OnEndConversation.Subscribe([this](QV::Conversation* c) { Note("ends", c); });
 }
 
 void DemoSpeechLogger::OnDisable() {
@@ -39,6 +49,9 @@ void DemoSpeechLogger::OnDisable() {
     token_.Disconnect();
     skip_.Disconnect();
     stop_.Disconnect();
+    open_.Disconnect();
+    choose_.Disconnect();
+    end_.Disconnect();
 }
 
 void DemoSpeechLogger::Note(const std::string& what, QV::Speech* speech) {
@@ -47,6 +60,12 @@ void DemoSpeechLogger::Note(const std::string& what, QV::Speech* speech) {
         fmt::format("[Speech] {} {} | shows \"{}\" (t={:.2f}{})", speaker, what,
                     speech->displayText, engine::Time::time(), speech->hasAudio ? ", voiced" : ""),
         gameObject());
+}
+
+void DemoSpeechLogger::Note(const std::string& what, QV::Conversation* conversation) {
+    engine::Log::Info(fmt::format("[Conversation] {} {} (t={:.2f})",
+                                  conversation->gameObject()->name, what, engine::Time::time()),
+                      gameObject());
 }
 
 }  // namespace qvplay

@@ -1,5 +1,6 @@
 #pragma once
-// Sample script: logs every speech event with the text the line shows at that moment.
+// Sample script: logs every speech event with the text the line shows at that moment, and
+// every conversation event.
 
 #include <string>
 
@@ -7,8 +8,9 @@
 #include "engine/core/EventConnection.h"
 
 namespace QV {
+class Conversation;
 class Speech;
-}
+}  // namespace QV
 
 namespace qvplay {
 
@@ -24,8 +26,10 @@ public:
 
 private:
     void Note(const std::string& what, QV::Speech* speech);
+    void Note(const std::string& what, QV::Conversation* conversation);
 
     engine::ScopedConnection start_, scroll_, endScroll_, complete_, token_, skip_, stop_;
+    engine::ScopedConnection open_, choose_, end_;
 };
 
 }  // namespace qvplay

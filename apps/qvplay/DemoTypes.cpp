@@ -4,6 +4,8 @@
 #include "apps/qvplay/DemoFadeIn.h"
 #include "apps/qvplay/DemoLifecycleLogger.h"
 #include "apps/qvplay/DemoLoadingReporter.h"
+#include "apps/qvplay/DemoSoundActions.h"
+#include "apps/qvplay/DemoSoundLogger.h"
 #include "apps/qvplay/DemoSpeechLogger.h"
 #include "apps/qvplay/DemoPathLogger.h"
 #include "apps/qvplay/DemoStateWatcher.h"
@@ -31,10 +33,12 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoRunAsset>("DemoRunAsset");
         engine::TypeRegistry::Register<DemoChangeScene>("DemoChangeScene");
         engine::TypeRegistry::Register<DemoSpeechLogger>("DemoSpeechLogger");
-        engine::TypeRegistry::Register<DemoSpeak>("DemoSpeak");
         engine::TypeRegistry::Register<DemoSetLanguage>("DemoSetLanguage");
         engine::TypeRegistry::Register<DemoWalkTo>("DemoWalkTo");
         engine::TypeRegistry::Register<DemoPathLogger>("DemoPathLogger");
+        engine::TypeRegistry::Register<DemoMusic>("DemoMusic");
+        engine::TypeRegistry::Register<DemoPlayOneShot>("DemoPlayOneShot");
+        engine::TypeRegistry::Register<DemoSoundLogger>("DemoSoundLogger");
         return true;
     }();
     (void)once;

@@ -7,6 +7,9 @@
 
 #include "apps/qvplay/DemoTypes.h"
 #include "apps/qvplay/RunnerOptions.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixdown.h"
+#include "engine/audio/WavWriter.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -14,6 +17,7 @@
 #include "engine/input/ScriptedInputDevice.h"
 #include "engine/input/SdlInputDevice.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/platform/Storage.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
@@ -113,7 +117,15 @@ int Run(const std::vector<std::string>& args) {
         if (!sdl) return Fail("--window: " + error);
         device = sdl.get();
         host.AddModule(std::move(sdl));
+        host.AddModule(std::make_unique<engine::AudioDevice>());
     }
+    // The sound of the run is recorded only when asked for, and never outlives it.
+    struct Recording {
+        explicit Recording(bool on) {
+            if (on) engine::AudioMixdown::Start(44100, true);
+        }
+        ~Recording() { engine::AudioMixdown::Stop(); }
+    } recording(!options.audioFile.empty());
 
     // In a window the game plays until it is closed, unless a frame count is given.
     const int frames = options.window && options.frames < 0 ? -1 : options.FrameCount();
@@ -127,6 +139,13 @@ int Run(const std::vector<std::string>& args) {
         for (int i = 1; i < frames; ++i) host.Step();
     }
     engine::Log::Info("qvplay: done after " + std::to_string(host.clock().frameCount()) + " frames");
+    if (!options.audioFile.empty()) {
+        const std::string wav = engine::WriteWavImage(engine::AudioMixdown::recording(), engine::AudioMixdown::kChannels,
+                                                      engine::AudioMixdown::sampleRate());
+        if (!engine::Storage::WriteFileAtomic(options.audioFile, wav)) {
+            return Fail(options.audioFile + ": cannot write the sound of the run");
+        }
+    }
     engine::Log::SetFile("");
     return 0;
 }

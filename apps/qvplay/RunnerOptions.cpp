@@ -38,7 +38,8 @@ int RunnerOptions::FrameCount() const {
 std::string RunnerOptions::Usage() {
     return "usage: qvplay [GAME_DIR] [--scene NAME] [--frames N] [--dt SECONDS] [--data DIR]\n"
            "              [--log FILE] [--seed N] [--window] [--shots DIR] [--shot-every N]\n"
-           "              [--input FILE]   input script (default: GAME_DIR/input.json)\n";
+           "              [--input FILE]   input script (default: GAME_DIR/input.json)\n"
+           "              [--audio FILE]   writes the sound of the run as a WAV file\n";
 }
 
 std::string RunnerOptions::Parse(const std::vector<std::string>& args) {
@@ -60,6 +61,8 @@ std::string RunnerOptions::Parse(const std::vector<std::string>& args) {
             if (!value(shotsDir)) return "--shots needs a folder";
         } else if (a == "--shot-every") {
             if (!value(v) || !ParseInt(v, shotEvery) || shotEvery < 1) return "--shot-every needs a count of 1 or more";
+        } else if (a == "--audio") {
+            if (!value(audioFile)) return "--audio needs a file";
         } else if (a == "--scene") {
             if (!value(scene)) return "--scene needs a scene name";
         } else if (a == "--frames") {

@@ -19,6 +19,7 @@ struct RunnerOptions {
     bool window = false;
     std::string shotsDir;  // empty: no frame images
     int shotEvery = 1;
+    std::string audioFile;  // empty: the mix is not written
     bool help = false;
 
     // Parses argv; returns an error text for bad options, empty on success.

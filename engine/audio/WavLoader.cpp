@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <climits>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -11,9 +13,40 @@
 
 namespace engine {
 
+namespace {
+
+// The decoded samples as 32-bit floats, same rate and channels.
+bool ToFloat(const SDL_AudioSpec& spec, const Uint8* buffer, Uint32 length, std::vector<float>& out,
+             std::string& error) {
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
+                          spec.freq) < 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    std::vector<Uint8> work(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
+    if (length > 0) std::memcpy(work.data(), buffer, length);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
+    out.resize(bytes / sizeof(float));
+    if (!out.empty()) std::memcpy(out.data(), work.data(), out.size() * sizeof(float));
+    return true;
+}
+
+}  // namespace
+
 std::unique_ptr<AudioClip> ReadWavClip(std::span<const std::uint8_t> bytes, std::string& error) {
     if (bytes.empty()) {
         error = "the file is empty";
+        return nullptr;
+    }
+    if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+        error = "the file is too large";
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -29,15 +62,19 @@ std::unique_ptr<AudioClip> ReadWavClip(std::span<const std::uint8_t> bytes, std:
         return nullptr;
     }
     const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    std::vector<float> pcm;
+    const bool readable =
+        frameBytes > 0 && spec.freq > 0 && ToFloat(spec, buffer, length, pcm, error);
     SDL_FreeWAV(buffer);
-    if (frameBytes <= 0 || spec.freq <= 0) {
-        error = "the sample format is not readable";
+    if (!readable) {
+        if (error.empty()) error = "the sample format is not readable";
         return nullptr;
     }
     auto clip = std::make_unique<AudioClip>();
     clip->samples = static_cast<int>(length / static_cast<Uint32>(frameBytes));
     clip->frequency = spec.freq;
     clip->channels = spec.channels;
+    clip->SetData(pcm, 0);
     return clip;
 }
 

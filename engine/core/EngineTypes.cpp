@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TextAsset.h"
 #include "engine/physics2d/Physics2DTypes.h"
@@ -31,6 +32,7 @@ void RegisterEngineTypes() {
         TypeRegistry::Register<AnimationClip>("AnimationClip");
         TypeRegistry::Register<AudioMixer>("AudioMixer");
         TypeRegistry::Register<AudioMixerGroup>("AudioMixerGroup");
+        TypeRegistry::Register<AudioMixerSnapshot>("AudioMixerSnapshot");
         RegisterUITypes();
         return true;
     }();

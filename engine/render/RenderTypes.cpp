@@ -1,9 +1,11 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -16,6 +18,8 @@ void RegisterRenderTypes() {
         TypeRegistry::Register<Mesh>("Mesh");
         TypeRegistry::Register<Sprite>("Sprite");
         TypeRegistry::Register<SpriteRenderer>("SpriteRenderer");
+        TypeRegistry::Register<Material>("Material");
+        TypeRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
         return true;
     }();
     (void)once;

@@ -30,8 +30,8 @@ public:
     float triggerTime = 0.0f;
     bool autosaveAfter = false;
     ActionListType actionListType = ActionListType::PauseGameplay;
-    // Opened when the list ends (conversations are not built yet, so never authored).
-    Conversation* conversation = nullptr;
+    // Opened when the list ends.
+    engine::Ref<Conversation> conversation;
     engine::Ref<ActionListAsset> assetFile;
     ActionListSource source = ActionListSource::InScene;
     bool unfreezePauseMenus = true;
@@ -100,6 +100,7 @@ public:
         QV_FIELD(triggerTime);
         QV_FIELD(autosaveAfter);
         QV_FIELD(actionListType);
+        QV_FIELD(conversation);
         QV_FIELD(assetFile);
         QV_FIELD(source);
         QV_FIELD(unfreezePauseMenus);

@@ -143,7 +143,7 @@ void ActionListAssetManager::Resume(ActionListAsset* asset, bool rerunPausedActi
     for (const ActiveList& snapshot : paused) {
         engine::GameObject* object = host->CreateGameObject(ActionListAsset::InstanceName(asset));
         auto* list = object->AddComponent<RuntimeActionList>();
-        list->DownloadActions(asset, snapshot.conversationOnEnd, snapshot.startIndex, false,
+        list->DownloadActions(asset, snapshot.GetConversationOnEnd(), snapshot.startIndex, false,
                               snapshot.inSkipQueue, true);
         // The paused record gives way to the running one; the list's end may change the
         // registry, so the record is not touched once the list runs.

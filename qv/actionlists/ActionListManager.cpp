@@ -2,6 +2,7 @@
 #include "qv/scenes/SceneSettings.h"
 #include "qv/actionlists/ActionListManager.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
 #include "engine/routines/Routine.h"
@@ -19,6 +20,7 @@
 #include "qv/core/StateHandler.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/scenes/SceneChanger.h"
+#include "qv/speech/Sound.h"
 #include "qv/variables/GlobalVariables.h"
 #include "qv/variables/LocalVariables.h"
 
@@ -328,6 +330,13 @@ engine::Routine ActionListManager::EndCutsceneCo() {
         if (MainCamera* camera = KickStarter::mainCamera()) camera->overlayFrames = 400;
     }
     EventManager::Call_OnSkipCutscene();
+    // Effects of the skipped scenes stop; music and loops play on.
+    if (StateHandler* handler = KickStarter::stateHandler()) {
+        for (Sound* sound : handler->Sounds()) {
+            const engine::AudioSource* source = sound->audioSource();
+            if (source && sound->soundType != SoundType::Music && !source->loop) sound->Stop();
+        }
+    }
 
     if (SceneChanger* changer = KickStarter::sceneChanger()) {
         for (const auto& spawned : skippableCutsceneSpawnedObjects) {

@@ -12,6 +12,7 @@
 #include "qv/actionlists/DialogueOption.h"
 #include "qv/actionlists/Interaction.h"
 #include "qv/actionlists/RuntimeActionList.h"
+#include "qv/speech/Conversation.h"
 
 namespace QV {
 

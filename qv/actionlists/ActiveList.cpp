@@ -21,6 +21,7 @@
 #include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/scenes/SubScene.h"
+#include "qv/speech/Conversation.h"
 
 namespace QV {
 
@@ -99,7 +100,7 @@ void ActiveList::Skip() {
     if (ActionListAsset* asset = actionListAsset.get()) {
         // The skip run registers itself and replaces every record of the asset, this one
         // included, so nothing of this record is used once it starts.
-        Conversation* endConversation = conversationOnEnd;
+        Conversation* endConversation = conversationOnEnd.get();
         const int index = startIndex;
         const bool wasRunning = isRunning;
         const bool wasQueued = inSkipQueue;
@@ -126,9 +127,9 @@ bool ActiveList::CanUnfreezePauseMenus() const {
 }
 
 void ActiveList::RunConversation() {
-    // Conversations are opened by the speech subsystem once it exists; until then the link
-    // is only forgotten.
+    Conversation* conversation = conversationOnEnd.get();
     conversationOnEnd = nullptr;
+    if (conversation) conversation->Interact();
 }
 
 void ActiveList::Resume(ActionList* list, bool rerunPausedActions) {
@@ -179,8 +180,15 @@ std::string ActiveList::GetSaveData(SubScene* subScene) const {
         indices += std::to_string(resumeIndices[i]);
     }
     const std::string parameters = actionList ? actionList->GetParameterData() : std::string();
+    std::string conversation;
+    if (const Conversation* c = conversationOnEnd.get()) {
+        if (const auto* id = c->gameObject()->GetComponent<ConstantID>()) {
+            conversation = std::to_string(id->constantID);
+        }
+    }
     return key + ":" + indices + ":" + std::to_string(startIndex) + ":" +
-           (inSkipQueue ? "1" : "0") + ":" + (isRunning ? "1" : "0") + ":" + "" + ":" + parameters;
+           (inSkipQueue ? "1" : "0") + ":" + (isRunning ? "1" : "0") + ":" + conversation + ":" +
+           parameters;
 }
 
 void ActiveList::LoadData(const std::string& text, SubScene* subScene) {
@@ -206,6 +214,12 @@ void ActiveList::LoadData(const std::string& text, SubScene* subScene) {
     startIndex = ParseInt(fields[2], value) ? value : 0;
     inSkipQueue = ParseInt(fields[3], value) && value == 1;
     isRunning = ParseInt(fields[4], value) && value == 1;
+    conversationOnEnd = nullptr;
+    if (ParseInt(fields[5], value) && value != 0) {
+        engine::Scene* scene = SceneOf(subScene);
+        conversationOnEnd = scene ? ConstantID::GetComponent<Conversation>(value, scene)
+                                  : ConstantID::GetComponent<Conversation>(value);
+    }
     parameterData = fields[6];
 
     int constantID = 0;

@@ -22,7 +22,7 @@ public:
     bool inSkipQueue = false;
     bool isRunning = false;
     std::vector<int> resumeIndices;
-    Conversation* conversationOnEnd = nullptr;
+    engine::Ref<Conversation> conversationOnEnd;
     std::string parameterData;
     bool gamePausedWhenStarted = false;
 
@@ -42,8 +42,9 @@ public:
     void Reset(bool removeFromSkipQueue);
     void Skip();
     bool CanUnfreezePauseMenus() const;
+    // Opens the conversation on end, and forgets it.
     void RunConversation();
-    Conversation* GetConversationOnEnd() const { return conversationOnEnd; }
+    Conversation* GetConversationOnEnd() const { return conversationOnEnd.get(); }
     void Resume(ActionList* list, bool rerunPausedActions);
     void SetResumeIndices(const std::vector<int>& indices) { resumeIndices = indices; }
     void UpdateParameterData();

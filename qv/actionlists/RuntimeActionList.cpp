@@ -13,6 +13,7 @@
 #include "qv/core/QVDebug.h"
 #include "qv/core/SettingsManager.h"
 #include "qv/menus/PlayerMenus.h"
+#include "qv/speech/Conversation.h"
 
 namespace QV {
 

@@ -2,14 +2,19 @@
 // Turns touches, mouse, keys and axes into the scene's click, drag and movement states.
 // Inert until input reading lands: nothing is ever clicked.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
 #include "engine/math/MathTypes.h"
+#include "engine/routines/Routine.h"
 
 namespace QV {
+
+class Container;
+class Conversation;
 
 // The pointer's state this frame.
 enum class MouseState {
@@ -55,13 +60,17 @@ public:
     float timeScale = 1.0f;
     // This frame's click state; reading the pointer into it comes with input.
     MouseState mouseState = MouseState::Normal;
+    // The conversation whose options show, and the one whose chosen option waits for the
+    // conversation delay.
+    engine::Ref<Conversation> activeConversation;
+    engine::Ref<Conversation> pendingOptionConversation;
     // The framework's pointer position in pixels, origin bottom left.
     engine::Vector2 mousePosition{0.0f, 0.0f};
     DragState dragState = DragState::None;
     // Keys or a controller may drive menus during gameplay.
     bool canKeyboardControlMenusDuringGameplay = false;
     bool cursorIsLocked = false;
-    // The container whose menu is open.
+    // The open container, whose menu shows its contents; none when none is open.
     engine::Ref<Container> activeContainer;
 
     void OnInitGameEngine();
@@ -88,8 +97,13 @@ public:
     // Presses a button, or holds an axis, as if the player did (comes with input reading).
     void SimulateInput(SimulateInputType simulateInputType, const std::string& axisName,
                        float axisValue);
-    // Ends the running conversation (none until conversations land).
+    // Ends the active conversation: it is cleared, then its end event is raised.
     void EndConversation();
+    // Marks the conversation pending, waits Dialog.conversationDelay of frame time (counted
+    // at frame ends), runs the callback, and clears the mark if it still names it.
+    void DelayConversation(Conversation* conversation, std::function<void()> callback);
+    Conversation* PendingOptionConversation() const;
+    void PendingOptionConversation(Conversation* conversation);
     // A selected inventory item may be dragged from where the pointer is now.
     void EnforcePreInventoryDragState();
 
@@ -101,6 +115,10 @@ public:
 
 private:
     bool readClick_ = false;
+    engine::Routine DelayConversationCo(engine::Ref<Conversation> conversation,
+                                        std::function<void()> callback);
+    // The first option shown: the dialogue list's scroll when it lists options in order.
+    int ConversationOptionOffset() const;
 };
 
 }  // namespace QV

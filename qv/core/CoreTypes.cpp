@@ -1,6 +1,7 @@
 #include "qv/core/CoreTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "qv/actions/ActionsTypes.h"
 #include "qv/actionlists/ActionlistsTypes.h"
 #include "qv/cameras/CamerasTypes.h"
 #include "qv/characters/CharactersTypes.h"
@@ -47,6 +48,7 @@ void RegisterAllTypes() {
     RegisterInventoryTypes();
     RegisterSceneobjectsTypes();
     RegisterSaveTypes();
+    RegisterActionsTypes();
 }
 
 }  // namespace QV

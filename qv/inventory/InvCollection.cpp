@@ -14,6 +14,7 @@
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/InvItem.h"
 #include "qv/inventory/InventorySaveText.h"
+#include "qv/inventory/Recipe.h"
 #include "qv/inventory/RuntimeInventory.h"
 #include "qv/menus/PlayerMenus.h"
 
@@ -595,6 +596,20 @@ void InvCollection::DeleteAllInCategory(int categoryID) {
         if (InvInstance::IsValid(slot) && slot->invItem->binID == categoryID) slot = nullptr;
     }
     Clean();
+}
+
+void InvCollection::DeleteRecipeIngredients(const Recipe& recipe) {
+    if (!recipe.useSpecificSlots) {
+        for (const Ingredient& ingredient : recipe.ingredients)
+            Delete(ingredient.itemID, ingredient.Amount());
+        return;
+    }
+    for (const Ingredient& ingredient : recipe.ingredients) {
+        if (const Stack slot = GetInstanceAtIndex(ingredient.CraftingIndex()))
+            slot->Count(slot->count - ingredient.Amount());
+    }
+    Clean();
+    ResetInventoryBoxes();
 }
 
 void InvCollection::ResetInventoryBoxes() {

@@ -19,6 +19,7 @@ struct ContainerItem;
 class InvInstance;
 class InvItem;
 class InvVar;
+class Recipe;
 
 // What happens to the occupant of the slot a stack is inserted at.
 enum class OccupiedSlotBehaviour { ShiftItems = 0, SwapItems = 1, FailTransfer = 2, Overwrite = 3 };
@@ -84,6 +85,9 @@ public:
     void DeleteAllOfType(int itemID);
     void DeleteAll();
     void DeleteAllInCategory(int categoryID);
+    // Takes what the recipe uses: from the ingredients' own slots, quietly, for a recipe that
+    // uses slots; else by item, announcing each removal.
+    void DeleteRecipeIngredients(const Recipe& recipe);
 
     // Queries.
     Stack GetInstanceAtIndex(int index) const;
@@ -122,6 +126,9 @@ public:
     bool CanReorder() const;
     // Restores the invariants above.
     void Clean();
+    // Announces that the stack was refused (to the container that holds it, if any); returns
+    // none.
+    Stack Refuse(const Stack& invInstance) const;
 
 private:
     struct EmptySlotTag {};
@@ -133,7 +140,6 @@ private:
     bool HasEmptySlot() const;
     bool HasMatchWithRoom(const InvInstance& invInstance, bool matchProperties) const;
     Stack Merge(const Stack& addInstance, const Stack& slotInstance, int amount);
-    Stack Refuse(const Stack& invInstance) const;
     static void CleanSource(InvCollection* source, InvCollection* self);
     static void ResetInventoryBoxes();
 };

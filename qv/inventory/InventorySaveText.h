@@ -10,16 +10,22 @@ namespace QV {
 
 class InventorySaveText {
 public:
-    // The whole text is one decimal number (a sign allowed); nothing else counts.
-    static bool ParseInt(std::string_view text, int& value) {
+    // The whole text is one decimal number (a sign allowed) that fits; nothing else counts,
+    // and the value is left as it was when the text does not count.
+    template <class Int>
+    static bool ParseInt(std::string_view text, Int& value) {
         const char* first = text.data();
         const char* last = first + text.size();
-        auto [end, error] = std::from_chars(first, last, value);
-        return first != last && error == std::errc() && end == last;
+        Int parsed{};
+        auto [end, error] = std::from_chars(first, last, parsed);
+        if (first == last || error != std::errc() || end != last) return false;
+        value = parsed;
+        return true;
     }
 
-    static void AppendInt(std::string& out, int value) {
-        char buffer[16];
+    template <class Int>
+    static void AppendInt(std::string& out, Int value) {
+        char buffer[24];
         out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
     }
 

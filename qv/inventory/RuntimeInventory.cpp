@@ -18,6 +18,7 @@
 #include "qv/core/SettingsManager.h"
 #include "qv/inventory/InvCollection.h"
 #include "qv/inventory/InvItem.h"
+#include "qv/inventory/Recipe.h"
 #include "qv/menus/PlayerMenus.h"
 #include "qv/save/SaveSystem.h"
 
@@ -441,8 +442,73 @@ void RuntimeInventory::AssignPlayerInventory(std::shared_ptr<InvCollection> coll
     ResetInventoryBoxes();
 }
 
+// Crafting
+
+InvCollection* RuntimeInventory::GetIngredientsInvCollection(
+    const std::string& menuName, const std::string& craftingElementName) {
+    for (const IngredientCollection& area : ingredientCollections_) {
+        if (area.Matches(menuName, craftingElementName)) return area.InvCollection().get();
+    }
+    ingredientCollections_.emplace_back(menuName, craftingElementName);
+    craftingInvCollections_.push_back(ingredientCollections_.back().InvCollection().get());
+    return craftingInvCollections_.back();
+}
+
+Recipe* RuntimeInventory::CalculateRecipe(const InvCollection* ingredientsInvCollection,
+                                          const std::vector<int>* limitToCategoryIDs) const {
+    InventoryManager* manager = KickStarter::inventoryManager();
+    if (!manager || !ingredientsInvCollection) return nullptr;
+    for (Recipe& recipe : manager->recipes) {
+        if (recipe.CanBeCrafted(*ingredientsInvCollection, limitToCategoryIDs)) return &recipe;
+    }
+    return nullptr;
+}
+
+RuntimeInventory::Stack RuntimeInventory::MakeRecipeResult(const Recipe& recipe,
+                                                           InvCollection* target) const {
+    auto result = std::make_shared<InvInstance>(recipe.resultID, 1);
+    if (!InvInstance::IsValid(result)) {
+        QVDebug::LogWarning("Cannot craft the recipe '" + recipe.label + "': its result, item ID " +
+                            std::to_string(recipe.resultID) + ", does not exist.");
+        return nullptr;
+    }
+    // Asked before the ingredients go, so that a full inventory or a category limit costs the
+    // player nothing.
+    if (target && !target->CanAccept(result, -1, OccupiedSlotBehaviour::ShiftItems, true))
+        return target->Refuse(result);
+    return result;
+}
+
+void RuntimeInventory::PerformCrafting(InvCollection* ingredientsInvCollection, Recipe* recipe,
+                                       bool selectAfter) {
+    if (!ingredientsInvCollection || !recipe) return;
+    Stack result = MakeRecipeResult(*recipe, playerInvCollection.get());
+    if (!result) return;
+    ingredientsInvCollection->DeleteRecipeIngredients(*recipe);
+    Stack added = playerInvCollection->Add(std::move(result), true);
+    if (selectAfter && added) SelectItem(added, SelectItemMode::Use);
+}
+
+RuntimeInventory::Stack RuntimeInventory::PerformCrafting(InvCollection* ingredientsInvCollection,
+                                                          Recipe* recipe,
+                                                          InvCollection* toInvCollection) {
+    if (!ingredientsInvCollection || !recipe) return nullptr;
+    Stack result = MakeRecipeResult(*recipe, toInvCollection);
+    if (!result) return nullptr;
+    ingredientsInvCollection->DeleteRecipeIngredients(*recipe);
+    return toInvCollection ? toInvCollection->Add(std::move(result), true) : result;
+}
+
+void RuntimeInventory::RemoveRecipe(const std::string& menuName,
+                                    const std::string& craftingIngredientsName) {
+    for (const IngredientCollection& area : ingredientCollections_) {
+        if (area.Matches(menuName, craftingIngredientsName))
+            playerInvCollection->TransferAll(area.InvCollection().get());
+    }
+}
+
 void RuntimeInventory::RemoveRecipes() {
-    for (InvCollection* crafting : CraftingInvCollections())
+    for (InvCollection* crafting : craftingInvCollections_)
         playerInvCollection->TransferAll(crafting);
 }
 

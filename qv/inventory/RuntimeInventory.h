@@ -1,9 +1,9 @@
 #pragma once
 // The active player's inventory and the selected item, kept on the persistent engine object:
 // start items, the selection and its count text, the hovered, clicked and highlighted stacks,
-// other players' stored inventories (through the save system) and the selection's save fields.
-// Crafting areas and the inventory menu elements come later: there are no ingredient
-// collections yet, and clicks on inventory boxes are not handled here yet.
+// other players' stored inventories (through the save system), the selection's save fields,
+// and the crafting areas with the recipes they make. Clicks on inventory boxes come with the
+// inventory menu elements.
 
 #include <functional>
 #include <memory>
@@ -15,6 +15,7 @@
 #include "engine/gui/GUIStyle.h"
 #include "engine/math/Rect.h"
 #include "qv/core/TextEffects.h"
+#include "qv/inventory/IngredientCollection.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/save/MainData.h"
 #include "qv/sceneobjects/HighlightState.h"
@@ -25,6 +26,7 @@ namespace QV {
 class Container;
 class InvCollection;
 class InvItem;
+class Recipe;
 
 class RuntimeInventory : public engine::Behaviour {
 public:
@@ -68,8 +70,10 @@ public:
     InvItem* hoverItem() const;
     // The definitions of the player's valid stacks, one per stack.
     std::vector<InvItem*> localItems() const;
-    // The collections of the crafting ingredient elements in use; none yet.
-    std::vector<InvCollection*> CraftingInvCollections() const { return {}; }
+    // The collections of the crafting areas in use, in the order they were first asked for.
+    const std::vector<InvCollection*>& CraftingInvCollections() const {
+        return craftingInvCollections_;
+    }
 
     // Lifecycle.
     void OnInitPersistentEngine();
@@ -129,8 +133,24 @@ public:
     // Makes the collection the player's inventory (none: an empty one).
     void AssignPlayerInventory(std::shared_ptr<InvCollection> collection);
 
-    // Crafting: the ingredients waiting in crafting areas go back to the player. There are no
-    // crafting areas yet.
+    // Crafting. A crafting area is known by its menu's and element's names; its collection is
+    // made the first time it is asked for and lives for the run.
+    InvCollection* GetIngredientsInvCollection(const std::string& menuName,
+                                               const std::string& craftingElementName);
+    // The first recipe, in authored order, that the ingredients make (see
+    // Recipe::CanBeCrafted for the category list); none when none fits.
+    Recipe* CalculateRecipe(const InvCollection* ingredientsInvCollection,
+                            const std::vector<int>* limitToCategoryIDs = nullptr) const;
+    // Takes the ingredients and gives the player one unit of the result, selected when asked.
+    // When the player's inventory refuses the result, the ingredients stay where they are and
+    // the refusal is announced as an add would announce it.
+    void PerformCrafting(InvCollection* ingredientsInvCollection, Recipe* recipe, bool selectAfter);
+    // The same into another collection (null: the new stack is only returned); returns the
+    // stack that took the result, or none.
+    Stack PerformCrafting(InvCollection* ingredientsInvCollection, Recipe* recipe,
+                          InvCollection* toInvCollection);
+    // The items waiting in a crafting area, or in all of them, go back to the player.
+    void RemoveRecipe(const std::string& menuName, const std::string& craftingIngredientsName);
     void RemoveRecipes();
 
     // Highlighting and drawing.
@@ -176,7 +196,12 @@ private:
     void UpdateCountStyle();
     void DrawIcon(const engine::Rect& rect, engine::Object* texture, float alpha);
     static void ResetInventoryBoxes();
+    // A new unit of the recipe's result, or none (with a warning) when the result is unknown;
+    // nothing is made when the target refuses it.
+    Stack MakeRecipeResult(const Recipe& recipe, InvCollection* target) const;
 
+    std::vector<IngredientCollection> ingredientCollections_;
+    std::vector<InvCollection*> craftingInvCollections_;
     engine::ScopedConnection interactConnection_;
     engine::ScopedConnection combineConnection_;
     engine::ScopedConnection screenAreaConnection_;

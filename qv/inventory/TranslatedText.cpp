@@ -17,4 +17,10 @@ std::string TranslatedText(const std::string& original, int lineID, int language
     return translations[index];
 }
 
+std::string TranslatedText(const std::string& original, int lineID, int language,
+                           QV_TextType textType) {
+    const RuntimeLanguages* languages = KickStarter::runtimeLanguages();
+    return languages ? languages->GetTranslation(original, lineID, language, textType) : original;
+}
+
 }  // namespace QV

@@ -14,6 +14,7 @@
 #include "engine/gui/GUIStyle.h"
 #include "engine/math/MathTypes.h"
 #include "engine/math/Rect.h"
+#include "qv/core/FadeType.h"
 #include "qv/core/GameState.h"
 #include "qv/menus/HotspotLabelData.h"
 #include "qv/menus/QV_SizeType.h"
@@ -36,6 +37,7 @@ class Button;
 class Hotspot;
 class InvInstance;
 class Speech;
+class MenuElement;
 
 enum class AppearType {
     Manual = 0,
@@ -163,9 +165,6 @@ enum class SpeechProximityLimit {
 QV_ENUM_TABLE(SpeechProximityLimit, {SpeechProximityLimit::NoLimit, "NoLimit"},
               {SpeechProximityLimit::LimitByDistanceToPlayer, "LimitByDistanceToPlayer"},
               {SpeechProximityLimit::LimitByDistanceToCamera, "LimitByDistanceToCamera"})
-
-enum class FadeType { fadeIn = 0, fadeOut = 1 };
-QV_ENUM_TABLE(FadeType, {FadeType::fadeIn, "fadeIn"}, {FadeType::fadeOut, "fadeOut"})
 
 class Menu : public engine::ScriptableObject {
 public:

@@ -336,9 +336,10 @@ void PlayerMenus::WarnBeforeBuilt(const char* call) const {
 }
 
 Menu* PlayerMenus::GetMenuWithName(const std::string& menuName) {
-    if (!BuiltYet("PlayerMenus.GetMenuWithName ()")) return nullptr;
+    const PlayerMenus* self = KickStarter::playerMenus();
+    if (!self || !self->BuiltYet("PlayerMenus.GetMenuWithName ()")) return nullptr;
     const std::string name = QuelGame::ConvertTokens(menuName);
-    for (auto& menu : menus) {
+    for (auto& menu : self->menus) {
         if (menu->title == name) return menu.get();
     }
     QVDebug::LogWarning("Couldn't find menu with the name '" + name + "'");
@@ -347,10 +348,11 @@ Menu* PlayerMenus::GetMenuWithName(const std::string& menuName) {
 
 MenuElement* PlayerMenus::GetElementWithName(const std::string& menuName,
                                              const std::string& elementName) {
-    if (!BuiltYet("PlayerMenus.GetElementWithName ()")) return nullptr;
+    const PlayerMenus* self = KickStarter::playerMenus();
+    if (!self || !self->BuiltYet("PlayerMenus.GetElementWithName ()")) return nullptr;
     const std::string name = QuelGame::ConvertTokens(menuName);
     const std::string element = QuelGame::ConvertTokens(elementName);
-    for (auto& menu : menus) {
+    for (auto& menu : self->menus) {
         if (menu->title != name) continue;
         if (MenuElement* found = menu->GetElementWithName(element)) return found;
         break;

@@ -126,8 +126,10 @@ public:
     // The run-time menus, or (with the copies and custom menus) a list kept for the purpose:
     // it is rebuilt in place, so asking every frame makes no list.
     const std::vector<Menu*>& GetMenus(bool includeDuplicatesAndCustom = false);
-    Menu* GetMenuWithName(const std::string& menuName);
-    MenuElement* GetElementWithName(const std::string& menuName, const std::string& elementName);
+    // The scene's menus, looked up by title (text tokens replaced first).
+    static Menu* GetMenuWithName(const std::string& menuName);
+    static MenuElement* GetElementWithName(const std::string& menuName,
+                                           const std::string& elementName);
     Menu* GetMenuWithCanvas(const engine::Object* canvas) const;
     Menu* GetMenuWithElement(const MenuElement* element) const;
     void RegisterCustomMenu(Menu* menu, bool deleteWhenTurnOff = false);

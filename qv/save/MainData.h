@@ -27,6 +27,16 @@ public:
     bool cameraIsOff = false;
     bool triggerIsOff = false;
     bool playerIsOff = false;
+    std::optional<std::string> musicQueueData;
+    std::optional<std::string> lastMusicQueueData;
+    int musicTimeSamples = 0;
+    int lastMusicTimeSamples = 0;
+    std::optional<std::string> oldMusicTimeSamples;
+    std::optional<std::string> ambienceQueueData;
+    std::optional<std::string> lastAmbienceQueueData;
+    int ambienceTimeSamples = 0;
+    int lastAmbienceTimeSamples = 0;
+    std::optional<std::string> oldAmbienceTimeSamples;
     std::optional<std::string> timersData;
     // The play-once speech lines already spoken.
     std::optional<std::string> spokenLinesData;
@@ -49,6 +59,16 @@ public:
         QV_FIELD(cameraIsOff);
         QV_FIELD(triggerIsOff);
         QV_FIELD(playerIsOff);
+        QV_FIELD(musicQueueData);
+        QV_FIELD(lastMusicQueueData);
+        QV_FIELD(musicTimeSamples);
+        QV_FIELD(lastMusicTimeSamples);
+        QV_FIELD(oldMusicTimeSamples);
+        QV_FIELD(ambienceQueueData);
+        QV_FIELD(lastAmbienceQueueData);
+        QV_FIELD(ambienceTimeSamples);
+        QV_FIELD(lastAmbienceTimeSamples);
+        QV_FIELD(oldAmbienceTimeSamples);
         QV_FIELD(timersData);
         QV_FIELD(spokenLinesData);
         QV_FIELD(globalObjectivesData);

@@ -16,6 +16,11 @@ public:
     std::string previousSceneName;
     // The player's inventory save text.
     std::string inventoryData;
+    // The open document's ID (-1: none), the collected documents and the player's objectives.
+    int activeDocumentID = -1;
+    std::string collectedDocumentData;
+    std::string lastOpenDocumentPagesData;
+    std::string playerObjectivesData;
 
     template <class V>
     void Reflect(V& v) {
@@ -23,6 +28,10 @@ public:
         QV_FIELD(previousScene);
         QV_FIELD(previousSceneName);
         QV_FIELD(inventoryData);
+        QV_FIELD(activeDocumentID);
+        QV_FIELD(collectedDocumentData);
+        QV_FIELD(lastOpenDocumentPagesData);
+        QV_FIELD(playerObjectivesData);
     }
 };
 

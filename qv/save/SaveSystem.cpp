@@ -2,6 +2,7 @@
 
 #include "engine/routines/Waits.h"
 #include "qv/core/AssetLoader.h"
+#include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
@@ -14,7 +15,9 @@ namespace QV {
 
 void SaveSystem::SetInitialPlayerID() {}
 
-void SaveSystem::ClearAllData() {}
+void SaveSystem::ClearAllData() {
+    playerData_.clear();
+}
 
 // The scene start process. Restoring a saved scene's state comes with the save system; what
 // runs now is the hand-over to the scene: the scene changer and frame driver see the new
@@ -30,6 +33,7 @@ engine::Routine SaveSystem::InitAfterLoadCo(int saveID) {
     if (SceneChanger* changer = KickStarter::sceneChanger()) changer->OnInitialiseScene();
     if (StateHandler* handler = KickStarter::stateHandler()) handler->OnInitialiseScene();
     if (Dialog* dialog = KickStarter::dialog()) dialog->OnInitialiseScene();
+    EventManager::Call_OnInitialiseScene();
     // The scene's objects finish their own start-up first.
     co_await engine::WaitForEndOfFrame{};
     if (SceneSettings* scene = KickStarter::sceneSettings()) {
@@ -42,7 +46,21 @@ engine::Routine SaveSystem::InitAfterLoadCo(int saveID) {
     AssetLoader::UnloadAssets();
 }
 
-PlayerData* SaveSystem::GetPlayerData(int /*playerID*/) { return nullptr; }
+// A new record starts empty: players write their own state into it once they save.
+PlayerData* SaveSystem::GetPlayerData(int playerID) {
+    for (const std::unique_ptr<PlayerData>& record : playerData_) {
+        if (record->playerID == playerID) return record.get();
+    }
+    SettingsManager* settings = KickStarter::settingsManager();
+    if (settings && settings->playerSwitching == PlayerSwitching::Allow &&
+        (playerID < 0 || !settings->GetPlayerPrefab(playerID))) {
+        return nullptr;
+    }
+    auto record = std::make_unique<PlayerData>();
+    record->playerID = playerID;
+    playerData_.push_back(std::move(record));
+    return playerData_.back().get();
+}
 
 engine::Routine SaveSystem::AssignPlayerData(Player* /*player*/) { return {}; }
 
@@ -50,6 +68,10 @@ std::shared_ptr<InvCollection> SaveSystem::GetItemsFromPlayer(int /*playerID*/) 
 
 void SaveSystem::AssignItemsToPlayer(const std::shared_ptr<InvCollection>& /*invCollection*/,
                                      int /*playerID*/) {}
+
+void SaveSystem::AssignObjectivesToPlayer(const std::string& dataString, int _playerID) {
+    if (PlayerData* record = GetPlayerData(_playerID)) record->playerObjectivesData = dataString;
+}
 
 engine::Routine SaveSystem::SpawnAllPlayers() { return {}; }
 

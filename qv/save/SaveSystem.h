@@ -4,16 +4,17 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/routines/Routine.h"
 #include "qv/save/LoadingGame.h"
+#include "qv/save/PlayerData.h"
 
 namespace QV {
 
 class InvCollection;
 class Player;
-class PlayerData;
 
 class SaveSystem : public engine::Behaviour {
 public:
@@ -32,12 +33,15 @@ public:
     // Starts the scene start process; -1: no saved game is being loaded.
     void InitAfterLoad(int saveID = -1);
 
-    // The stored record of a player; none while no record can be made.
+    // The stored record of a player, made when missing; none while no record can be made
+    // (with player switching, for an ID the settings have no player for).
     PlayerData* GetPlayerData(int playerID);
     engine::Routine AssignPlayerData(Player* player);
     std::shared_ptr<InvCollection> GetItemsFromPlayer(int playerID);
     // Stores an inventory in a player's record.
     void AssignItemsToPlayer(const std::shared_ptr<InvCollection>& invCollection, int playerID);
+    // Stores an objectives save text in a player's record.
+    void AssignObjectivesToPlayer(const std::string& dataString, int _playerID);
     engine::Routine SpawnAllPlayers();
     engine::Routine SpawnFollowingPlayers();
     void SaveCurrentPlayerData();
@@ -57,6 +61,8 @@ private:
     engine::Routine InitAfterLoadCo(int saveID);
 
     int currentPlayerID_ = 0;
+    // One record per player, kept where it was made so that the records handed out stay valid.
+    std::vector<std::unique_ptr<PlayerData>> playerData_;
 };
 
 }  // namespace QV

@@ -31,6 +31,7 @@
 #include "qv/scenes/SceneSettings.h"
 #include "qv/scenes/SubScene.h"
 #include "qv/speech/Dialog.h"
+#include "qv/speech/Sound.h"
 
 namespace QV {
 
@@ -562,7 +563,14 @@ void SceneChanger::PrepareSceneForExit(bool isInstant, bool saveRoomData, bool d
     if (Dialog* dialog = KickStarter::dialog()) {
         dialog->KillDialog(true, true, SpeechMenuLimit::All, SpeechMenuType::All, "");
     }
-    // CALL SITE (speech): each Sound in the scene: TryDestroy().
+    if (StateHandler* handler = KickStarter::stateHandler()) {
+        // A sound may take its object with it, so the list is walked by reference.
+        std::vector<engine::Ref<Sound>> sounds;
+        for (Sound* sound : handler->Sounds()) sounds.emplace_back(sound);
+        for (auto& sound : sounds) {
+            if (sound) sound->TryDestroy();
+        }
+    }
     if (PlayerMenus* menus = KickStarter::playerMenus()) menus->ClearParents();
     if (saveRoomData) {
         if (LevelStorage* storage = KickStarter::levelStorage()) storage->StoreAllOpenLevelData();

@@ -94,20 +94,24 @@ void SceneSettings::PlayDefaultSound(engine::AudioClip* audioClip, bool doLoop,
                      "Scene Manager.");
         return;
     }
-    // CALL SITE (speech): with the framework on, the game Paused and the sound's
-    // playWhilePaused off, the pause warning; Sound has no playWhilePaused yet.
+    StateHandler* handler = KickStarter::stateHandler();
+    if (handler && handler->IsQVEnabled() && handler->gameState() == GameState::Paused &&
+        !sound->playWhilePaused) {
+        QVDebug::LogWarning(
+            "Cannot play audio '" + audioClip->name + "' on Sound '" + sound->gameObject()->name +
+            "' while the game is paused - check 'Play while game paused?' on the Sound "
+            "component's Inspector.");
+    }
     if (!defaultAudioSource) defaultAudioSource = sound->GetComponent<engine::AudioSource>();
     engine::AudioSource* source = defaultAudioSource.get();
     if (!source) return;
     if (doLoop) {
         source->clip = audioClip;
-        source->loop = true;
-        source->Play();
+        sound->Play(true);
     } else if (avoidRestarting) {
-        if (source->clip.get() == audioClip && source->isPlaying()) return;
+        if (source->clip.get() == audioClip && sound->IsPlaying()) return;
         source->clip = audioClip;
-        source->loop = false;
-        source->Play();
+        sound->Play(false);
     } else {
         sound->SetMaxVolume();
         source->PlayOneShot(audioClip);

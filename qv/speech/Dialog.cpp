@@ -1,8 +1,13 @@
 #include "qv/speech/Dialog.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
+#include "engine/core/TextAsset.h"
 #include "qv/actionlists/ActionListManager.h"
 #include "qv/characters/Char.h"
 #include "qv/control/PlayerInput.h"
@@ -15,6 +20,7 @@
 #include "qv/menus/PlayerMenus.h"
 #include "qv/save/Options.h"
 #include "qv/scenes/SceneSettings.h"
+#include "qv/speech/LipSyncReaders.h"
 #include "qv/speech/RuntimeLanguages.h"
 #include "qv/speech/Sound.h"
 #include "qv/speech/Speech.h"
@@ -347,13 +353,58 @@ void Dialog::PlayScrollAudio(Char* _speaker) {
     source->PlayOneShot(clip);
 }
 
-std::vector<LipSyncShape> Dialog::GenerateLipSyncShapes(LipSyncMode /*_lipSyncMode*/,
-                                                        int /*lineID*/, Char* /*_speaker*/,
-                                                        const std::string& /*language*/,
-                                                        const std::string& /*_message*/,
-                                                        engine::TextAsset* /*lipsyncOverride*/,
-                                                        engine::AudioClip* /*audioClip*/) {
-    return {LipSyncShape(0, 0.0f, SpeechManager::Current().lipSyncSpeed, 15.0f)};
+std::vector<LipSyncShape> Dialog::GenerateLipSyncShapes(
+    LipSyncMode _lipSyncMode, int lineID, Char* _speaker, const std::string& /*language*/,
+    const std::string& _message, engine::TextAsset* lipsyncOverride, engine::AudioClip* audioClip) {
+    const SpeechManager& speech = SpeechManager::Current();
+    float speed = speech.lipSyncSpeed;
+    if (!(speed > 0.0f) || !std::isfinite(speed)) {
+        QVDebug::LogWarning("The lip-sync speed must be above 0 - 1 is used instead.");
+        speed = 1.0f;
+    }
+    std::vector<LipSyncShape> shapes{LipSyncShape(0, 0.0f, speed, 15.0f)};
+    // The voice kit that animates the mouth reads the audio itself.
+    if (_lipSyncMode == LipSyncMode::AudioLipSync2D) return shapes;
+
+    const engine::TextAsset* file = nullptr;
+    if (lineID >= 0 && _speaker && speech.searchAudioFiles && speech.UseFileBasedLipSyncing()) {
+        file = lipsyncOverride;
+        if (!file) {
+            if (RuntimeLanguages* languages = KickStarter::runtimeLanguages())
+                file = languages->GetSpeechLipsyncFile(lineID, _speaker);
+        }
+    }
+    switch (_lipSyncMode) {
+        case LipSyncMode::FromSpeechText: {
+            std::string text = _message;
+            // The voice is in the original language unless voices are translated.
+            if (lineID >= 0 && !speech.translateAudio && Options::GetLanguage() >= 1) {
+                if (const SpeechLine* line = speech.GetLine(lineID)) text = line->text;
+            }
+            LipSyncReaders::FromSpeechText(shapes, text, speech.phonemes, speed,
+                                           audioClip ? audioClip->length() : 0.0f);
+            break;
+        }
+        case LipSyncMode::ReadPamelaFile:
+            if (file) LipSyncReaders::ReadPamelaFile(shapes, file->text, speech.phonemes, speed);
+            break;
+        case LipSyncMode::ReadSapiFile:
+            if (file) LipSyncReaders::ReadSapiFile(shapes, file->text, speech.phonemes, speed);
+            break;
+        case LipSyncMode::ReadPapagayoFile:
+            if (file) LipSyncReaders::ReadPapagayoFile(shapes, file->text, speech.phonemes, speed);
+            break;
+        default:
+            break;
+    }
+    // Times that are not numbers cannot be ordered.
+    std::erase_if(shapes, [](const LipSyncShape& s) { return !std::isfinite(s.timeIndex); });
+    if (shapes.size() > 1) {
+        std::stable_sort(
+            shapes.begin(), shapes.end(),
+            [](const LipSyncShape& a, const LipSyncShape& b) { return a.timeIndex < b.timeIndex; });
+    }
+    return shapes;
 }
 
 void Dialog::OnChangeVolume(SoundType soundType, float /*newVolume*/) {

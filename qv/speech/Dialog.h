@@ -88,8 +88,8 @@ public:
 
     engine::AudioSource* GetNarratorAudioSource();
     virtual void PlayScrollAudio(Char* _speaker);
-    // The mouth-shape timeline of a line. Until lip sync is read from text and files, every
-    // mode gets the rest shape.
+    // The mouth-shape timeline of a line: the rest shape now, then the shapes read from its
+    // text or phoneme file by the mode, in time order.
     virtual std::vector<LipSyncShape> GenerateLipSyncShapes(LipSyncMode _lipSyncMode, int lineID,
                                                             Char* _speaker,
                                                             const std::string& language,

@@ -60,6 +60,15 @@ public:
     // keep the last line while none plays.
     bool forceSubtitles = false;
     bool keepTextInBuffer = false;
+    // A speech action plays a text of several lines (split at line breaks) one line at a
+    // time, with separateLinePause seconds between them, and waits waitTimeOffset seconds
+    // more after its last line.
+    bool separateLines = false;
+    float separateLinePause = 1.0f;
+    float waitTimeOffset = 0.0f;
+    // How far effects and music are lowered (0 to 1) while voiced speech plays.
+    float sfxDucking = 0.0f;
+    float musicDucking = 0.0f;
 
     // Voice files.
     bool searchAudioFiles = true;
@@ -140,6 +149,11 @@ public:
         QV_FIELD(relegateBackgroundSpeechAudio);
         QV_FIELD(forceSubtitles);
         QV_FIELD(keepTextInBuffer);
+        QV_FIELD(separateLines);
+        QV_FIELD(separateLinePause);
+        QV_FIELD(waitTimeOffset);
+        QV_FIELD(sfxDucking);
+        QV_FIELD(musicDucking);
         QV_FIELD(searchAudioFiles);
         QV_FIELD(usePlayerRealName);
         QV_FIELD(separateSharedPlayerAudio);

@@ -99,7 +99,11 @@ TEST_F(Shells, PersistentComponentsStartEmpty) {
     auto* save = g->AddComponent<SaveSystem>();
     EXPECT_EQ(save->loadingGame, LoadingGame::No);
     EXPECT_FALSE(save->isTakingSaveScreenshot);
-    EXPECT_EQ(save->GetPlayerData(0), nullptr);
+    // A player's record is made the first time it is asked for, and kept.
+    PlayerData* record = save->GetPlayerData(0);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->playerID, 0);
+    EXPECT_EQ(save->GetPlayerData(0), record);
     save->CurrentPlayerID(3);
     EXPECT_EQ(save->CurrentPlayerID(), 3);
 

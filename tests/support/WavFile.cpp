@@ -1,6 +1,9 @@
 #include "tests/support/WavFile.h"
 
 #include <cstdint>
+#include <vector>
+
+#include "engine/audio/WavWriter.h"
 
 namespace qvtest {
 
@@ -27,6 +30,12 @@ std::string SilentWav(float seconds, int frequency) {
     Put(out, dataBytes, 4);
     out.append(dataBytes, '\0');
     return out;
+}
+
+std::string LevelWav(float seconds, float level, int frequency, int channels) {
+    const auto frames = static_cast<size_t>(seconds * static_cast<float>(frequency));
+    const std::vector<float> samples(frames * static_cast<size_t>(channels), level);
+    return engine::WriteWavImage(samples, channels, frequency);
 }
 
 }  // namespace qvtest

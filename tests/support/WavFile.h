@@ -1,5 +1,6 @@
 #pragma once
-// A silent 16-bit PCM WAV image, for tests that need voice clips on disk.
+// WAV images for tests that need clips on disk: silence, or a constant level that makes
+// volumes readable straight off the mix.
 
 #include <string>
 
@@ -7,5 +8,7 @@ namespace qvtest {
 
 // `seconds` of mono silence at `frequency` samples per second.
 std::string SilentWav(float seconds, int frequency = 8000);
+// `seconds` of every sample at `level` (16-bit PCM), on each of `channels`.
+std::string LevelWav(float seconds, float level, int frequency = 8000, int channels = 1);
 
 }  // namespace qvtest

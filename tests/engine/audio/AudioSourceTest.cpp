@@ -1,14 +1,17 @@
-// Sources move on with the frame's unscaled time, stop at the clip's end, play one-shots over
-// the clip, and keep their position while paused; WAV files become clips.
+// Sources move on with the frame's unscaled time, in samples, stop at the clip's end, play
+// one-shots over the clip, keep their position while paused, and give their latest output;
+// WAV files become clips with their samples.
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/WavLoader.h"
 #include "engine/core/AssetBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
 #include "engine/core/ResourceStore.h"
+#include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/WavFile.h"
@@ -23,6 +26,7 @@ protected:
     void SetUp() override {
         game.Write("Resources/Audio/Half.wav", qvtest::SilentWav(0.5f));
         game.Write("Resources/Audio/Broken.wav", "RIFF....WAVEjunk");
+        game.Write("Resources/Audio/Level.wav", qvtest::LevelWav(1.0f, 0.5f));
         game.Write("Bundles/French/Speech/Narrator3.wav", qvtest::SilentWav(0.25f));
         game.Write("Scenes/Main.json", R"({"objects": []})");
         ASSERT_TRUE(game.Load({"Main"}));
@@ -45,6 +49,18 @@ TEST_F(AudioSources, WavFilesBecomeClipsAndBrokenOnesAreReported) {
     EXPECT_FLOAT_EQ(half->length(), 0.5f);
     EXPECT_EQ(game.host().resources().Load("Audio/Broken"), nullptr);
     EXPECT_TRUE(game.log().Contains(LogType::Error, "Broken.wav: not a readable WAV file"));
+
+    // Samples come through as floats, channel by channel.
+    const std::string stereo = qvtest::LevelWav(0.25f, -0.25f, 16000, 2);
+    std::string error;
+    auto clip =
+        ReadWavClip({reinterpret_cast<const std::uint8_t*>(stereo.data()), stereo.size()}, error);
+    ASSERT_NE(clip, nullptr) << error;
+    EXPECT_EQ(clip->samples, 4000);
+    EXPECT_EQ(clip->channels, 2);
+    EXPECT_NEAR(clip->Sample(3999, 1), -0.25f, 1e-4f);
+    EXPECT_EQ(clip->Sample(4000, 0), 0.0f);
+    EXPECT_EQ(clip->Sample(0, 2), 0.0f);
 }
 
 // Eight frames of 1/16 s reach the end of a half-second clip: it stops back at 0.
@@ -107,6 +123,88 @@ TEST_F(AudioSources, PausingKeepsThePosition) {
     source->enabled(false);
     Frames(2);
     EXPECT_FLOAT_EQ(source->time(), 0.25f);
+}
+
+// 1/16 s is 500 samples of an 8000 Hz clip.
+TEST_F(AudioSources, PositionsAreSamplesOfTheClipTheyWereSetOn) {
+    source->clip = half;
+    source->timeSamples(1000);
+    EXPECT_FLOAT_EQ(source->time(), 0.125f);
+    source->Play();
+    Frames(1);
+    EXPECT_EQ(source->timeSamples(), 1500);
+
+    source->loop = true;
+    source->timeSamples(3800);
+    Frames(1);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->timeSamples(), 300);
+
+    source->timeSamples(99999);
+    EXPECT_EQ(source->timeSamples(), 4000);
+    source->time(-1.0f);
+    EXPECT_EQ(source->timeSamples(), 0);
+
+    // Another clip stops the source at 0; playing it starts there.
+    source->clip = game.host().resources().Load<AudioClip>("Audio/Level");
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(source->timeSamples(), 0);
+    source->Play();
+    Frames(1);
+    EXPECT_EQ(source->timeSamples(), 500);
+}
+
+TEST_F(AudioSources, WhileTheListenerIsPausedOnlySourcesIgnoringItMoveOn) {
+    auto* ignoring = game.host().CreateGameObject("Menu")->AddComponent<AudioSource>();
+    for (AudioSource* s : {source, ignoring}) {
+        s->clip = half;
+        s->Play();
+    }
+    ignoring->ignoreListenerPause = true;
+    AudioListener::pause(true);
+    Frames(2);
+    AudioListener::pause(false);
+    EXPECT_EQ(source->timeSamples(), 0);
+    EXPECT_EQ(ignoring->timeSamples(), 1000);
+    EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(AudioSources, AClipPlayedAtAPointTakesItsObjectAwayWhenItEnds) {
+    AudioSource* shot = AudioSource::PlayClipAtPoint(half, {1, 2, 3}, 0.5f);
+    ASSERT_NE(shot, nullptr);
+    const Ref<GameObject> object(shot->gameObject());
+    EXPECT_EQ(object->name, "One shot audio");
+    EXPECT_EQ(object->transform()->position(), Vector3(1, 2, 3));
+    EXPECT_TRUE(shot->isPlaying());
+    EXPECT_EQ(shot->volume, 0.5f);
+    Frames(7);
+    EXPECT_TRUE(object);
+    Frames(1);
+    EXPECT_FALSE(object);
+    EXPECT_EQ(AudioSource::PlayClipAtPoint(nullptr, {}), nullptr);
+}
+
+// The level clip holds 0.5 in every sample.
+TEST_F(AudioSources, OutputDataIsTheLatestSamplesTimesTheGain) {
+    std::vector<float> out(64, 9.0f);
+    source->GetOutputData(out, 0);
+    EXPECT_EQ(out, std::vector<float>(64, 0.0f));
+
+    source->clip = game.host().resources().Load<AudioClip>("Audio/Level");
+    source->volume = 0.5f;
+    source->Play();
+    source->GetOutputData(out, 0);  // nothing before the start
+    EXPECT_EQ(out[63], 0.0f);
+    Frames(1);
+    source->GetOutputData(out, 0);
+    for (float sample : out) EXPECT_NEAR(sample, 0.25f, 1e-4f);
+    source->mute = true;
+    source->GetOutputData(out, 0);
+    EXPECT_EQ(out[0], 0.0f);
+    source->mute = false;
+    source->Stop();
+    source->GetOutputData(out, 0);
+    EXPECT_EQ(out[0], 0.0f);
 }
 
 TEST_F(AudioSources, ABundleIsReadyOnALaterFrameAndFindsAssetsByFileName) {

@@ -28,8 +28,8 @@ std::vector<std::string> NamesOf() {
     return visitor.names;
 }
 
-// The scene, variable, timer and inventory fields sit where the full records place them, among the
-// fields other owners already write.
+// The scene, variable, inventory, music and timer fields sit where the full records place them,
+// among the fields other owners already write.
 TEST(SaveRecordFields, MainDataKeepsTheRecordOrder) {
     EXPECT_EQ(NamesOf<MainData>(),
               (std::vector<std::string>{"previousSceneIndex", "previousSceneName",
@@ -37,17 +37,24 @@ TEST(SaveRecordFields, MainDataKeepsTheRecordOrder) {
                                         "selectedInventoryID", "isGivingItem", "cursorIsOff",
                                         "inputIsOff", "interactionIsOff", "menuIsOff",
                                         "movementIsOff", "cameraIsOff", "triggerIsOff",
-                                        "playerIsOff", "timersData", "spokenLinesData",
-                                        "globalObjectivesData"}));
+                                        "playerIsOff", "musicQueueData", "lastMusicQueueData",
+                                        "musicTimeSamples", "lastMusicTimeSamples",
+                                        "oldMusicTimeSamples", "ambienceQueueData",
+                                        "lastAmbienceQueueData", "ambienceTimeSamples",
+                                        "lastAmbienceTimeSamples", "oldAmbienceTimeSamples",
+                                        "timersData", "spokenLinesData", "globalObjectivesData"}));
 }
 
 TEST(SaveRecordFields, PlayerDataKeepsTheRecordOrderAndStartsWithNoPreviousScene) {
     EXPECT_EQ(NamesOf<PlayerData>(),
               (std::vector<std::string>{"playerID", "previousScene", "previousSceneName",
-                                        "inventoryData"}));
+                                        "inventoryData", "activeDocumentID",
+                                        "collectedDocumentData", "lastOpenDocumentPagesData",
+                                        "playerObjectivesData"}));
     const PlayerData fresh;
     EXPECT_EQ(fresh.previousScene, -1);
     EXPECT_EQ(fresh.previousSceneName, "");
+    EXPECT_EQ(fresh.activeDocumentID, -1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ protected:
             std::string extra;
             if (std::string(m) == "SpeechManager") extra = speech;
             if (std::string(m) == "SettingsManager") extra = settings;
+            if (auto it = managerFields.find(m); it != managerFields.end()) extra += it->second;
             game.Write(std::string("Resources/Managers/") + m + ".json",
                        std::string("{\"type\": \"") + m + "\"" + extra + "}");
         }
@@ -131,6 +133,8 @@ protected:
         }));
     }
 
+    // Further JSON members of any manager, by manager name, each starting with ", ".
+    std::map<std::string, std::string> managerFields;
     qvtest::TestGame game;
     Dialog* dialog = nullptr;
     Char* bob = nullptr;

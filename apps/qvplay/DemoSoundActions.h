@@ -1,0 +1,45 @@
+#pragma once
+// The sample game's sound steps: play or crossfade a music track, and play a clip once on
+// the scene's default sound.
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Ref.h"
+#include "qv/actionlists/Action.h"
+
+namespace qvplay {
+
+// Plays a track of the settings' music list, or crossfades to it from the track playing.
+class DemoMusic : public QV::Action {
+public:
+    int trackID = 0;
+    float fadeTime = 0.0f;
+    bool crossfade = false;
+    bool loop = true;
+
+    float Run() override;
+
+    template <class V>
+    void Reflect(V& v) {
+        QV_BASE(QV::Action);
+        QV_FIELD(trackID);
+        QV_FIELD(fadeTime);
+        QV_FIELD(crossfade);
+        QV_FIELD(loop);
+    }
+};
+
+// Plays a clip once over whatever the scene's default sound plays.
+class DemoPlayOneShot : public QV::Action {
+public:
+    engine::Ref<engine::AudioClip> clip;
+
+    float Run() override;
+
+    template <class V>
+    void Reflect(V& v) {
+        QV_BASE(QV::Action);
+        QV_FIELD(clip);
+    }
+};
+
+}  // namespace qvplay

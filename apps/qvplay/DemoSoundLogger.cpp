@@ -1,0 +1,64 @@
+#include "apps/qvplay/DemoSoundLogger.h"
+
+#include <fmt/format.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
+#include "qv/core/EventManager.h"
+#include "qv/core/KickStarter.h"
+#include "qv/core/StateHandler.h"
+#include "qv/speech/Music.h"
+#include "qv/speech/MusicCrossfade.h"
+
+namespace qvplay {
+
+namespace {
+std::string ClipName(const engine::AudioSource* source) {
+    return source && source->clip ? source->clip->name : "nothing";
+}
+}  // namespace
+
+void DemoSoundLogger::OnEnable() {
+    play_ = QV::EventManager::OnPlayMusic.Subscribe(
+        [](int trackID, bool loop, float fadeTime, int startingSample) {
+            engine::Log::Info(fmt::format(
+                "[Music] track {} starts{} at sample {}, fading in over {:.3g} s (t={:.2f})",
+                trackID, loop ? " looping" : "", startingSample, fadeTime, engine::Time::time()));
+        });
+    stop_ = QV::EventManager::OnStopMusic.Subscribe([](float fadeTime) {
+        engine::Log::Info(
+            fmt::format("[Music] stops over {:.3g} s (t={:.2f})", fadeTime, engine::Time::time()));
+    });
+}
+
+void DemoSoundLogger::OnDisable() {
+    play_.Disconnect();
+    stop_.Disconnect();
+}
+
+void DemoSoundLogger::Update() {
+    QV::StateHandler* handler = QV::KickStarter::stateHandler();
+    QV::Music* music = handler ? handler->music.get() : nullptr;
+    if (!music) return;
+    const bool crossfading = music->IsCrossfading();
+    const engine::AudioSource* incoming = music->audioSource();
+    if (crossfading && (!crossfading_ || (logEveryFrames > 0 && ++frames_ % logEveryFrames == 0))) {
+        for (const auto& copy : music->crossfades) {
+            if (!copy || !copy->IsAlive() || !copy->audioSource) continue;
+            engine::Log::Info(fmt::format(
+                "[Music] crossfading: '{}' at volume {:.2f}, '{}' at {:.2f} (t={:.2f})",
+                ClipName(copy->audioSource.get()), copy->audioSource->volume, ClipName(incoming),
+                incoming ? incoming->volume : 0.0f, engine::Time::time()));
+        }
+    }
+    if (!crossfading && crossfading_) {
+        engine::Log::Info(fmt::format(
+            "[Music] crossfade over: '{}' alone at volume {:.2f} (t={:.2f})", ClipName(incoming),
+            incoming ? incoming->volume : 0.0f, engine::Time::time()));
+    }
+    if (crossfading != crossfading_) frames_ = 0;
+    crossfading_ = crossfading;
+}
+
+}  // namespace qvplay
