@@ -231,13 +231,13 @@ void PlayerMenus::ClearParents() {
 
 void PlayerMenus::RecalculateAll() {
     MenuScreen::RecalculateRects();
-    for (Menu* menu : GetMenus(true)) {
+    ForEachMenu([](Menu* menu) {
         menu->Recalculate();
         if (menu->IsEngineUI()) {
             MenuScreen::SetCameraRect();
             menu->Recalculate();
         }
-    }
+    });
 }
 
 void PlayerMenus::CycleMouseOverUIs() {
@@ -262,20 +262,20 @@ engine::Routine PlayerMenus::CycleMouseOverUIsCo(std::vector<engine::Ref<Menu>> 
 }
 
 void PlayerMenus::OnAddSubScene() {
-    for (Menu* menu : GetMenus(true)) {
+    ForEachMenu([](Menu* menu) {
         if (menu->menuSource == MenuSource::EngineUiInScene) {
             menu->LoadEngineUI(false);
             menu->Initalise();
         }
-    }
+    });
 }
 
 void PlayerMenus::OnChangeLanguage(int language) {
-    for (Menu* menu : GetMenus(true)) {
+    ForEachMenu([language](Menu* menu) {
         for (auto& element : menu->elements) {
             if (element) element->UpdateLabel(language);
         }
-    }
+    });
 }
 
 void PlayerMenus::OnEnterGameState(GameState state) {
@@ -292,9 +292,10 @@ void PlayerMenus::OnExitGameState(GameState state) {
 }
 
 void PlayerMenus::UpdateUIInteractability() {
-    for (Menu* menu : GetMenus(true)) {
+    // Called from state changes, also before the menus are built: no warning here.
+    ForEachMenu([](Menu* menu) {
         if (!menu->IsOff()) menu->UpdateInteractability();
-    }
+    });
 }
 
 // ---- Lookups ----
@@ -1106,8 +1107,8 @@ void PlayerMenus::DrawMenu(Menu* menu) {
 }
 
 // An element index of -1: the menu takes no clicks now.
-void PlayerMenus::DrawSlot(Menu* menu, MenuElement* element, int elementIndex, int slot,
-                           float zoom, const SlotContext& context, bool cycling) {
+void PlayerMenus::DrawSlot(Menu* menu, MenuElement* element, int elementIndex, int slot, float zoom,
+                           const SlotContext& context, bool cycling) {
     if (cycling) {
         const bool active = element->IsActiveInCyclingMode(menu, slot);
         element->Display(active ? highlightedStyle : normalStyle, slot, zoom, active);
@@ -1382,9 +1383,9 @@ bool PlayerMenus::SlotIsInteractive(Menu* menu, int elementIndex, int slot,
     const bool selected = menu->selected_element == element && menu->selected_slot == slot;
     const MenuManager* manager = KickStarter::menuManager();
     const SettingsManager* settings = KickStarter::settingsManager();
-    const bool gameplay = state == GameState::Normal ||
-                          (state == GameState::DialogOptions && settings &&
-                           settings->allowGameplayDuringConversations);
+    const bool gameplay =
+        state == GameState::Normal || (state == GameState::DialogOptions && settings &&
+                                       settings->allowGameplayDuringConversations);
     if (gameplay) {
         const PlayerInput* input = KickStarter::playerInput();
         if (!(input && input->canKeyboardControlMenusDuringGameplay)) return pointerOver();

@@ -216,7 +216,8 @@ private:
         bool keyDriven = false;
     };
     SlotContext MakeSlotContext(Menu* menu, GameState state) const;
-    bool SlotIsInteractive(Menu* menu, int elementIndex, int slot, const SlotContext& context) const;
+    bool SlotIsInteractive(Menu* menu, int elementIndex, int slot,
+                           const SlotContext& context) const;
 
     // Every menu the frame walks, in one of two orders.
     template <class F>
