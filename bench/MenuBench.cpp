@@ -6,21 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchGame.h"
 #include "engine/core/Host.h"
-#include "engine/core/Log.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUIEvent.h"
-#include "engine/scene/SceneManager.h"
-#include "qv/core/CoreTypes.h"
 #include "qv/core/KickStarter.h"
 #include "qv/menus/Menu.h"
 #include "qv/menus/PlayerMenus.h"
@@ -33,9 +25,9 @@ std::string Menus() {
     std::string list = "[";
     for (int m = 0; m < 20; ++m) {
         list += m ? ", " : "";
-        list += R"({"type": "Menu", "id": )" + std::to_string(m) +
-                R"(, "title": "Menu )" + std::to_string(m) + R"(", "enabledOnStart": )" +
-                (m < 5 ? "true" : "false") + R"(, "elements": [)";
+        list += R"({"type": "Menu", "id": )" + std::to_string(m) + R"(, "title": "Menu )" +
+                std::to_string(m) + R"(", "enabledOnStart": )" + (m < 5 ? "true" : "false") +
+                R"(, "elements": [)";
         for (int e = 0; e < 10; ++e) {
             list += e ? ", " : "";
             list += R"({"type": "MenuLabel", "ID": )" + std::to_string(e) +
@@ -48,50 +40,14 @@ std::string Menus() {
     return list + "]";
 }
 
+// The bench game with the menus, the menu system and what menus read each frame.
 class MenuRig {
 public:
-    MenuRig() {
-        engine::Log::SetStderr(false);
-        QV::RegisterAllTypes();
-        std::string pattern = (std::filesystem::temp_directory_path() / "qv-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) folder_ = pattern;
-        static const char* const kManagers[] = {
-            "SceneManager",     "SettingsManager", "ActionsManager", "VariablesManager",
-            "InventoryManager", "SpeechManager",   "CursorManager",  "MenuManager"};
-        std::string references = R"({"type": "References")";
-        for (const char* m : kManagers) {
-            std::string field(m);
-            field[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(field[0])));
-            references += ", \"" + field + "\": {\"asset\": \"Managers/" + m + "\"}";
-            std::string extra;
-            if (std::string(m) == "SettingsManager") extra = R"(, "showDebugLogs": "Never")";
-            if (std::string(m) == "MenuManager") extra = ", \"menus\": " + Menus();
-            Write(std::string("Resources/Managers/") + m + ".json",
-                  std::string("{\"type\": \"") + m + "\"" + extra + "}");
-        }
-        Write("Resources/References.json", references + "}");
-        Write("game.json", R"({"productName": "Bench", "scenes": ["Main"],
-                             "screen": {"width": 1280, "height": 720}})");
-        Write("Scenes/Main.json", R"({"objects": [{"name": "GameEngine", "components": [
-            {"type": "KickStarter"}, {"type": "MultiSceneChecker"}, {"type": "MenuSystem"},
-            {"type": "Dialog"}, {"type": "PlayerInput"}, {"type": "PlayerInteraction"},
-            {"type": "SceneSettings"}, {"type": "LocalVariables"}, {"type": "ActionListManager"},
-            {"type": "EventManager"}]},
-            {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"},
-             {"type": "MainCamera"}]}]})");
-        engine::HostOptions options;
-        options.dataFolder = folder_ / "data";
-        host_ = std::make_unique<engine::Host>(options);
-        std::string error;
-        if (!host_->LoadGame(folder_, error)) return;
-        host_->scenes().LoadScene("Main");
-        for (int i = 0; i < 5; ++i) host_->Step();
+    MenuRig()
+        : game_("", "", ", \"menus\": " + Menus(),
+                R"(, {"type": "MenuSystem"}, {"type": "Dialog"}, {"type": "PlayerInteraction"})") {
+        for (int i = 0; i < 5; ++i) game_.host().Step();
         menus_ = QV::KickStarter::playerMenus();
-    }
-    ~MenuRig() {
-        host_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
     }
 
     QV::PlayerMenus* menus() const { return menus_; }
@@ -109,14 +65,7 @@ public:
     }
 
 private:
-    void Write(const std::string& relative, const std::string& text) {
-        const auto file = folder_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-    }
-
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Host> host_;
+    bench::BenchGame game_;
     QV::PlayerMenus* menus_ = nullptr;
 };
 
@@ -125,11 +74,7 @@ void BM_MenuFrame(benchmark::State& state) {
     int on = 0;
     for (QV::Menu* menu : rig.menus()->GetMenus()) on += menu->IsOn();
     for (int i = 0; i < 10; ++i) rig.Frame();  // steady
-    const long before = qvbench::allocations.load();
-    for (auto _ : state) rig.Frame();
-    state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(qvbench::allocations.load() - before) /
-                           static_cast<double>(state.iterations()));
+    qvbench::MeasureAllocations(state, [&] { rig.Frame(); });
     state.counters["menusOn"] = on;
     state.counters["guiCommands"] = static_cast<double>(engine::GUI::commands().size());
 }
