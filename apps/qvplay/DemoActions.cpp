@@ -7,7 +7,9 @@
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
+#include "qv/core/SettingsManager.h"
 #include "qv/save/Options.h"
+#include "qv/save/SaveSystem.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/variables/GlobalVariables.h"
 
@@ -51,6 +53,17 @@ float DemoChangeScene::Run() {
 float DemoSetLanguage::Run() {
     QV::Options::SetLanguage(language);
     engine::Log::Info(fmt::format("[Language] now {}", QV::Options::GetLanguageName()));
+    return 0.0f;
+}
+
+float DemoSave::Run() {
+    if (QV::SettingsManager* settings = QV::KickStarter::settingsManager()) settings->saveWithThreading = threaded;
+    QV::SaveSystem::SaveGame(saveID, true, label);
+    return 0.0f;
+}
+
+float DemoLoad::Run() {
+    QV::SaveSystem::LoadGame(saveID);
     return 0.0f;
 }
 

@@ -126,4 +126,36 @@ public:
     }
 };
 
+// Saves the game to a slot, on the save thread when asked, with an optional label.
+class DemoSave : public QV::Action {
+public:
+    int saveID = 1;
+    bool threaded = false;
+    std::string label;
+
+    float Run() override;
+
+    template <class V>
+    void Reflect(V& v) {
+        QV_BASE(QV::Action);
+        QV_FIELD(saveID);
+        QV_FIELD(threaded);
+        QV_FIELD(label);
+    }
+};
+
+// Loads the game from a slot.
+class DemoLoad : public QV::Action {
+public:
+    int saveID = 1;
+
+    float Run() override;
+
+    template <class V>
+    void Reflect(V& v) {
+        QV_BASE(QV::Action);
+        QV_FIELD(saveID);
+    }
+};
+
 }  // namespace qvplay

@@ -1,13 +1,18 @@
 #include "apps/qvplay/DemoTypes.h"
 
 #include "apps/qvplay/DemoActions.h"
+#include "apps/qvplay/DemoCameraActions.h"
 #include "apps/qvplay/DemoFadeIn.h"
+#include "apps/qvplay/DemoFollow.h"
 #include "apps/qvplay/DemoLifecycleLogger.h"
 #include "apps/qvplay/DemoLoadingReporter.h"
+#include "apps/qvplay/DemoPathLogger.h"
+#include "apps/qvplay/DemoPlayerLogger.h"
+#include "apps/qvplay/DemoSaveLogger.h"
 #include "apps/qvplay/DemoSoundActions.h"
 #include "apps/qvplay/DemoSoundLogger.h"
 #include "apps/qvplay/DemoSpeechLogger.h"
-#include "apps/qvplay/DemoPathLogger.h"
+#include "apps/qvplay/DemoPointer.h"
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoTicker.h"
 #include "apps/qvplay/DemoWalkTo.h"
@@ -15,6 +20,7 @@
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
 #include "qv/characters/Char.h"
+#include "qv/characters/NPC.h"
 #include "qv/characters/Paths.h"
 
 namespace qvplay {
@@ -34,11 +40,20 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoChangeScene>("DemoChangeScene");
         engine::TypeRegistry::Register<DemoSpeechLogger>("DemoSpeechLogger");
         engine::TypeRegistry::Register<DemoSetLanguage>("DemoSetLanguage");
+        engine::TypeRegistry::Register<DemoSave>("DemoSave");
+        engine::TypeRegistry::Register<DemoLoad>("DemoLoad");
+        engine::TypeRegistry::Register<DemoSaveLogger>("DemoSaveLogger");
         engine::TypeRegistry::Register<DemoWalkTo>("DemoWalkTo");
         engine::TypeRegistry::Register<DemoPathLogger>("DemoPathLogger");
+        engine::TypeRegistry::Register<DemoFollow>("DemoFollow");
+        engine::TypeRegistry::Register<DemoPlayerLogger>("DemoPlayerLogger");
         engine::TypeRegistry::Register<DemoMusic>("DemoMusic");
         engine::TypeRegistry::Register<DemoPlayOneShot>("DemoPlayOneShot");
         engine::TypeRegistry::Register<DemoSoundLogger>("DemoSoundLogger");
+        engine::TypeRegistry::Register<DemoCameraFade>("DemoCameraFade");
+        engine::TypeRegistry::Register<DemoCameraShake>("DemoCameraShake");
+        engine::TypeRegistry::Register<DemoSelectCursor>("DemoSelectCursor");
+        engine::TypeRegistry::Register<DemoPointer>("DemoPointer");
         return true;
     }();
     (void)once;

@@ -2,6 +2,7 @@
 // A component with an enabled switch and the engine's lifecycle callbacks.
 
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Component.h"
 #include "engine/core/MessageArg.h"
@@ -89,6 +90,8 @@ private:
     int hostSlot_ = -1;          // index in the host's list, for O(1) removal
     unsigned char framePasses_ = kAllPasses;
     int passSlots_[4] = {-1, -1, -1, -1};  // index in each pass list the host keeps
+    const std::type_info* hostType_ = nullptr;  // the class the host lists it under
+    int typeSlot_ = -1;                          // index in that class's list
 };
 
 // The passes whose callbacks T (or a class between it and Behaviour) overrides: the member

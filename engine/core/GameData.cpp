@@ -1,5 +1,6 @@
 #include "engine/core/GameData.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 
@@ -80,8 +81,12 @@ bool GameData::Load(const std::filesystem::path& gameFolder, std::string& error)
     if (!ReadOptional(j, "productName", productName, error, fileName, positions) ||
         !ReadOptional(j, "scenes", scenes, error, fileName, positions) ||
         !ReadOptional(j, "layers", layerNames, error, fileName, positions) ||
-        !ReadOptional(j, "tags", tags, error, fileName, positions)) {
+        !ReadOptional(j, "tags", tags, error, fileName, positions) ||
+        !ReadOptional(j, "sortingLayers", sortingLayers, error, fileName, positions)) {
         return false;
+    }
+    if (std::find(sortingLayers.begin(), sortingLayers.end(), "Default") == sortingLayers.end()) {
+        sortingLayers.insert(sortingLayers.begin(), "Default");
     }
     if (layerNames.size() > static_cast<size_t>(kLayerCount)) {
         error = fileName + ": at most 32 layers can be named";
@@ -151,6 +156,13 @@ bool GameData::IsTagDefined(std::string_view tag) const {
         if (t == tag) return true;
     }
     return false;
+}
+
+int GameData::SortingLayerValue(std::string_view name) const {
+    for (size_t i = 0; i < sortingLayers.size(); ++i) {
+        if (sortingLayers[i] == name) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 std::filesystem::path GameData::ScenePath(std::string_view sceneName) const {

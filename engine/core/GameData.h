@@ -21,6 +21,9 @@ public:
     std::vector<std::string> scenes;
     std::array<std::string, kLayerCount> layers{};
     std::vector<std::string> tags;
+    // Renderers draw layer by layer in this order; "Default" is always among them (first
+    // when the game file leaves it out).
+    std::vector<std::string> sortingLayers{"Default"};
     nlohmann::json inputs = nlohmann::json::array();
     int screenWidth = 1280;
     int screenHeight = 720;
@@ -31,6 +34,8 @@ public:
     int NameToLayer(std::string_view name) const;
     std::string LayerToName(int layer) const;
     bool IsTagDefined(std::string_view tag) const;
+    // The position of a sorting layer in the drawing order; -1 for a name not defined.
+    int SortingLayerValue(std::string_view name) const;
 
     // Scenes/<name>.json; a name is one plain path component, so that it stays in the folder.
     std::filesystem::path ScenePath(std::string_view sceneName) const;

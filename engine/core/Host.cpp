@@ -18,6 +18,7 @@
 #include "engine/platform/Storage.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/render/SceneRenderPass.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasRenderPass.h"
 #include "engine/ui/EventSystem.h"
@@ -45,6 +46,8 @@ Host::Host(HostOptions options)
       tweens_(std::make_unique<TweenManager>()) {
     RegisterEngineTypes();
     RegisterRenderAssetLoaders(*resources_);
+    // The world first, then the canvases (world-space ones draw over it through a camera).
+    renderer_->AddPass(std::make_unique<SceneRenderPass>());
     renderer_->AddPass(std::make_unique<CanvasRenderPass>());
     previous_ = currentHost;
     currentHost = this;
@@ -217,6 +220,10 @@ void Host::RegisterBehaviour(Behaviour* b) {
         b->passSlots_[pass] = static_cast<int>(passLists_[pass].size());
         passLists_[pass].push_back(b);
     }
+    std::vector<Behaviour*>& sameType = byType_[std::type_index(typeid(*b))];
+    b->hostType_ = &typeid(*b);
+    b->typeSlot_ = static_cast<int>(sameType.size());
+    sameType.push_back(b);
     pendingStart_.push_back(b);
     ++liveBehaviours_;
 }
@@ -238,7 +245,23 @@ void Host::UnregisterBehaviour(Behaviour* b) {
         }
         b->passSlots_[pass] = -1;
     }
+    if (b->hostType_) {
+        auto it = byType_.find(std::type_index(*b->hostType_));
+        const auto at = static_cast<size_t>(b->typeSlot_);
+        if (it != byType_.end() && b->typeSlot_ >= 0 && at < it->second.size() &&
+            it->second[at] == b) {
+            it->second[at] = nullptr;
+        }
+        b->hostType_ = nullptr;
+        b->typeSlot_ = -1;
+    }
     std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
+}
+
+const std::vector<Behaviour*>& Host::BehavioursOfType(const std::type_info& type) const {
+    static const std::vector<Behaviour*> kNone;
+    auto it = byType_.find(std::type_index(type));
+    return it == byType_.end() ? kNone : it->second;
 }
 
 void Host::CompactBehaviours() {
@@ -249,6 +272,10 @@ void Host::CompactBehaviours() {
         std::vector<Behaviour*>& list = passLists_[pass];
         std::erase(list, nullptr);
         for (size_t i = 0; i < list.size(); ++i) list[i]->passSlots_[pass] = static_cast<int>(i);
+    }
+    for (auto& [type, list] : byType_) {
+        std::erase(list, nullptr);
+        for (size_t i = 0; i < list.size(); ++i) list[i]->typeSlot_ = static_cast<int>(i);
     }
     behavioursDirty_ = false;
 }

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameData.h"
@@ -75,6 +78,10 @@ public:
     // Every behaviour that has woken, in the order they woke.
     void RegisterBehaviour(Behaviour* behaviour);
     void UnregisterBehaviour(Behaviour* behaviour);
+    // The woken behaviours of exactly this class (a subclass is listed under its own), in the
+    // order they woke: a lookup by type that does not walk the scenes. Entries of behaviours
+    // that went away this frame are null.
+    const std::vector<Behaviour*>& BehavioursOfType(const std::type_info& type) const;
 
     // Key and pointer events for the next GUI pass (input devices queue them).
     void QueueGUIEvent(const GUIEvent& event);
@@ -111,6 +118,7 @@ private:
     std::vector<Behaviour*> behaviours_;  // null where one went away; compacted at frame end
     // Update, LateUpdate, FixedUpdate and GUI: only the behaviours that have the callback.
     std::vector<Behaviour*> passLists_[4];
+    std::unordered_map<std::type_index, std::vector<Behaviour*>> byType_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<Ref<Object>> destroyWork_;
     std::vector<Behaviour*> pendingStart_;

@@ -85,4 +85,14 @@ glm::vec2 Random::insideUnitCircle() {
     }
 }
 
+glm::vec3 Random::insideUnitSphere() {
+    // Rejection, as for the circle.
+    for (;;) {
+        const float x = value() * 2.0f - 1.0f;
+        const float y = value() * 2.0f - 1.0f;
+        const float z = value() * 2.0f - 1.0f;
+        if (x * x + y * y + z * z <= 1.0f) return {x, y, z};
+    }
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 namespace engine {
 
@@ -32,6 +33,8 @@ public:
     static float value();
     // A point inside (or on) the circle of radius 1 around the origin.
     static glm::vec2 insideUnitCircle();
+    // A point inside (or on) the sphere of radius 1 around the origin.
+    static glm::vec3 insideUnitSphere();
 
 private:
     static std::uint32_t Next();

@@ -17,33 +17,52 @@ constexpr std::array<std::int8_t, 256> MakeTable() {
 
 constexpr auto kTable = MakeTable();
 
+// The value of a character already shifted into its place in a quad's 24 bits, one table per
+// place, with every bit above them set for a character outside the alphabet: four lookups
+// and three ORs decode a quad and tell whether it was clean.
+constexpr std::uint32_t kInvalid = 0xFF000000u;
+
+constexpr std::array<std::uint32_t, 256> MakePlaced(int shift) {
+    std::array<std::uint32_t, 256> placed{};
+    for (int c = 0; c < 256; ++c) {
+        const int v = kTable[static_cast<std::size_t>(c)];
+        placed[static_cast<std::size_t>(c)] = v < 0 ? kInvalid : static_cast<std::uint32_t>(v) << shift;
+    }
+    return placed;
+}
+
+constexpr auto kPlaced0 = MakePlaced(18);
+constexpr auto kPlaced1 = MakePlaced(12);
+constexpr auto kPlaced2 = MakePlaced(6);
+constexpr auto kPlaced3 = MakePlaced(0);
+
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
 std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    // Written in place: saves are megabytes of Base64.
+    std::string out((bytes.size() + 2) / 3 * 4, '=');
+    char* o = out.data();
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         const std::uint32_t n = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += kAlphabet[(n >> 6) & 63];
-        out += kAlphabet[n & 63];
+        o[0] = kAlphabet[(n >> 18) & 63];
+        o[1] = kAlphabet[(n >> 12) & 63];
+        o[2] = kAlphabet[(n >> 6) & 63];
+        o[3] = kAlphabet[n & 63];
+        o += 4;
     }
     const std::size_t rest = bytes.size() - i;
     if (rest == 1) {
         const std::uint32_t n = bytes[i] << 16;
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += "==";
+        o[0] = kAlphabet[(n >> 18) & 63];
+        o[1] = kAlphabet[(n >> 12) & 63];
     } else if (rest == 2) {
         const std::uint32_t n = (bytes[i] << 16) | (bytes[i + 1] << 8);
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += kAlphabet[(n >> 6) & 63];
-        out += '=';
+        o[0] = kAlphabet[(n >> 18) & 63];
+        o[1] = kAlphabet[(n >> 12) & 63];
+        o[2] = kAlphabet[(n >> 6) & 63];
     }
     return out;
 }
@@ -54,13 +73,31 @@ std::string Base64::Encode(std::string_view text) {
 
 DecodeResult<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
     using Result = DecodeResult<std::vector<std::uint8_t>>;
-    std::vector<std::uint8_t> out;
-    out.reserve(text.size() / 4 * 3);
+    std::vector<std::uint8_t> out(text.size() / 4 * 3);
+    std::size_t written = 0;
+    // Whole quads of alphabet characters go four at a time; anything else (blanks, padding,
+    // errors) takes the careful path from there on.
+    std::size_t pos = 0;
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    while (pos + 4 <= text.size()) {
+        const std::uint32_t n = kPlaced0[in[pos]] | kPlaced1[in[pos + 1]] | kPlaced2[in[pos + 2]] | kPlaced3[in[pos + 3]];
+        if (n & kInvalid) break;
+        out[written] = static_cast<std::uint8_t>(n >> 16);
+        out[written + 1] = static_cast<std::uint8_t>(n >> 8);
+        out[written + 2] = static_cast<std::uint8_t>(n);
+        written += 3;
+        pos += 4;
+    }
+    auto put = [&out, &written](std::uint8_t byte) {
+        if (written == out.size()) out.push_back(byte);
+        else out[written] = byte;
+        ++written;
+    };
     std::uint32_t quad = 0;
     int count = 0;    // characters in the current quad
     int padding = 0;  // "=" seen so far
-    std::size_t symbols = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+    std::size_t symbols = pos;
+    for (; pos < text.size(); ++pos) {
         const char c = text[pos];
         if (IsSpace(c)) continue;
         ++symbols;
@@ -78,9 +115,9 @@ DecodeResult<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
             ++count;
         }
         if (count == 4) {
-            out.push_back(static_cast<std::uint8_t>(quad >> 16));
-            if (padding < 2) out.push_back(static_cast<std::uint8_t>(quad >> 8));
-            if (padding < 1) out.push_back(static_cast<std::uint8_t>(quad));
+            put(static_cast<std::uint8_t>(quad >> 16));
+            if (padding < 2) put(static_cast<std::uint8_t>(quad >> 8));
+            if (padding < 1) put(static_cast<std::uint8_t>(quad));
             quad = 0;
             count = 0;
             if (padding > 0) {
@@ -93,6 +130,7 @@ DecodeResult<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
         }
     }
     if (count != 0) return Result::Failure("Base64: length " + std::to_string(symbols) + " is not a multiple of 4");
+    out.resize(written);
     return out;
 }
 

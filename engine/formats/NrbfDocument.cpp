@@ -1,5 +1,6 @@
 #include "engine/formats/NrbfDocument.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -373,9 +374,14 @@ private:
 
     bool Index(std::int32_t id, std::uint32_t index) {
         const auto at = static_cast<std::size_t>(id);
-        if (at < doc_.byIdDense_.size()) {
-            if (doc_.byIdDense_[at] != 0) return false;
-            doc_.byIdDense_[at] = index + 1;
+        auto& dense = doc_.byIdDense_;
+        if (at >= dense.size() && at < doc_.denseBound_) {
+            // Grown as IDs arrive (they come from a counter), never past the bound.
+            dense.resize(std::min(doc_.denseBound_, std::max(at + 1, dense.size() * 2)), 0);
+        }
+        if (at < dense.size()) {
+            if (dense[at] != 0) return false;
+            dense[at] = index + 1;
             return true;
         }
         return doc_.byId_.emplace(id, index).second;
@@ -410,8 +416,9 @@ std::string NrbfDocument::ParseFrom(std::span<const std::uint8_t> bytes) {
     elements_.clear();
     byId_.clear();
     // Every object takes at least five bytes of input, so its ID (drawn from a counter) is
-    // seldom above a fifth of the input size: that many IDs get the plain table.
-    byIdDense_.assign(bytes.size() / 5 + 2, 0);
+    // seldom above a fifth of the input size: that many IDs may go in the plain table.
+    byIdDense_.clear();
+    denseBound_ = bytes.size() / 5 + 2;
     NrbfParser parser(bytes, *this);
     std::string error = parser.Run();
     if (!error.empty()) return "binary record stream: " + error;

@@ -91,6 +91,7 @@ private:
     // Object indices by ID: IDs are drawn from a counter, so those up to a bound the input
     // sets are kept in a plain table (0 = none, else index + 1); others in the map.
     std::vector<std::uint32_t> byIdDense_;
+    std::size_t denseBound_ = 0;
     std::unordered_map<std::int32_t, std::uint32_t> byId_;
 };
 

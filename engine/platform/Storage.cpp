@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -154,8 +155,15 @@ void Storage::SetProductName(std::string name) {
 }
 
 bool Storage::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
+    std::string error;
+    if (WriteFileAtomic(path, bytes, error)) return true;
+    Log::Error(error);
+    return false;
+}
+
+bool Storage::WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string& error) {
     if (path.filename().empty()) {
-        Log::Error(fmt::format("Storage: cannot write '{}': not a file path", path.string()));
+        error = fmt::format("Storage: cannot write '{}': not a file path", path.string());
         return false;
     }
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
@@ -166,7 +174,7 @@ bool Storage::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
 
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log::Error(fmt::format("Storage: cannot write '{}': {}", path.string(), ErrnoText()));
+        error = fmt::format("Storage: cannot write '{}': {}", path.string(), ErrnoText());
         return false;
     }
     bool ok = WriteAll(fd, bytes);
@@ -185,8 +193,8 @@ bool Storage::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        Log::Error(fmt::format("Storage: cannot write '{}': {}; the old file is kept",
-                               path.string(), failure));
+        error = fmt::format("Storage: cannot write '{}': {}; the old file is kept", path.string(),
+                            failure);
         return false;
     }
     SyncFolder(folder);
@@ -264,6 +272,29 @@ std::optional<fs::path> Storage::ResolveInDataFolder(std::string_view fileName) 
         return std::nullopt;
     }
     return fs::path(persistentDataPath()) / fs::path(std::string(fileName));
+}
+
+std::vector<std::string> Storage::ListFiles(const fs::path& folder, std::string_view suffix) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        std::string name = it->path().filename().string();
+        if (name.size() >= suffix.size() &&
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            names.push_back(std::move(name));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<std::int64_t> Storage::LastWriteTime(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return static_cast<std::int64_t>(info.st_mtim.tv_sec);
 }
 
 }  // namespace engine

@@ -91,7 +91,12 @@ glm::mat4 Camera::projectionMatrix() const {
     }
     const float fov = std::clamp(fieldOfView, 1e-5f, 179.0f);
     if (!(n > 0.0f)) n = 1e-5f;
-    return glm::perspective(glm::radians(fov), a, n, std::max(f, n + 1e-6f));
+    glm::mat4 m = glm::perspective(glm::radians(fov), a, n, std::max(f, n + 1e-6f));
+    if (usePhysicalProperties && std::isfinite(lensShift.x) && std::isfinite(lensShift.y)) {
+        m[2][0] = 2.0f * lensShift.x;
+        m[2][1] = 2.0f * lensShift.y;
+    }
+    return m;
 }
 
 void Camera::projectionMatrix(const glm::mat4& value) {

@@ -57,6 +57,11 @@ public:
     Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
     TransparencySortMode transparencySortMode = TransparencySortMode::Default;
     Vector3 transparencySortAxis{0, 0, 1};
+    // A physical camera: its sensor (millimetres) and its lens shift (fractions of the
+    // sensor) shift the perspective projection.
+    bool usePhysicalProperties = false;
+    Vector2 sensorSize{36, 24};
+    Vector2 lensShift{0, 0};
 
     static Camera* main();
     // The enabled cameras, in the order they were enabled.
@@ -114,6 +119,9 @@ public:
         QV_FIELD(backgroundColor);
         QV_FIELD(transparencySortMode);
         QV_FIELD(transparencySortAxis);
+        QV_FIELD(usePhysicalProperties);
+        QV_FIELD(sensorSize);
+        QV_FIELD(lensShift);
     }
 
 private:

@@ -4,7 +4,10 @@
 // immediate-mode GUI. The scene's sprite and mesh renderers draw through a camera pass of
 // their own; screen-space canvases draw as an overlay.
 
+#include <glm/mat4x4.hpp>
+
 #include "engine/math/MathTypes.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 
@@ -23,6 +26,19 @@ public:
     // A world point through the camera into frame pixels (Y from the top); z is the distance
     // in front of the camera.
     static Vector3 ToFrame(const Camera& camera, const Vector3& world, int frameHeight);
+
+    // ToFrame for many points: the camera's matrices are worked out once.
+    class Projector {
+    public:
+        Projector(const Camera& camera, int frameHeight);
+        Vector3 operator()(const Vector3& world) const;
+
+    private:
+        glm::mat4 view_;
+        glm::mat4 projection_;
+        Rect pixels_;
+        float frameHeight_;
+    };
 };
 
 }  // namespace engine

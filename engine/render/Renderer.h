@@ -1,10 +1,13 @@
 #pragma once
-// The base of everything drawn in the world: its switch and where it sorts among the others.
-// Data only here; the drawing backends read it.
+// The base of everything drawn in the world: its switch, where it sorts among the others and
+// the box it covers. The scene pass draws the renderers enabled at the time, from a list kept
+// as they enable and disable, so a frame never searches the scenes for them.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Bounds.h"
 
 namespace engine {
 
@@ -13,12 +16,30 @@ public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The world box the renderer covers; around its position with no size when it has
+    // nothing to draw.
+    virtual Bounds bounds() const;
+    // The position of its sorting layer in the game's drawing order (an unknown layer sorts
+    // as "Default", with one warning).
+    int sortingLayerValue() const;
+
+    // The enabled renderers, in the order they were enabled.
+    static const std::vector<Renderer*>& Enabled();
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(Behaviour);
         QV_FIELD(sortingLayerName);
         QV_FIELD(sortingOrder);
     }
+
+private:
+    // The layer value found for the name last read (names change rarely).
+    mutable std::string cachedLayerName_;
+    mutable int cachedLayerValue_ = -1;
 };
 
 }  // namespace engine

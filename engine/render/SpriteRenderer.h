@@ -1,5 +1,7 @@
 #pragma once
-// Draws one sprite, tinted and optionally mirrored.
+// Draws one sprite, tinted and optionally mirrored, in the plane of its object.
+
+#include <array>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -14,6 +16,11 @@ public:
     Color color = Color::white();
     bool flipX = false;
     bool flipY = false;
+
+    // The sprite's corners in the world: top left, top right, bottom right, bottom left.
+    // False without a sprite.
+    bool WorldCorners(std::array<Vector3, 4>& out) const;
+    Bounds bounds() const override;
 
     template <class V>
     void Reflect(V& v) {

@@ -72,6 +72,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return LoadSceneAsync(index, mode);
 }
 
+bool SceneManager::IsLoadPending(int buildIndex) const {
+    for (const Request& request : requests_) {
+        if (request.buildIndex == buildIndex) return true;
+    }
+    return false;
+}
+
 void SceneManager::ApplyPending() {
     // Work on a snapshot: activating a scene runs callbacks that may ask for more loads,
     // which wait for the next frame.

@@ -64,6 +64,8 @@ public:
     // Called by the host at the start of each frame.
     void ApplyPending();
     bool HasPendingWork() const { return !requests_.empty(); }
+    // A load of this scene was asked for and has not been applied yet.
+    bool IsLoadPending(int buildIndex) const;
 
     Event<void(Scene*, LoadSceneMode)> sceneLoaded;
     Event<void(Scene*)> sceneUnloaded;

@@ -327,7 +327,7 @@ engine::Routine ActionListManager::EndCutsceneCo() {
     SettingsManager* settings = KickStarter::settingsManager();
     const bool blackOut = settings && settings->blackOutWhenSkipping;
     if (blackOut) {
-        if (MainCamera* camera = KickStarter::mainCamera()) camera->overlayFrames = 400;
+        if (MainCamera* camera = KickStarter::mainCamera()) camera->ForceOverlayForFrames(400);
     }
     EventManager::Call_OnSkipCutscene();
     // Effects of the skipped scenes stop; music and loops play on.
@@ -389,7 +389,7 @@ engine::Routine ActionListManager::EndCutsceneCo() {
     }
 
     if (blackOut) {
-        if (MainCamera* camera = KickStarter::mainCamera()) camera->overlayFrames = 0;
+        if (MainCamera* camera = KickStarter::mainCamera()) camera->ForceOverlayForFrames(0);
     }
     endCutsceneCo = 0;
 }

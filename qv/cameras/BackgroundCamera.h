@@ -1,5 +1,5 @@
 #pragma once
-// The camera that renders background images. Inert until cameras land.
+// The camera that renders background images, in the main camera's part of the screen.
 
 #include "engine/core/Behaviour.h"
 

@@ -1,9 +1,10 @@
 #include "qv/cameras/CamerasTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "qv/cameras/BackgroundCamera.h"
+#include "qv/cameras/GameCamera2D.h"
 #include "qv/cameras/MainCamera.h"
 #include "qv/cameras/_Camera.h"
-#include "qv/cameras/BackgroundCamera.h"
 
 namespace QV {
 
@@ -14,6 +15,7 @@ void RegisterCamerasTypes() {
     engine::TypeRegistry::Register<BackgroundCamera>("BackgroundCamera");
     engine::TypeRegistry::Register<MainCamera>("MainCamera");
     engine::TypeRegistry::Register<_Camera>("_Camera");
+    engine::TypeRegistry::Register<GameCamera2D>("GameCamera2D");
 }
 
 }  // namespace QV

@@ -3,6 +3,7 @@
 // far are here.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Reflect.h"
 
@@ -18,6 +19,11 @@ struct ActiveInput {
     // Converts older single-state data; nothing to convert until input-bound lists land.
     static void Upgrade() {}
     void SetDefaultState() { isEnabled = enabledOnStart; }
+
+    // "ID:1" or "ID:0" for each input, joined by "|".
+    static std::string CreateSaveData(const std::vector<ActiveInput>& activeInputs);
+    // Every input of the settings with a listed ID takes its state (1 on, anything else off).
+    static void LoadSaveData(const std::string& text);
 
     template <class V>
     void Reflect(V& v) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "qv/control/ArrowPrompt.h"
+#include "qv/control/ClickByHoveringCursorExample.h"
 #include "qv/control/Hotspot.h"
 #include "qv/control/PlayerCursor.h"
 #include "qv/control/PlayerInput.h"
@@ -9,6 +10,8 @@
 #include "qv/control/PlayerMovement.h"
 #include "qv/control/PlayerQTE.h"
 #include "qv/control/QV_Trigger.h"
+#include "qv/control/UICursor.h"
+#include "qv/control/WorldSpaceCursorExample.h"
 
 namespace QV {
 
@@ -24,6 +27,9 @@ void RegisterControlTypes() {
     engine::TypeRegistry::Register<ArrowPrompt>("ArrowPrompt");
     engine::TypeRegistry::Register<Hotspot>("Hotspot");
     engine::TypeRegistry::Register<QV_Trigger>("QV_Trigger");
+    engine::TypeRegistry::Register<UICursor>("UICursor");
+    engine::TypeRegistry::Register<ClickByHoveringCursorExample>("ClickByHoveringCursorExample");
+    engine::TypeRegistry::Register<WorldSpaceCursorExample>("WorldSpaceCursorExample");
 }
 
 }  // namespace QV

@@ -153,4 +153,14 @@ void PlayerInput::PendingOptionConversation(Conversation* conversation) {
 
 void PlayerInput::EnforcePreInventoryDragState() {}
 
+MainData PlayerInput::SaveMainData(MainData mainData) {
+    mainData.timeScale = timeScale;
+    return mainData;
+}
+
+void PlayerInput::LoadMainData(const MainData& mainData) {
+    timeScale = mainData.timeScale;
+    if (mainData.toggleCursorState > 0) toggleCursorOn = mainData.toggleCursorState == 1;
+}
+
 }  // namespace QV

@@ -10,6 +10,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/math/MathTypes.h"
 #include "engine/routines/Routine.h"
+#include "qv/save/MainData.h"
 
 namespace QV {
 
@@ -106,6 +107,14 @@ public:
     void PendingOptionConversation(Conversation* conversation);
     // A selected inventory item may be dragged from where the pointer is now.
     void EnforcePreInventoryDragState();
+
+    // The toggled cursor is on.
+    bool toggleCursorOn = false;
+    // The input fields of the main save record.
+    MainData SaveMainData(MainData mainData);
+    void LoadMainData(const MainData& mainData);
+    // After any load.
+    void OnLoad() {}
 
     template <class V>
     void Reflect(V& v) {

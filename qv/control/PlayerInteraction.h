@@ -22,6 +22,9 @@ public:
     void UpdateInventory();
     void DeselectHotspot(bool isInstant = false);
 
+    // Cancels a walk to a hotspot and drops the pending interaction.
+    void StopMovingToHotspot() {}
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);

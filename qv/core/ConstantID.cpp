@@ -155,4 +155,9 @@ std::optional<std::vector<std::string>> ConstantID::StringToStringArray(
     return out;
 }
 
+engine::Routine ConstantID::LoadDataCo(std::string stringData) {
+    LoadData(stringData);
+    co_return;
+}
+
 }  // namespace QV

@@ -12,6 +12,7 @@
 #include "engine/core/EventConnection.h"
 #include "engine/formats/FloatText.h"
 #include "qv/core/ConstantIDManager.h"
+#include "engine/routines/Routine.h"
 
 namespace engine {
 class Scene;
@@ -35,6 +36,13 @@ public:
     virtual std::string SaveData() { return {}; }
     // Scene-start handler; remembered components override it.
     virtual void OnInitialiseScene() {}
+
+    // Applies a save record made by SaveData; remembered components override it.
+    virtual void LoadData(const std::string& stringData) { (void)stringData; }
+    // The same over as many frames as the component needs; the base applies it at once.
+    virtual engine::Routine LoadDataCo(std::string stringData);
+    // Lower orders are restored first.
+    virtual int LoadOrder() const { return 0; }
 
     void OnEnable() override;
     void Start() override;

@@ -11,6 +11,7 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/ManagerAssetTypes.h"
 #include "qv/core/StateHandler.h"
+#include "qv/eventhooks/EventhooksTypes.h"
 #include "qv/inventory/InventoryTypes.h"
 #include "qv/menus/MenusTypes.h"
 #include "qv/save/SaveTypes.h"
@@ -49,6 +50,7 @@ void RegisterAllTypes() {
     RegisterSceneobjectsTypes();
     RegisterSaveTypes();
     RegisterActionsTypes();
+    RegisterEventhooksTypes();
 }
 
 }  // namespace QV

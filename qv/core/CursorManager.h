@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptableObject.h"
+#include "engine/input/Cursor.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "qv/actionlists/ActionListAsset.h"
@@ -72,6 +73,7 @@ struct HotspotPrefix {
 class CursorManager : public engine::ScriptableObject {
 public:
     CursorRendering cursorRendering = CursorRendering::Software;
+    engine::CursorMode cursorMode = engine::CursorMode::Auto;
     engine::Ref<engine::GameObject> uiCursorPrefab;
     CursorDisplay cursorDisplay = CursorDisplay::Always;
     bool allowMainCursor = false;
@@ -134,6 +136,7 @@ public:
     void Reflect(V& v) {
         QV_BASE(engine::ScriptableObject);
         QV_FIELD(cursorRendering);
+        QV_FIELD(cursorMode);
         QV_FIELD(uiCursorPrefab);
         QV_FIELD(cursorDisplay);
         QV_FIELD(allowMainCursor);

@@ -444,7 +444,7 @@ void KickStarter::OnRestart(bool rebuildMenus, bool killActionLists) {
     }
     SettingsManager* settings = settingsManager();
     if (settings && settings->blackOutWhenInitialising) {
-        if (MainCamera* camera = mainCamera()) camera->overlayFrames = 6;
+        if (MainCamera* camera = mainCamera()) camera->ForceOverlayForFrames(6);
     }
     if (Player* p = player(); p && !p->IsLocalPlayer()) p->RemoveFromScene(true);
     if (SaveSystem* save = saveSystem()) save->ClearAllData();

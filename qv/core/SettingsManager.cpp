@@ -327,7 +327,7 @@ int SettingsManager::GetNextAvailableEventID() const {
     std::vector<int> ids;
     ids.reserve(events.size());
     for (const auto& hook : events) {
-        if (hook) ids.push_back(hook->ID);
+        if (hook) ids.push_back(hook->ID());
     }
     return IDAllocation::LowestFreeID(ids);
 }

@@ -4,7 +4,6 @@
 // that combine several fields into one answer. Read-only at run time, apart from the lazily
 // derived save prefix, the default player entry and the upgrade of the legacy aspect flag.
 
-#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -334,12 +333,6 @@ private:
     bool IsTouchWithoutCursor() const;
     void UpgradeAspectRatio();
     static void SmartAddInput(std::string& list, std::string_view name);
-
-    // Hooks are polymorphic records that the JSON binding builds by "type", which it does
-    // only for engine objects; until EventBase is one, an authored "events" is reported as
-    // an unknown field instead of failing the build.
-    template <class V, class Hook = EventBase>
-    static constexpr bool kEventsBindable = std::derived_from<Hook, engine::Object>;
 };
 
 template <class V>
@@ -365,7 +358,7 @@ void SettingsManager::Reflect(V& v) {
     QV_FIELD(sceneAttributes);
     QV_FIELD(actionListOnStart);
     QV_FIELD(blackOutWhenSkipping);
-    if constexpr (kEventsBindable<V>) QV_FIELD(events);
+    QV_FIELD(events);
     QV_FIELD(useLoadingScreen);
     QV_FIELD(manualSceneActivation);
     QV_FIELD(loadingSceneIs);

@@ -8,12 +8,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/EventConnection.h"
+#include "qv/save/PlayerData.h"
 
 namespace QV {
 
 class Document;
 class DocumentInstance;
-class PlayerData;
 
 class RuntimeDocuments : public engine::Behaviour {
 public:

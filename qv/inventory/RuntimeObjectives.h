@@ -12,10 +12,9 @@
 #include "engine/core/EventConnection.h"
 #include "qv/inventory/ObjectiveInstance.h"
 #include "qv/save/MainData.h"
+#include "qv/save/PlayerData.h"
 
 namespace QV {
-
-class PlayerData;
 
 class RuntimeObjectives : public engine::Behaviour {
 public:

@@ -1040,6 +1040,13 @@ MenuElement* Menu::GetElementWithName(const std::string& elementName) const {
     return nullptr;
 }
 
+MenuElement* Menu::GetElementWithID(int elementID) const {
+    for (const auto& element : elements) {
+        if (element && element->ID == elementID) return element.get();
+    }
+    return nullptr;
+}
+
 MenuElement* Menu::GetElementWithGameObject(const engine::GameObject* gameObject) const {
     for (const auto& element : elements) {
         if (element && element->ReferencesObjectOrID(gameObject, 0)) return element.get();

@@ -17,6 +17,7 @@
 #include "qv/core/FadeType.h"
 #include "qv/core/GameState.h"
 #include "qv/menus/HotspotLabelData.h"
+#include "qv/menus/MenuOrientation.h"
 #include "qv/menus/QV_SizeType.h"
 #include "qv/menus/elements/MenuElement.h"
 
@@ -133,10 +134,6 @@ QV_ENUM_TABLE(UIPositionType, {UIPositionType::Manual, "Manual"},
               {UIPositionType::OnHotspot, "OnHotspot"},
               {UIPositionType::AboveSpeakingCharacter, "AboveSpeakingCharacter"},
               {UIPositionType::AbovePlayer, "AbovePlayer"})
-
-enum class MenuOrientation { Horizontal = 0, Vertical = 1 };
-QV_ENUM_TABLE(MenuOrientation, {MenuOrientation::Horizontal, "Horizontal"},
-              {MenuOrientation::Vertical, "Vertical"})
 
 // Which lines a subtitle menu shows: by speaker, by blocking, and by distance.
 enum class SpeechMenuType {
@@ -359,6 +356,7 @@ public:
 
     // --- Elements and content.
     MenuElement* GetElementWithName(const std::string& elementName) const;
+    MenuElement* GetElementWithID(int elementID) const;
     MenuElement* GetElementWithGameObject(const engine::GameObject* gameObject) const;
     MenuElement* GetFirstVisibleElement() const;
     void SetSpeech(Speech* speech);

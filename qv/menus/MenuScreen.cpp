@@ -1,5 +1,7 @@
 #include "qv/menus/MenuScreen.h"
 
+#include "qv/cameras/MainCamera.h"
+#include "qv/core/KickStarter.h"
 #include "qv/core/QVScreen.h"
 
 namespace QV {
@@ -39,8 +41,12 @@ engine::Rect MenuScreen::LimitMenuToAspect(const engine::Rect& rect) {
     return rect;
 }
 
-void MenuScreen::RecalculateRects() {}
+void MenuScreen::RecalculateRects() {
+    if (MainCamera* camera = KickStarter::mainCamera()) camera->RecalculateRects();
+}
 
-void MenuScreen::SetCameraRect() {}
+void MenuScreen::SetCameraRect() {
+    if (MainCamera* camera = KickStarter::mainCamera()) camera->SetCameraRect();
+}
 
 }  // namespace QV

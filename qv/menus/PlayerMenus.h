@@ -19,6 +19,7 @@
 #include "engine/routines/Routine.h"
 #include "qv/core/GameState.h"
 #include "qv/menus/HotspotLabelData.h"
+#include "qv/save/MainData.h"
 
 namespace engine {
 class EventSystem;
@@ -29,6 +30,7 @@ class TouchScreenKeyboard;
 
 namespace QV {
 
+class Action;
 class Hotspot;
 class InvInstance;
 class InvItem;
@@ -200,6 +202,19 @@ public:
     virtual void PreScreenshotBackup();
     virtual void PostScreenshotBackup();
     void DiableUIInNextFrame(Menu* menu);
+
+    // Whether saving is refused now, with the reason as a warning when asked.
+    bool IsSavingLocked(Action* actionToIgnore = nullptr, bool showDebug = false) const;
+    void SetManualSaveLock(bool state) { lockSave = state; }
+    // Why saving is refused in a state, or none: conversations first, then the lists that
+    // block gameplay (which give their own reason), then the manual lock.
+    static const char* SavingLockWarning(GameState gameState, bool gameplayDuringConversations,
+                                         bool conversationActive, bool conversationTimed,
+                                         bool conversationOverridesList, bool listsBlockGameplay,
+                                         bool manualLock, bool& blocked);
+    // The menu locks, visibility, element visibility and journal pages of the main record.
+    MainData SaveMainData(MainData mainData);
+    void LoadMainData(const MainData& mainData);
 
     template <class V>
     void Reflect(V& v) {

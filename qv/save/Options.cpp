@@ -7,6 +7,7 @@
 #include "qv/core/QVDebug.h"
 #include "qv/core/QuelGame.h"
 #include "qv/core/SettingsManager.h"
+#include "qv/save/SaveFile.h"
 #include "qv/speech/RuntimeLanguages.h"
 #include "qv/speech/SpeechManager.h"
 
@@ -241,6 +242,17 @@ void Options::SetSpeechVolume(float newVolume) {
     if (const SettingsManager* s = KickStarter::settingsManager()) {
         SetMixer(s->speechMixerGroup, s->speechAttentuationParameter, newVolume);
     }
+}
+
+void Options::UpdateSaveLabels(const std::vector<SaveFile>& foundSaveFiles) {
+    if (!optionsData) return;
+    std::string labels;
+    for (const SaveFile& slot : foundSaveFiles) {
+        if (!labels.empty()) labels += '|';
+        labels += std::to_string(slot.saveID) + ":" + slot.GetSafeLabel();
+    }
+    optionsData->saveFileNames = labels;
+    SavePrefs();
 }
 
 }  // namespace QV

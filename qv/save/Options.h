@@ -6,12 +6,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "qv/save/OptionsData.h"
 #include "qv/speech/SoundType.h"
 
 namespace QV {
+
+class SaveFile;
 
 class Options : public engine::Behaviour {
 public:
@@ -29,6 +32,10 @@ public:
     static OptionsData LoadPrefsFromID(int profileID, bool showLog, bool doSave);
     static OptionsData GenerateDefaultOptionsData(int ID);
     static int GetActiveProfileID() { return 0; }
+    // Rebuilds the stored slot labels from these slots and stores the record.
+    static void UpdateSaveLabels(const std::vector<SaveFile>& foundSaveFiles);
+    // Called by the scene start process.
+    void OnInitialiseScene() {}
 
     // The active record's values while one exists; 0, false and a volume of 1 otherwise.
     static int GetLanguage();

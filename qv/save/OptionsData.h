@@ -3,6 +3,7 @@
 // option-linked variables and the bookkeeping of its save slots. Fields are in stored order.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Reflect.h"
@@ -11,6 +12,8 @@ namespace QV {
 
 class OptionsData {
 public:
+    static constexpr std::string_view kNrbfTypeName = "QV.OptionsData";
+
     int language = 0;
     int voiceLanguage = 0;
     bool showSubtitles = false;

@@ -4,6 +4,7 @@
 #include "qv/sceneobjects/BackgroundImage.h"
 #include "qv/sceneobjects/DetectHotspots.h"
 #include "qv/sceneobjects/DragBase.h"
+#include "qv/sceneobjects/DragTrack.h"
 #include "qv/sceneobjects/Highlight.h"
 #include "qv/sceneobjects/Parallax2D.h"
 
@@ -14,6 +15,7 @@ void RegisterSceneobjectsTypes() {
     if (registered) return;
     registered = true;
     engine::TypeRegistry::Register<DragBase>("DragBase");
+    engine::TypeRegistry::Register<DragTrack>("DragTrack");
     engine::TypeRegistry::Register<Parallax2D>("Parallax2D");
     engine::TypeRegistry::Register<Highlight>("Highlight");
     engine::TypeRegistry::Register<BackgroundImage>("BackgroundImage");

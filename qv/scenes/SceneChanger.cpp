@@ -1,10 +1,12 @@
 #include "qv/scenes/SceneChanger.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
 #include "engine/core/Transform.h"
+#include "engine/gui/GUILayout.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
 #include "engine/scene/AsyncOperation.h"
@@ -14,6 +16,7 @@
 #include "qv/actionlists/ActionList.h"
 #include "qv/actionlists/ActionListManager.h"
 #include "qv/cameras/MainCamera.h"
+#include "qv/characters/Marker.h"
 #include "qv/characters/Player.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
@@ -299,8 +302,8 @@ engine::Routine SceneChanger::WaitRealtime(float delay) {
 }
 
 void SceneChanger::TakeOverlayScreenshot() {
-    // CALL SITE (cameras): MainCamera::TakeOverlayScreenshot() keeps the last frame on screen
-    // over the switch; the main camera does not offer it yet.
+    // The last frame stays on screen over the switch.
+    if (MainCamera* mainCamera = KickStarter::mainCamera()) mainCamera->TakeOverlayScreenshot();
 }
 
 engine::Routine SceneChanger::LoadLevelCoRoutine(SceneInfo target, bool forceReload,
@@ -409,7 +412,8 @@ void SceneChanger::ResetCurrentScene() {
     }
     const SettingsManager* settings = KickStarter::settingsManager();
     if (settings && settings->blackOutWhenInitialising) {
-        if (MainCamera* mainCamera = KickStarter::mainCamera()) mainCamera->overlayFrames = 6;
+        if (MainCamera* mainCamera = KickStarter::mainCamera())
+            mainCamera->ForceOverlayForFrames(6);
     }
     if (Player* player = KickStarter::player()) {
         if (engine::Host* host = engine::Host::Current())
@@ -492,8 +496,13 @@ float SceneChanger::GetLoadingProgress() const {
     return 0.0f;
 }
 
+void SceneChanger::SetTransitionTexture(std::unique_ptr<engine::Texture2D> texture) {
+    textureOnTransition = texture.get();
+    transitionTextureHolder_ = std::move(texture);
+}
+
 engine::Texture2D* SceneChanger::GetAndResetTransitionTexture() {
-    engine::Texture2D* texture = textureOnTransition;
+    engine::Texture2D* texture = textureOnTransition.get();
     textureOnTransition = nullptr;
     return texture;
 }
@@ -506,9 +515,7 @@ void SceneChanger::SetRelativePosition(Marker* marker) {
         relativePosition = engine::Vector3(0.0f);
         return;
     }
-    // CALL SITE (markers): relativePosition = player position - marker position; the Marker
-    // component does not exist yet, so no marker can be passed in.
-    relativePosition = engine::Vector3(0.0f);
+    relativePosition = player->transform()->position() - marker->Position();
     if (SceneSettings::IsNative2D()) {
         relativePosition.z = 0.0f;
     } else if (SceneSettings::IsTopDown()) {
@@ -553,8 +560,11 @@ engine::Routine SceneChanger::ScheduleForDeletionCoroutine(engine::Ref<engine::G
 
 void SceneChanger::PrepareSceneForExit(bool isInstant, bool saveRoomData, bool doOverlay) {
     if (isInstant) {
-        // CALL SITE (cameras): unless doOverlay, MainCamera::FadeOut(0, Cancel) at once.
-        (void)doOverlay;
+        if (!doOverlay) {
+            if (MainCamera* mainCamera = KickStarter::mainCamera()) {
+                mainCamera->FadeOut(0.0f, true, CameraFadePauseBehaviour::Cancel, nullptr);
+            }
+        }
         if (Player* player = KickStarter::player()) {
             player->EndPath();
             player->Halt();
@@ -610,8 +620,14 @@ void SceneChanger::OnActiveSceneChanged(engine::Scene* oldScene, engine::Scene* 
         loadingSceneInUse.reset();
         loadingProgress = 0.0f;
     }
-    // CALL SITE (sub-scenes): a SubScene in the new active scene becomes the main scene
-    // (SubScene::MakeMain); sub-scenes are not supported yet.
+    // A sub-scene the engine made active becomes the main scene.
+    for (const engine::Ref<SubScene>& entry : std::vector<engine::Ref<SubScene>>(subScenes)) {
+        if (SubScene* subScene = entry.get();
+            subScene && subScene->gameObject()->scene() == newScene) {
+            subScene->MakeMain();
+            break;
+        }
+    }
 
     engine::SceneManager* scenes = Scenes();
     if (!oldScene || !scenes) return;
@@ -644,6 +660,194 @@ void SceneChanger::OnInitialiseScene() {
         preloadSceneIndex = -1;
         preloadSceneName.clear();
     }
+}
+
+// ---- Sub-scenes ----
+
+bool SceneChanger::AddSubScene(int sceneIndex) {
+    if (sceneIndex == CurrentSceneIndex() || GetSubScene(sceneIndex)) return false;
+    const SceneInfo* info = GetSceneInfo(sceneIndex);
+    return info && AddSubScene(*info);
+}
+
+// Only scenes of the build list open: names may come from a save file.
+bool SceneChanger::AddSubScene(const std::string& sceneName) {
+    if (sceneName.empty() || sceneName == CurrentSceneName() || GetSubScene(sceneName))
+        return false;
+    std::unique_ptr<SceneInfo> info = GetSceneInfo(sceneName, true);
+    return info && AddSubScene(*info);
+}
+
+bool SceneChanger::AddSubScene(const SceneInfo& info) {
+    // A load already asked for registers only when it lands: a second request would open the
+    // scene twice.
+    engine::SceneManager* scenes = Scenes();
+    if (scenes && scenes->IsLoadPending(info.buildIndex)) return false;
+    SceneInfo copy(info);
+    copy.Add();
+    return true;
+}
+
+void SceneChanger::RegisterSubScene(SubScene* subScene) {
+    if (!subScene) return;
+    const bool byName = ByName();
+    for (const engine::Ref<SubScene>& entry : subScenes) {
+        const SubScene* other = entry.get();
+        if (!other) continue;
+        if (other == subScene) return;
+        if (byName ? other->sceneName == subScene->sceneName
+                   : other->sceneIndex == subScene->sceneIndex)
+            return;
+    }
+    subScenes.emplace_back(subScene);
+    if (SaveSystem* save = KickStarter::saveSystem()) save->SaveNonPlayerData(false);
+    if (LevelStorage* storage = KickStarter::levelStorage())
+        StartRoutine(storage->ReturnSubSceneData(subScene));
+}
+
+void SceneChanger::UnregisterSubScene(SubScene* subScene) {
+    if (!subScene) return;
+    std::erase_if(subScenes, [subScene](const engine::Ref<SubScene>& entry) {
+        return !entry || entry.get() == subScene;
+    });
+}
+
+SubScene* SceneChanger::GetSubScene(int sceneIndex) const {
+    if (sceneIndex < 0) return nullptr;
+    for (const engine::Ref<SubScene>& entry : subScenes) {
+        if (entry && entry->sceneIndex == sceneIndex) return entry.get();
+    }
+    return nullptr;
+}
+
+SubScene* SceneChanger::GetSubScene(const std::string& sceneName) const {
+    if (sceneName.empty()) return nullptr;
+    for (const engine::Ref<SubScene>& entry : subScenes) {
+        if (entry && entry->sceneName == sceneName) return entry.get();
+    }
+    return nullptr;
+}
+
+bool SceneChanger::RemoveScene(int sceneIndex) {
+    const SceneInfo* info = GetSceneInfo(sceneIndex);
+    return RemoveScene(info ? *info : SceneInfo(sceneIndex, IndexToName(sceneIndex)),
+                       std::to_string(sceneIndex));
+}
+
+bool SceneChanger::RemoveScene(const std::string& sceneName) {
+    std::unique_ptr<SceneInfo> info = GetSceneInfo(sceneName, false);
+    return RemoveScene(*info, sceneName);
+}
+
+bool SceneChanger::RemoveScene(const SceneInfo& info, const std::string& shownName) {
+    const bool byName = ByName();
+    if (ActionListManager* lists = KickStarter::actionListManager()) {
+        if (byName) {
+            lists->KillAllFromScene(info.filename);
+        } else {
+            lists->KillAllFromScene(info.buildIndex);
+        }
+    }
+    const bool isActive =
+        byName ? info.filename == CurrentSceneName() : info.buildIndex == CurrentSceneIndex();
+    if (isActive) {
+        if (!SubScenesAreOpen()) {
+            QVDebug::LogWarning("Cannot remove scene " + shownName +
+                                ", as it is the only one open!");
+            return false;
+        }
+        if (LevelStorage* storage = KickStarter::levelStorage()) storage->StoreCurrentLevelData();
+        StartRoutine(CloseScene(info));
+        return true;
+    }
+    SubScene* subScene = byName ? GetSubScene(info.filename) : GetSubScene(info.buildIndex);
+    if (!subScene) return false;
+    if (LevelStorage* storage = KickStarter::levelStorage()) storage->StoreSubSceneData(subScene);
+    StartRoutine(CloseScene(info));
+    UnregisterSubScene(subScene);
+    return true;
+}
+
+engine::Routine SceneChanger::CloseScene(SceneInfo scene) {
+    co_await engine::WaitForEndOfFrame{};
+    // Even the active one: the engine then activates another open scene.
+    scene.Close(true);
+}
+
+PlayerData SceneChanger::SavePlayerData(PlayerData playerData) {
+    std::string indices;
+    std::string names;
+    for (const engine::Ref<SubScene>& entry : subScenes) {
+        if (!entry) continue;
+        if (!indices.empty() || !names.empty()) {
+            indices += "|";
+            names += "|";
+        }
+        indices += std::to_string(entry->sceneIndex);
+        names += entry->sceneName;
+    }
+    playerData.openSubScenes = indices;
+    playerData.openSubSceneNames = names;
+    return playerData;
+}
+
+namespace {
+
+// The last ":" piece of each "|" part of a list.
+std::vector<std::string> LastPieces(const std::string& text) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('|', start), text.size());
+        const std::string part = text.substr(start, end - start);
+        const size_t colon = part.rfind(':');
+        pieces.push_back(colon == std::string::npos ? part : part.substr(colon + 1));
+        start = end + 1;
+    }
+    return pieces;
+}
+
+}  // namespace
+
+void SceneChanger::LoadPlayerData(const PlayerData& playerData, bool loadSubScenes) {
+    const bool byName = ByName();
+    // Closing a scene unregisters its sub-scene: work on a copy of the list.
+    const std::vector<engine::Ref<SubScene>> open = subScenes;
+    for (const engine::Ref<SubScene>& entry : open) {
+        if (!entry) continue;
+        SceneInfo(entry->sceneIndex, entry->sceneName).Close(false);
+    }
+    subScenes.clear();
+    if (!loadSubScenes) return;
+    if (byName) {
+        if (playerData.openSubSceneNames.empty()) return;
+        for (const std::string& name : LastPieces(playerData.openSubSceneNames)) {
+            if (!name.empty()) AddSubScene(name);
+        }
+        return;
+    }
+    if (playerData.openSubScenes.empty()) return;
+    for (const std::string& piece : LastPieces(playerData.openSubScenes)) {
+        int index = 0;
+        const char* first = piece.data();
+        const char* last = piece.data() + piece.size();
+        const auto [end, error] = std::from_chars(first, last, index);
+        if (error == std::errc() && end == last && !piece.empty()) AddSubScene(index);
+    }
+}
+
+void SceneChanger::DrawStatus() {
+    if (!SubScenesAreOpen()) return;
+    const SceneSettings* settings = KickStarter::sceneSettings();
+    const engine::Scene* active = settings ? settings->gameObject()->scene() : nullptr;
+    engine::GUILayout::Label("Active scene: " + (active ? active->name : std::string()));
+    std::string names;
+    for (const engine::Ref<SubScene>& entry : subScenes) {
+        if (!entry) continue;
+        if (!names.empty()) names += ", ";
+        names += entry->sceneName;
+    }
+    engine::GUILayout::Label("Sub-scenes: " + names);
 }
 
 // ---- Save data ----

@@ -12,8 +12,10 @@
 #include "engine/core/EventConnection.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
+#include "engine/render/Texture2D.h"
 #include "qv/save/LoadingGame.h"
 #include "qv/scenes/SceneInfo.h"
+#include "qv/save/PlayerData.h"
 
 namespace engine {
 class AsyncOperation;
@@ -21,13 +23,13 @@ class GameObject;
 class Object;
 class Routine;
 class Scene;
-class Texture2D;
 }  // namespace engine
 
 namespace QV {
 
 class MainData;
 class Marker;
+class PlayerData;
 class SubScene;
 
 class SceneChanger : public engine::Behaviour {
@@ -68,7 +70,9 @@ public:
     void ExternalCallback() { isAwaitingExternalCallback = false; }
     void ActivateLoadedScene() { completeSceneActivation = true; }
     float GetLoadingProgress() const;
-    void SetTransitionTexture(engine::Texture2D* texture) { textureOnTransition = texture; }
+    // The still picture the next scene's main camera shows at first; the scene changer keeps
+    // it, as it outlives the scene that took it.
+    void SetTransitionTexture(std::unique_ptr<engine::Texture2D> texture);
     engine::Texture2D* GetAndResetTransitionTexture();
 
     void SetRelativePosition(Marker* marker);
@@ -78,6 +82,7 @@ public:
 
     MainData SaveMainData(MainData mainData);
     void LoadMainData(const MainData& mainData);
+
     int GetPreviousSceneIndex(bool forPlayer = false) const;
     std::string GetPreviousSceneName(bool forPlayer = false) const;
     int PreviousSceneIndex() const { return previousGlobalSceneIndex; }
@@ -85,6 +90,21 @@ public:
 
     std::vector<engine::Ref<SubScene>>& SubScenes() { return subScenes; }
     bool SubScenesAreOpen() const { return !subScenes.empty(); }
+    // Opens a scene beside the active one; false for the active scene, one already open or
+    // on its way, or a scene not in the build list.
+    bool AddSubScene(int sceneIndex);
+    bool AddSubScene(const std::string& sceneName);
+    void RegisterSubScene(SubScene* subScene);
+    void UnregisterSubScene(SubScene* subScene);
+    // Closes a scene at the end of the frame, storing its state first; the active scene only
+    // while another is open.
+    bool RemoveScene(int sceneIndex);
+    bool RemoveScene(const std::string& sceneName);
+    SubScene* GetSubScene(int sceneIndex) const;
+    SubScene* GetSubScene(const std::string& sceneName) const;
+    PlayerData SavePlayerData(PlayerData playerData);
+    void LoadPlayerData(const PlayerData& playerData, bool loadSubScenes);
+    void DrawStatus();
 
     void PrepareSceneForExit() { PrepareSceneForExit(false, true, false); }
     virtual void PrepareSceneForExit(bool isInstant, bool saveRoomData, bool doOverlay);
@@ -122,6 +142,9 @@ private:
     engine::Routine WaitRealtime(float delay);
     engine::Routine PreloadRoutine(SceneInfo target);
     engine::Routine ScheduleForDeletionCoroutine(engine::Ref<engine::GameObject> object);
+    engine::Routine CloseScene(SceneInfo scene);
+    bool AddSubScene(const SceneInfo& info);
+    bool RemoveScene(const SceneInfo& info, const std::string& shownName);
     void TakeOverlayScreenshot();
 
     std::vector<SceneInfo> buildScenes;
@@ -132,9 +155,8 @@ private:
     std::shared_ptr<engine::AsyncOperation> preloadAsync;
     int preloadSceneIndex = -1;
     std::string preloadSceneName;
-    // A plain pointer until the host has a texture type a Ref can follow; it is handed on
-    // within one switch.
-    engine::Texture2D* textureOnTransition = nullptr;
+    engine::Ref<engine::Texture2D> textureOnTransition;
+    std::unique_ptr<engine::Texture2D> transitionTextureHolder_;
     float loadingProgress = 0.0f;
     engine::Vector2 simulatedCursorPositionOnExit{-1.0f, -1.0f};
     bool completeSceneActivation = false;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/DialogueOption.h"
 #include "qv/core/KickStarter.h"
@@ -47,7 +48,7 @@ bool ButtonDialog::CanShow() const {
 
 bool ButtonDialog::Upgrade() {
     if (icon && !cursorIcon.texture) {
-        cursorIcon.texture = icon;
+        cursorIcon.texture = dynamic_cast<engine::Texture*>(icon.get());
         icon = nullptr;
         return true;
     }

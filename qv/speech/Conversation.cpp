@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
 #include "engine/routines/Waits.h"
 #include "engine/time/Time.h"
 #include "qv/actionlists/ActionList.h"
@@ -54,7 +55,7 @@ void Conversation::Start() {
     for (ButtonDialog& option : options) {
         if (!option.linkToInventory || option.cursorIcon.texture) continue;
         if (const InvItem* item = inventory->GetItem(option.linkedInventoryID)) {
-            option.cursorIcon.texture = item->tex;
+            option.cursorIcon.texture = dynamic_cast<engine::Texture*>(item->tex.get());
         }
     }
 }

@@ -95,7 +95,7 @@ public:
     int LastTimeSamples() const { return lastTimeSamples; }
 
     // The play position a save records now.
-    int GetTimeSamplesToSave() const;
+    virtual int GetTimeSamplesToSave() const;
     void PrepareSaveBeforeThreading() { timeSamplesBackup = GetTimeSamplesToSave(); }
 
     void _Update() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include <glm/geometric.hpp>
@@ -390,11 +391,14 @@ void GVar::Download(VariableLocation location, Variables* variables) {
 bool GVar::IsGlobalVariable() const {
     if (!KickStarter::persistentEngine()) return false;
     RuntimeVariables* runtime = KickStarter::runtimeVariables();
-    if (!runtime) return false;
-    for (const GVar& global : runtime->globalVars) {
-        if (&global == this) return true;
-    }
-    return false;
+    return runtime && IsIn(runtime->globalVars);
+}
+
+bool GVar::IsIn(const std::vector<GVar>& list) const {
+    if (list.empty()) return false;
+    // std::less orders any two pointers, even into different lists.
+    const std::less<const GVar*> before;
+    return !before(this, list.data()) && before(this, list.data() + list.size());
 }
 
 std::string GVar::ToString() const {

@@ -99,6 +99,9 @@ public:
     void Download(VariableLocation location = VariableLocation::Global,
                   Variables* variables = nullptr);
     bool IsGlobalVariable() const;
+    // Whether this very variable is an element of the list (not an equal copy): an address
+    // test, so membership costs the same however long the list is.
+    bool IsIn(const std::vector<GVar>& list) const;
     void AssignUniqueID(std::span<const int> idArray);
     std::string ToString() const;
 

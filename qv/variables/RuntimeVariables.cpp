@@ -8,6 +8,7 @@
 #include "qv/core/QuelGame.h"
 #include "qv/core/VariablesManager.h"
 #include "qv/save/MainData.h"
+#include "qv/save/SaveSystem.h"
 #include "qv/variables/GlobalVariables.h"
 #include "qv/variables/VarPreset.h"
 
@@ -145,8 +146,7 @@ void RuntimeVariables::AddToSpeechLog(const SpeechLog& log) {
 
 MainData RuntimeVariables::SaveMainData(MainData mainData) {
     GlobalVariables::DownloadAll();
-    // CALL SITE (save): mainData.runtimeVariablesData = SaveSystem::CreateVariablesData(
-    // globalVars, false, Global); the save system does not offer the variables codec yet.
+    mainData.runtimeVariablesData = SaveSystem::CreateVariablesData(globalVars, false, VariableLocation::Global);
     mainData.customTokenData = GetCustomTokensAsString();
     return mainData;
 }

@@ -58,9 +58,19 @@ TEST(DemoSound, TheTitleMusicCrossfadesIntoTheCellarsAndAOneShotPlays) {
         {reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, error);
     ASSERT_NE(mix, nullptr) << error;
     EXPECT_NEAR(mix->length(), 10.0f, 0.05f);
+    // The cellar theme is measured just after the crossfade ends, whenever the story gets there.
+    float over = -1.0f;
+    for (const engine::LogEntry& entry : log.entries()) {
+        const std::string& m = entry.message;
+        const std::size_t t = m.find("(t=");
+        if (m.find("[Music] crossfade over") == 0 && t != std::string::npos) {
+            over = std::stof(m.substr(t + 3));
+        }
+    }
+    ASSERT_GT(over, 0.0f);
+    ASSERT_LT(over + 0.9f, mix->length());
     const double title = CrossingsPerSecond(*mix, 1.55f, 1.85f);
-    // The cellar starts after the intro's conversation, at about 5.4 s.
-    const double cellar = CrossingsPerSecond(*mix, 7.2f, 7.9f);
+    const double cellar = CrossingsPerSecond(*mix, over + 0.2f, over + 0.9f);
     EXPECT_GT(title, 380.0);
     EXPECT_LT(cellar, 300.0);
     EXPECT_GT(cellar, 150.0);

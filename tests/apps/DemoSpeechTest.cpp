@@ -77,12 +77,18 @@ TEST_F(DemoSpeech, TheConversationRunsFromItsListToTheEnd) {
                          "[Say] The lantern menu's button rings the bell.",
                          "[Speech] Stranger starts \"Off you go, then.\"",
                          "[Conversation] StrangerTalk option 3 chosen: \"Goodbye.\"",
-                         "[Say] Intro cutscene ends: off to the cellar",
+                         "[Say] Saving slot 1, with a screenshot",
                          "[Conversation] StrangerTalk ends",
+                         "[Say] Loading slot 1 in place",
+                         "[Say] Back from slot 1 (visits so far: 0)",
+                         "[Say] Intro cutscene ends: off to the cellar",
+                         // The settings' hook on variable changes speaks as the visit counts.
+                         "[Say] Hook: global variable 0 changed, now 1",
                          "[Say] Welcome to the cellar (visits: 1)",
                          "[Speech] Guide starts \"Welcome! Mind the steps.\"",
                          "[Speech] Guide starts \"Bonne chance là-dessous.\"",
                          "[Say] The porter crosses the cellar, round the crate and the guard",
+                         "[Say] A crate lid crashes down: the cellar shakes",
                      }));
 }
 

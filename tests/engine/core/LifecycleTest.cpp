@@ -55,6 +55,32 @@ TEST_F(Lifecycle, BehavioursAreCalledInThePassesTheyOverride) {
     EXPECT_EQ(derived->late, 2);
 }
 
+// The host lists woken behaviours by their own class, in wake order; one that goes away
+// leaves an empty entry until the end of the frame, and a subclass has a list of its own.
+TEST_F(Lifecycle, BehavioursAreListedByTheirOwnClassInTheOrderTheyWoke) {
+    Host& host = game.host();
+    auto* first = host.CreateGameObject("A")->AddComponent<LateOnly>();
+    auto* derived = host.CreateGameObject("B")->AddComponent<LateAndUpdate>();
+    GameObject* sleeping = host.CreateGameObject("C");
+    sleeping->SetActive(false);
+    auto* late = sleeping->AddComponent<LateOnly>();
+    auto* second = host.CreateGameObject("D")->AddComponent<LateOnly>();
+    EXPECT_EQ(host.BehavioursOfType(typeid(LateOnly)),
+              (std::vector<Behaviour*>{first, second}));
+    EXPECT_EQ(host.BehavioursOfType(typeid(LateAndUpdate)), (std::vector<Behaviour*>{derived}));
+    EXPECT_TRUE(host.BehavioursOfType(typeid(NoPasses)).empty());
+
+    sleeping->SetActive(true);
+    host.DestroyImmediate(first->gameObject());
+    EXPECT_EQ(host.BehavioursOfType(typeid(LateOnly)),
+              (std::vector<Behaviour*>{nullptr, second, late}));
+    game.Step();
+    EXPECT_EQ(host.BehavioursOfType(typeid(LateOnly)), (std::vector<Behaviour*>{second, late}));
+    host.DestroyImmediate(late->gameObject());
+    game.Step();
+    EXPECT_EQ(host.BehavioursOfType(typeid(LateOnly)), (std::vector<Behaviour*>{second}));
+}
+
 // Two objects, the first with two scripts and a child: callbacks go object by object in file
 // order, component by component, and every Start precedes the first Update.
 TEST_F(Lifecycle, SceneLoadRunsAwakeEnableObjectByObjectThenStartBeforeUpdate) {

@@ -24,6 +24,10 @@ TEST(Base64, SkipsLineBreaksAndSpaces) {
     auto back = Base64::Decode(" Zm9v\r\nYmFy\n");
     ASSERT_TRUE(back) << back.error();
     EXPECT_EQ(std::string(back->begin(), back->end()), "foobar");
+    // A blank inside a quad, after whole quads.
+    back = Base64::Decode("Zm9vZm9vY mFyYg==");
+    ASSERT_TRUE(back) << back.error();
+    EXPECT_EQ(std::string(back->begin(), back->end()), "foofoobarb");
 }
 
 TEST(Base64, RejectsBadInputWithAReason) {
@@ -31,6 +35,7 @@ TEST(Base64, RejectsBadInputWithAReason) {
         {"Zm9v!", "invalid character"}, {"Zm9", "multiple of 4"}, {"Z===", "misplaced padding"},
         {"Zg=a", "after padding"},      {"Zg==Zg==", "after padding"}, {"=Zg=", "misplaced padding"},
         {"Zm9v|", "invalid character"}, {"Zm-_", "invalid character"},
+        {"Zm9vZm9v!AAA", "invalid character at offset 8"}, {"Zm9vZm9vZg", "length 10 is not"},
     };
     for (auto [text, reason] : cases) {
         auto r = Base64::Decode(text);

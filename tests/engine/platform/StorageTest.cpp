@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -135,6 +136,32 @@ TEST_F(StorageTest, DefaultFolderFollowsXdgAndIsCreated) {
 
     EXPECT_EQ(fs::path(path), dir / "Quelvane" / ".._My_Game");
     EXPECT_TRUE(fs::is_directory(path));
+}
+
+TEST_F(StorageTest, ListsFilesBySuffixAndTellsWhenTheyWereWritten) {
+    ASSERT_TRUE(Storage::WriteFileAtomic(dir / "P_2.save", "b"));
+    ASSERT_TRUE(Storage::WriteFileAtomic(dir / "P_1.save", "a"));
+    ASSERT_TRUE(Storage::WriteFileAtomic(dir / "P_1.jpg", "c"));
+    fs::create_directories(dir / "folder.save");
+    EXPECT_EQ(Storage::ListFiles(dir, ".save"), (std::vector<std::string>{"P_1.save", "P_2.save"}));
+    EXPECT_EQ(Storage::ListFiles(dir).size(), 3u);
+    EXPECT_TRUE(Storage::ListFiles(dir / "missing", ".save").empty());
+
+    const auto when = fs::file_time_type::clock::now() - std::chrono::hours(50);
+    fs::last_write_time(dir / "P_1.save", when);
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::file_clock::to_sys(when).time_since_epoch());
+    EXPECT_EQ(Storage::LastWriteTime(dir / "P_1.save"), seconds.count());
+    EXPECT_FALSE(Storage::LastWriteTime(dir / "P_9.save").has_value());
+}
+
+TEST_F(StorageTest, QuietWriteReportsInsteadOfLogging) {
+    std::string error;
+    EXPECT_TRUE(Storage::WriteFileAtomic(dir / "ok.dat", "x", error));
+    EXPECT_TRUE(error.empty());
+    EXPECT_FALSE(Storage::WriteFileAtomic(dir / "no" / "such" / "file.dat", "x", error));
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+    EXPECT_TRUE(log.entries().empty());
 }
 
 }  // namespace

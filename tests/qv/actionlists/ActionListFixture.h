@@ -156,8 +156,11 @@ protected:
             std::string field(m);
             field[0] = static_cast<char>(std::tolower(field[0]));
             references += ", \"" + field + "\": {\"asset\": \"Managers/" + m + "\"}";
+            // The lists are watched from the first frame, not the scene's opening black-out.
+            const std::string blackOut =
+                std::string(m) == "SettingsManager" ? R"(, "blackOutWhenInitialising": false)" : "";
             game.Write(std::string("Resources/Managers/") + m + ".json",
-                       std::string("{\"type\": \"") + m + "\"" + ManagerFields(m) + "}");
+                       std::string("{\"type\": \"") + m + "\"" + blackOut + ManagerFields(m) + "}");
         }
         game.Write("Resources/References.json", references + "}");
         WriteAssets();

@@ -367,6 +367,9 @@ public:
     TraceHook(Lines& trace, std::string label) : trace_(trace), label_(std::move(label)) {}
     void Register() override { trace_.push_back("register " + label_); }
     void Unregister() override { trace_.push_back("unregister " + label_); }
+    std::vector<std::string> EditorNames() const override { return {}; }
+    std::string EventName() const override { return {}; }
+    std::string ConditionHelp() const override { return {}; }
 
 private:
     Lines& trace_;

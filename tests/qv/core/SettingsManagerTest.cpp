@@ -468,9 +468,12 @@ TEST_F(SettingsPlayers, JumpSpeedAndFirstPersonFollowTheActivePlayer) {
 
 class TestHook : public QV::EventBase {
 public:
-    explicit TestHook(int id) { ID = id; }
+    explicit TestHook(int _id) { id = _id; }
     void Register() override {}
     void Unregister() override {}
+    std::vector<std::string> EditorNames() const override { return {}; }
+    std::string EventName() const override { return {}; }
+    std::string ConditionHelp() const override { return {}; }
 };
 
 TEST(SettingsEvents, NextEventIDIsTheLowestFree) {

@@ -169,7 +169,8 @@ class Running : public Startup {
 protected:
     void SetUp() override {
         Startup::SetUp();
-        WriteManagers();
+        // The state rules are watched from the first frame, not the scene's opening black-out.
+        WriteManagers({}, R"(, "blackOutWhenInitialising": false)");
         game.Write("Scenes/Main.json", SceneFile());
         ASSERT_TRUE(game.Load({"Main"}));
         ASSERT_TRUE(game.Open("Main"));

@@ -321,9 +321,9 @@ TEST_F(SceneSwitching, ThePreviousSceneTravelsThroughTheMainSaveRecord) {
     EXPECT_EQ(changer->GetPreviousSceneIndex(), 2);
     EXPECT_EQ(changer->GetPreviousSceneName(), "");
 
-    // Without a record of the current player, the player's previous scene is none.
-    EXPECT_EQ(changer->GetPreviousSceneIndex(true), -1);
-    EXPECT_EQ(changer->GetPreviousSceneName(true), "");
+    // The current player's record follows the scenes it starts in.
+    EXPECT_EQ(changer->GetPreviousSceneIndex(true), 1);
+    EXPECT_EQ(changer->GetPreviousSceneName(true), "B");
     // No sub-scene has registered.
     EXPECT_FALSE(changer->SubScenesAreOpen());
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MessageArg.h"
 #include "engine/gui/GUIEvent.h"
+#include "engine/render/Texture2D.h"
 #include "qv/actionlists/ActiveList.h"
 #include "qv/core/ConstantID.h"
 #include "qv/inventory/RuntimeInventory.h"
@@ -183,8 +184,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TimedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Conversations, AnItemLinkedOptionShowsOnlyWhileTheItemIsCarried) {
+    const auto png = engine::Texture2D(2, 2).EncodeToPNG();
+    game.Write("Resources/Textures/Key.png", std::string(png.begin(), png.end()));
     managerFields["InventoryManager"] =
-        R"(, "items": [{"id": 3, "label": "Key", "tex": {"asset": "Audio/Tick"}}])";
+        R"(, "items": [{"id": 3, "label": "Key", "tex": {"asset": "Textures/Key"}}])";
     StartChat(Option(1) + ", " + Option(2, R"(, "linkToInventory": true, "linkedInventoryID": 3)") +
               ", " + Option(3));
     Frames(1);

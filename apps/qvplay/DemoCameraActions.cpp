@@ -1,0 +1,39 @@
+#include "apps/qvplay/DemoCameraActions.h"
+
+#include "engine/core/Log.h"
+#include "qv/cameras/MainCamera.h"
+#include "qv/control/PlayerCursor.h"
+#include "qv/core/KickStarter.h"
+
+namespace qvplay {
+
+float DemoCameraFade::Run() {
+    if (QV::MainCamera* camera = QV::KickStarter::mainCamera()) {
+        if (fadeIn) {
+            camera->FadeIn(duration);
+        } else {
+            camera->FadeOut(duration);
+        }
+        engine::Log::Info(std::string("[Camera] fades ") + (fadeIn ? "in" : "out") + " over " +
+                          std::to_string(duration).substr(0, 4) + " s");
+    }
+    return 0.0f;
+}
+
+float DemoCameraShake::Run() {
+    if (QV::MainCamera* camera = QV::KickStarter::mainCamera()) {
+        camera->Shake(intensity, duration, QV::CameraShakeEffect::Translate);
+        engine::Log::Info("[Camera] shakes for " + std::to_string(duration).substr(0, 4) + " s");
+    }
+    return 0.0f;
+}
+
+float DemoSelectCursor::Run() {
+    if (QV::PlayerCursor* cursor = QV::KickStarter::playerCursor()) {
+        cursor->SetCursorFromID(iconID);
+        engine::Log::Info("[Cursor] interaction icon " + std::to_string(iconID) + " chosen");
+    }
+    return 0.0f;
+}
+
+}  // namespace qvplay

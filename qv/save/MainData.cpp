@@ -1,1 +1,0 @@
-#include "qv/save/MainData.h"

@@ -1,0 +1,48 @@
+#pragma once
+// The base of components that save one scene object's state as a record, keyed by the
+// object's constant ID. Each writes a record with the common fields first (SaveRecord) and
+// applies one only when its text decodes and the record does not keep the object's own
+// state (LoadRecord).
+
+#include <optional>
+#include <string>
+
+#include "qv/core/ConstantID.h"
+#include "qv/save/Serializer.h"
+
+namespace QV {
+
+class Remember : public ConstantID {
+public:
+    // Later loads keep the object as the scene built it; the flag itself is still saved.
+    bool savePrevented = false;
+    bool SavePrevented() const { return savePrevented; }
+    void SavePrevented(bool value) { savePrevented = value; }
+
+    template <class V>
+    void Reflect(V& v) {
+        QV_BASE(ConstantID);
+        QV_FIELD(savePrevented);
+    }
+
+protected:
+    // The record with the common fields set, as Base64 text.
+    template <class D>
+    std::string SaveRecord(D& data) const {
+        data.objectID = constantID;
+        data.savePrevented = savePrevented;
+        return Serializer::SaveScriptData(data);
+    }
+    // The decoded record, or none when it does not decode or keeps the object's state (the
+    // flag is taken over either way once the record decodes).
+    template <class D>
+    std::optional<D> LoadRecord(const std::string& stringData) {
+        auto data = Serializer::LoadScriptData<D>(stringData);
+        if (!data) return std::nullopt;
+        savePrevented = data->savePrevented;
+        if (savePrevented) return std::nullopt;
+        return std::move(*data);
+    }
+};
+
+}  // namespace QV

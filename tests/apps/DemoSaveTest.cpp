@@ -1,0 +1,50 @@
+// The sample game saves: slot 1 with a screenshot, loaded again in place, then a labelled
+// save in the cellar written on the save thread, which reports a few frames later.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "apps/qvplay/Runner.h"
+#include "engine/core/Log.h"
+#include "tests/support/TestGame.h"
+
+namespace qvplay {
+namespace {
+
+int FrameOf(const engine::LogCapture& log, const std::string& text) {
+    for (const auto& entry : log.entries()) {
+        if (entry.message.find(text) == std::string::npos) continue;
+        const std::size_t at = entry.message.rfind("(frame ");
+        return at == std::string::npos ? -1 : std::stoi(entry.message.substr(at + 7));
+    }
+    return -1;
+}
+
+TEST(DemoSave, TheSampleSavesLoadsAndSavesOnTheThread) {
+    qvtest::TempFolder data;
+    engine::Log::SetStderr(false);
+    engine::LogCapture log;
+    const int code = qvplay::Run({std::string(QV_SOURCE_DIR) + "/samples/demo", "--frames", "900",
+                                  "--data", data.path().string()});
+    engine::Log::SetStderr(true);
+    ASSERT_EQ(code, 0);
+    for (const char* line :
+         {"[Save] saved slot 1 \"Save 1 (", "[Save] loaded slot 1 in place",
+          "[Say] Back from slot 1", "[Save] saved slot 2 \"Cellar: after the guide\""}) {
+        EXPECT_TRUE(log.Contains(line)) << line;
+    }
+    for (const char* file : {"Demo_1.save", "Demo_1.jpg", "Demo_2.save", "Demo_2.jpg"}) {
+        EXPECT_TRUE(std::filesystem::exists(data.path() / file)) << file;
+    }
+    const int started = FrameOf(log, "[Save] saving slot 2");
+    const int finished = FrameOf(log, "[Save] saved slot 2");
+    EXPECT_GT(started, 0);
+    EXPECT_GT(finished, started) << "the threaded save reports in a later frame";
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+}  // namespace
+}  // namespace qvplay
