@@ -54,6 +54,7 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoCameraShake>("DemoCameraShake");
         engine::TypeRegistry::Register<DemoSelectCursor>("DemoSelectCursor");
         engine::TypeRegistry::Register<DemoPointer>("DemoPointer");
+        engine::TypeRegistry::Register<DemoStepMusicVolume>("DemoStepMusicVolume");
         return true;
     }();
     (void)once;

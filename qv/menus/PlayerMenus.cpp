@@ -1704,6 +1704,10 @@ void PlayerMenus::CreateRecipe() {
     });
 }
 
+void PlayerMenus::CreateRecipe(const std::string& menuName, const std::string& elementName) {
+    if (MenuElement* element = GetElementWithName(menuName, elementName)) element->OnCreateRecipe();
+}
+
 void PlayerMenus::RequestRepositionUpdate(Menu* menu, engine::Vector2 screenPosition) {
     if (!menu || !engine::Host::Current()) return;
     StartRoutine(RequestRepositionUpdateCoroutine(engine::Ref<Menu>(menu), screenPosition));

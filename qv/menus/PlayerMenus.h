@@ -196,6 +196,8 @@ public:
     void ResetInventoryBoxes();
     void RefreshDialogueOptions();
     void CreateRecipe();
+    // Only the named crafting element makes its output.
+    void CreateRecipe(const std::string& menuName, const std::string& elementName);
     void RequestRepositionUpdate(Menu* menu, engine::Vector2 screenPosition);
     void MoveMenuToHotspot(Menu* menu, Hotspot* hotspot);
     void MoveUIMenuToHotspot(Menu* menu, Hotspot* hotspot);

@@ -549,6 +549,39 @@ void SaveSystem::ClearAllData() {
     saveData = SaveData();
 }
 
+// ---- Profiles ----
+
+void SaveSystem::DeleteProfile(int profileIndex, bool includeActive) {
+    const SettingsManager* settings = Settings();
+    Options* options = KickStarter::options();
+    if (!settings || !settings->useProfiles || !options) return;
+    const int profileID = profileIndex == -2
+                              ? Options::GetActiveProfileID()
+                              : options->ProfileIndexToID(profileIndex, includeActive);
+    if (profileID == -1) {
+        QVDebug::LogWarning("Invalid profile index: " + std::to_string(profileIndex) +
+                            " - nothing to delete!");
+        return;
+    }
+    DeleteProfileID(profileID);
+}
+
+void SaveSystem::DeleteProfileID(int profileID) {
+    const SettingsManager* settings = Settings();
+    if (!settings || !settings->useProfiles || profileID < 0) return;
+    if (!Options::DoesProfileIDExist(profileID)) {
+        QVDebug::LogWarning("Cannot delete profile ID " + std::to_string(profileID) +
+                            " as it does not exist!");
+        return;
+    }
+    const bool wasActive = profileID == Options::GetActiveProfileID();
+    SaveFileHandler()->DeleteAll(profileID);
+    Options::DeleteProfilePrefs(profileID);
+    if (wasActive) GatherSaveFiles();
+    if (PlayerMenus* menus = KickStarter::playerMenus()) menus->RecalculateAll();
+    QVDebug::Log("Profile ID " + std::to_string(profileID) + " deleted.");
+}
+
 void SaveSystem::InitAfterLoad(int saveID) {
     SettingsManager* settings = Settings();
     if (settings && settings->IsInLoadingScene()) return;
@@ -1161,6 +1194,31 @@ engine::Routine SaveSystem::SpawnAllInactivePlayers() {
 
 void SaveSystem::ReturnCameraData(const PlayerData& playerData, bool snapCamera) {
     if (MainCamera* camera = KickStarter::mainCamera()) camera->LoadData(playerData, snapCamera);
+}
+
+int SaveSystem::GetPlayerSceneIndex(int ID) {
+    const PlayerData* record = GetPlayerData(ID);
+    return record ? record->currentScene : -1;
+}
+
+std::string SaveSystem::GetPlayerSceneName(int ID) {
+    const PlayerData* record = GetPlayerData(ID);
+    return record ? record->currentSceneName : std::string();
+}
+
+void SaveSystem::SwitchToPlayerInDifferentScene(int playerID, int sceneIndex, bool doOverlay) {
+    CurrentPlayerID(playerID);
+    loadingGame = LoadingGame::JustSwitchingPlayer;
+    if (SceneChanger* changer = KickStarter::sceneChanger())
+        changer->ChangeScene(sceneIndex, true, false, doOverlay);
+}
+
+void SaveSystem::SwitchToPlayerInDifferentScene(int playerID, const std::string& sceneName,
+                                                bool doOverlay) {
+    CurrentPlayerID(playerID);
+    loadingGame = LoadingGame::JustSwitchingPlayer;
+    if (SceneChanger* changer = KickStarter::sceneChanger())
+        changer->ChangeScene(sceneName, true, false, doOverlay);
 }
 
 void SaveSystem::OnEnable() {

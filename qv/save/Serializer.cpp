@@ -27,18 +27,16 @@ std::string_view Serializer::WithoutMethodName(std::string_view text, iFileForma
     return text;
 }
 
-OptionsData Serializer::DeserializeOptionsData(std::string_view dataString) {
+engine::DecodeResult<OptionsData> Serializer::DeserializeOptionsData(std::string_view dataString) {
     std::shared_ptr<iFileFormatHandler> handler = SaveSystem::OptionsFileFormatHandler();
     const std::string method = handler->GetSaveMethod();
     if (dataString.substr(0, method.size()) == method) {
-        auto read = DeserializeObject<OptionsData>(dataString.substr(method.size()), handler.get());
-        return read ? *read : OptionsData();
+        return DeserializeObject<OptionsData>(dataString.substr(method.size()), handler.get());
     }
     for (std::string_view other : {"XML", "Json", "Binary"}) {
         if (dataString.substr(0, other.size()) == other) return OptionsData();
     }
-    auto read = DeserializeObject<OptionsData>(dataString, handler.get());
-    return read ? *read : OptionsData();
+    return DeserializeObject<OptionsData>(dataString, handler.get());
 }
 
 int Serializer::GetConstantID(const engine::GameObject* gameObject, bool reportMissing) {

@@ -44,8 +44,8 @@ public:
     static engine::DecodeResult<T> LoadScriptData(std::string_view dataString);
 
     // Through the options format handler; a record written in another format gives new
-    // defaults.
-    static OptionsData DeserializeOptionsData(std::string_view dataString);
+    // defaults. A text that does not decode is a failure with its reason.
+    static engine::DecodeResult<OptionsData> DeserializeOptionsData(std::string_view dataString);
 
     // The object's constant ID, 0 without one (with a warning when asked).
     static int GetConstantID(const engine::GameObject* gameObject, bool reportMissing = true);

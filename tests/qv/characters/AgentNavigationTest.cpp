@@ -122,6 +122,10 @@ TEST_F(AgentRoutes, FasterAgentsGetLowerAvoidancePriorities) {
 
 TEST_F(AgentRoutes, WithDisableDuringGameplayOnlyCutscenesUseTheAgent) {
     StartRoom(R"(, "disableDuringGameplay": true)");
+    // The scene start runs as a cutscene until its last frame.
+    for (int i = 0; i < 10 && KickStarter::stateHandler()->gameState() != GameState::Normal; ++i)
+        game.Step();
+    ASSERT_EQ(KickStarter::stateHandler()->gameState(), GameState::Normal);
     walker->MoveToPoint({-3, 0, 3}, false, true);
     game.Step();
     EXPECT_FALSE(agent->enabled());
