@@ -38,10 +38,14 @@ int OptionKeyNumber(engine::KeyCode key) {
 void PlayerInput::OnInitGameEngine() {}
 
 // Until input reading lands, the pointer and the primary buttons are read plainly, so that
-// menus can be pointed at and clicked; a click read here lasts one frame, and a state set
-// from elsewhere is left alone.
+// menus can be pointed at and clicked; a click read here lasts one frame, and a pointer or a
+// state set from elsewhere is left alone until the host's pointer moves or clicks.
 void PlayerInput::UpdateInput() {
-    mousePosition = engine::Input::mousePosition();
+    const engine::Vector2 host = engine::Input::mousePosition();
+    if (host.x != hostPointer_.x || host.y != hostPointer_.y) {
+        hostPointer_ = host;
+        mousePosition = host;
+    }
     if (engine::Input::GetMouseButtonDown(0)) {
         mouseState = MouseState::SingleClick;
         readClick_ = true;

@@ -124,6 +124,8 @@ public:
 
 private:
     bool readClick_ = false;
+    // The host's pointer at the last read: the pointer follows the host only when it moves.
+    engine::Vector2 hostPointer_{0.0f, 0.0f};
     engine::Routine DelayConversationCo(engine::Ref<Conversation> conversation,
                                         std::function<void()> callback);
     // The first option shown: the dialogue list's scroll when it lists options in order.

@@ -117,6 +117,11 @@ protected:
 
     GameState State() const { return KickStarter::stateHandler()->gameState(); }
 
+    // The scene start runs as a cutscene until its last frame.
+    void WaitForGameplay() {
+        for (int i = 0; i < 10 && State() != GameState::Normal; ++i) Frames(1);
+    }
+
     qvtest::TestGame game;
     PlayerMenus* menus = nullptr;
     InputFeed* feed = nullptr;

@@ -69,7 +69,8 @@ TEST_F(MenuRuntime, APausingMenuOnAKeyPausesAndFadesItsBackgroundPerFrame) {
     Start("[" + AppearMenu(1, "OnInputKey", R"(, "title": "Pause", "toggleKey": "Menu",
                                               "pauseWhenEnabled": true)") +
           "," + AppearMenu(2, "Manual", R"(, "title": "Options", "fadeSpeed": 0)") + "]");
-    EXPECT_EQ(State(), GameState::Normal);
+    WaitForGameplay();
+    ASSERT_EQ(State(), GameState::Normal);
     feed->Key(engine::KeyCode::Escape);
     Frames(1);
     Menu* pause = Named("Pause");
