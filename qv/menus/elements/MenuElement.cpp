@@ -554,4 +554,84 @@ void MenuElement::LimitUISlotVisibility(std::vector<UISlot>& slots, int count,
     }
 }
 
+engine::GameObject* MenuElement::UISlotObject(const std::vector<UISlot>& slots, int slot) {
+    if (slot < 0 || slot >= static_cast<int>(slots.size())) return nullptr;
+    const UISlot& ui = slots[static_cast<size_t>(slot)];
+    return ui.uiButton ? ui.uiButton->gameObject() : nullptr;
+}
+
+engine::RectTransform* MenuElement::UISlotRect(const std::vector<UISlot>& slots, int slot) {
+    if (slot < 0 || slot >= static_cast<int>(slots.size())) return nullptr;
+    return slots[static_cast<size_t>(slot)].GetRectTransform();
+}
+
+bool MenuElement::UISlotSelected(const std::vector<UISlot>& slots, int slot) {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    engine::GameObject* object = UISlotObject(slots, slot);
+    return events && object && events->currentSelectedGameObject() == object;
+}
+
+bool MenuElement::UISlotInteractable(const std::vector<UISlot>& slots, int slot) {
+    if (slot < 0 || slot >= static_cast<int>(slots.size())) return false;
+    const UISlot& ui = slots[static_cast<size_t>(slot)];
+    return ui.uiButton && ui.uiButton->IsInteractable();
+}
+
+bool MenuElement::UISlotsReference(const std::vector<UISlot>& slots,
+                                   const engine::GameObject* gameObject, int id) {
+    for (const UISlot& slot : slots) {
+        if (slot.uiButton && slot.uiButton->gameObject() == gameObject) return true;
+        if (id != 0 && slot.uiButtonID == id) return true;
+    }
+    return false;
+}
+
+int MenuElement::UISlotIndex(const std::vector<UISlot>& slots,
+                             const engine::GameObject* gameObject) {
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i].uiButton && slots[i].uiButton->gameObject() == gameObject) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+void MenuElement::LinkUISlots(std::vector<UISlot>& slots, Menu* menu, engine::Canvas* canvas,
+                              LinkUIGraphic linkUIGraphic, bool addEventListeners) {
+    ClearUIEvents();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        UISlot& slot = slots[i];
+        slot.LinkUIElements(canvas, linkUIGraphic, nullptr);
+        if (!addEventListeners || !slot.uiButton) continue;
+        const int index = static_cast<int>(i);
+        if (auto* button = dynamic_cast<engine::Button*>(slot.uiButton.get())) {
+            engine::Ref<Menu> menuRef(menu);
+            engine::Ref<MenuElement> self(this);
+            uiConnections_.emplace_back(button->onClick.Subscribe([menuRef, self, index]() {
+                if (!menuRef || !self) return;
+                const PlayerInput* input = KickStarter::playerInput();
+                self->ProcessClickUI(menuRef.get(), index,
+                                     input ? input->GetMouseState() : MouseState::SingleClick);
+            }));
+        }
+        CreateHoverSoundHandler(slot.uiButton.get(), menu, index);
+    }
+}
+
+void MenuElement::DrawSlotText(const engine::Rect& rect, const std::string& text,
+                               const engine::GUIStyle& textStyle, engine::TextAnchor anchor,
+                               float zoom, TextEffects textEffects,
+                               const engine::Color& effectColour, float outlineSize) {
+    engine::GUIStyle style = textStyle;
+    style.wordWrap = true;
+    style.alignment = anchor;
+    if (zoom < 1.0f) style.fontSize = static_cast<int>(static_cast<float>(style.fontSize) * zoom);
+    if (textEffects != TextEffects::None) {
+        QuelGame::DrawTextEffect(rect, text, style, effectColour, style.normal.textColor,
+                                 outlineSize, textEffects);
+    } else {
+        engine::GUI::Label(rect, text, style);
+    }
+}
+
 }  // namespace QV

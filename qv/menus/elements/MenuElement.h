@@ -23,6 +23,7 @@
 #include "engine/math/Rect.h"
 #include "qv/control/PlayerInput.h"
 #include "qv/core/QVDebug.h"
+#include "qv/core/TextEffects.h"
 #include "qv/menus/QV_ShiftInventory.h"
 #include "qv/menus/QV_SizeType.h"
 #include "qv/save/Serializer.h"
@@ -36,6 +37,7 @@ class GUIStyle;
 class RectTransform;
 class Selectable;
 class Texture2D;
+enum class TextAnchor;
 }  // namespace engine
 
 namespace QV {
@@ -49,6 +51,7 @@ class MenuTextInput;
 class Speech;
 class UISlot;
 enum class MenuSource;
+enum class LinkUIGraphic;
 
 enum class QV_PositionType2 { Aligned = 0, AbsolutePixels = 1, RelativeToMenuSize = 2 };
 QV_ENUM_TABLE(QV_PositionType2, {QV_PositionType2::Aligned, "Aligned"},
@@ -297,6 +300,23 @@ protected:
                        UIPointerState pointerState);
     void CreateHoverSoundHandler(engine::Selectable* selectable, Menu* menu, int slot);
     static void SetUISlotsInteractableState(std::vector<UISlot>& slots, bool state);
+    // The list kinds answer their slot queries from their linked canvas slots.
+    static engine::GameObject* UISlotObject(const std::vector<UISlot>& slots, int slot);
+    static engine::RectTransform* UISlotRect(const std::vector<UISlot>& slots, int slot);
+    static bool UISlotSelected(const std::vector<UISlot>& slots, int slot);
+    static bool UISlotInteractable(const std::vector<UISlot>& slots, int slot);
+    static bool UISlotsReference(const std::vector<UISlot>& slots,
+                                 const engine::GameObject* gameObject, int id);
+    static int UISlotIndex(const std::vector<UISlot>& slots, const engine::GameObject* gameObject);
+    // Links every slot; with listeners, a slot's click reaches ProcessClickUI with the input's
+    // mouse state, and its hover plays the hover sound.
+    void LinkUISlots(std::vector<UISlot>& slots, Menu* menu, engine::Canvas* canvas,
+                     LinkUIGraphic linkUIGraphic, bool addEventListeners);
+    // A list slot's text in the framework's GUI pass: wrapped, aligned, shrunk with the zoom.
+    static void DrawSlotText(const engine::Rect& rect, const std::string& text,
+                             const engine::GUIStyle& textStyle, engine::TextAnchor anchor,
+                             float zoom, TextEffects textEffects, const engine::Color& effectColour,
+                             float outlineSize);
     void LimitUISlotVisibility(std::vector<UISlot>& slots, int count, UIHideStyle hideStyle,
                                engine::Texture2D* emptySlotTexture = nullptr);
 
