@@ -17,8 +17,11 @@
 #include "qv/menus/UISlotClick.h"
 #include "qv/menus/UISlotClickRight.h"
 #include "qv/menus/elements/MenuButton.h"
+#include "qv/menus/elements/MenuDialogList.h"
 #include "qv/menus/elements/MenuGraphic.h"
 #include "qv/menus/elements/MenuLabel.h"
+#include "qv/menus/elements/MenuProfilesList.h"
+#include "qv/menus/elements/MenuSavesList.h"
 
 namespace QV {
 
@@ -37,6 +40,9 @@ void RegisterMenusTypes() {
     engine::TypeRegistry::Register<MenuButton>("MenuButton");
     engine::TypeRegistry::Register<MenuLabel>("MenuLabel");
     engine::TypeRegistry::Register<MenuGraphic>("MenuGraphic");
+    engine::TypeRegistry::Register<MenuDialogList>("MenuDialogList");
+    engine::TypeRegistry::Register<MenuSavesList>("MenuSavesList");
+    engine::TypeRegistry::Register<MenuProfilesList>("MenuProfilesList");
 }
 
 }  // namespace QV
