@@ -185,9 +185,9 @@ void MenuDialogList::FillList(Conversation& conversation, MenuSource source) {
         numSlots = shown ? 1 : 0;
         if (shown) {
             const int p = optionToShow - 1;
-            optionReferences.emplace_back(AddIndexNumber(conversation.GetOptionName(p), optionToShow),
-                                          conversation.GetOptionIcon(p),
-                                          conversation.OptionHasBeenChosen(p));
+            optionReferences.emplace_back(
+                AddIndexNumber(conversation.GetOptionName(p), optionToShow),
+                conversation.GetOptionIcon(p), conversation.OptionHasBeenChosen(p));
         }
         return;
     }
@@ -224,8 +224,8 @@ void MenuDialogList::FillPreview() {
         offset = 0;
         numSlots = 1;
         optionReferences.emplace_back(
-            AddIndexNumber("Dialogue option " + std::to_string(optionToShow), optionToShow), nullptr,
-            false);
+            AddIndexNumber("Dialogue option " + std::to_string(optionToShow), optionToShow),
+            nullptr, false);
         PreDisplay(0, 0, false);
         return;
     }
@@ -259,8 +259,8 @@ const UISlot* MenuDialogList::SlotAt(int slot) const {
 }
 
 int MenuDialogList::ShownUISlots() const {
-    if (elementSlotMapping == ElementSlotMapping::List && !limitMaxScroll &&
-        numSlots == maxSlots && linkedConversation) {
+    if (elementSlotMapping == ElementSlotMapping::List && !limitMaxScroll && numSlots == maxSlots &&
+        linkedConversation) {
         const int enabled = linkedConversation->GetNumEnabledOptions();
         if (offset + numSlots >= enabled) return std::max(0, enabled - offset);
     }

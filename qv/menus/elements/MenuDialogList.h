@@ -158,7 +158,6 @@ private:
     void FillPreview();
     // How many linked slots stay shown.
     int ShownUISlots() const;
-
 };
 
 }  // namespace QV

@@ -39,8 +39,7 @@ void MenuProfilesList::Declare() {
     labels.clear();
 }
 
-std::unique_ptr<MenuElement> MenuProfilesList::DuplicateSelf(bool fromEditor,
-                                                             bool ignoreEngineUI) {
+std::unique_ptr<MenuElement> MenuProfilesList::DuplicateSelf(bool fromEditor, bool ignoreEngineUI) {
     return DuplicateKind(*this, fromEditor, ignoreEngineUI);
 }
 
@@ -95,7 +94,8 @@ void MenuProfilesList::PreDisplay(int slot, int languageNumber, bool /*isActive*
     if (slot < 0) return;
     if (static_cast<size_t>(slot) >= labels.size()) labels.resize(static_cast<size_t>(slot) + 1);
     std::string label = GetLabel(slot, languageNumber);
-    if (labels[static_cast<size_t>(slot)] != label) labels[static_cast<size_t>(slot)] = std::move(label);
+    if (labels[static_cast<size_t>(slot)] != label)
+        labels[static_cast<size_t>(slot)] = std::move(label);
     if (!engine::Host::Current() || slot >= static_cast<int>(uiSlots.size())) return;
     LimitUISlotVisibility(uiSlots, numSlots, uiHideStyle);
     uiSlots[static_cast<size_t>(slot)].SetText(labels[static_cast<size_t>(slot)]);

@@ -88,7 +88,6 @@ private:
     int NumListed() const;
     UISlot* SlotAt(int slot);
     const UISlot* SlotAt(int slot) const;
-
 };
 
 }  // namespace QV

@@ -211,9 +211,9 @@ void MenuSavesList::RecalculateSize(MenuSource source) {
 std::string MenuSavesList::Translated(const std::string& text, int lineID,
                                       int languageNumber) const {
     const RuntimeLanguages* languages = KickStarter::runtimeLanguages();
-    return languages ? languages->GetTranslation(text, lineID, languageNumber,
-                                                 QV_TextType::MenuElement)
-                     : text;
+    return languages
+               ? languages->GetTranslation(text, lineID, languageNumber, QV_TextType::MenuElement)
+               : text;
 }
 
 std::string MenuSavesList::GetLabel(int slot, int languageNumber) {
@@ -250,7 +250,8 @@ void MenuSavesList::LabelAt(int slot, int languageNumber) {
     if (slot < 0) return;
     if (static_cast<size_t>(slot) >= labels.size()) labels.resize(static_cast<size_t>(slot) + 1);
     std::string label = GetLabel(slot, languageNumber);
-    if (labels[static_cast<size_t>(slot)] != label) labels[static_cast<size_t>(slot)] = std::move(label);
+    if (labels[static_cast<size_t>(slot)] != label)
+        labels[static_cast<size_t>(slot)] = std::move(label);
 }
 
 // --- Showing.
@@ -263,7 +264,8 @@ engine::Texture2D* MenuSavesList::ScreenshotTexture(int slot) {
             : SaveSystem::GetSaveSlotScreenshot(t.elementSlot, t.saveID, t.useSaveID);
     if (!shot) return blankSlotTexture.get();
     if (slot < 0) return blankSlotTexture.get();
-    if (static_cast<size_t>(slot) >= pictures_.size()) pictures_.resize(static_cast<size_t>(slot) + 1);
+    if (static_cast<size_t>(slot) >= pictures_.size())
+        pictures_.resize(static_cast<size_t>(slot) + 1);
     Picture& picture = pictures_[static_cast<size_t>(slot)];
     if (picture.from != shot.get()) {
         picture.texture = TextureOf(*shot);
@@ -394,15 +396,16 @@ bool MenuSavesList::ProcessClick(Menu* menu, int slot, MouseState mouseState) {
             SaveSystem::SaveGame(t.elementSlot, t.saveID, t.useSaveID, true, "");
         }
     } else if (autoLoad) {
-        reports_.emplace_back(
-            EventManager::OnFinishLoading.Subscribe([this](int saveID) { OnCompleteLoad(saveID); }));
+        reports_.emplace_back(EventManager::OnFinishLoading.Subscribe(
+            [this](int saveID) { OnCompleteLoad(saveID); }));
         reports_.emplace_back(
             EventManager::OnFailLoading.Subscribe([this](int saveID) { OnFailSaveLoad(saveID); }));
         SaveSystem::LoadGame(t.elementSlot, t.saveID, t.useSaveID);
     } else if (saveListType == QV_SaveListType::Import) {
         reports_.emplace_back(
             EventManager::OnFinishImporting.Subscribe([this]() { OnCompleteImport(); }));
-        reports_.emplace_back(EventManager::OnFailImporting.Subscribe([this]() { OnFailImport(); }));
+        reports_.emplace_back(
+            EventManager::OnFailImporting.Subscribe([this]() { OnFailImport(); }));
         SaveSystem::ImportGame(t.elementSlot, t.saveID, t.useSaveID);
     } else {
         RunActionList(eventOptionID_);
@@ -411,7 +414,8 @@ bool MenuSavesList::ProcessClick(Menu* menu, int slot, MouseState mouseState) {
 }
 
 void MenuSavesList::RunActionList(int optionID) {
-    if (actionListOnSave) QuelGame::RunActionListAsset(actionListOnSave.get(), parameterID, optionID);
+    if (actionListOnSave)
+        QuelGame::RunActionListAsset(actionListOnSave.get(), parameterID, optionID);
 }
 
 void MenuSavesList::ClearAllEvents() {

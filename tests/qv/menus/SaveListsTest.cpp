@@ -26,8 +26,7 @@ protected:
     void Found(int count) {
         save->foundSaveFiles.clear();
         for (int id = 1; id <= count; ++id) {
-            save->foundSaveFiles.emplace_back(id, 0, "Save " + std::to_string(id), "", nullptr,
-                                              "");
+            save->foundSaveFiles.emplace_back(id, 0, "Save " + std::to_string(id), "", nullptr, "");
         }
     }
     MenuSavesList* MakeList(QV_SaveListType type) {
