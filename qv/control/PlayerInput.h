@@ -15,6 +15,7 @@
 #include "engine/input/Touch.h"
 #include "engine/math/MathTypes.h"
 #include "engine/routines/Routine.h"
+#include "qv/control/SimulateInputType.h"
 #include "qv/core/SettingsTypes.h"
 #include "qv/core/Vector2Lerp.h"
 #include "qv/save/MainData.h"
@@ -67,11 +68,6 @@ enum class ForceGameplayCursor { None = 0, KeepLocked = 1, KeepUnlocked = 2 };
 QV_ENUM_TABLE(ForceGameplayCursor, {ForceGameplayCursor::None, "None"},
               {ForceGameplayCursor::KeepLocked, "KeepLocked"},
               {ForceGameplayCursor::KeepUnlocked, "KeepUnlocked"})
-
-// What a simulated input presses: a named button, or an axis held at a value.
-enum class SimulateInputType { Button = 0, Axis = 1 };
-QV_ENUM_TABLE(SimulateInputType, {SimulateInputType::Button, "Button"},
-              {SimulateInputType::Axis, "Axis"})
 
 // One input a script presses for a frame.
 struct SimulatedInput {

@@ -1535,6 +1535,7 @@ void PlayerInteraction::UpdateInteractionLabel(int language) {
     const StateHandler* handler = KickStarter::stateHandler();
     CursorManager* cursors = KickStarter::cursorManager();
     hotspotLabel.clear();
+    hotspotLabelData.ClearString();
     if (!settings || !handler) return;
     const GameState state = handler->gameState();
     if ((state == GameState::DialogOptions &&
@@ -1547,20 +1548,22 @@ void PlayerInteraction::UpdateInteractionLabel(int language) {
     const PlayerCursor* cursor = KickStarter::playerCursor();
     if (hotspot) {
         hotspotLabel = hotspot->GetFullLabel(language, -1);
+        hotspotLabelData.SetData(hotspot.get(), item, hotspotLabel);
     } else if (item && cursors && !cursors->onlyShowInventoryLabelOverHotspots &&
                (cursors->inventoryHandling == InventoryHandling::ChangeHotspotLabel ||
                 cursors->inventoryHandling == InventoryHandling::ChangeCursorAndHotspotLabel)) {
         hotspotLabel = item->GetHotspotPrefixLabel(language, true);
+        hotspotLabelData.SetData(item, hotspotLabel);
     } else if (settings->interactionMethod == QV_InteractionMethod::ChooseInteractionThenHotspot &&
                cursor && cursor->GetSelectedCursor() >= 0 && cursors &&
                !cursors->onlyShowCursorLabelOverHotspots) {
         hotspotLabel = cursors->GetLabelFromID(cursor->GetSelectedCursorID(), language);
+        hotspotLabelData.SetData(hotspotLabel);
     } else if (cursor && cursor->IsInWalkMode() && cursors && cursors->addWalkPrefix) {
         hotspotLabel =
             TranslatedText(cursors->walkPrefix.label, cursors->walkPrefix.lineID, language);
+        hotspotLabelData.SetData(hotspotLabel);
     }
-    // CALL SITE (menus): hotspotLabelData.SetData(hotspot, item, label) and its item, text-only
-    // and ClearString forms, once the label record lands with the menus.
 }
 
 // ---- The selected item ----

@@ -15,6 +15,7 @@
 #include "engine/routines/Routine.h"
 #include "qv/control/Hotspot.h"
 #include "qv/control/PlayerInput.h"
+#include "qv/menus/HotspotLabelData.h"
 
 namespace QV {
 
@@ -48,6 +49,8 @@ public:
     // What the hotspot label shows this frame.
     std::string hotspotLabel;
     int hotspotLayerMask = 0;
+    // What the hotspot label names this frame (rewritten by UpdateInteractionLabel).
+    HotspotLabelData hotspotLabelData;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -74,6 +74,7 @@ TEST_F(DemoSpeech, TheConversationRunsFromItsListToTheEnd) {
                          "[Speech] Stranger starts \"The cellar. Mind the steps.\"",
                          "[Conversation] StrangerTalk option 2 chosen: \"What is down there?\"",
                          "[Conversation] StrangerTalk shows its options",
+                         "[Say] The lantern menu's button rings the bell.",
                          "[Speech] Stranger starts \"Off you go, then.\"",
                          "[Conversation] StrangerTalk option 3 chosen: \"Goodbye.\"",
                          "[Say] Saving slot 1, with a screenshot",
