@@ -106,12 +106,6 @@ public:
     // The colliders of an object and its children.
     static std::vector<engine::Collider*> CollidersOf(const engine::GameObject* object);
 
-    // How much holding it slows the player and free aim (0-1).
-    float playerMovementReductionFactor = 0.0f;
-    // Grabbing comes with the draggable kinds; the base cannot be grabbed.
-    virtual bool CanGrab() const { return false; }
-    virtual bool CanToggleCursor() const { return true; }
-
     template <class V>
     void Reflect(V& v) {
         QV_BASE(Moveable);
