@@ -35,6 +35,7 @@ class Collider;
 class Rigidbody;
 class Rigidbody2D;
 class SpriteRenderer;
+class PlayableDirector;
 class Transform;
 }  // namespace engine
 
@@ -303,6 +304,21 @@ public:
     void ClearHeadTurnTarget(bool isInstant);
     // Clears only a facing of that kind.
     void ClearHeadTurnTarget(bool isInstant, HeadFacing facing);
+
+    // ---- Timeline control ----
+    // A timeline track drives the character.
+    bool isUnderTimelineControl = false;
+    // A head-turn track aims the head; the IK pass applies it.
+    bool timelineHeadTurnOverride = false;
+    engine::Ref<engine::Transform> timelineHeadTurnTarget;
+    engine::Vector3 timelineHeadTurnTargetOffset{0.0f};
+    float timelineHeadTurnWeight = 0.0f;
+    // No target releases the override.
+    void SetTimelineHeadTurnOverride(engine::Transform* target, const engine::Vector3& offset,
+                                     float weight);
+    void ReleaseTimelineHeadTurnOverride();
+    void OnEnterTimeline(engine::PlayableDirector* director, int trackIndex);
+    void OnExitTimeline(engine::PlayableDirector* director, int trackIndex);
 
     // ---- Speech ----
     // The display name in a language: the object's name without a label.
