@@ -15,6 +15,7 @@
 #include "engine/physics3d/Physics3DTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/timeline/TimelineTypes.h"
 #include "engine/ui/UITypes.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ void RegisterEngineTypes() {
         TypeRegistry::Register<AudioMixerGroup>("AudioMixerGroup");
         TypeRegistry::Register<AudioMixerSnapshot>("AudioMixerSnapshot");
         RegisterUITypes();
+        RegisterTimelineTypes();
         return true;
     }();
     (void)once;

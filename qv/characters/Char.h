@@ -41,6 +41,7 @@ class Collider;
 class Rigidbody;
 class Rigidbody2D;
 class SpriteRenderer;
+class PlayableDirector;
 class Transform;
 }  // namespace engine
 
@@ -453,6 +454,21 @@ public:
     engine::GameObject* ReleaseHeldObject(Hand hand, bool destroy = false);
     void ReleaseHeldObjects(bool destroy = false);
     engine::Transform* GetHandTransform(Hand hand) const;
+
+    // ---- Timeline control ----
+    // A timeline track drives the character.
+    bool isUnderTimelineControl = false;
+    // A head-turn track aims the head; the IK pass applies it.
+    bool timelineHeadTurnOverride = false;
+    engine::Ref<engine::Transform> timelineHeadTurnTarget;
+    engine::Vector3 timelineHeadTurnTargetOffset{0.0f};
+    float timelineHeadTurnWeight = 0.0f;
+    // No target releases the override.
+    void SetTimelineHeadTurnOverride(engine::Transform* target, const engine::Vector3& offset,
+                                     float weight);
+    void ReleaseTimelineHeadTurnOverride();
+    void OnEnterTimeline(engine::PlayableDirector* director, int trackIndex);
+    void OnExitTimeline(engine::PlayableDirector* director, int trackIndex);
 
     // ---- Speech ----
     // The display name in a language: the object's name without a label.
