@@ -230,10 +230,6 @@ public:
     float headIKTurnFactor = 1.0f;
     float bodyIKTurnFactor = 0.0f;
     float eyesIKTurnFactor = 1.0f;
-    bool timelineHeadTurnOverride = false;
-    engine::Ref<engine::Transform> timelineHeadTurnTarget;
-    engine::Vector3 timelineHeadTurnTargetOffset{0.0f};
-    float timelineHeadTurnWeight = 0.0f;
 
     // ---- Hands ----
     engine::Ref<engine::Transform> leftHandBone;
@@ -438,9 +434,6 @@ public:
     engine::Vector3 GetHeadTurnTarget() const;
     bool IsMovingHead() const;
     void SnapHeadMovement();
-    void SetTimelineHeadTurnOverride(engine::Transform* target, const engine::Vector3& offset,
-                                     float weight);
-    void ReleaseTimelineHeadTurnOverride();
     // The animator's IK pass: the head look-at and both hands' goals.
     void OnAnimatorIK(engine::Animator& animator);
 
