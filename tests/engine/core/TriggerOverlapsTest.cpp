@@ -20,7 +20,7 @@ struct FakeCollider {
     int gameObject() const { return object; }
 };
 
-class Overlaps : public ::testing::Test {
+class TriggerOverlapSteps : public ::testing::Test {
 protected:
     FakeCollider* Add(bool trigger, bool moves, float x) {
         all.push_back(std::make_unique<FakeCollider>());
@@ -51,7 +51,7 @@ protected:
     TriggerOverlaps<FakeCollider> overlaps;
 };
 
-TEST_F(Overlaps, AMoverEntersStaysAndExitsAStaticTrigger) {
+TEST_F(TriggerOverlapSteps, AMoverEntersStaysAndExitsAStaticTrigger) {
     Add(true, false, 0.0f);
     FakeCollider* mover = Add(false, true, 5.0f);
     EXPECT_EQ(Step(), "");
@@ -63,7 +63,7 @@ TEST_F(Overlaps, AMoverEntersStaysAndExitsAStaticTrigger) {
     EXPECT_EQ(Step(), "");
 }
 
-TEST_F(Overlaps, TwoTriggersMakeOnePairWhicheverOneMoves) {
+TEST_F(TriggerOverlapSteps, TwoTriggersMakeOnePairWhicheverOneMoves) {
     for (bool firstMoves : {false, true}) {
         all.clear();
         overlaps = {};
@@ -78,7 +78,7 @@ TEST_F(Overlaps, TwoTriggersMakeOnePairWhicheverOneMoves) {
     }
 }
 
-TEST_F(Overlaps, StaticPairsAndOneObjectsOwnCollidersNeverMeet) {
+TEST_F(TriggerOverlapSteps, StaticPairsAndOneObjectsOwnCollidersNeverMeet) {
     Add(true, false, 0.0f);
     Add(false, false, 0.5f);
     FakeCollider* own = Add(false, true, 0.2f);
