@@ -26,6 +26,7 @@ namespace {
 class RememberStateTest : public qvtest::SaveFixture {
 protected:
     void SetUp() override {
+        qvtest::SaveFixture::SetUp();
         inventoryManager = R"(, "items": [{"id": 1, "label": "Key"}, {"id": 2, "label": "Coin",
                                "canCarryMultiple": true, "maxCount": 99}])";
         Start();
