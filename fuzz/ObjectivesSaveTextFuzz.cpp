@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!instance || !instance->linkedObjective) __builtin_trap();
         }
     }
-    const std::string written = runtime.SaveGlobalObjectives(QV::MainData()).globalObjectivesData;
+    const std::string written =
+        runtime.SaveGlobalObjectives(QV::MainData()).globalObjectivesData.value_or(std::string());
     main.globalObjectivesData = written;
     QV::RuntimeObjectives again;
     again.AssignGlobalObjectives(main);

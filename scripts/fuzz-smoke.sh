@@ -26,13 +26,16 @@ trap 'rm -rf "$work"' EXIT
 
 # Seeds: files of the kind each target reads.
 mkdir -p "$work/seeds/SceneLoaderFuzz" "$work/seeds/ResourceLoaderFuzz" \
-         "$work/seeds/SaveTextFuzz" "$work/seeds/NrbfReaderFuzz"
+         "$work/seeds/SaveTextFuzz" "$work/seeds/NrbfReaderFuzz" "$work/seeds/OptionsRecordFuzz"
 cp samples/demo/Scenes/*.json "$work/seeds/SceneLoaderFuzz/"
 find samples/demo/Resources -name '*.json' -exec cp {} "$work/seeds/ResourceLoaderFuzz/" \;
 printf '7:0]2:0:1:1::3' > "$work/seeds/SaveTextFuzz/record"
 printf 'Cellar*COLON*Door:1:0:0:0::1{PARAM_SEP}a*PIPE*b|8:::::' > "$work/seeds/SaveTextFuzz/records"
 printf '1,2,3' > "$work/seeds/SaveTextFuzz/vector"
 printf 'Binary' > "$work/seeds/NrbfReaderFuzz/text"
+mkdir -p "$work/seeds/PathDataFuzz"
+printf '1:2.5:0|0.1:-3:4|x:1|NaN:1:2' > "$work/seeds/PathDataFuzz/route"
+printf 'BinaryAAEAAAD/////AQAAAAAAAAAMAgAAAA==' > "$work/seeds/OptionsRecordFuzz/text"
 
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -9,7 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libglm-dev libfmt-dev
   libpugixml-dev zlib1g-dev libturbojpeg0-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
-  libbox2d-dev libbullet-dev
+  libbox2d-dev libbullet-dev librecast-dev
 )
 
 # The reference serialiser cross-check needs Mono; only the test build asks for it.

@@ -21,7 +21,9 @@ std::string PathName(QV::Char* character, QV::Paths* path) {
     return path->gameObject()->name;
 }
 
+// 2D scenes keep z at 0: only 3D routes show it.
 std::string Point(const engine::Vector3& p) {
+    if (p.z != 0.0f) return fmt::format("({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z);
     return fmt::format("({:.2f}, {:.2f})", p.x, p.y);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/StateHandler.h"
+#include "qv/save/Options.h"
 #include "qv/scenes/SceneSettings.h"
 #include "qv/speech/Music.h"
 #include "qv/speech/MusicStorage.h"
@@ -35,6 +36,16 @@ float DemoPlayOneShot::Run() {
     engine::Log::Info(fmt::format("[Sound] one-shot '{}' over the default sound '{}' (t={:.2f})",
                                   clip->name, sound ? sound->gameObject()->name : "none",
                                   engine::Time::time()));
+    return 0.0f;
+}
+
+float DemoStepMusicVolume::Run() {
+    const float before = QV::Options::GetMusicVolume();
+    float after = before - step;
+    if (after < lowest - 0.001f) after = 1.0f;
+    QV::Options::SetMusicVolume(after);
+    engine::Log::Info(fmt::format("[Options] music volume {:.2f} -> {:.2f}, kept for the next run",
+                                  before, QV::Options::GetMusicVolume()));
     return 0.0f;
 }
 

@@ -42,4 +42,21 @@ public:
     }
 };
 
+// Turns the music down by a step, back to full volume once below the lowest; the options
+// store keeps the choice, so each run of the sample starts where the last one left it.
+class DemoStepMusicVolume : public QV::Action {
+public:
+    float step = 0.1f;
+    float lowest = 0.2f;
+
+    float Run() override;
+
+    template <class V>
+    void Reflect(V& v) {
+        QV_BASE(QV::Action);
+        QV_FIELD(step);
+        QV_FIELD(lowest);
+    }
+};
+
 }  // namespace qvplay

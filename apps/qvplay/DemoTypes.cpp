@@ -3,13 +3,15 @@
 #include "apps/qvplay/DemoActions.h"
 #include "apps/qvplay/DemoCameraActions.h"
 #include "apps/qvplay/DemoFadeIn.h"
+#include "apps/qvplay/DemoFollow.h"
 #include "apps/qvplay/DemoLifecycleLogger.h"
 #include "apps/qvplay/DemoLoadingReporter.h"
+#include "apps/qvplay/DemoPathLogger.h"
+#include "apps/qvplay/DemoPlayerLogger.h"
+#include "apps/qvplay/DemoSaveLogger.h"
 #include "apps/qvplay/DemoSoundActions.h"
 #include "apps/qvplay/DemoSoundLogger.h"
-#include "apps/qvplay/DemoSaveLogger.h"
 #include "apps/qvplay/DemoSpeechLogger.h"
-#include "apps/qvplay/DemoPathLogger.h"
 #include "apps/qvplay/DemoPointer.h"
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoTicker.h"
@@ -18,6 +20,7 @@
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
 #include "qv/characters/Char.h"
+#include "qv/characters/NPC.h"
 #include "qv/characters/Paths.h"
 
 namespace qvplay {
@@ -42,6 +45,8 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoSaveLogger>("DemoSaveLogger");
         engine::TypeRegistry::Register<DemoWalkTo>("DemoWalkTo");
         engine::TypeRegistry::Register<DemoPathLogger>("DemoPathLogger");
+        engine::TypeRegistry::Register<DemoFollow>("DemoFollow");
+        engine::TypeRegistry::Register<DemoPlayerLogger>("DemoPlayerLogger");
         engine::TypeRegistry::Register<DemoMusic>("DemoMusic");
         engine::TypeRegistry::Register<DemoPlayOneShot>("DemoPlayOneShot");
         engine::TypeRegistry::Register<DemoSoundLogger>("DemoSoundLogger");
@@ -49,6 +54,7 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoCameraShake>("DemoCameraShake");
         engine::TypeRegistry::Register<DemoSelectCursor>("DemoSelectCursor");
         engine::TypeRegistry::Register<DemoPointer>("DemoPointer");
+        engine::TypeRegistry::Register<DemoStepMusicVolume>("DemoStepMusicVolume");
         return true;
     }();
     (void)once;

@@ -1,5 +1,7 @@
 #include "apps/qvplay/DemoWalkTo.h"
 
+#include <string>
+
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
@@ -19,8 +21,13 @@ float DemoWalkTo::Run() {
         if (path) {
             walker->SetPath(path.get());
         } else {
-            engine::Log::Info(fmt::format("[Walk] {} sets off for ({:.2f}, {:.2f})",
-                                          walker->gameObject()->name, destination.x, destination.y),
+            const std::string to =
+                destination.z != 0.0f
+                    ? fmt::format("({:.2f}, {:.2f}, {:.2f})", destination.x, destination.y,
+                                  destination.z)
+                    : fmt::format("({:.2f}, {:.2f})", destination.x, destination.y);
+            engine::Log::Info(fmt::format("[Walk] {} {} off for {}", walker->gameObject()->name,
+                                          run ? "runs" : "sets", to),
                               walker->gameObject());
             walker->MoveToPoint(destination, run, true);
         }

@@ -16,11 +16,11 @@ namespace engine {
 namespace {
 
 // The decoded samples as 32-bit floats, same rate and channels.
-bool ToFloat(const SDL_AudioSpec& spec, const Uint8* buffer, Uint32 length, std::vector<float>& out,
-             std::string& error) {
+bool ToFloat(const SDL_AudioSpec& wavFormat, const Uint8* buffer, Uint32 length,
+             std::vector<float>& out, std::string& error) {
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
-                          spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS,
+                          wavFormat.channels, wavFormat.freq) < 0) {
         error = SDL_GetError();
         return false;
     }
@@ -54,17 +54,17 @@ std::unique_ptr<AudioClip> ReadWavClip(std::span<const std::uint8_t> bytes, std:
         error = SDL_GetError();
         return nullptr;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) {
         error = SDL_GetError();
         return nullptr;
     }
-    const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    const int frameBytes = (SDL_AUDIO_BITSIZE(wavFormat.format) / 8) * wavFormat.channels;
     std::vector<float> pcm;
     const bool readable =
-        frameBytes > 0 && spec.freq > 0 && ToFloat(spec, buffer, length, pcm, error);
+        frameBytes > 0 && wavFormat.freq > 0 && ToFloat(wavFormat, buffer, length, pcm, error);
     SDL_FreeWAV(buffer);
     if (!readable) {
         if (error.empty()) error = "the sample format is not readable";
@@ -72,8 +72,8 @@ std::unique_ptr<AudioClip> ReadWavClip(std::span<const std::uint8_t> bytes, std:
     }
     auto clip = std::make_unique<AudioClip>();
     clip->samples = static_cast<int>(length / static_cast<Uint32>(frameBytes));
-    clip->frequency = spec.freq;
-    clip->channels = spec.channels;
+    clip->frequency = wavFormat.freq;
+    clip->channels = wavFormat.channels;
     clip->SetData(pcm, 0);
     return clip;
 }

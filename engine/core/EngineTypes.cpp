@@ -9,9 +9,10 @@
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TextAsset.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/navigation/NavigationTypes.h"
 #include "engine/physics2d/Physics2DTypes.h"
 #include "engine/physics3d/Physics3DTypes.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UITypes.h"
@@ -26,6 +27,7 @@ void RegisterEngineTypes() {
         TypeRegistry::Register<TextAsset>("TextAsset");
         RegisterPhysics2DTypes();
         RegisterPhysics3DTypes();
+        RegisterNavigationTypes();
         RegisterRenderTypes();
         TypeRegistry::Register<Animation>("Animation");
         TypeRegistry::Register<Animator>("Animator");

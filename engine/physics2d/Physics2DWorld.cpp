@@ -7,6 +7,8 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -14,6 +16,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Collider2DRegistry.h"
+#include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -53,6 +56,37 @@ struct ColliderRecord {
     std::vector<b2Fixture*> fixtures;
 };
 
+// Two colliders in contact (or overlapping, for triggers), lower address first.
+struct ContactPair {
+    const Collider2D* a = nullptr;
+    const Collider2D* b = nullptr;
+    bool operator==(const ContactPair&) const = default;
+};
+
+ContactPair MakePair(const Collider2D* x, const Collider2D* y) {
+    return x < y ? ContactPair{x, y} : ContactPair{y, x};
+}
+
+// Each enabled behaviour of the collider's object hears the call.
+template <class F>
+void Notify(Collider2D* collider, F call) {
+    GameObject* object = collider ? collider->gameObject() : nullptr;
+    if (!object || !object->activeInHierarchy()) return;
+    std::vector<Ref<Behaviour>> listeners;
+    for (const auto& c : object->components()) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled())
+            listeners.emplace_back(b);
+    }
+    for (const Ref<Behaviour>& b : listeners) {
+        if (b) call(*b);
+    }
+}
+
+bool BoundsMeet(const Bounds& x, const Bounds& y) {
+    const Vector3 xmin = x.min(), xmax = x.max(), ymin = y.min(), ymax = y.max();
+    return xmin.x <= ymax.x && ymin.x <= xmax.x && xmin.y <= ymax.y && ymin.y <= xmax.y;
+}
+
 struct BodyRecord {
     Ref<Rigidbody2D> body;
     Rigidbody2D* raw = nullptr;
@@ -72,6 +106,8 @@ struct Physics2DWorld::Impl {
     b2Body* ground = nullptr;
     std::vector<BodyRecord> bodies;
     std::vector<ColliderRecord> colliders;
+    std::vector<ContactPair> touching;
+    std::vector<ContactPair> overlapping;
 
     Impl() {
         b2BodyDef def;
@@ -231,6 +267,80 @@ struct Physics2DWorld::Impl {
             if (data.mass > 0.0f) data.I *= mass / data.mass;
             data.mass = mass;
             b2->SetMassData(&data);
+        }
+    }
+
+    static bool Listed(const Collider2D* c) {
+        const auto& all = Collider2DRegistry::All();
+        return std::any_of(all.begin(), all.end(),
+                           [c](const Ref<Collider2D>& x) { return x.get() == c; });
+    }
+
+    // Contacts that began in this step: Box2D's touching contacts, keyed by collider so that
+    // a rebuilt fixture does not begin its contact again.
+    void RaiseCollisionEnters() {
+        std::vector<ContactPair> now;
+        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+            if (!c->IsTouching()) continue;
+            const auto* x =
+                reinterpret_cast<const Collider2D*>(c->GetFixtureA()->GetUserData().pointer);
+            const auto* y =
+                reinterpret_cast<const Collider2D*>(c->GetFixtureB()->GetUserData().pointer);
+            if (!x || !y || x == y) continue;
+            const ContactPair pair = MakePair(x, y);
+            if (std::find(now.begin(), now.end(), pair) == now.end()) now.push_back(pair);
+        }
+        std::vector<ContactPair> began;
+        for (const ContactPair& p : now) {
+            if (std::find(touching.begin(), touching.end(), p) == touching.end())
+                began.push_back(p);
+        }
+        touching = std::move(now);
+        for (const ContactPair& p : began) {
+            if (!Listed(p.a) || !Listed(p.b)) continue;
+            Ref<Collider2D> a(const_cast<Collider2D*>(p.a)), b(const_cast<Collider2D*>(p.b));
+            const Vector2 va = VelocityOf(a.get()), vb = VelocityOf(b.get());
+            Collision2D toA{b, a, vb - va};
+            Collision2D toB{a, b, va - vb};
+            Notify(a.get(), [&](Behaviour& l) { l.OnCollisionEnter2D(&toA); });
+            if (b) Notify(b.get(), [&](Behaviour& l) { l.OnCollisionEnter2D(&toB); });
+        }
+    }
+
+    static Vector2 VelocityOf(const Collider2D* c) {
+        const Rigidbody2D* rb = c ? c->attachedRigidbody() : nullptr;
+        return rb ? rb->velocity() : Vector2(0.0f);
+    }
+
+    // Triggers are tested on their bounds against every collider with a rigid body on one
+    // side, whatever the bodies' types, so kinematic pieces enter static trigger zones too.
+    void RaiseTriggerEnters() {
+        std::vector<ContactPair> now;
+        const auto& all = Collider2DRegistry::All();
+        for (const auto& tref : all) {
+            const Collider2D* trigger = tref.get();
+            if (!trigger || !trigger->isTrigger) continue;
+            const Bounds tb = trigger->bounds();
+            for (const auto& oref : all) {
+                const Collider2D* other = oref.get();
+                if (!other || other == trigger) continue;
+                if (other->isTrigger && other < trigger) continue;  // each trigger pair once
+                if (!trigger->attachedRigidbody() && !other->attachedRigidbody()) continue;
+                if (trigger->gameObject() == other->gameObject()) continue;
+                if (BoundsMeet(tb, other->bounds())) now.push_back(MakePair(trigger, other));
+            }
+        }
+        std::vector<ContactPair> began;
+        for (const ContactPair& p : now) {
+            if (std::find(overlapping.begin(), overlapping.end(), p) == overlapping.end())
+                began.push_back(p);
+        }
+        overlapping = std::move(now);
+        for (const ContactPair& p : began) {
+            if (!Listed(p.a) || !Listed(p.b)) continue;
+            Ref<Collider2D> a(const_cast<Collider2D*>(p.a)), b(const_cast<Collider2D*>(p.b));
+            Notify(a.get(), [&](Behaviour& l) { l.OnTriggerEnter2D(b.get()); });
+            if (a && b) Notify(b.get(), [&](Behaviour& l) { l.OnTriggerEnter2D(a.get()); });
         }
     }
 
@@ -399,6 +509,8 @@ void Physics2DWorld::PhysicsStep(float deltaTime) {
         rb->lastPosition_ = {pos.x, pos.y};
         rb->lastAngle_ = AngleOf(*t);
     }
+    impl_->RaiseCollisionEnters();
+    impl_->RaiseTriggerEnters();
 }
 
 }  // namespace engine

@@ -13,6 +13,16 @@ int Collider::layer() const {
     return gameObject() ? gameObject()->layer : 0;
 }
 
+std::optional<RaycastHit> Collider::Raycast(const Ray& worldRay, float maxDistance) const {
+    const std::optional<float> distance = Intersect(worldRay);
+    if (!distance || *distance > maxDistance) return std::nullopt;
+    RaycastHit hit;
+    hit.point = worldRay.GetPoint(*distance);
+    hit.distance = *distance;
+    hit.collider = const_cast<Collider*>(this);
+    return hit;
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
     return GetComponentInParent<Rigidbody>(true);
 }

@@ -8,6 +8,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/MathTypes.h"
 #include "engine/math/Ray.h"
+#include "engine/physics3d/RaycastHit.h"
 
 namespace engine {
 
@@ -19,6 +20,9 @@ public:
 
     // Distance along the ray to the first surface point, 0 when the ray starts inside.
     virtual std::optional<float> Intersect(const Ray& worldRay) const = 0;
+    // The hit of a ray with a unit direction within maxDistance; shapes with more to tell
+    // about the point (mesh colliders) fill it in.
+    virtual std::optional<RaycastHit> Raycast(const Ray& worldRay, float maxDistance) const;
     // The world box around the shape.
     virtual Bounds bounds() const = 0;
     // The layer of its object.

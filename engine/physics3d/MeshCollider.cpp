@@ -1,42 +1,73 @@
 #include "engine/physics3d/MeshCollider.h"
 
-#include <cmath>
-
 #include "engine/core/Transform.h"
 
 namespace engine {
 
-std::optional<float> MeshCollider::Intersect(const Ray& worldRay) const {
+void MeshCollider::RebuildTree() const {
     const Mesh* mesh = sharedMesh.get();
-    if (!mesh || !transform()) return std::nullopt;
-    const Transform& t = *transform();
-    const auto& v = mesh->vertices;
-    const auto& tri = mesh->triangles;
-    std::optional<float> best;
-    for (size_t i = 0; i + 2 < tri.size(); i += 3) {
-        const int i0 = tri[i];
-        const int i1 = tri[i + 1];
-        const int i2 = tri[i + 2];
-        const int n = static_cast<int>(v.size());
-        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) continue;
-        const Vector3 p0 = t.TransformPoint(v[static_cast<size_t>(i0)]);
-        const Vector3 e1 = t.TransformPoint(v[static_cast<size_t>(i1)]) - p0;
-        const Vector3 e2 = t.TransformPoint(v[static_cast<size_t>(i2)]) - p0;
-        // Moller-Trumbore.
-        const Vector3 pv = glm::cross(worldRay.direction, e2);
-        const float det = glm::dot(e1, pv);
-        if (std::fabs(det) < 1e-12f) continue;
-        const float inv = 1.0f / det;
-        const Vector3 tv = worldRay.origin - p0;
-        const float u = glm::dot(tv, pv) * inv;
-        if (u < 0.0f || u > 1.0f) continue;
-        const Vector3 qv = glm::cross(tv, e1);
-        const float w = glm::dot(worldRay.direction, qv) * inv;
-        if (w < 0.0f || u + w > 1.0f) continue;
-        const float d = glm::dot(e2, qv) * inv;
-        if (d >= 0.0f && (!best || d < *best)) best = d;
+    treeMesh_ = mesh;
+    if (!mesh) {
+        tree_.Clear();
+        return;
     }
-    return best;
+    treeVertices_ = mesh->vertices.size();
+    treeTriangles_ = mesh->triangles.size();
+    tree_.Build(mesh->vertices, mesh->triangles);
+}
+
+const TriangleTree* MeshCollider::Tree() const {
+    const Mesh* mesh = sharedMesh.get();
+    if (!mesh || !transform()) return nullptr;
+    if (mesh != treeMesh_ || mesh->vertices.size() != treeVertices_ ||
+        mesh->triangles.size() != treeTriangles_) {
+        RebuildTree();
+    }
+    return tree_.empty() ? nullptr : &tree_;
+}
+
+std::optional<TriangleTree::Hit> MeshCollider::RaycastLocal(const Vector3& origin,
+                                                            const Vector3& direction,
+                                                            float maxDistance) const {
+    const TriangleTree* tree = Tree();
+    return tree ? tree->Raycast(origin, direction, maxDistance) : std::nullopt;
+}
+
+bool MeshCollider::AnyHitLocal(const Vector3& origin, const Vector3& direction,
+                               float maxDistance) const {
+    const TriangleTree* tree = Tree();
+    return tree && tree->Intersects(origin, direction, maxDistance);
+}
+
+std::optional<RaycastHit> MeshCollider::Raycast(const Ray& worldRay, float maxDistance) const {
+    const TriangleTree* tree = Tree();
+    if (!tree) return std::nullopt;
+    // The ray in the mesh's space keeps its parameter: the map is affine.
+    const glm::mat4 toLocal = transform()->worldToLocalMatrix();
+    const Vector3 origin = Vector3(toLocal * glm::vec4(worldRay.origin, 1.0f));
+    const Vector3 direction = Vector3(toLocal * glm::vec4(worldRay.direction, 0.0f));
+    const std::optional<TriangleTree::Hit> found = tree->Raycast(origin, direction, maxDistance);
+    if (!found) return std::nullopt;
+    RaycastHit hit;
+    hit.distance = found->distance;
+    hit.point = worldRay.GetPoint(found->distance);
+    hit.collider = const_cast<MeshCollider*>(this);
+    hit.triangleIndex = found->triangleIndex;
+    const Mesh& mesh = *sharedMesh;
+    if (mesh.uv.size() == mesh.vertices.size()) {
+        const size_t t = static_cast<size_t>(found->triangleIndex) * 3;
+        const Vector2 a = mesh.uv[static_cast<size_t>(mesh.triangles[t])];
+        const Vector2 b = mesh.uv[static_cast<size_t>(mesh.triangles[t + 1])];
+        const Vector2 c = mesh.uv[static_cast<size_t>(mesh.triangles[t + 2])];
+        hit.textureCoord = a * (1.0f - found->u - found->v) + b * found->u + c * found->v;
+    }
+    return hit;
+}
+
+std::optional<float> MeshCollider::Intersect(const Ray& worldRay) const {
+    const std::optional<RaycastHit> hit = Raycast(worldRay, 1e30f);
+    if (!hit) return std::nullopt;
+    return hit->distance;
 }
 
 Bounds MeshCollider::bounds() const {

@@ -22,11 +22,8 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
         if (!collider || !collider->isActiveAndEnabled()) continue;
         const int layer = collider->gameObject()->layer;
         if ((layerMask & (1 << layer)) == 0) continue;
-        const auto distance = collider->Intersect(unit);
-        if (!distance || *distance > maxDistance) continue;
-        if (!best || *distance < best->distance) {
-            best = RaycastHit{unit.GetPoint(*distance), *distance, collider};
-        }
+        std::optional<RaycastHit> hit = collider->Raycast(unit, maxDistance);
+        if (hit && (!best || hit->distance < best->distance)) best = hit;
     }
     return best;
 }

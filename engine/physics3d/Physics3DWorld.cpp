@@ -16,6 +16,7 @@
 #include "engine/physics3d/CapsuleCollider.h"
 #include "engine/physics3d/CharacterController.h"
 #include "engine/physics3d/ColliderRegistry.h"
+#include "engine/physics3d/MeshCollider.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/physics3d/SphereCollider.h"
@@ -48,8 +49,9 @@ Quaternion Glm(const btQuaternion& q) {
 
 // What a collider's shape depends on; a change rebuilds it.
 struct ShapeKey {
-    int kind = 0;  // 0 none, 1 box, 2 sphere, 3 capsule, 4 controller
+    int kind = 0;  // 0 none, 1 box, 2 sphere, 3 capsule, 4 controller, 5 mesh
     std::array<float, 8> values{};
+    const Mesh* mesh = nullptr;
     Vector3 scale{1.0f};
     bool trigger = false;
     bool operator==(const ShapeKey&) const = default;
@@ -59,6 +61,16 @@ ShapeKey KeyOf(const Collider& c) {
     ShapeKey key;
     key.trigger = c.isTrigger;
     key.scale = glm::abs(c.transform()->lossyScale());
+    if (auto* meshCollider = dynamic_cast<const MeshCollider*>(&c)) {
+        const Mesh* mesh = meshCollider->sharedMesh.get();
+        if (!mesh || mesh->triangles.size() < 3) return key;
+        key.kind = 5;
+        key.mesh = mesh;
+        key.scale = c.transform()->lossyScale();  // a mirrored mesh stays mirrored
+        key.values = {static_cast<float>(mesh->vertices.size()),
+                      static_cast<float>(mesh->triangles.size())};
+        return key;
+    }
     if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
         key.kind = 1;
         key.values = {box->size.x,   box->size.y,   box->size.z,
@@ -78,11 +90,50 @@ ShapeKey KeyOf(const Collider& c) {
     return key;
 }
 
+// The triangles of a mesh, scaled, for a static shape that only points at them. Triangles
+// naming missing vertices are left out.
+struct TriangleData {
+    btTriangleMesh triangles;
+    int count = 0;
+    TriangleData(const Mesh& mesh, const Vector3& scale) {
+        const int n = static_cast<int>(mesh.vertices.size());
+        const auto& tri = mesh.triangles;
+        for (size_t i = 0; i + 2 < tri.size(); i += 3) {
+            const int a = tri[i];
+            const int b = tri[i + 1];
+            const int c = tri[i + 2];
+            if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+            triangles.addTriangle(Bt(mesh.vertices[static_cast<size_t>(a)] * scale),
+                                  Bt(mesh.vertices[static_cast<size_t>(b)] * scale),
+                                  Bt(mesh.vertices[static_cast<size_t>(c)] * scale));
+            ++count;
+        }
+    }
+};
+
+// A static triangle mesh that owns its triangle data (its data is built before the shape).
+class OwnedTriangleMeshShape : private TriangleData, public btBvhTriangleMeshShape {
+public:
+    OwnedTriangleMeshShape(const Mesh& mesh, const Vector3& scale)
+        : TriangleData(mesh, scale), btBvhTriangleMeshShape(&triangles, true, count > 0) {}
+    bool HasTriangles() const { return count > 0; }
+};
+
+std::unique_ptr<btCollisionShape> MakeMeshShape(const Mesh& mesh, const Vector3& scale) {
+    auto shape = std::make_unique<OwnedTriangleMeshShape>(mesh, scale);
+    if (!shape->HasTriangles()) return nullptr;
+    return shape;
+}
+
 // The shape of a collider in its object's frame (scale baked in), and where its centre sits in
 // that frame.
 std::unique_ptr<btCollisionShape> MakeShape(const Collider& c, btTransform& local) {
     const Vector3 s = glm::abs(c.transform()->lossyScale());
     local.setIdentity();
+    if (auto* meshCollider = dynamic_cast<const MeshCollider*>(&c)) {
+        const Mesh* mesh = meshCollider->sharedMesh.get();
+        return mesh ? MakeMeshShape(*mesh, c.transform()->lossyScale()) : nullptr;
+    }
     if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
         local.setOrigin(Bt(box->center * s));
         const Vector3 half = glm::max(glm::abs(box->size) * s * 0.5f, Vector3(1e-4f));
@@ -172,11 +223,17 @@ struct Physics3DWorld::Impl {
         return nullptr;
     }
 
-    // Colliders that are part of a simulated body's shape (not triggers, not controllers).
+    // Colliders that are part of a simulated body's shape (not triggers, not controllers, not
+    // meshes: a triangle mesh only stands still in the world).
     static bool IsBodyPart(const Collider& c) {
-        if (c.isTrigger || dynamic_cast<const CharacterController*>(&c)) return false;
+        if (c.isTrigger || IsStandaloneKind(c)) return false;
         const Rigidbody* rb = c.attachedRigidbody();
         return rb && rb->body_ && rb->gameObject() == c.gameObject();
+    }
+
+    static bool IsStandaloneKind(const Collider& c) {
+        return dynamic_cast<const CharacterController*>(&c) ||
+               dynamic_cast<const MeshCollider*>(&c);
     }
 
     btCollisionObject* ObjectOf(const Collider* c) {
@@ -211,7 +268,9 @@ struct Physics3DWorld::Impl {
         bool changed = false;
         std::erase_if(colliders, [&](ColliderRecord& r) {
             Collider* c = r.collider.get();
+            // A collider that lost its shape (a mesh collider without a mesh) goes too.
             const bool keep = c && c->isActiveAndEnabled() && !IsBodyPart(*c) &&
+                              KeyOf(*c).kind != 0 &&
                               std::any_of(all.begin(), all.end(),
                                           [c](const Ref<Collider>& x) { return x.get() == c; });
             if (keep) return false;
@@ -264,8 +323,7 @@ struct Physics3DWorld::Impl {
         out.clear();
         for (const auto& ref : ColliderRegistry::All()) {
             const Collider* c = ref.get();
-            if (c && c->isActiveAndEnabled() && !c->isTrigger &&
-                !dynamic_cast<const CharacterController*>(c) &&
+            if (c && c->isActiveAndEnabled() && !c->isTrigger && !IsStandaloneKind(*c) &&
                 c->gameObject() == rb.gameObject()) {
                 out.push_back(c);
             }

@@ -9,8 +9,9 @@ void LoggingAnalyticsService::Record(ServiceCall call) {
     calls.push_back(std::move(call));
 }
 
-void LoggingAnalyticsService::Initialise() {
+void LoggingAnalyticsService::Initialise(StartupCompletion onDone) {
     Record({"Initialise", {}});
+    if (onDone) onDone(startup);
 }
 
 void LoggingAnalyticsService::StartDataCollection() {

@@ -1,7 +1,9 @@
 #pragma once
 // The default store review: no store behind it; each call is logged and recorded, and its
-// completion runs at once with `succeed` (tests turn it off to follow the failure path).
+// completion runs at once. Requests answer with tickets 1, 2, ... or, while `errorCode` is
+// set, with that error.
 
+#include <string>
 #include <vector>
 
 #include "engine/platform/IStoreReviewService.h"
@@ -11,14 +13,15 @@ namespace engine {
 
 class LoggingStoreReviewService : public IStoreReviewService {
 public:
-    void RequestReviewFlow(Completion onComplete) override;
-    void LaunchReviewFlow(Completion onComplete = {}) override;
+    void RequestReviewFlow(RequestCompletion onComplete) override;
+    void LaunchReviewFlow(int ticket, Completion onComplete = {}) override;
 
-    bool succeed = true;
+    std::string errorCode;
     std::vector<ServiceCall> calls;
 
 private:
-    void Record(ServiceCall call, const Completion& onComplete);
+    void Record(ServiceCall call);
+    int lastTicket_ = 0;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ struct Overrides {
     int width = 0;  // 0: the game file's
     int height = 0;
     std::optional<Rect> safeArea;
+    bool fullScreen = true;
 };
 
 Overrides& O() {
@@ -32,6 +33,16 @@ int GameHeight() {
 }
 
 }  // namespace
+
+void Screen::SetResolution(int width, int height, bool fullScreen) {
+    Screen::width(width);
+    Screen::height(height);
+    O().fullScreen = fullScreen;
+}
+
+bool Screen::fullScreen() {
+    return O().fullScreen;
+}
 
 int Screen::width() {
     return std::max(1, O().width > 0 ? O().width : GameWidth());

@@ -21,6 +21,10 @@ public:
     static Rect safeArea();
     static void safeArea(const Rect& value);
 
+    // A new size for the screen (headless: the size the frames are drawn at).
+    static void SetResolution(int width, int height, bool fullScreen);
+    static bool fullScreen();
+
     // Back to the game file's size and the full-screen safe area.
     static void ClearOverrides();
 };

@@ -4,7 +4,7 @@
 // component owned first stay in its folder and are included here, so one include names them
 // all: ChooseSceneBy and MovementMethod (settings), CharDirection and MoveMethod (core),
 // CameraSplitOrientation (cameras), ParameterType (action lists), VariableLocation
-// (variables), AnimationEngine and PathSpeed (characters).
+// (variables), AnimationEngine, PathSpeed and PlayerMoveLock (characters).
 
 #include "engine/core/Reflect.h"
 #include "qv/actionlists/ActionParameter.h"
@@ -30,12 +30,6 @@ enum class CameraShakeEffect { Translate = 0, Rotate = 1, TranslateAndRotate = 2
 QV_ENUM_TABLE(CameraShakeEffect, {CameraShakeEffect::Translate, "Translate"},
               {CameraShakeEffect::Rotate, "Rotate"},
               {CameraShakeEffect::TranslateAndRotate, "TranslateAndRotate"})
-
-// The player's run lock; NoChange lets an action leave the current lock as it is.
-enum class PlayerMoveLock { Free = 0, AlwaysWalk = 1, AlwaysRun = 2, NoChange = 3 };
-QV_ENUM_TABLE(PlayerMoveLock, {PlayerMoveLock::Free, "Free"},
-              {PlayerMoveLock::AlwaysWalk, "AlwaysWalk"}, {PlayerMoveLock::AlwaysRun, "AlwaysRun"},
-              {PlayerMoveLock::NoChange, "NoChange"})
 
 // What a sorting map sets on the renderers that follow it.
 enum class SortingMapType { SortingLayer = 0, OrderInLayer = 1 };

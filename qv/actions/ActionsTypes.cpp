@@ -1,21 +1,114 @@
 #include "qv/actions/ActionsTypes.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
+#include "qv/actionlists/RuntimeActionList.h"
 #include "qv/actions/ActionCatalogue.h"
+#include "qv/actions/actionlist/ActionCheckActionList.h"
+#include "qv/actions/actionlist/ActionComment.h"
+#include "qv/actions/actionlist/ActionParallel.h"
+#include "qv/actions/actionlist/ActionParamCheck.h"
+#include "qv/actions/actionlist/ActionParamSet.h"
+#include "qv/actions/actionlist/ActionPauseActionList.h"
+#include "qv/actions/actionlist/ActionRunActionList.h"
+#include "qv/actions/actionlist/ActionStopActionList.h"
+#include "qv/actions/actionlist/ActionWaitMultiple.h"
+#include "qv/actions/container/ActionContainerCheck.h"
+#include "qv/actions/container/ActionContainerOpen.h"
+#include "qv/actions/container/ActionContainerSet.h"
+#include "qv/actions/custom/ActionCutsceneSequencer.h"
+#include "qv/actions/custom/ActionUnlockAchievement.h"
+#include "qv/actions/custom/ActionVisualScript.h"
 #include "qv/actions/dialogue/ActionConversation.h"
 #include "qv/actions/dialogue/ActionDialogOption.h"
 #include "qv/actions/dialogue/ActionDialogOptionRename.h"
 #include "qv/actions/dialogue/ActionSpeech.h"
 #include "qv/actions/dialogue/ActionSpeechStop.h"
 #include "qv/actions/dialogue/ActionSpeechWait.h"
+#include "qv/actions/variable/ActionRandomCheck.h"
+#include "qv/actions/variable/ActionTimerSet.h"
+#include "qv/actions/variable/ActionVarCheck.h"
+#include "qv/actions/variable/ActionVarCopy.h"
+#include "qv/actions/variable/ActionVarPopup.h"
+#include "qv/actions/variable/ActionVarPreset.h"
+#include "qv/actions/variable/ActionVarSequence.h"
+#include "qv/actions/variable/ActionVarSet.h"
+#include "qv/actions/document/ActionDocumentCheck.h"
+#include "qv/actions/document/ActionDocumentCollection.h"
+#include "qv/actions/document/ActionDocumentOpen.h"
+#include "qv/actions/inventory/ActionInvProperty.h"
+#include "qv/actions/inventory/ActionInventoryCheck.h"
+#include "qv/actions/inventory/ActionInventoryCheckSelected.h"
+#include "qv/actions/inventory/ActionInventoryCrafting.h"
+#include "qv/actions/inventory/ActionInventoryInteraction.h"
+#include "qv/actions/inventory/ActionInventoryPrefab.h"
+#include "qv/actions/inventory/ActionInventorySelect.h"
+#include "qv/actions/inventory/ActionInventorySet.h"
+#include "qv/actions/objective/ActionObjectiveCheck.h"
+#include "qv/actions/objective/ActionObjectiveCheckType.h"
+#include "qv/actions/objective/ActionObjectiveSet.h"
+#include "qv/actions/physics/ActionRaycast.h"
+#include "qv/actions/save/ActionManageProfiles.h"
+#include "qv/actions/save/ActionManageSaves.h"
+#include "qv/actions/save/ActionOptionSet.h"
+#include "qv/actions/save/ActionSaveCheck.h"
+#include "qv/actions/save/ActionSaveHandle.h"
+#include "qv/actions/sound/ActionAmbience.h"
+#include "qv/actions/sound/ActionMixerSnapshot.h"
+#include "qv/actions/sound/ActionMusic.h"
+#include "qv/actions/sound/ActionSound.h"
+#include "qv/actions/sound/ActionSoundShot.h"
+#include "qv/actions/sound/ActionVolume.h"
 #include "qv/characters/Char.h"
+#include "qv/inventory/Container.h"
+#include "qv/inventory/SceneItem.h"
 #include "qv/speech/Conversation.h"
+#include "qv/speech/Sound.h"
+#include "qv/variables/Variables.h"
 
 namespace QV {
 
 void RegisterActionsTypes() {
     static const bool once = [] {
+        // ActionList
+        ActionCatalogue::Register<ActionCheckActionList>("ActionCheckActionList");
+        ActionCatalogue::Register<ActionComment>("ActionComment");
+        ActionCatalogue::Register<ActionParallel>("ActionParallel");
+        ActionCatalogue::Register<ActionParamCheck>("ActionParamCheck");
+        ActionCatalogue::Register<ActionParamSet>("ActionParamSet");
+        ActionCatalogue::Register<ActionPauseActionList>("ActionPauseActionList");
+        ActionCatalogue::Register<ActionRunActionList>("ActionRunActionList");
+        ActionCatalogue::Register<ActionStopActionList>("ActionStopActionList");
+        ActionCatalogue::Register<ActionWaitMultiple>("ActionWaitMultiple");
+        // Container
+        ActionCatalogue::Register<ActionContainerCheck>("ActionContainerCheck");
+        ActionCatalogue::Register<ActionContainerOpen>("ActionContainerOpen");
+        ActionCatalogue::Register<ActionContainerSet>("ActionContainerSet");
+        // Document
+        ActionCatalogue::Register<ActionDocumentCheck>("ActionDocumentCheck");
+        ActionCatalogue::Register<ActionDocumentCollection>("ActionDocumentCollection");
+        ActionCatalogue::Register<ActionDocumentOpen>("ActionDocumentOpen");
+        // Objective
+        ActionCatalogue::Register<ActionObjectiveCheck>("ActionObjectiveCheck");
+        ActionCatalogue::Register<ActionObjectiveCheckType>("ActionObjectiveCheckType");
+        ActionCatalogue::Register<ActionObjectiveSet>("ActionObjectiveSet");
+        // Physics
+        ActionCatalogue::Register<ActionRaycast>("ActionRaycast");
+        // Save
+        ActionCatalogue::Register<ActionManageProfiles>("ActionManageProfiles");
+        ActionCatalogue::Register<ActionManageSaves>("ActionManageSaves");
+        ActionCatalogue::Register<ActionOptionSet>("ActionOptionSet");
+        ActionCatalogue::Register<ActionSaveCheck>("ActionSaveCheck");
+        ActionCatalogue::Register<ActionSaveHandle>("ActionSaveHandle");
+        // Sound
+        ActionCatalogue::Register<ActionAmbience>("ActionAmbience");
+        ActionCatalogue::Register<ActionMixerSnapshot>("ActionMixerSnapshot");
+        ActionCatalogue::Register<ActionMusic>("ActionMusic");
+        ActionCatalogue::Register<ActionSound>("ActionSound");
+        ActionCatalogue::Register<ActionSoundShot>("ActionSoundShot");
+        ActionCatalogue::Register<ActionVolume>("ActionVolume");
         // Dialogue
         ActionCatalogue::Register<ActionConversation>("ActionConversation");
         ActionCatalogue::Register<ActionDialogOption>("ActionDialogOption");
@@ -23,6 +116,28 @@ void RegisterActionsTypes() {
         ActionCatalogue::Register<ActionSpeech>("ActionSpeech");
         ActionCatalogue::Register<ActionSpeechStop>("ActionSpeechStop");
         ActionCatalogue::Register<ActionSpeechWait>("ActionSpeechWait");
+        // Variable
+        ActionCatalogue::Register<ActionRandomCheck>("ActionRandomCheck");
+        ActionCatalogue::Register<ActionTimerSet>("ActionTimerSet");
+        ActionCatalogue::Register<ActionVarCheck>("ActionVarCheck");
+        ActionCatalogue::Register<ActionVarCopy>("ActionVarCopy");
+        ActionCatalogue::Register<ActionVarPopup>("ActionVarPopup");
+        ActionCatalogue::Register<ActionVarPreset>("ActionVarPreset");
+        ActionCatalogue::Register<ActionVarSequence>("ActionVarSequence");
+        ActionCatalogue::Register<ActionVarSet>("ActionVarSet");
+        // Inventory
+        ActionCatalogue::Register<ActionInvProperty>("ActionInvProperty");
+        ActionCatalogue::Register<ActionInventoryCheck>("ActionInventoryCheck");
+        ActionCatalogue::Register<ActionInventoryCheckSelected>("ActionInventoryCheckSelected");
+        ActionCatalogue::Register<ActionInventoryCrafting>("ActionInventoryCrafting");
+        ActionCatalogue::Register<ActionInventoryInteraction>("ActionInventoryInteraction");
+        ActionCatalogue::Register<ActionInventoryPrefab>("ActionInventoryPrefab");
+        ActionCatalogue::Register<ActionInventorySelect>("ActionInventorySelect");
+        ActionCatalogue::Register<ActionInventorySet>("ActionInventorySet");
+        // Outside packages and the game's own
+        ActionCatalogue::Register<ActionCutsceneSequencer>("ActionCutsceneSequencer");
+        ActionCatalogue::Register<ActionVisualScript>("ActionVisualScript");
+        ActionCatalogue::Register<ActionUnlockAchievement>("ActionUnlockAchievement");
         return true;
     }();
     (void)once;

@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/QuaternionMath.h"
@@ -120,6 +121,15 @@ std::string Char::GetName(int languageNumber) const {
                                      QV_TextType::Character);
 }
 
+void Char::SetName(const std::string& newName, int newLineID) {
+    if (newName.empty()) {
+        engine::Log::Info("Character " + GetName() + " cannot have a blank name.", this);
+        return;
+    }
+    speechLabel = newName;
+    displayLineID = newLineID >= 0 ? newLineID : lineID;
+}
+
 bool Char::isTalking() const {
     return activeSpeech && activeSpeech->IsAnimating();
 }
@@ -212,7 +222,27 @@ void Char::StopTankTurning() {}
 void Char::EndPath() {
     EndPath(nullptr, true);
 }
-void Char::SetHeadTurnTarget() {}
+void Char::SetHeadTurnTarget(engine::Transform* target, const Vector3& offset, bool isInstant,
+                             HeadFacing facing) {
+    if (facing == HeadFacing::Hotspot && headFacing == HeadFacing::Manual) return;
+    const bool isNew = target != headTurnTarget.get() ||
+                       SqrDistance(offset, headTurnTargetOffset) >= 1e-10f ||
+                       headFacing == HeadFacing::None;
+    headTurnTarget = target;
+    headTurnTargetOffset = offset;
+    headFacing = facing;
+    // The instant snap of the angles comes with the head-turning step.
+    if (isNew || isInstant) EventManager::Call_OnSetHeadTurnTarget(this, target, offset, isInstant);
+}
+
+void Char::ClearHeadTurnTarget(bool isInstant) {
+    headFacing = HeadFacing::None;
+    EventManager::Call_OnClearHeadTurnTarget(this, isInstant);
+}
+
+void Char::ClearHeadTurnTarget(bool isInstant, HeadFacing facing) {
+    if (headFacing == facing) ClearHeadTurnTarget(isInstant);
+}
 bool Char::CanBeDirectControlled() const {
     return false;
 }
@@ -909,8 +939,9 @@ void Char::SetNextNodes(bool turnFirst) {
         lockedEndIndex = -1;
         Paths* path = activePath.get();
         if (!path) return;
-        // Locked paths belong to the player; none is locked here.
-        const bool locked = false;
+        const StateHandler* handler = KickStarter::stateHandler();
+        const bool locked = IsActivePlayer() && handler && handler->IsInGameplay() &&
+                            static_cast<const Player*>(this)->IsLockedToPath();
         const int oldTarget = targetNode;
         targetNode = path->GetNextNode(oldTarget, prevNode, locked, lockedPathType);
         prevNode = oldTarget;

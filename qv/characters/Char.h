@@ -159,6 +159,11 @@ public:
     bool ikHeadTurning = false;
     engine::Ref<FollowSortingMap> followSortingMap;
 
+    // ---- Head turning ----
+    HeadFacing headFacing = HeadFacing::None;
+    engine::Ref<engine::Transform> headTurnTarget;
+    engine::Vector3 headTurnTargetOffset{0.0f};
+
     // ---- Speech ----
     // The display name and its translation line, the subtitle colour, the voice source, the
     // scroll sound, the expressions and the lip-sync timeline of the current line.
@@ -195,7 +200,10 @@ public:
     virtual void StopTankTurning();
     // Ends the active path and stops turning.
     virtual void EndPath();
-    virtual void SetHeadTurnTarget();
+    // Turns the head toward a target plus offset; a Hotspot request is ignored while the
+    // facing is Manual. The angles follow in the head-turning step of the frame.
+    virtual void SetHeadTurnTarget(engine::Transform* target, const engine::Vector3& offset,
+                                   bool isInstant, HeadFacing facing = HeadFacing::Manual);
     virtual bool CanBeDirectControlled() const;
     virtual float GetTurnFloat() const;
 
@@ -291,9 +299,16 @@ public:
     void PausePath(float delay);
     void RecalculateActivePathfind();
 
+    // ---- Head turning ----
+    void ClearHeadTurnTarget(bool isInstant);
+    // Clears only a facing of that kind.
+    void ClearHeadTurnTarget(bool isInstant, HeadFacing facing);
+
     // ---- Speech ----
     // The display name in a language: the object's name without a label.
     std::string GetName(int languageNumber = 0) const;
+    // A blank name is refused; a negative line ID keeps the label's own line.
+    void SetName(const std::string& newName, int lineID);
     // The active line exists and animates.
     bool isTalking() const;
     void SetSpeechVolume(float volume);

@@ -59,4 +59,10 @@ enum class HeadFacing { None = 0, Hotspot = 1, Manual = 2 };
 QV_ENUM_TABLE(HeadFacing, {HeadFacing::None, "None"}, {HeadFacing::Hotspot, "Hotspot"},
               {HeadFacing::Manual, "Manual"})
 
+// The player's run lock; NoChange lets an action leave the current lock as it is.
+enum class PlayerMoveLock { Free = 0, AlwaysWalk = 1, AlwaysRun = 2, NoChange = 3 };
+QV_ENUM_TABLE(PlayerMoveLock, {PlayerMoveLock::Free, "Free"},
+              {PlayerMoveLock::AlwaysWalk, "AlwaysWalk"}, {PlayerMoveLock::AlwaysRun, "AlwaysRun"},
+              {PlayerMoveLock::NoChange, "NoChange"})
+
 }  // namespace QV

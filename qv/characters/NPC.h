@@ -1,14 +1,43 @@
 #pragma once
-// A character that the game moves by itself, along paths set by actions. Following another
-// character, moving out of the player's way and the save record come with the NPC's own
-// Part; Player derives from it.
+// A character that the game moves by itself: along paths set by actions, after a follow
+// target, or out of the player's way. Player derives from it, and an inactive player behaves
+// as one.
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
 #include "qv/characters/Char.h"
+
+namespace engine {
+class Renderer;
+}
 
 namespace QV {
 
+class NPCData;
+class Player;
+
 class NPC : public Char {
 public:
+    bool moveOutOfPlayersWay = false;
+    float minPlayerDistance = 1.0f;
+    bool isEvadingPlayer = false;
+
+    engine::Ref<Char> followTarget;
+    bool followTargetIsPlayer = false;
+    // Seconds between re-paths.
+    float followFrequency = 0.0f;
+    float followUpdateTimer = 0.0f;
+    float followDistance = 0.0f;
+    // Walks below this distance, runs beyond followDistanceMax, keeps its gait between.
+    float followDistanceMed = 0.0f;
+    float followDistanceMax = 0.0f;
+    bool followFaceWhenIdle = false;
+    bool followRandomDirection = false;
+    bool followAcrossScenes = false;
+
     // The hotspot and deactivated layers it switches between (taken from the settings).
     int LayerOn = 0;
     int LayerOff = 0;
@@ -16,10 +45,62 @@ public:
     void Awake() override;
     void _Update() override;
 
+    void FollowAssign(Char* target, bool followPlayer, float frequency, float distance,
+                      float distanceMax, bool faceWhenIdle, bool randomDirection,
+                      bool acrossScenes = false);
+    void StopFollowing();
+    Char* GetFollowTarget() const { return followTarget.get(); }
+    // Moves far out of view; with a player, says it made way for that player.
+    void HideFromView(Player* player = nullptr);
+    void TurnOn();
+    void TurnOff();
+    std::string ToString() const;
+
+    NPCData& SaveData(NPCData& data);
+    void LoadData(NPCData& data);
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(Char);
+        QV_FIELD(moveOutOfPlayersWay);
+        QV_FIELD(minPlayerDistance);
     }
+
+protected:
+    // The look direction toward a point, as characters store it in the scene's plane.
+    engine::Vector3 LookVectorTo(const engine::Vector3& point) const;
+
+    // ---- Shared by the NPC and player records ----
+    // In the Custom state with its animator remembered by the save system.
+    bool InCustomStateToSave();
+    // The renderer whose sorting is saved: the sprite child's, else its own.
+    engine::Renderer* SortingRenderer() const;
+    // A Manual head target by constant ID and offset (ID 0 and the warning without an ID).
+    void SaveHeadTarget(bool& isHeadTurning, int& headTargetID, float& x, float& y, float& z,
+                        const std::string& ownerText);
+    void LoadHeadTarget(bool isHeadTurning, int headTargetID, const engine::Vector3& offset);
+    // Follows the saved target (by constant ID, or the active player) or stops following.
+    void LoadFollowing(int followTargetID, bool targetIsPlayer, float frequency, float distance,
+                       float distanceMax, bool faceWhenIdle, bool randomDirection,
+                       bool acrossScenes);
+    // Sets a saved scene path at its nodes; false (with a warning) for nodes outside it.
+    bool RestorePath(Paths* path, int target, int previous, const bool* affectY = nullptr);
+    // Rebuilds the own route from its text and walks it.
+    bool RestoreOwnPath(const std::string& pathData, int target, int previous, bool affectY);
+
+private:
+    void FollowUpdate();
+    float FollowCheckDistance();
+    void FollowCheckDistanceMax();
+    void FollowStop();
+    void StayAwayFromPlayer();
+    // A route away in the direction, or none when it is blocked or too short.
+    bool TryNavPoint(const engine::Vector3& direction, float dist);
+    void SavePathData(NPCData& data);
+    void SaveFollowData(NPCData& data);
+    void LoadPathData(NPCData& data);
+
+    std::vector<engine::Vector3> route_;
 };
 
 }  // namespace QV

@@ -11,6 +11,7 @@
 namespace QV {
 
 class Player;
+class PlayerData;
 
 struct PlayerPrefab {
     engine::Ref<Player> playerOb;
@@ -31,6 +32,19 @@ struct PlayerPrefab {
     bool IsValid() const { return static_cast<bool>(playerOb); }
     // The player in the open scenes whose id is this entry's ID, or null.
     Player* GetSceneInstance() const;
+
+    // Where a new game starts this player: -1 and "" for the default entry.
+    int StartingSceneIndex() const;
+    void StartingSceneIndex(int value);
+    std::string StartingSceneName() const;
+    void StartingSceneName(const std::string& value);
+
+    // A record of the instance in the scenes, else of the template.
+    PlayerData GetPlayerData() const;
+    PlayerData GetDefaultPlayerData() const;
+    // Puts the record in the starting scene, at the starting player start.
+    void SetInitialPosition(PlayerData& playerData) const;
+    void RemoveFromScene() const;
 
     template <class V>
     void Reflect(V& v) {

@@ -14,6 +14,7 @@
 #include "qv/eventhooks/EventhooksTypes.h"
 #include "qv/inventory/InventoryTypes.h"
 #include "qv/menus/MenusTypes.h"
+#include "qv/moveables/MoveablesTypes.h"
 #include "qv/save/SaveTypes.h"
 #include "qv/sceneobjects/SceneobjectsTypes.h"
 #include "qv/scenes/ScenesTypes.h"
@@ -48,6 +49,7 @@ void RegisterAllTypes() {
     RegisterMenusTypes();
     RegisterInventoryTypes();
     RegisterSceneobjectsTypes();
+    RegisterMoveablesTypes();
     RegisterSaveTypes();
     RegisterActionsTypes();
     RegisterEventhooksTypes();

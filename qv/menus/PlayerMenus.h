@@ -50,6 +50,10 @@ public:
     // True while a menu that pauses the game is on, leaving excludingMenu out.
     bool ArePauseMenusOn(Menu* excludingMenu = nullptr) const;
     void ResetInventoryBoxes();
+    // Every crafting element makes the output its ingredients allow, or only the named one.
+    // No menu holds crafting elements yet.
+    void CreateRecipe() {}
+    void CreateRecipe(const std::string& /*menuName*/, const std::string& /*elementName*/) {}
     void ClearParents();
     void CloseInteractionMenus();
     void DisableHotspotMenus();

@@ -15,6 +15,9 @@
 
 namespace QV {
 
+class Player;
+class PlayerStart;
+
 class PlayerData {
 public:
     static constexpr std::string_view kNrbfTypeName = "QV.PlayerData";
@@ -125,6 +128,18 @@ public:
     // Moves the current scene into the previous one when the player arrives elsewhere.
     void UpdateCurrentAndShiftPrevious(int newSceneIndex);
     void UpdateCurrentAndShiftPrevious(const std::string& newSceneName);
+    // Puts the record in a scene, at a start found there now (when it is the current scene)
+    // or when that scene opens.
+    void UpdatePosition(int newSceneIndex, TeleportPlayerStartMethod teleportPlayerStartMethod,
+                        int playerStartID);
+    void UpdatePosition(const std::string& newSceneName,
+                        TeleportPlayerStartMethod teleportPlayerStartMethod, int playerStartID);
+    // Puts the record in the current scene, at a start chosen by the method.
+    void UpdatePosition(TeleportPlayerStartMethod teleportPlayerStartMethod,
+                        PlayerStart* playerStart);
+    void UpdatePositionFromPlayerStart(PlayerStart* playerStart);
+    // Applies a pending start once the player's scene is open.
+    void UpdateFromTempPosition(Player* sceneInstance);
     void ClearPathData();
     engine::Vector3 PlayerPosition() const { return {playerLocX, playerLocY, playerLocZ}; }
     engine::Quaternion PlayerRotation() const;
@@ -232,6 +247,10 @@ public:
         QV_FIELD(tempPlayerStart);
         QV_FIELD(tempTeleportPlayerStartMethod);
     }
+
+private:
+    // The scene-changing forms after their shift: a start now, or a pending one.
+    void PlaceInScene(bool isCurrentScene, TeleportPlayerStartMethod method, int playerStartID);
 };
 
 }  // namespace QV

@@ -549,6 +549,39 @@ void SaveSystem::ClearAllData() {
     saveData = SaveData();
 }
 
+// ---- Profiles ----
+
+void SaveSystem::DeleteProfile(int profileIndex, bool includeActive) {
+    const SettingsManager* settings = Settings();
+    Options* options = KickStarter::options();
+    if (!settings || !settings->useProfiles || !options) return;
+    const int profileID = profileIndex == -2
+                              ? Options::GetActiveProfileID()
+                              : options->ProfileIndexToID(profileIndex, includeActive);
+    if (profileID == -1) {
+        QVDebug::LogWarning("Invalid profile index: " + std::to_string(profileIndex) +
+                            " - nothing to delete!");
+        return;
+    }
+    DeleteProfileID(profileID);
+}
+
+void SaveSystem::DeleteProfileID(int profileID) {
+    const SettingsManager* settings = Settings();
+    if (!settings || !settings->useProfiles || profileID < 0) return;
+    if (!Options::DoesProfileIDExist(profileID)) {
+        QVDebug::LogWarning("Cannot delete profile ID " + std::to_string(profileID) +
+                            " as it does not exist!");
+        return;
+    }
+    const bool wasActive = profileID == Options::GetActiveProfileID();
+    SaveFileHandler()->DeleteAll(profileID);
+    Options::DeleteProfilePrefs(profileID);
+    if (wasActive) GatherSaveFiles();
+    if (PlayerMenus* menus = KickStarter::playerMenus()) menus->RecalculateAll();
+    QVDebug::Log("Profile ID " + std::to_string(profileID) + " deleted.");
+}
+
 void SaveSystem::InitAfterLoad(int saveID) {
     SettingsManager* settings = Settings();
     if (settings && settings->IsInLoadingScene()) return;
@@ -571,6 +604,8 @@ engine::Routine SaveSystem::InitAfterLoadCo(int saveID) {
     if (Options* options = KickStarter::options()) options->OnInitialiseScene();
     if (Dialog* dialog = KickStarter::dialog()) dialog->OnInitialiseScene();
     if (PlayerSpawner* spawner = KickStarter::playerSpawner()) co_await spawner->PreparePlayer();
+    // The scene's objects finish their own start-up before the scene's state comes back.
+    co_await engine::WaitForEndOfFrame{};
     EventManager::Call_OnInitialiseScene();
 
     const bool hasRecord = GetPlayerData(CurrentPlayerID()) != nullptr;
@@ -637,7 +672,9 @@ engine::Routine SaveSystem::ReturnMainData() {
         inventory->AssignPlayerInventory(InvCollection::LoadData(record.inventoryData));
     if (activeSelectiveLoad.loadPlayer) {
         co_await SpawnAllPlayers();
-        if (Player* player = KickStarter::player()) co_await player->LoadData(record);
+        // The stored record itself: applying it settles a pending player start there.
+        if (Player* player = KickStarter::player())
+            co_await player->LoadData(GetPlayerData(mainData.currentPlayerID));
     }
     if (activeSelectiveLoad.loadSceneObjects) ReturnCameraData(record, true);
     handler->LoadMainData(mainData);
@@ -1026,11 +1063,18 @@ PlayerData* SaveSystem::GetPlayerData(int playerID) {
         if (playerID < 0) return nullptr;
         PlayerPrefab* entry = settings->GetPlayerPrefab(playerID);
         if (!entry) return nullptr;
-        if (Player* instance = entry->GetSceneInstance()) record = instance->SaveData(record);
-        // CALL SITE (players): the entry's own record and starting position
-        // (PlayerPrefab::GetPlayerData, SetInitialPosition).
-    } else if (Player* player = KickStarter::player()) {
+        record = entry->GetPlayerData();
+        record.playerID = playerID;
+        saveData.playerData.push_back(std::move(record));
+        // Listed first: finding the starting player start may look the record up.
+        PlayerData& added = saveData.playerData.back();
+        entry->SetInitialPosition(added);
+        return &added;
+    }
+    if (Player* player = KickStarter::player()) {
         record = player->SaveData(record);
+    } else if (settings) {
+        record = settings->playerPrefab.GetPlayerData();
     }
     record.playerID = playerID;
     saveData.playerData.push_back(std::move(record));
@@ -1070,15 +1114,17 @@ void SaveSystem::SavePlayerData(PlayerData& playerData, Player* player) {
     }
 }
 
-void SaveSystem::SaveNonPlayerData(bool) {
+void SaveSystem::SaveNonPlayerData(bool stopFollowCommands) {
     SettingsManager* settings = Settings();
     if (!settings || settings->playerSwitching != PlayerSwitching::Allow) return;
     Player* active = KickStarter::player();
+    const bool loading =
+        loadingGame == LoadingGame::InSameScene || loadingGame == LoadingGame::InNewScene;
     for (PlayerPrefab& entry : settings->players) {
         Player* instance = entry.GetSceneInstance();
         if (!instance || instance == active) continue;
-        // CALL SITE (characters): NPC::StopFollowing when asked and the player does not
-        // follow the active one across scenes (or a load is under way).
+        if (stopFollowCommands && (loading || !instance->IsFollowingActivePlayerAcrossScenes()))
+            instance->StopFollowing();
         if (PlayerData* record = GetPlayerData(entry.ID)) *record = instance->SaveData(*record);
     }
 }
@@ -1086,10 +1132,11 @@ void SaveSystem::SaveNonPlayerData(bool) {
 engine::Routine SaveSystem::AssignPlayerData(Player* player) {
     if (!player) co_return;
     engine::Ref<Player> keep(player);
-    const std::vector<PlayerData> records = saveData.playerData;
-    for (const PlayerData& record : records) {
+    // By position, as loading may add records; each is applied where it is stored.
+    for (std::size_t i = 0; i < saveData.playerData.size(); ++i) {
         if (!keep) co_return;
-        if (record.playerID == keep->ID()) co_await keep->LoadData(record);
+        if (saveData.playerData[i].playerID == keep->ID())
+            co_await keep->LoadData(&saveData.playerData[i]);
     }
 }
 
@@ -1110,20 +1157,68 @@ void SaveSystem::AssignItemsToPlayer(const std::shared_ptr<InvCollection>& invCo
         record->inventoryData = invCollection->GetSaveData();
 }
 
-// CALL SITE (players): with player switching allowed, PlayerSpawner brings each player's
-// record into the scene (UpdatePlayerPresenceInSceneCo, SpawnPlayerIfFollowingActive).
+// The IDs of the settings' player entries, with player switching allowed; none otherwise.
+std::vector<int> SaveSystem::SwitchingPlayerIDs() {
+    std::vector<int> ids;
+    const SettingsManager* settings = Settings();
+    if (!settings || settings->playerSwitching != PlayerSwitching::Allow) return ids;
+    for (const PlayerPrefab& entry : settings->players) ids.push_back(entry.ID);
+    return ids;
+}
+
+// Records are looked up again for each entry: spawning may add records.
 engine::Routine SaveSystem::SpawnAllPlayers() {
-    return {};
+    for (const int id : SwitchingPlayerIDs()) {
+        PlayerSpawner* spawner = KickStarter::playerSpawner();
+        if (!spawner) co_return;
+        co_await spawner->UpdatePlayerPresenceInSceneCo(GetPlayerData(id));
+    }
 }
+
 engine::Routine SaveSystem::SpawnFollowingPlayers() {
-    return {};
+    for (const int id : SwitchingPlayerIDs()) {
+        PlayerSpawner* spawner = KickStarter::playerSpawner();
+        if (!spawner) co_return;
+        co_await spawner->SpawnPlayerIfFollowingActive(GetPlayerData(id));
+    }
 }
+
 engine::Routine SaveSystem::SpawnAllInactivePlayers() {
-    return {};
+    for (const int id : SwitchingPlayerIDs()) {
+        if (id == CurrentPlayerID()) continue;
+        PlayerSpawner* spawner = KickStarter::playerSpawner();
+        if (!spawner) co_return;
+        co_await spawner->UpdatePlayerPresenceInSceneCo(GetPlayerData(id));
+    }
 }
 
 void SaveSystem::ReturnCameraData(const PlayerData& playerData, bool snapCamera) {
     if (MainCamera* camera = KickStarter::mainCamera()) camera->LoadData(playerData, snapCamera);
+}
+
+int SaveSystem::GetPlayerSceneIndex(int ID) {
+    const PlayerData* record = GetPlayerData(ID);
+    return record ? record->currentScene : -1;
+}
+
+std::string SaveSystem::GetPlayerSceneName(int ID) {
+    const PlayerData* record = GetPlayerData(ID);
+    return record ? record->currentSceneName : std::string();
+}
+
+void SaveSystem::SwitchToPlayerInDifferentScene(int playerID, int sceneIndex, bool doOverlay) {
+    CurrentPlayerID(playerID);
+    loadingGame = LoadingGame::JustSwitchingPlayer;
+    if (SceneChanger* changer = KickStarter::sceneChanger())
+        changer->ChangeScene(sceneIndex, true, false, doOverlay);
+}
+
+void SaveSystem::SwitchToPlayerInDifferentScene(int playerID, const std::string& sceneName,
+                                                bool doOverlay) {
+    CurrentPlayerID(playerID);
+    loadingGame = LoadingGame::JustSwitchingPlayer;
+    if (SceneChanger* changer = KickStarter::sceneChanger())
+        changer->ChangeScene(sceneName, true, false, doOverlay);
 }
 
 void SaveSystem::OnEnable() {

@@ -102,6 +102,10 @@ public:
         activeSelectiveLoad = selectiveLoad;
     }
     void ClearAllData();
+
+    // ---- Profiles with their saves; index -2 means the active profile ----
+    void DeleteProfile(int profileIndex = -2, bool includeActive = true);
+    void DeleteProfileID(int profileID);
     // Starts the scene re-initialisation, except in the loading scene; -1 when no saved game
     // is being loaded in this scene.
     void InitAfterLoad(int saveID = -1);
@@ -183,6 +187,12 @@ public:
     engine::Routine SpawnFollowingPlayers();
     engine::Routine SpawnAllInactivePlayers();
     void ReturnCameraData(const PlayerData& playerData, bool snapCamera);
+    // The scene a player's record puts it in: -1 and "" without a record.
+    int GetPlayerSceneIndex(int ID);
+    std::string GetPlayerSceneName(int ID);
+    // Makes a player in another scene the active one, then opens that scene.
+    void SwitchToPlayerInDifferentScene(int playerID, int sceneIndex, bool doOverlay);
+    void SwitchToPlayerInDifferentScene(int playerID, const std::string& sceneName, bool doOverlay);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -203,6 +213,7 @@ private:
     void KillActionLists();
     engine::Routine InitAfterLoadCo(int saveID);
     engine::Routine ReturnMainData();
+    std::vector<int> SwitchingPlayerIDs();
     bool IsSaving(const SaveFile& saveFile) const;
     static bool SameSlot(const SaveFile& a, const SaveFile& b) {
         return a.saveID == b.saveID && a.profileID == b.profileID;

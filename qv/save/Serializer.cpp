@@ -1,5 +1,7 @@
 #include "qv/save/Serializer.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "qv/characters/Paths.h"
@@ -25,23 +27,21 @@ std::string_view Serializer::WithoutMethodName(std::string_view text, iFileForma
     return text;
 }
 
-OptionsData Serializer::DeserializeOptionsData(std::string_view dataString) {
+engine::DecodeResult<OptionsData> Serializer::DeserializeOptionsData(std::string_view dataString) {
     std::shared_ptr<iFileFormatHandler> handler = SaveSystem::OptionsFileFormatHandler();
     const std::string method = handler->GetSaveMethod();
     if (dataString.substr(0, method.size()) == method) {
-        auto read = DeserializeObject<OptionsData>(dataString.substr(method.size()), handler.get());
-        return read ? *read : OptionsData();
+        return DeserializeObject<OptionsData>(dataString.substr(method.size()), handler.get());
     }
     for (std::string_view other : {"XML", "Json", "Binary"}) {
         if (dataString.substr(0, other.size()) == other) return OptionsData();
     }
-    auto read = DeserializeObject<OptionsData>(dataString, handler.get());
-    return read ? *read : OptionsData();
+    return DeserializeObject<OptionsData>(dataString, handler.get());
 }
 
-int Serializer::GetConstantID(engine::GameObject* gameObject, bool reportMissing) {
+int Serializer::GetConstantID(const engine::GameObject* gameObject, bool reportMissing) {
     if (!gameObject) return 0;
-    ConstantID* id = gameObject->GetComponent<ConstantID>();
+    const ConstantID* id = gameObject->GetComponent<ConstantID>();
     if (!id) {
         if (reportMissing) {
             QVDebug::LogWarning("GameObject " + gameObject->name +
@@ -59,7 +59,7 @@ int Serializer::GetConstantID(engine::GameObject* gameObject, bool reportMissing
     return id->constantID;
 }
 
-int Serializer::GetConstantID(engine::Transform* transform) {
+int Serializer::GetConstantID(const engine::Transform* transform) {
     return transform ? GetConstantID(transform->gameObject(), true) : 0;
 }
 
@@ -79,16 +79,20 @@ std::string Serializer::CreatePathData(const Paths* path) {
 }
 
 Paths* Serializer::RestorePathData(Paths* path, const std::string& pathData) {
-    if (!path || pathData.empty()) return path;
+    if (!path || pathData.empty()) return nullptr;
     path->affectY = true;
     path->pathType = QV_PathType::ForwardOnly;
     path->nodePause = 0.0f;
     path->nodes.clear();
     for (std::string_view entry : SaveText::Split(pathData, '|')) {
+        // An empty entry (a trailing bar) is no node.
+        if (entry.empty()) continue;
         const auto parts = SaveText::Split(entry, ':');
-        // Entries short of three parts take 0 for what they lack.
+        // Entries short of three parts take 0 for what they lack, and a node never lies at
+        // infinity.
         auto at = [&parts](std::size_t i) {
-            return i < parts.size() ? SaveText::ParseFloatOrZero(parts[i]) : 0.0f;
+            const float value = i < parts.size() ? SaveText::ParseFloatOrZero(parts[i]) : 0.0f;
+            return std::isfinite(value) ? value : 0.0f;
         };
         path->nodes.emplace_back(at(0), at(1), at(2));
     }

@@ -44,12 +44,12 @@ public:
     static engine::DecodeResult<T> LoadScriptData(std::string_view dataString);
 
     // Through the options format handler; a record written in another format gives new
-    // defaults.
-    static OptionsData DeserializeOptionsData(std::string_view dataString);
+    // defaults. A text that does not decode is a failure with its reason.
+    static engine::DecodeResult<OptionsData> DeserializeOptionsData(std::string_view dataString);
 
     // The object's constant ID, 0 without one (with a warning when asked).
-    static int GetConstantID(engine::GameObject* gameObject, bool reportMissing = true);
-    static int GetConstantID(engine::Transform* transform);
+    static int GetConstantID(const engine::GameObject* gameObject, bool reportMissing = true);
+    static int GetConstantID(const engine::Transform* transform);
 
     // Components found by constant ID.
     template <class T>
@@ -61,8 +61,9 @@ public:
 
     // A path's nodes as "x:y:z" joined by "|", numbers in the shortest form that reads back.
     static std::string CreatePathData(const Paths* path);
-    // Replaces the nodes with those of the text (a coordinate that does not read is 0); the
-    // path then moves vertically and runs forward only, without pauses. Nothing without a text.
+    // Replaces the nodes with those of the text (a coordinate that does not read, is missing or
+    // is not a finite number is 0; an empty entry adds no node); the path then moves vertically
+    // and runs forward only, without pauses. None without a path or a text, the path untouched.
     static Paths* RestorePathData(Paths* path, const std::string& pathData);
 
     static bool LooksLikeXml(std::string_view text);

@@ -16,6 +16,7 @@
 #include "qv/actionlists/ActionList.h"
 #include "qv/actionlists/ActionListManager.h"
 #include "qv/cameras/MainCamera.h"
+#include "qv/characters/Marker.h"
 #include "qv/characters/Player.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
@@ -514,9 +515,7 @@ void SceneChanger::SetRelativePosition(Marker* marker) {
         relativePosition = engine::Vector3(0.0f);
         return;
     }
-    // CALL SITE (markers): relativePosition = player position - marker position; the Marker
-    // component does not exist yet, so no marker can be passed in.
-    relativePosition = engine::Vector3(0.0f);
+    relativePosition = player->transform()->position() - marker->Position();
     if (SceneSettings::IsNative2D()) {
         relativePosition.z = 0.0f;
     } else if (SceneSettings::IsTopDown()) {

@@ -2,12 +2,14 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
 #include "qv/characters/FollowSortingMap.h"
 #include "qv/characters/NavigationManager.h"
 #include "qv/characters/NavigationMesh.h"
+#include "qv/characters/PlayerStart.h"
 #include "qv/characters/SortingMap.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
@@ -40,7 +42,7 @@ void SceneSettings::AssignPlayerStart() {
     PlayerStart* playerStart = GetPlayerStart(
         KickStarter::saveSystem() ? KickStarter::saveSystem()->CurrentPlayerID() : 0);
     if (playerStart) {
-        // CALL SITE (markers): PlayerStart::PlaceActivePlayer() puts the active player there.
+        playerStart->PlacePlayerAt();
         return;
     }
     if (KickStarter::player()) {
@@ -61,11 +63,12 @@ void SceneSettings::PlayStartCutscene() {
 }
 
 PlayerStart* SceneSettings::GetPlayerStart(int playerID) {
-    // CALL SITE (markers): every PlayerStart of the scene but the default, in engine order,
-    // then the default; the first whose MatchesPreviousScene(playerID) holds wins, else the
-    // default. The PlayerStart component does not exist yet, so only the default can answer.
-    (void)playerID;
-    return defaultPlayerStart;
+    PlayerStart* fallback = defaultPlayerStart.get();
+    for (PlayerStart* start : engine::FindAll<PlayerStart>()) {
+        if (start != fallback && start->MatchesPreviousScene(playerID)) return start;
+    }
+    // The default answers whether or not it matches.
+    return fallback;
 }
 
 void SceneSettings::SetSortingMap(SortingMap* map) {

@@ -38,8 +38,8 @@ public:
     engine::Ref<ActionListAsset> actionListAssetOnStart;
     engine::Ref<ActionListAsset> actionListAssetOnLoad;
     engine::Ref<ActionListAsset> actionListAssetOnVarChange;
-    // Not read from scene files yet: the PlayerStart and TintMap components do not exist yet.
-    PlayerStart* defaultPlayerStart = nullptr;
+    engine::Ref<PlayerStart> defaultPlayerStart;
+    // Not read from scene files yet: the TintMap component does not exist yet.
     QV_NavigationMethod navigationMethod = QV_NavigationMethod::AgentNavigation;
     std::string customNavigationClass;
     engine::Ref<NavigationMesh> navMesh;
@@ -91,6 +91,7 @@ public:
         QV_FIELD(actionListAssetOnStart);
         QV_FIELD(actionListAssetOnLoad);
         QV_FIELD(actionListAssetOnVarChange);
+        QV_FIELD(defaultPlayerStart);
         QV_FIELD(navigationMethod);
         QV_FIELD(customNavigationClass);
         QV_FIELD(navMesh);

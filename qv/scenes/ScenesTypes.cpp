@@ -4,6 +4,7 @@
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
 #include "qv/characters/NavigationMesh.h"
+#include "qv/characters/PlayerStart.h"
 #include "qv/characters/SortingMap.h"
 #include "qv/scenes/MultiSceneChecker.h"
 #include "qv/scenes/SceneChanger.h"

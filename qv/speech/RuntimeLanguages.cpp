@@ -13,6 +13,7 @@
 #include "qv/core/QVDebug.h"
 #include "qv/save/MainData.h"
 #include "qv/save/Options.h"
+#include "qv/speech/CSVReader.h"
 #include "qv/speech/ITranslatable.h"
 #include "qv/speech/SpeechManager.h"
 
@@ -220,6 +221,119 @@ void RuntimeLanguages::UpdateRuntimeTranslation(int lineID, int languageIndex,
     // A language the line has no entry for yet gets one (and empty ones before it).
     if (line->translationText.size() <= entry) line->translationText.resize(entry + 1);
     line->translationText[entry] = translationText;
+}
+
+// ---- Importing translations ----
+
+namespace {
+
+// An integer as the whole cell, surrounding white space allowed.
+bool ParseLineID(std::string_view cell, int& value) {
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!cell.empty() && space(cell.front())) cell.remove_prefix(1);
+    while (!cell.empty() && space(cell.back())) cell.remove_suffix(1);
+    if (!cell.empty() && cell.front() == '+') cell.remove_prefix(1);
+    const char* end = cell.data() + cell.size();
+    const auto [ptr, ec] = std::from_chars(cell.data(), end, value);
+    return !cell.empty() && ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+void RuntimeLanguages::ImportRuntimeTranslation(const engine::TextAsset* textAsset,
+                                                const std::string& languageName, int newTextColumn,
+                                                bool ignoreEmptyCells, bool isRTL) {
+    if (!textAsset || textAsset->text.empty()) return;
+    if (newTextColumn <= 0) {
+        QVDebug::LogWarning("Error importing language from " + textAsset->name +
+                            " - newTextColumn must be greater than zero, as the first column is "
+                            "reserved for ID numbers.");
+        return;
+    }
+    // The file is checked before a new language is made, so a refused file leaves no trace.
+    const auto grid = TranslationGrid(textAsset->text, newTextColumn);
+    if (!grid) return;
+    int index = GetLanguageIndex(languageName);
+    const bool created = index < 0;
+    if (created) {
+        CreateLanguage(languageName, isRTL);
+        index = static_cast<int>(languages.size()) - 1;
+    }
+    FillLanguage(index, *grid, newTextColumn, ignoreEmptyCells);
+    QVDebug::Log((created ? "Created new language " : "Updated language ") + languageName);
+}
+
+bool RuntimeLanguages::ProcessTranslationFile(int i, std::string_view csvText, int newTextColumn,
+                                              bool ignoreEmptyCells) {
+    const auto grid = TranslationGrid(csvText, newTextColumn);
+    if (!grid) return false;
+    FillLanguage(i, *grid, newTextColumn, ignoreEmptyCells);
+    return true;
+}
+
+std::optional<TextGrid> RuntimeLanguages::TranslationGrid(std::string_view csvText,
+                                                          int newTextColumn) const {
+    std::optional<TextGrid> grid = CSVReader::SplitCsvGrid(csvText);
+    // The grid carries one empty column past the header's fields: a column index at or past
+    // the field count would read that empty column and blank every translation.
+    const int fields = grid ? static_cast<int>(grid->size()) - 1 : 0;
+    if (newTextColumn < 0 || newTextColumn >= fields) {
+        QVDebug::LogWarning(
+            "Cannot import translation file, as it does not have enough columns - searching for "
+            "column index " +
+            std::to_string(newTextColumn) + ".");
+        return std::nullopt;
+    }
+    return grid;
+}
+
+void RuntimeLanguages::FillLanguage(int i, const TextGrid& grid, int newTextColumn,
+                                    bool ignoreEmptyCells) {
+    const std::vector<std::string>& ids = grid[0];
+    const std::vector<std::string>& texts = grid[static_cast<size_t>(newTextColumn)];
+    for (size_t row = 1; row < ids.size(); ++row) {
+        if (ids[row].empty()) continue;
+        int lineID = 0;
+        if (!ParseLineID(ids[row], lineID)) {
+            QVDebug::LogWarning("Error importing translation (ID:" + ids[row] + ") on row #" +
+                                std::to_string(row) + ".");
+            continue;
+        }
+        const std::string text = AddLineBreaks(texts[row]);
+        if (ignoreEmptyCells && text.empty()) continue;
+        UpdateRuntimeTranslation(lineID, i, text);
+    }
+}
+
+void RuntimeLanguages::CreateLanguage(const std::string& name, bool isRTL) {
+    languages.emplace_back(name, isRTL, "", "");
+    const size_t entries = languages.size() - 1;
+    SpeechLinesDictionary();
+    for (auto& [lineID, line] : speechLinesDictionary_) {
+        if (line.translationText.size() < entries) line.translationText.resize(entries);
+    }
+}
+
+int RuntimeLanguages::GetLanguageIndex(const std::string& languageName) const {
+    for (size_t i = 0; i < languages.size(); ++i) {
+        if (languages[i].name == languageName) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string RuntimeLanguages::AddLineBreaks(std::string_view text) {
+    static constexpr std::string_view kBreak = "[break]";
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, kBreak.size(), kBreak) == 0) {
+            out += '\n';
+            i += kBreak.size() - 1;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 // ---- Languages ----

@@ -5,13 +5,16 @@
 // play only once have been spoken.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/AssetBundle.h"
 #include "engine/core/Behaviour.h"
 #include "engine/routines/Routine.h"
+#include "qv/speech/CSVReader.h"
 #include "qv/speech/Language.h"
 #include "qv/speech/QV_TextType.h"
 #include "qv/speech/SpeechLine.h"
@@ -63,6 +66,21 @@ public:
     void UpdateRuntimeTranslation(int lineID, int languageIndex,
                                   const std::string& translationText);
 
+    // Adds or updates a language from a comma-separated text whose first column holds line
+    // IDs and whose column newTextColumn holds the texts.
+    void ImportRuntimeTranslation(const engine::TextAsset* textAsset,
+                                  const std::string& languageName, int newTextColumn,
+                                  bool ignoreEmptyCells, bool isRTL);
+    // Fills language i from the text; false (and nothing changed) when the text has too few
+    // columns.
+    bool ProcessTranslationFile(int i, std::string_view csvText, int newTextColumn,
+                                bool ignoreEmptyCells);
+    void CreateLanguage(const std::string& name, bool isRTL);
+    // The index of the language with exactly that name; -1 when none.
+    int GetLanguageIndex(const std::string& languageName) const;
+    // "[break]" becomes a line break.
+    static std::string AddLineBreaks(std::string_view text);
+
     bool LanguageReadsRightToLeft(int languageIndex) const;
     bool LanguageReadsRightToLeft(const std::string& languageName) const;
     int LanguageNameToIndex(const std::string& languageName) const;
@@ -110,6 +128,9 @@ private:
     SpeechLine* FindLine(int lineID);
 
     void IndexByID() const;
+    // The grid of a translation text, or none (with the warning) when it lacks the column.
+    std::optional<TextGrid> TranslationGrid(std::string_view csvText, int newTextColumn) const;
+    void FillLanguage(int i, const TextGrid& grid, int newTextColumn, bool ignoreEmptyCells);
 
     mutable std::unordered_map<int, SpeechLine> speechLinesDictionary_;
     mutable std::vector<SpeechLine*> linesByID_;

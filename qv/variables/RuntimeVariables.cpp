@@ -8,6 +8,7 @@
 #include "qv/core/QuelGame.h"
 #include "qv/core/VariablesManager.h"
 #include "qv/save/MainData.h"
+#include "qv/save/Options.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/variables/GlobalVariables.h"
 #include "qv/variables/VarPreset.h"
@@ -40,9 +41,9 @@ void RuntimeVariables::OnInitPersistentEngine() {
 
 void RuntimeVariables::AssignOptionsLinkedVariables() {
     if (!KickStarter::variablesManager()) return;
-    // CALL SITE (options): when the active options record has a non-empty linkedVariables
-    // text, SaveSystem::AssignVariables(linkedVariables, true) writes it into the globals.
-    // The options record does not carry linkedVariables yet.
+    if (!Options::optionsData || Options::optionsData->linkedVariables.empty()) return;
+    if (SaveSystem* save = KickStarter::saveSystem())
+        save->AssignVariables(Options::optionsData->linkedVariables, true);
 }
 
 void RuntimeVariables::LinkAllValues() {
@@ -146,7 +147,8 @@ void RuntimeVariables::AddToSpeechLog(const SpeechLog& log) {
 
 MainData RuntimeVariables::SaveMainData(MainData mainData) {
     GlobalVariables::DownloadAll();
-    mainData.runtimeVariablesData = SaveSystem::CreateVariablesData(globalVars, false, VariableLocation::Global);
+    mainData.runtimeVariablesData =
+        SaveSystem::CreateVariablesData(globalVars, false, VariableLocation::Global);
     mainData.customTokenData = GetCustomTokensAsString();
     return mainData;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "apps/qvplay/Runner.h"
 #include "engine/audio/AudioClip.h"
@@ -41,8 +42,9 @@ TEST(DemoSound, TheTitleMusicCrossfadesIntoTheCellarsAndAOneShotPlays) {
     for (const char* line : {
              "[Music] play track 0 'Title': done in 0.5 s",
              "[Music] crossfade to track 1 'Cellar': done in 1.5 s",
-             "[Music] crossfading: 'TitleTheme' at volume 0.60",
-             "[Music] crossfade over: 'CellarTheme' alone at volume 0.60",
+             "[Options] music volume 0.60 -> 0.50, kept for the next run",
+             "[Music] crossfading: 'TitleTheme' at volume 0.50",
+             "[Music] crossfade over: 'CellarTheme' alone at volume 0.50",
              "[Sound] one-shot 'Drip' over the default sound 'Ambient'",
          }) {
         EXPECT_TRUE(log.Contains(line)) << line;
@@ -74,6 +76,24 @@ TEST(DemoSound, TheTitleMusicCrossfadesIntoTheCellarsAndAOneShotPlays) {
     EXPECT_GT(title, 380.0);
     EXPECT_LT(cellar, 300.0);
     EXPECT_GT(cellar, 150.0);
+}
+
+TEST(DemoSound, TheMusicVolumeIsKeptAcrossRunsInTheDataFolder) {
+    qvtest::TempFolder data;
+    engine::Log::SetStderr(false);
+    std::vector<std::string> steps;
+    for (int run = 0; run < 3; ++run) {
+        engine::LogCapture log;
+        ASSERT_EQ(qvplay::Run({std::string(QV_SOURCE_DIR) + "/samples/demo", "--frames", "5",
+                               "--data", data.path().string()}),
+                  0);
+        for (const engine::LogEntry& entry : log.entries()) {
+            if (entry.message.rfind("[Options] music volume", 0) == 0)
+                steps.push_back(entry.message.substr(23, 12));
+        }
+    }
+    engine::Log::SetStderr(true);
+    EXPECT_EQ(steps, (std::vector<std::string>{"0.60 -> 0.50", "0.50 -> 0.40", "0.40 -> 0.30"}));
 }
 
 }  // namespace

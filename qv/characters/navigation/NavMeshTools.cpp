@@ -14,6 +14,16 @@
 namespace QV {
 
 bool NavMeshTools::PutOnNavigationLayer(NavigationMesh* navMesh) {
+    if (!PutObjectOnNavigationLayer(navMesh)) return false;
+    if (navMesh->Collider2Ds().empty()) {
+        QVDebug::LogWarning("A 2D Collider component must be attached to " +
+                            navMesh->gameObject()->name +
+                            " for pathfinding to work - please attach one.");
+    }
+    return true;
+}
+
+bool NavMeshTools::PutObjectOnNavigationLayer(NavigationMesh* navMesh) {
     const SettingsManager* settings = KickStarter::settingsManager();
     if (!navMesh || !settings) return false;
     const std::string& layerName = settings->navMeshLayer;
@@ -25,11 +35,6 @@ bool NavMeshTools::PutOnNavigationLayer(NavigationMesh* navMesh) {
         } else {
             navMesh->gameObject()->layer = layer;
         }
-    }
-    if (navMesh->Collider2Ds().empty()) {
-        QVDebug::LogWarning("A 2D Collider component must be attached to " +
-                            navMesh->gameObject()->name +
-                            " for pathfinding to work - please attach one.");
     }
     return true;
 }

@@ -20,6 +20,8 @@ public:
     // The mesh object onto the settings' navigation layer; the errors and warnings of a
     // missing layer or collider. False without a mesh or settings.
     static bool PutOnNavigationLayer(NavigationMesh* navMesh);
+    // The layer step alone (3D meshes check their own collider).
+    static bool PutObjectOnNavigationLayer(NavigationMesh* navMesh);
     // Back to the collider's own paths, then one more per hole (each hole's first path); the
     // hole objects move to the deactivated layer and become triggers.
     static void ApplyHoles(NavigationMesh& navMesh, engine::PolygonCollider2D& collider,

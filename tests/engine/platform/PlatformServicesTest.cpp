@@ -30,7 +30,7 @@ TEST_F(PlatformServicesTest, DefaultsLogAndRecordEachCall) {
         dynamic_cast<LoggingAchievementService*>(&PlatformServices::achievements());
     ASSERT_TRUE(analytics && review && achievements);
 
-    PlatformServices::analytics().Initialise();
+    PlatformServices::analytics().Initialise({});
     PlatformServices::analytics().SetEnabled(false);
     PlatformServices::analytics().CustomEvent("chapter", {{"id", "2"}, {"time", "31.5"}});
     EXPECT_EQ(analytics->calls,
@@ -41,21 +41,24 @@ TEST_F(PlatformServicesTest, DefaultsLogAndRecordEachCall) {
 
     // A review request whose completion launches the flow, as a game would chain them.
     std::vector<bool> results;
-    review->succeed = false;
-    PlatformServices::storeReview().RequestReviewFlow([&](bool ok) {
-        results.push_back(ok);
-        PlatformServices::storeReview().LaunchReviewFlow();
+    PlatformServices::storeReview().RequestReviewFlow([&](int ticket, const std::string& error) {
+        EXPECT_TRUE(error.empty());
+        PlatformServices::storeReview().LaunchReviewFlow(ticket);
     });
-    EXPECT_EQ(results, std::vector<bool>{false});
-    ASSERT_EQ(review->calls.size(), 2u);
-    EXPECT_EQ(review->calls[0].method, "RequestReviewFlow");
-    EXPECT_EQ(review->calls[1].method, "LaunchReviewFlow");
+    review->errorCode = "PlayStoreNotFound";
+    PlatformServices::storeReview().RequestReviewFlow([&](int ticket, const std::string& error) {
+        EXPECT_EQ(ticket, 0);
+        EXPECT_EQ(error, "PlayStoreNotFound");
+    });
+    EXPECT_EQ(review->calls, (std::vector<ServiceCall>{{"RequestReviewFlow", {}},
+                                                       {"LaunchReviewFlow", {"1"}},
+                                                       {"RequestReviewFlow", {}}}));
 
     PlatformServices::achievements().ReportProgress("ACH_CELLAR", 100.0,
                                                     [&](bool ok) { results.push_back(ok); });
     EXPECT_EQ(achievements->calls,
               (std::vector<ServiceCall>{{"ReportProgress", {"ACH_CELLAR", "100"}}}));
-    EXPECT_EQ(results, (std::vector<bool>{false, true}));
+    EXPECT_EQ(results, (std::vector<bool>{true}));
     EXPECT_TRUE(log.Contains(LogType::Info, "Achievements.ReportProgress(ACH_CELLAR, 100)"));
 }
 
@@ -63,20 +66,20 @@ TEST_F(PlatformServicesTest, InstalledServiceReplacesTheDefaultUntilReset) {
     struct Counting : IAnalyticsService {
         int* count;
         explicit Counting(int* c) : count(c) {}
-        void Initialise() override { ++*count; }
+        void Initialise(StartupCompletion) override { ++*count; }
         void StartDataCollection() override {}
         void SetEnabled(bool) override {}
         void CustomEvent(const std::string&, Parameters) override { ++*count; }
     };
     int count = 0;
     PlatformServices::analytics(std::make_unique<Counting>(&count));
-    PlatformServices::analytics().Initialise();
+    PlatformServices::analytics().Initialise({});
     PlatformServices::analytics().CustomEvent("x", {});
     EXPECT_EQ(count, 2);
     EXPECT_TRUE(log.entries().empty());
 
     PlatformServices::analytics(nullptr);
-    PlatformServices::analytics().Initialise();
+    PlatformServices::analytics().Initialise({});
     EXPECT_EQ(count, 2);
     EXPECT_NE(dynamic_cast<LoggingAnalyticsService*>(&PlatformServices::analytics()), nullptr);
 }

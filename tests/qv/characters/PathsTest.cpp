@@ -148,8 +148,8 @@ TEST_P(NavigationStart, TheMethodNamesTheEngineAndTheDefaultMeshTurnsOnWhenItIsN
 INSTANTIATE_TEST_SUITE_P(
     Methods, NavigationStart,
     testing::Values(
-        StartCase{"AgentNavigationNeedsNoMesh", R"(, "navMesh": {"object": 10})", "", 0, false,
-                  false},
+        StartCase{"AgentNavigationNeedsNoMesh", R"(, "navMesh": {"object": 10})",
+                  "NavigationEngine_AgentNavigation", 0, false, false},
         StartCase{"PolygonTurnsTheDefaultOn",
                   R"(, "navigationMethod": "PolygonCollider", "navMesh": {"object": 10})",
                   "NavigationEngine_PolygonCollider", 8, false, false},

@@ -1,5 +1,5 @@
-// The options record in memory: made from the settings' defaults, its language indices
-// corrected, the voice language by its rule, and setters that raise their events.
+// The options record: made from the settings' defaults, its language indices corrected (and
+// stored so), the voice language by its rule, and setters that raise their events.
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,10 @@ TEST_F(OptionsRecord, LanguageIndicesThatCannotBeUsedAreCorrected) {
     EXPECT_TRUE(
         game.log().Contains(engine::LogType::Warning,
                             "Language set to an invalid index - reverting to original language."));
-    KickStarter::settingsManager()->defaultLanguage = 2;
+    // The corrected record is what the store holds.
+    EXPECT_EQ(Options::LoadPrefsFromID(0, false, false)->language, 0);
+    Options::optionsData->language = 2;
+    Options::SavePrefs();
     Options::LoadPrefs();
     EXPECT_EQ(Options::GetLanguage(), 1);
     EXPECT_TRUE(

@@ -209,6 +209,7 @@ TEST(SaveCrossCheck, NewRecordsAreTheReferencesNewRecords) {
     ExpectDefaultBytes<SceneItemSpawnData>(mono, "SceneItemSpawnData");
     ExpectDefaultBytes<RememberData>(mono, "RememberData");
     ExpectDefaultBytes<qvtest::NoteData>(mono, "NoteData");
+    ExpectDefaultBytes<OptionsData>(mono, "OptionsData");
     ExpectDefaultBytes<std::vector<SingleLevelData>>(mono, "LevelList");
 }
 

@@ -206,7 +206,7 @@ TEST(Serializer, PathsTravelAsNodeTexts) {
     EXPECT_EQ(path->pathType, QV_PathType::ForwardOnly);
     EXPECT_TRUE(path->affectY);
     EXPECT_EQ(path->nodePause, 0.0f);
-    EXPECT_EQ(Serializer::RestorePathData(path, ""), path);
+    EXPECT_EQ(Serializer::RestorePathData(path, ""), nullptr);
     EXPECT_EQ(path->nodes.size(), 3u);
 }
 

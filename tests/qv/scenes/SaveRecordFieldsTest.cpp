@@ -79,8 +79,11 @@ TEST(SaveRecordFields, PlayerDataKeepsTheRecordOrderAndStartsWithNoScene) {
     EXPECT_EQ(fresh.previousScene, -1);
     EXPECT_EQ(fresh.activeDocumentID, -1);
     EXPECT_EQ(fresh.previousSceneName, "");
+    EXPECT_EQ(fresh.currentSceneName, "");
+    EXPECT_EQ(fresh.playerPathData, "");
     EXPECT_EQ(fresh.activeDocumentID, -1);
     EXPECT_FALSE(fresh.leftHandIKState.has_value());
+    EXPECT_EQ(fresh.tempTeleportPlayerStartMethod, TeleportPlayerStartMethod::SceneDefault);
     EXPECT_FALSE(fresh.spriteDirectionData.has_value());
     EXPECT_TRUE(fresh.playerScriptData.empty());
 }

@@ -1,0 +1,84 @@
+#include "qv/actions/physics/ActionRaycast.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics3d/Collider.h"
+#include "engine/physics3d/Physics.h"
+#include "qv/core/EngineVersionHandler.h"
+#include "qv/scenes/SceneSettings.h"
+
+namespace QV {
+
+namespace {
+
+engine::Vector3 Normalised(const engine::Vector3& v) {
+    const float length = glm::length(v);
+    return length <= 0.00001f ? engine::Vector3(0.0f, 0.0f, 0.0f) : v / length;
+}
+
+}  // namespace
+
+void ActionRaycast::AssignValues(std::vector<ActionParameter>* parameters) {
+    const ActionParameter* originParameter = GetParameterWithID(parameters, originParameterID);
+    if (originParameter && originParameter->parameterType == ParameterType::Vector3) {
+        runtimeOrigin = originParameter->vector3Value;
+        runtimeDirection = Normalised(AssignVector3(parameters, directionParameterID, direction));
+    } else {
+        const engine::Transform* origin = AssignFile<engine::Transform>(
+            parameters, originParameterID, originConstantID, originTransform.get());
+        runtimeOrigin = origin ? origin->position() : engine::Vector3(0.0f, 0.0f, 0.0f);
+        // Markers would face up in a native 2D scene; no marker kind exists yet.
+        runtimeDirection = origin ? origin->forward() : engine::Vector3(0.0f, 0.0f, 1.0f);
+    }
+    runtimeDistance = AssignFloat(parameters, distanceParameterID, distance);
+    radius = AssignFloat(parameters, radiusParameterID, radius);
+    detectedGameObjectParameter = GetParameterWithID(parameters, detectedGameObjectParameterID);
+    if (detectedGameObjectParameter &&
+        detectedGameObjectParameter->parameterType != ParameterType::GameObject) {
+        detectedGameObjectParameter = nullptr;
+    }
+    detectedPositionParameter = GetParameterWithID(parameters, detectedPositionParameterID);
+    if (detectedPositionParameter &&
+        detectedPositionParameter->parameterType != ParameterType::Vector3) {
+        detectedPositionParameter = nullptr;
+    }
+    runtimeDestinationTransform = nullptr;
+    if (directionMode == DirectionMode::ToSetDestination) {
+        runtimeDestinationTransform = AssignFile<engine::Transform>(
+            parameters, destinationTransformParameterID, destinationTransformConstantID,
+            destinationTransform.get());
+    }
+}
+
+void ActionRaycast::Report(engine::GameObject* hitObject, const engine::Vector3& point) const {
+    if (detectedGameObjectParameter) detectedGameObjectParameter->SetValue(hitObject);
+    if (detectedPositionParameter) detectedPositionParameter->SetValue(point);
+}
+
+bool ActionRaycast::CheckCondition() {
+    engine::Vector3 castDirection = runtimeDirection;
+    float length = runtimeDistance;
+    if (const engine::Transform* destination = runtimeDestinationTransform.get()) {
+        const engine::Vector3 offset = destination->position() - runtimeOrigin;
+        castDirection = Normalised(offset);
+        length = glm::length(offset);
+    }
+    if (SceneSettings::IsNative2D()) {
+        const engine::RaycastHit2D hit = EngineVersionHandler::Perform2DRaycast(
+            engine::Vector2(runtimeOrigin.x, runtimeOrigin.y),
+            engine::Vector2(castDirection.x, castDirection.y), length, layerMask);
+        if (!hit) return false;
+        Report(hit.collider->gameObject(), engine::Vector3(hit.point.x, hit.point.y, 0.0f));
+        return true;
+    }
+    // A sphere cast needs the host's sweep query; until it has one, a radius casts a ray.
+    const auto hit =
+        engine::Physics::Raycast(engine::Ray{runtimeOrigin, castDirection}, length, layerMask);
+    if (!hit || !hit->collider) return false;
+    Report(hit->collider->gameObject(), hit->point);
+    return true;
+}
+
+}  // namespace QV
