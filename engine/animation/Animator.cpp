@@ -1,5 +1,9 @@
 #include "engine/animation/Animator.h"
 
+#include <zlib.h>
+
+#include <cstdint>
+
 namespace engine {
 
 void Animator::SyncValues() const {
@@ -92,6 +96,93 @@ void Animator::ResetTrigger(std::string_view name) {
 bool Animator::IsTriggerSet(std::string_view name) const {
     const Value* v = Find(name, AnimatorControllerParameterType::Trigger);
     return v && v->b;
+}
+
+// ---- Layers and states ----
+
+int Animator::StringToHash(std::string_view name) {
+    const auto crc =
+        crc32(0L, reinterpret_cast<const Bytef*>(name.data()), static_cast<uInt>(name.size()));
+    return static_cast<int>(static_cast<std::uint32_t>(crc));
+}
+
+std::vector<Animator::LayerState>& Animator::Layers() const {
+    const RuntimeAnimatorController* controller = runtimeAnimatorController.get();
+    if (controller != layersFor_) {
+        layersFor_ = controller;
+        layers_.clear();
+        if (controller) {
+            for (size_t i = 0; i < controller->layers.size(); ++i)
+                layers_.push_back(
+                    {0, -1, 0.0f, i == 0 ? 1.0f : controller->layers[i].defaultWeight});
+        }
+    }
+    return layers_;
+}
+
+int Animator::layerCount() const {
+    return static_cast<int>(Layers().size());
+}
+
+float Animator::GetLayerWeight(int layerIndex) const {
+    if (layerIndex < 0 || layerIndex >= layerCount()) return 0.0f;
+    return Layers()[static_cast<size_t>(layerIndex)].weight;
+}
+
+void Animator::SetLayerWeight(int layerIndex, float weight) {
+    if (layerIndex <= 0 || layerIndex >= layerCount()) return;
+    Layers()[static_cast<size_t>(layerIndex)].weight = weight;
+}
+
+AnimatorStateInfo Animator::InfoOf(int layerIndex, int stateIndex, float normalizedTime) const {
+    const auto& states = runtimeAnimatorController->layers[static_cast<size_t>(layerIndex)].states;
+    if (stateIndex < 0 || stateIndex >= static_cast<int>(states.size())) return {};
+    const AnimatorStateDefinition& state = states[static_cast<size_t>(stateIndex)];
+    return {StringToHash(state.name), normalizedTime, state.loop};
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
+    if (layerIndex < 0 || layerIndex >= layerCount()) return {};
+    const LayerState& layer = Layers()[static_cast<size_t>(layerIndex)];
+    return InfoOf(layerIndex, layer.state, layer.normalizedTime);
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layerIndex) const {
+    if (!IsInTransition(layerIndex)) return {};
+    const LayerState& layer = Layers()[static_cast<size_t>(layerIndex)];
+    return InfoOf(layerIndex, layer.nextState, 0.0f);
+}
+
+bool Animator::IsInTransition(int layerIndex) const {
+    if (layerIndex < 0 || layerIndex >= layerCount()) return false;
+    return Layers()[static_cast<size_t>(layerIndex)].nextState >= 0;
+}
+
+int Animator::StateIndex(int layerIndex, int stateNameHash) const {
+    if (layerIndex < 0 || layerIndex >= layerCount()) return -1;
+    const auto& states = runtimeAnimatorController->layers[static_cast<size_t>(layerIndex)].states;
+    for (size_t i = 0; i < states.size(); ++i) {
+        if (StringToHash(states[i].name) == stateNameHash) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void Animator::CrossFade(const std::string& stateName, int layerIndex) {
+    const int state = StateIndex(layerIndex, StringToHash(stateName));
+    if (state >= 0) Layers()[static_cast<size_t>(layerIndex)].nextState = state;
+}
+
+void Animator::Play(int stateNameHash, int layerIndex, float normalizedTime) {
+    const int state = StateIndex(layerIndex, stateNameHash);
+    if (state < 0) return;
+    LayerState& layer = Layers()[static_cast<size_t>(layerIndex)];
+    layer.state = state;
+    layer.nextState = -1;
+    layer.normalizedTime = normalizedTime;
+}
+
+void Animator::Play(const std::string& stateName, int layerIndex, float normalizedTime) {
+    Play(StringToHash(stateName), layerIndex, normalizedTime);
 }
 
 }  // namespace engine

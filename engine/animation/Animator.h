@@ -1,12 +1,16 @@
 #pragma once
 // An animation state machine's parameter set: named float, integer, bool and trigger values
-// that game code and the framework read and write by name. Only the parameters are modelled.
+// that game code and the framework read and write by name; and, with a controller, the state
+// each layer plays with its normalised time and the layers' weights. Motions are not
+// modelled: a state's time changes only when a state is played.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
 
 namespace engine {
@@ -34,8 +38,15 @@ struct AnimatorControllerParameter {
     }
 };
 
+struct AnimatorStateInfo {
+    int shortNameHash = 0;
+    float normalizedTime = 0.0f;
+    bool loop = false;
+};
+
 class Animator : public Behaviour {
 public:
+    Ref<RuntimeAnimatorController> runtimeAnimatorController;
     // The authored parameters; values start at their defaults.
     std::vector<AnimatorControllerParameter> parameters;
 
@@ -62,9 +73,25 @@ public:
     void SetInteger(int parameterIndex, int value);
     void SetBool(int parameterIndex, bool value);
 
+    // ---- Layers and states (by the controller; none without one) ----
+    int layerCount() const;
+    // Layer 0 weighs 1 always; others start at their default weight.
+    float GetLayerWeight(int layerIndex) const;
+    void SetLayerWeight(int layerIndex, float weight);
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layerIndex) const;
+    AnimatorStateInfo GetNextAnimatorStateInfo(int layerIndex) const;
+    bool IsInTransition(int layerIndex) const;
+    // Starts a transition towards a state, which Play or the end of the transition completes.
+    void CrossFade(const std::string& stateName, int layerIndex);
+    // A hash that is no state of the layer is ignored.
+    void Play(int stateNameHash, int layerIndex, float normalizedTime);
+    void Play(const std::string& stateName, int layerIndex, float normalizedTime);
+    static int StringToHash(std::string_view name);
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(Behaviour);
+        QV_FIELD(runtimeAnimatorController);
         QV_FIELD(parameters);
     }
 
@@ -82,6 +109,19 @@ private:
     void SyncValues() const;
 
     mutable std::vector<Value> values_;
+
+    struct LayerState {
+        int state = 0;
+        int nextState = -1;
+        float normalizedTime = 0.0f;
+        float weight = 0.0f;
+    };
+    // Made for the controller's layers on first use (and again when the controller changes).
+    std::vector<LayerState>& Layers() const;
+    AnimatorStateInfo InfoOf(int layerIndex, int stateIndex, float normalizedTime) const;
+    int StateIndex(int layerIndex, int stateNameHash) const;
+    mutable std::vector<LayerState> layers_;
+    mutable const RuntimeAnimatorController* layersFor_ = nullptr;
 };
 
 }  // namespace engine

@@ -3,18 +3,27 @@
 // the box it covers. The scene pass draws the renderers enabled at the time, from a list kept
 // as they enable and disable, so a frame never searches the scenes for them.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 
 namespace engine {
+
+class Material;
 
 class Renderer : public Behaviour {
 public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    // The material assets as authored; shared by every renderer that names them.
+    std::vector<Ref<Material>> sharedMaterials;
+
+    Renderer();
+    ~Renderer() override;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -26,6 +35,14 @@ public:
     // as "Default", with one warning).
     int sortingLayerValue() const;
 
+    // This renderer's own copies of its materials, made on first use, so changing a colour
+    // changes only this renderer. Setting the list takes new assets and drops the copies.
+    const std::vector<Material*>& materials();
+    void materials(const std::vector<Material*>& value);
+
+    // Whether some enabled camera that draws its layer sees any part of its box.
+    bool isVisible() const;
+
     // The enabled renderers, in the order they were enabled.
     static const std::vector<Renderer*>& Enabled();
 
@@ -34,9 +51,12 @@ public:
         QV_BASE(Behaviour);
         QV_FIELD(sortingLayerName);
         QV_FIELD(sortingOrder);
+        QV_FIELD(sharedMaterials);
     }
 
 private:
+    std::vector<std::unique_ptr<Material>> instances_;
+    std::vector<Material*> instanceLinks_;
     // The layer value found for the name last read (names change rarely).
     mutable std::string cachedLayerName_;
     mutable int cachedLayerValue_ = -1;
