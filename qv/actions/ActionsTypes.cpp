@@ -58,6 +58,8 @@
 #include "qv/actions/object/ActionSendMessage.h"
 #include "qv/actions/object/ActionSpriteFade.h"
 #include "qv/actions/object/ActionTagCheck.h"
+#include "qv/actions/object/ActionTeleport.h"
+#include "qv/actions/object/ActionTransform.h"
 #include "qv/actions/object/ActionTransformRecord.h"
 #include "qv/actions/object/ActionVisible.h"
 #include "qv/actions/object/ActionVisibleCheck.h"
@@ -116,6 +118,8 @@ void RegisterActionsTypes() {
         ActionCatalogue::Register<ActionSendMessage>("ActionSendMessage");
         ActionCatalogue::Register<ActionSpriteFade>("ActionSpriteFade");
         ActionCatalogue::Register<ActionTagCheck>("ActionTagCheck");
+        ActionCatalogue::Register<ActionTeleport>("ActionTeleport");
+        ActionCatalogue::Register<ActionTransform>("ActionTransform");
         ActionCatalogue::Register<ActionTransformRecord>("ActionTransformRecord");
         ActionCatalogue::Register<ActionVisible>("ActionVisible");
         ActionCatalogue::Register<ActionVisibleCheck>("ActionVisibleCheck");

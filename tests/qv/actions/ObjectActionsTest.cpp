@@ -23,8 +23,13 @@
 #include "qv/actions/object/ActionSendMessage.h"
 #include "qv/actions/object/ActionSpriteFade.h"
 #include "qv/actions/object/ActionTagCheck.h"
+#include "qv/actions/object/ActionTeleport.h"
+#include "qv/actions/object/ActionTransform.h"
 #include "qv/actions/object/ActionVisible.h"
 #include "qv/actions/object/ActionVisibleCheck.h"
+#include "qv/characters/Marker.h"
+#include "qv/core/KickStarter.h"
+#include "qv/moveables/Moveable.h"
 #include "qv/sceneobjects/Highlight.h"
 #include "qv/sceneobjects/LimitVisibility.h"
 #include "qv/sceneobjects/Shapeable.h"
@@ -276,6 +281,58 @@ TEST_F(ObjectActions, SettingAParentPlacesTheChildAndClearingDetachesIt) {
     Begin(parent);
     EXPECT_EQ(jar->transform()->parent(), nullptr);
     EXPECT_FLOAT_EQ(jar->transform()->position().x, 11.0f);
+}
+
+TEST_F(ObjectActions, TeleportingRelativeToTheCameraPlacesAheadOfIt) {
+    engine::Transform* camera = KickStarter::CameraMainTransform();
+    ASSERT_NE(camera, nullptr);
+    camera->position({1.0f, 2.0f, -10.0f});
+    engine::GameObject* spot = Object("Spot");
+    spot->transform()->position({0.0f, 0.0f, 5.0f});
+    engine::GameObject* bird = Object("Bird");
+    ActionTeleport teleport;
+    teleport.obToMove = bird;
+    teleport.teleporter = spot->AddComponent<Marker>();
+    teleport.positionRelativeTo = PositionRelativeTo::RelativeToActiveCamera;
+    Begin(teleport);
+    const engine::Vector3 expected = camera->position() + camera->forward() * 5.0f;
+    EXPECT_NEAR(bird->transform()->position().x, expected.x, 1e-4f);
+    EXPECT_NEAR(bird->transform()->position().z, expected.z, 1e-4f);
+
+    teleport.positionRelativeTo = PositionRelativeTo::EnteredValue;
+    teleport.relativeVector = {0.0f, 1.0f, 0.0f};
+    Begin(teleport);
+    EXPECT_NEAR(bird->transform()->position().y, 1.0f, 1e-5f);
+}
+
+// A skip after a normal run of a By move aims where that run aimed; a scaled duration grows
+// with the distance (0.2 s a unit for each second of time).
+TEST_F(ObjectActions, ATransformBySkipsToItsFirstAimAndScalesItsTime) {
+    auto* crate = Object("Crate")->AddComponent<Moveable>();
+    crate->transform()->localPosition({3.0f, 0.0f, 0.0f});
+    ActionTransform move;
+    move.linkedProp = crate;
+    move.toBy = ToBy::By;
+    move.newVector = {1.0f, 0.0f, 0.0f};
+    move.transitionTime = 1.0f;
+    move.willWait = true;
+    EXPECT_LT(Begin(move), 0.0f);
+    EXPECT_LT(move.Run(), 0.0f);  // still moving
+    move.Skip();
+    EXPECT_FLOAT_EQ(crate->transform()->localPosition().x, 4.0f);
+
+    ActionTransform far;
+    far.linkedProp = crate;
+    far.newVector = {4.0f, 10.0f, 0.0f};
+    far.transitionTime = 2.0f;
+    far.scaleDuration = true;
+    far.willWait = true;
+    Begin(far);
+    game.Step(230);  // 3.8 s: not there yet
+    EXPECT_LT(far.Run(), 0.0f);
+    game.Step(20);
+    EXPECT_FLOAT_EQ(far.Run(), 0.0f);
+    EXPECT_NEAR(crate->transform()->localPosition().y, 10.0f, 1e-4f);
 }
 
 }  // namespace
