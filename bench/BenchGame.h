@@ -1,7 +1,8 @@
 #pragma once
 // A started framework for benchmarks: a temporary game folder with References, the eight
 // managers (2D settings) and one scene holding the game-engine object and the given objects,
-// opened in a headless host. The folder is removed at the end.
+// opened in a headless host. The folder is removed at the end. A benchmark may add fields to
+// the menu manager and components to the game-engine object.
 
 #include <stdlib.h>
 
@@ -20,7 +21,8 @@ namespace bench {
 
 class BenchGame {
 public:
-    BenchGame(const std::string& objects, const std::string& sceneSettings) {
+    BenchGame(const std::string& objects, const std::string& sceneSettings,
+              const std::string& menuManagerFields = "", const std::string& engineComponents = "") {
         engine::Log::SetStderr(false);
         QV::RegisterAllTypes();
         std::string pattern = (std::filesystem::temp_directory_path() / "qv-bench-XXXXXX").string();
@@ -38,6 +40,7 @@ public:
                 extra =
                     R"(, "cameraPerspective": "TwoD", "movingTurning": "Native2D", "showDebugLogs": "Never")";
             }
+            if (std::string(m) == "MenuManager") extra = menuManagerFields;
             Write(std::string("Resources/Managers/") + m + ".json",
                   std::string("{\"type\": \"") + m + "\"" + extra + "}");
         }
@@ -48,7 +51,8 @@ public:
             {"type": "KickStarter"}, {"type": "MultiSceneChecker"}, {"type": "PlayerInput"},
             {"type": "SceneSettings")" +
                             sceneSettings + R"(}, {"type": "NavigationManager"},
-            {"type": "LocalVariables"}, {"type": "ActionListManager"}, {"type": "EventManager"}]},
+            {"type": "LocalVariables"}, {"type": "ActionListManager"}, {"type": "EventManager"})" +
+                            engineComponents + R"(]},
             {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"}, {"type": "MainCamera"}]})";
         if (!objects.empty()) scene += ", " + objects;
         Write("Scenes/Main.json", scene + "]}");

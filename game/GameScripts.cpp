@@ -21,12 +21,14 @@
 #include "game/AnalyticsGiveConsent.h"
 #include "game/AnalyticsScript.h"
 #include "game/AndroidMobileReviewRequest.h"
+#include "game/AnimatorSetDefaultState.h"
 #include "game/AspectRatioChanger.h"
 #include "game/AspectRatioManager.h"
 #include "game/CameraSizeAdjuster.h"
 #include "game/CanvasTransitionTween.h"
 #include "game/ChangeScene.h"
 #include "game/CollectableAnimator.h"
+#include "game/ColorChanger.h"
 #include "game/DestroyMenuOnLoad.h"
 #include "game/DynamicFontLanguage.h"
 #include "game/EscapeModeTimer.h"
@@ -40,6 +42,7 @@
 #include "game/IOSMobileReviewRequest.h"
 #include "game/ImageArray.h"
 #include "game/ImageScroller.h"
+#include "game/KeepAnimatorState.h"
 #include "game/KinematicMovement.h"
 #include "game/KinematicStopper.h"
 #include "game/Loopers.h"
@@ -118,6 +121,9 @@ void RegisterGameTypes() {
     TypeRegistry::Register<TransformLooperUI>("TransformLooperUI");
     TypeRegistry::Register<TranslateLooperUI>("TranslateLooperUI");
     TypeRegistry::Register<SelectButtonTween>("SelectButtonTween");
+    TypeRegistry::Register<ColorChanger>("ColorChanger");
+    TypeRegistry::Register<AnimatorSetDefaultState>("AnimatorSetDefaultState");
+    TypeRegistry::Register<KeepAnimatorState>("KeepAnimatorState");
     TypeRegistry::Register<ImageScroller>("ImageScroller");
     TypeRegistry::Register<ScrollbarController>("ScrollbarController");
     TypeRegistry::Register<ImageArray>("ImageArray");

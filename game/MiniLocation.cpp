@@ -7,7 +7,7 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/MoveMethod.h"
 #include "qv/menus/Menu.h"
-#include "qv/menus/MenuElement.h"
+#include "qv/menus/elements/MenuElement.h"
 #include "qv/menus/PlayerMenus.h"
 
 namespace Game {

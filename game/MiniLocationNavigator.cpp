@@ -3,7 +3,7 @@
 #include "game/MiniLocation.h"
 #include "qv/core/EventManager.h"
 #include "qv/menus/Menu.h"
-#include "qv/menus/MenuElement.h"
+#include "qv/menus/elements/MenuElement.h"
 
 namespace Game {
 

@@ -17,6 +17,11 @@ namespace {
 std::string ClipName(const engine::AudioSource* source) {
     return source && source->clip ? source->clip->name : "nothing";
 }
+
+// Times on the sound's clock: the mix runs on while a pause holds the game's time.
+float Now() {
+    return engine::Time::unscaledTime();
+}
 }  // namespace
 
 void DemoSoundLogger::OnEnable() {
@@ -24,11 +29,11 @@ void DemoSoundLogger::OnEnable() {
         [](int trackID, bool loop, float fadeTime, int startingSample) {
             engine::Log::Info(fmt::format(
                 "[Music] track {} starts{} at sample {}, fading in over {:.3g} s (t={:.2f})",
-                trackID, loop ? " looping" : "", startingSample, fadeTime, engine::Time::time()));
+                trackID, loop ? " looping" : "", startingSample, fadeTime, Now()));
         });
     stop_ = QV::EventManager::OnStopMusic.Subscribe([](float fadeTime) {
         engine::Log::Info(
-            fmt::format("[Music] stops over {:.3g} s (t={:.2f})", fadeTime, engine::Time::time()));
+            fmt::format("[Music] stops over {:.3g} s (t={:.2f})", fadeTime, Now()));
     });
 }
 
@@ -49,13 +54,13 @@ void DemoSoundLogger::Update() {
             engine::Log::Info(fmt::format(
                 "[Music] crossfading: '{}' at volume {:.2f}, '{}' at {:.2f} (t={:.2f})",
                 ClipName(copy->audioSource.get()), copy->audioSource->volume, ClipName(incoming),
-                incoming ? incoming->volume : 0.0f, engine::Time::time()));
+                incoming ? incoming->volume : 0.0f, Now()));
         }
     }
     if (!crossfading && crossfading_) {
         engine::Log::Info(fmt::format(
             "[Music] crossfade over: '{}' alone at volume {:.2f} (t={:.2f})", ClipName(incoming),
-            incoming ? incoming->volume : 0.0f, engine::Time::time()));
+            incoming ? incoming->volume : 0.0f, Now()));
     }
     if (crossfading != crossfading_) frames_ = 0;
     crossfading_ = crossfading;

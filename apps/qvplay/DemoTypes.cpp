@@ -1,17 +1,21 @@
 #include "apps/qvplay/DemoTypes.h"
 
 #include "apps/qvplay/DemoActions.h"
+#include "apps/qvplay/DemoAnimLogger.h"
 #include "apps/qvplay/DemoCameraActions.h"
+#include "apps/qvplay/DemoControlActions.h"
 #include "apps/qvplay/DemoFadeIn.h"
 #include "apps/qvplay/DemoFollow.h"
 #include "apps/qvplay/DemoLifecycleLogger.h"
 #include "apps/qvplay/DemoLoadingReporter.h"
 #include "apps/qvplay/DemoPathLogger.h"
 #include "apps/qvplay/DemoPlayerLogger.h"
+#include "apps/qvplay/DemoPointer.h"
 #include "apps/qvplay/DemoSaveLogger.h"
 #include "apps/qvplay/DemoSoundActions.h"
 #include "apps/qvplay/DemoSoundLogger.h"
 #include "apps/qvplay/DemoSpeechLogger.h"
+#include "apps/qvplay/DemoInteractionLogger.h"
 #include "apps/qvplay/DemoPointer.h"
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoTicker.h"
@@ -22,6 +26,7 @@
 #include "qv/characters/Char.h"
 #include "qv/characters/NPC.h"
 #include "qv/characters/Paths.h"
+#include "qv/control/ArrowPrompt.h"
 
 namespace qvplay {
 
@@ -45,6 +50,7 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoSaveLogger>("DemoSaveLogger");
         engine::TypeRegistry::Register<DemoWalkTo>("DemoWalkTo");
         engine::TypeRegistry::Register<DemoPathLogger>("DemoPathLogger");
+        engine::TypeRegistry::Register<DemoAnimLogger>("DemoAnimLogger");
         engine::TypeRegistry::Register<DemoFollow>("DemoFollow");
         engine::TypeRegistry::Register<DemoPlayerLogger>("DemoPlayerLogger");
         engine::TypeRegistry::Register<DemoMusic>("DemoMusic");
@@ -54,7 +60,11 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoCameraShake>("DemoCameraShake");
         engine::TypeRegistry::Register<DemoSelectCursor>("DemoSelectCursor");
         engine::TypeRegistry::Register<DemoPointer>("DemoPointer");
+        engine::TypeRegistry::Register<DemoInteractionLogger>("DemoInteractionLogger");
         engine::TypeRegistry::Register<DemoStepMusicVolume>("DemoStepMusicVolume");
+        engine::TypeRegistry::Register<DemoArrowPrompt>("DemoArrowPrompt");
+        engine::TypeRegistry::Register<DemoButtonMash>("DemoButtonMash");
+        engine::TypeRegistry::Register<DemoActiveInputs>("DemoActiveInputs");
         return true;
     }();
     (void)once;

@@ -17,6 +17,7 @@
 #include "engine/input/ScriptedInputDevice.h"
 #include "engine/input/SdlInputDevice.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Storage.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -56,6 +57,7 @@ void PlayInWindow(engine::Host& host, int frames, const engine::SdlInputDevice& 
     auto last = Clock::now();
     for (int i = 1; frames < 0 || i < frames; ++i) {
         if (host.renderer().quitRequested() || device.quitRequested()) break;
+        if (engine::Application::quitRequested()) break;
         const auto now = Clock::now();
         host.Step(std::chrono::duration<float>(now - last).count());
         last = now;
@@ -136,7 +138,7 @@ int Run(const std::vector<std::string>& args) {
     if (options.window) {
         PlayInWindow(host, frames, *device);
     } else {
-        for (int i = 1; i < frames; ++i) host.Step();
+        for (int i = 1; i < frames && !engine::Application::quitRequested(); ++i) host.Step();
     }
     engine::Log::Info("qvplay: done after " + std::to_string(host.clock().frameCount()) + " frames");
     if (!options.audioFile.empty()) {

@@ -104,6 +104,26 @@ void Animation::CrossFade(std::string_view name, float fadeLength, PlayMode mode
     target->stopWhenFaded_ = false;
 }
 
+void Animation::Blend(std::string_view name, float targetWeight, float fadeLength) {
+    AnimationState* state = GetState(name);
+    if (!state || !std::isfinite(targetWeight)) return;
+    state->enabled = true;
+    if (!(fadeLength > 0.0f) || !std::isfinite(fadeLength)) {
+        state->weight = targetWeight;
+        state->fading_ = false;
+        if (targetWeight <= 0.0f) StopState(*state);
+        return;
+    }
+    state->fading_ = true;
+    state->fadeTarget_ = targetWeight;
+    state->fadeRate_ = std::abs(targetWeight - state->weight) / fadeLength;
+    state->stopWhenFaded_ = targetWeight <= 0.0f;
+    if (state->fadeRate_ <= 0.0f) {
+        state->fading_ = false;
+        if (state->stopWhenFaded_) StopState(*state);
+    }
+}
+
 void Animation::Stop() {
     for (const auto& s : states_) StopState(*s);
 }

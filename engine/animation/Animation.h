@@ -51,6 +51,9 @@ public:
     // out and stop; a length of 0 or less plays at once.
     void CrossFade(std::string_view name, float fadeLength = 0.3f,
                    PlayMode mode = PlayMode::StopSameLayer);
+    // Moves a state's weight toward a target over fadeLength seconds (at once for 0 or less)
+    // without touching the other states; a state blended down to 0 stops.
+    void Blend(std::string_view name, float targetWeight = 1.0f, float fadeLength = 0.3f);
     void Stop();
     void Stop(std::string_view name);
     bool IsPlaying(std::string_view name) const;

@@ -14,6 +14,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUIEvent.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/FrameRenderer.h"
@@ -46,6 +47,7 @@ Host::Host(HostOptions options)
       tweens_(std::make_unique<TweenManager>()) {
     RegisterEngineTypes();
     RegisterRenderAssetLoaders(*resources_);
+    Application::ClearQuitRequest();
     // The world first, then the canvases (world-space ones draw over it through a camera).
     renderer_->AddPass(std::make_unique<SceneRenderPass>());
     renderer_->AddPass(std::make_unique<CanvasRenderPass>());

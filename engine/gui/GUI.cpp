@@ -31,6 +31,8 @@ struct State {
     int depth = 0;
     Ref<GUISkin> skin;
     std::vector<GUICommand> commands;
+    // The text buffers of cleared commands, reused so that a steady frame allocates nothing.
+    std::vector<std::string> spareTexts;
     std::vector<Group> groups;
     // Control identities are handed out in call order, afresh for every event.
     std::uint64_t eventSerial = 0;
@@ -48,6 +50,11 @@ struct State {
 State& S() {
     static State state;
     return state;
+}
+
+void RecycleCommands(State& s) {
+    for (GUICommand& c : s.commands) s.spareTexts.push_back(std::move(c.text));
+    s.commands.clear();
 }
 
 // Outside a GUI pass (tests, tools) every call draws; inside it only the repaint does, so the
@@ -283,7 +290,11 @@ void GUI::Record(GUICommandType type, const Rect& position, const std::string& t
     GUICommand command;
     command.type = type;
     command.rect = ToScreen(position);
-    command.text = text;
+    if (!s.spareTexts.empty()) {
+        command.text = std::move(s.spareTexts.back());
+        s.spareTexts.pop_back();
+    }
+    command.text.assign(text);
     command.style = style;
     command.color = s.color;
     command.matrix = s.matrix;
@@ -301,7 +312,7 @@ const std::vector<GUICommand>& GUI::commands() {
 
 void GUI::BeginFrame() {
     State& s = S();
-    s.commands.clear();
+    RecycleCommands(s);
     s.groups.clear();
     s.color = Color::white();
     s.matrix = glm::mat4(1.0f);
@@ -311,7 +322,7 @@ void GUI::BeginFrame() {
 }
 
 void GUI::ClearCommands() {
-    S().commands.clear();
+    RecycleCommands(S());
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -314,7 +315,8 @@ struct Physics2DWorld::Impl {
 
     // Triggers are tested on their bounds against every collider with a rigid body on one
     // side, whatever the bodies' types, so kinematic pieces enter static trigger zones too.
-    void RaiseTriggerEnters() {
+    // A pair that meets now and met last step stays; one that met last step only exits.
+    void RaiseTriggerNotices() {
         std::vector<ContactPair> now;
         const auto& all = Collider2DRegistry::All();
         for (const auto& tref : all) {
@@ -330,18 +332,30 @@ struct Physics2DWorld::Impl {
                 if (BoundsMeet(tb, other->bounds())) now.push_back(MakePair(trigger, other));
             }
         }
-        std::vector<ContactPair> began;
+        const std::vector<ContactPair> before = std::exchange(overlapping, now);
+        auto met = [](const std::vector<ContactPair>& pairs, const ContactPair& p) {
+            return std::find(pairs.begin(), pairs.end(), p) != pairs.end();
+        };
         for (const ContactPair& p : now) {
-            if (std::find(overlapping.begin(), overlapping.end(), p) == overlapping.end())
-                began.push_back(p);
+            if (met(before, p)) {
+                NotifyPair(p, [](Behaviour& l, Collider2D* other) { l.OnTriggerStay2D(other); });
+            } else {
+                NotifyPair(p, [](Behaviour& l, Collider2D* other) { l.OnTriggerEnter2D(other); });
+            }
         }
-        overlapping = std::move(now);
-        for (const ContactPair& p : began) {
-            if (!Listed(p.a) || !Listed(p.b)) continue;
-            Ref<Collider2D> a(const_cast<Collider2D*>(p.a)), b(const_cast<Collider2D*>(p.b));
-            Notify(a.get(), [&](Behaviour& l) { l.OnTriggerEnter2D(b.get()); });
-            if (a && b) Notify(b.get(), [&](Behaviour& l) { l.OnTriggerEnter2D(a.get()); });
+        for (const ContactPair& p : before) {
+            if (!met(now, p))
+                NotifyPair(p, [](Behaviour& l, Collider2D* other) { l.OnTriggerExit2D(other); });
         }
+    }
+
+    // Both sides of a pair hear of the other, while both are still listed.
+    template <class F>
+    static void NotifyPair(const ContactPair& p, F call) {
+        if (!Listed(p.a) || !Listed(p.b)) return;
+        Ref<Collider2D> a(const_cast<Collider2D*>(p.a)), b(const_cast<Collider2D*>(p.b));
+        Notify(a.get(), [&](Behaviour& l) { call(l, b.get()); });
+        if (a && b) Notify(b.get(), [&](Behaviour& l) { call(l, a.get()); });
     }
 
     // Forgets the fixtures of a body that is about to go (Box2D frees them with it).
@@ -510,7 +524,7 @@ void Physics2DWorld::PhysicsStep(float deltaTime) {
         rb->lastAngle_ = AngleOf(*t);
     }
     impl_->RaiseCollisionEnters();
-    impl_->RaiseTriggerEnters();
+    impl_->RaiseTriggerNotices();
 }
 
 }  // namespace engine

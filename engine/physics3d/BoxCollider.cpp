@@ -33,6 +33,18 @@ std::optional<float> BoxCollider::Intersect(const Ray& worldRay) const {
     return tMin;
 }
 
+// Clamped in the box's own space, where it is axis-aligned; the transform is affine, so the
+// clamped point maps back onto the world box.
+Vector3 BoxCollider::ClosestPoint(const Vector3& point) const {
+    const Transform* t = transform();
+    if (!t) return point;
+    const Vector3 local = t->InverseTransformPoint(point) - center;
+    const Vector3 half = glm::abs(size) * 0.5f;
+    const Vector3 clamped = glm::clamp(local, -half, half);
+    if (clamped == local) return point;
+    return t->TransformPoint(center + clamped);
+}
+
 Bounds BoxCollider::bounds() const {
     const Transform* t = transform();
     const Vector3 half = size * 0.5f;

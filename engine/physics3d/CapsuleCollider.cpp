@@ -13,6 +13,15 @@ std::optional<float> CapsuleCollider::Intersect(const Ray& worldRay) const {
     return WorldCapsule().Intersect(worldRay);
 }
 
+Vector3 CapsuleCollider::ClosestPoint(const Vector3& point) const {
+    const CapsuleGeometry capsule = WorldCapsule();
+    const Vector3 axis = capsule.NearestOnSegment(point);
+    const Vector3 d = point - axis;
+    const float length = glm::length(d);
+    if (length <= capsule.radius) return point;
+    return axis + d * (capsule.radius / length);
+}
+
 Bounds CapsuleCollider::bounds() const {
     return WorldCapsule().bounds();
 }

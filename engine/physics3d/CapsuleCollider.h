@@ -16,6 +16,7 @@ public:
 
     std::optional<float> Intersect(const Ray& worldRay) const override;
     Bounds bounds() const override;
+    Vector3 ClosestPoint(const Vector3& point) const override;
     CapsuleGeometry WorldCapsule() const;
 
     template <class V>

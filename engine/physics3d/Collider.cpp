@@ -23,6 +23,10 @@ std::optional<RaycastHit> Collider::Raycast(const Ray& worldRay, float maxDistan
     return hit;
 }
 
+Vector3 Collider::ClosestPoint(const Vector3& point) const {
+    return bounds().ClosestPoint(point);
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
     return GetComponentInParent<Rigidbody>(true);
 }

@@ -25,6 +25,9 @@ public:
     virtual std::optional<RaycastHit> Raycast(const Ray& worldRay, float maxDistance) const;
     // The world box around the shape.
     virtual Bounds bounds() const = 0;
+    // The point itself when it lies inside the shape, else the nearest point of its surface
+    // (shapes without their own answer use their bounds).
+    virtual Vector3 ClosestPoint(const Vector3& point) const;
     // The layer of its object.
     int layer() const;
     // The rigid body on this object or a parent that the collider moves with, or null.

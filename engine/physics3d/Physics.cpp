@@ -1,5 +1,6 @@
 #include "engine/physics3d/Physics.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -26,6 +27,24 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
         if (hit && (!best || hit->distance < best->distance)) best = hit;
     }
     return best;
+}
+
+int Physics::RaycastNonAlloc(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance,
+                             int layerMask) {
+    hits.clear();
+    const float length = glm::length(ray.direction);
+    if (!(length > 0.0f) || !(maxDistance >= 0.0f)) return 0;
+    const Ray unit{ray.origin, ray.direction / length};
+    for (const auto& ref : ColliderRegistry::All()) {
+        Collider* collider = ref.get();
+        if (!collider || !collider->isActiveAndEnabled()) continue;
+        const int layer = collider->gameObject()->layer;
+        if ((layerMask & (1 << layer)) == 0) continue;
+        if (std::optional<RaycastHit> hit = collider->Raycast(unit, maxDistance)) hits.push_back(*hit);
+    }
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return static_cast<int>(hits.size());
 }
 
 bool Physics::CheckCapsule(const Vector3& start, const Vector3& end, float radius, int layerMask) {

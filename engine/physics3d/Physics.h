@@ -2,6 +2,7 @@
 // 3D physics queries over the enabled colliders of the loaded scenes, and the world settings.
 
 #include <optional>
+#include <vector>
 
 #include "engine/math/MathTypes.h"
 #include "engine/math/Ray.h"
@@ -26,6 +27,10 @@ public:
     // The nearest hit along the ray within maxDistance on the given layers; triggers are hit too.
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
                                              int layerMask = kAllLayers);
+    // Every hit along the ray within maxDistance on the given layers, nearest first, into a
+    // caller's buffer (cleared first); the number of hits.
+    static int RaycastNonAlloc(const Ray& ray, std::vector<RaycastHit>& hits,
+                               float maxDistance = kInfinity, int layerMask = kAllLayers);
     // Whether any collider on the layers meets the capsule between the two sphere centres.
     static bool CheckCapsule(const Vector3& start, const Vector3& end, float radius,
                              int layerMask = DefaultRaycastLayers);

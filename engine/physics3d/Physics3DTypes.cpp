@@ -5,6 +5,7 @@
 #include "engine/physics3d/CapsuleCollider.h"
 #include "engine/physics3d/CharacterController.h"
 #include "engine/physics3d/MeshCollider.h"
+#include "engine/physics3d/Joint.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/physics3d/SphereCollider.h"
 
@@ -18,6 +19,8 @@ void RegisterPhysics3DTypes() {
         TypeRegistry::Register<MeshCollider>("MeshCollider");
         TypeRegistry::Register<CharacterController>("CharacterController");
         TypeRegistry::Register<Rigidbody>("Rigidbody");
+        TypeRegistry::Register<FixedJoint>("FixedJoint");
+        TypeRegistry::Register<HingeJoint>("HingeJoint");
         return true;
     }();
     (void)once;

@@ -3,18 +3,25 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/CapsuleCollider.h"
 #include "engine/physics3d/CharacterController.h"
+#include "engine/physics3d/Joint.h"
+#include "engine/physics3d/Collision.h"
 #include "engine/physics3d/ColliderRegistry.h"
 #include "engine/physics3d/MeshCollider.h"
 #include "engine/physics3d/Physics.h"
@@ -189,12 +196,105 @@ struct BodyRecord {
     std::vector<std::pair<const Collider*, ShapeKey>> partKeys;
     std::unique_ptr<btRigidBody> rigid;
     Vector3 before{0.0f};
+    float appliedMass = -1.0f;
 };
+
+// A trigger and what it overlaps, the lower address first.
+struct TriggerPair {
+    const Collider* a = nullptr;
+    const Collider* b = nullptr;
+    bool operator==(const TriggerPair&) const = default;
+};
+
+TriggerPair MakeTriggerPair(const Collider* x, const Collider* y) {
+    return x < y ? TriggerPair{x, y} : TriggerPair{y, x};
+}
+
+bool BoundsMeet(const Bounds& x, const Bounds& y) {
+    const Vector3 xl = x.min(), xh = x.max(), yl = y.min(), yh = y.max();
+    return xl.x <= yh.x && yl.x <= xh.x && xl.y <= yh.y && yl.y <= xh.y && xl.z <= yh.z &&
+           yl.z <= xh.z;
+}
+
+// A body or a character controller moves the collider: static pairs never meet.
+bool Moves(const Collider* c) {
+    return c->attachedRigidbody() || dynamic_cast<const CharacterController*>(c);
+}
+
+bool Listed(const Collider* c) {
+    const auto& all = ColliderRegistry::All();
+    return std::any_of(all.begin(), all.end(),
+                       [c](const Ref<Collider>& x) { return x.get() == c; });
+}
+
+template <class F>
+void NotifyObject(Collider* collider, F call) {
+    GameObject* object = collider ? collider->gameObject() : nullptr;
+    if (!object || !object->activeInHierarchy()) return;
+    std::vector<Ref<Behaviour>> listeners;
+    for (const auto& c : object->components()) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled())
+            listeners.emplace_back(b);
+    }
+    for (const Ref<Behaviour>& b : listeners) {
+        if (b) call(*b);
+    }
+}
+
+// Both sides of a pair hear of the other, while both are still enabled.
+template <class F>
+void NotifyPair(const TriggerPair& p, F call) {
+    if (!Listed(p.a) || !Listed(p.b)) return;
+    Ref<Collider> a(const_cast<Collider*>(p.a)), b(const_cast<Collider*>(p.b));
+    NotifyObject(a.get(), [&](Behaviour& l) { call(l, b.get()); });
+    if (a && b) NotifyObject(b.get(), [&](Behaviour& l) { call(l, a.get()); });
+}
 
 struct IgnoredPair {
     Ref<Collider> a;
     Ref<Collider> b;
 };
+
+struct JointRecord {
+    Ref<Joint> joint;
+    Joint* raw = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;
+    btRigidBody* a = nullptr;
+    btRigidBody* b = nullptr;
+};
+
+// A touching pair of colliders, lower address first.
+struct ContactPair {
+    const Collider* a = nullptr;
+    const Collider* b = nullptr;
+    bool operator==(const ContactPair&) const = default;
+};
+
+ContactPair MakePair(const Collider* x, const Collider* y) {
+    return x < y ? ContactPair{x, y} : ContactPair{y, x};
+}
+
+struct PairHash {
+    size_t operator()(const ContactPair& p) const {
+        const auto a = reinterpret_cast<std::uintptr_t>(p.a);
+        const auto b = reinterpret_cast<std::uintptr_t>(p.b);
+        return std::hash<std::uintptr_t>()(a * 31u + b);
+    }
+};
+
+template <class F>
+void Notify(Collider* collider, F call) {
+    GameObject* object = collider ? collider->gameObject() : nullptr;
+    if (!object || !object->activeInHierarchy()) return;
+    std::vector<Ref<Behaviour>> listeners;
+    for (const auto& c : object->components()) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled())
+            listeners.emplace_back(b);
+    }
+    for (const Ref<Behaviour>& b : listeners) {
+        if (b) call(*b);
+    }
+}
 
 }  // namespace
 
@@ -206,10 +306,60 @@ struct Physics3DWorld::Impl {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     std::vector<ColliderRecord> colliders;
     std::vector<BodyRecord> bodies;
-    std::vector<IgnoredPair> ignored;
+    // Kept by the pair of colliders, so that a collider turned off and on again is ignored
+    // again when its collision object is rebuilt.
+    std::unordered_map<ContactPair, IgnoredPair, PairHash> ignored;
     std::vector<const Collider*> scratch;
+    std::vector<TriggerPair> overlapping;
+    std::vector<TriggerPair> overlapScratch;
+
+    // The broad phase's overlapping pairs that hold a trigger: their world boxes meet, and one
+    // side moves. Enter on the first step they meet, stay while they do, exit on the first
+    // step they no longer do.
+    void RaiseTriggerNotices() {
+        std::vector<TriggerPair>& now = overlapScratch;
+        now.clear();
+        const auto& all = ColliderRegistry::All();
+        for (const auto& tref : all) {
+            const Collider* trigger = tref.get();
+            if (!trigger || !trigger->isTrigger) continue;
+            const Bounds tb = trigger->bounds();
+            for (const auto& oref : all) {
+                const Collider* other = oref.get();
+                if (!other || other == trigger) continue;
+                if (other->isTrigger && other < trigger) continue;  // each trigger pair once
+                if (trigger->gameObject() == other->gameObject()) continue;
+                if (!Moves(trigger) && !Moves(other)) continue;
+                if (BoundsMeet(tb, other->bounds())) now.push_back(MakeTriggerPair(trigger, other));
+            }
+        }
+        if (now.empty() && overlapping.empty()) return;
+        std::swap(now, overlapping);
+        const std::vector<TriggerPair>& before = now;
+        auto met = [](const std::vector<TriggerPair>& pairs, const TriggerPair& p) {
+            return std::find(pairs.begin(), pairs.end(), p) != pairs.end();
+        };
+        for (const TriggerPair& p : overlapping) {
+            if (met(before, p)) {
+                NotifyPair(p, [](Behaviour& l, Collider* other) { l.OnTriggerStay(other); });
+            } else {
+                NotifyPair(p, [](Behaviour& l, Collider* other) { l.OnTriggerEnter(other); });
+            }
+        }
+        for (const TriggerPair& p : before) {
+            if (!met(overlapping, p))
+                NotifyPair(p, [](Behaviour& l, Collider* other) { l.OnTriggerExit(other); });
+        }
+    }
+    std::vector<ContactPair> touching;
+    std::vector<ContactPair> touchingNow;
+    std::vector<JointRecord> joints;
+    std::vector<Ref<Joint>> broken;
 
     ~Impl() {
+        for (auto& j : joints) {
+            if (j.constraint) world.removeConstraint(j.constraint.get());
+        }
         for (auto& r : colliders) world.removeCollisionObject(r.object.get());
         for (auto& b : bodies) {
             if (b.rigid) world.removeRigidBody(b.rigid.get());
@@ -247,8 +397,8 @@ struct Physics3DWorld::Impl {
     }
 
     void ApplyIgnored() {
-        std::erase_if(ignored, [](const IgnoredPair& p) { return !p.a || !p.b; });
-        for (auto& p : ignored) {
+        std::erase_if(ignored, [](const auto& entry) { return !entry.second.a || !entry.second.b; });
+        for (auto& [key, p] : ignored) {
             btCollisionObject* a = ObjectOf(p.a.get());
             btCollisionObject* b = ObjectOf(p.b.get());
             if (!a || !b || a == b) continue;
@@ -353,6 +503,7 @@ struct Physics3DWorld::Impl {
 
     void ApplyMass(BodyRecord& b) {
         Rigidbody* rb = b.raw;
+        b.appliedMass = rb->mass;
         const float mass = rb->isKinematic ? 0.0f : std::max(rb->mass, 1e-4f);
         btVector3 inertia(0, 0, 0);
         if (mass > 0.0f) b.compound->calculateLocalInertia(mass, inertia);
@@ -408,9 +559,168 @@ struct Physics3DWorld::Impl {
         }
     }
 
+    // The collider of a collision object: a standalone one's own, or the body's part by the
+    // child index of the contact.
+    const Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
+        if (auto* c = static_cast<const Collider*>(object->getUserPointer())) return c;
+        for (auto& b : bodies) {
+            if (b.rigid.get() != object) continue;
+            if (b.partKeys.empty()) return nullptr;
+            const size_t i = childIndex >= 0 && static_cast<size_t>(childIndex) < b.partKeys.size()
+                                 ? static_cast<size_t>(childIndex)
+                                 : 0;
+            return b.partKeys[i].first;
+        }
+        return nullptr;
+    }
+
+    static Vector3 VelocityOf(const Collider* c) {
+        const Rigidbody* rb = c ? c->attachedRigidbody() : nullptr;
+        return rb ? rb->velocity() : Vector3(0.0f);
+    }
+
+    static bool Listed(const Collider* c) {
+        const auto& all = ColliderRegistry::All();
+        return std::any_of(all.begin(), all.end(),
+                           [c](const Ref<Collider>& x) { return x.get() == c; });
+    }
+
+    // Contacts that began and ended in this step, per pair of colliders, from the solver's
+    // touching manifolds (triggers take part in queries only).
+    void RaiseContacts() {
+        touchingNow.clear();
+        const int manifolds = dispatcher.getNumManifolds();
+        for (int i = 0; i < manifolds; ++i) {
+            const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            for (int k = 0; k < m->getNumContacts(); ++k) {
+                const btManifoldPoint& point = m->getContactPoint(k);
+                if (point.getDistance() > 0.0f) continue;
+                const Collider* x = ColliderOf(m->getBody0(), point.m_index0);
+                const Collider* y = ColliderOf(m->getBody1(), point.m_index1);
+                if (!x || !y || x == y || x->isTrigger || y->isTrigger) continue;
+                const ContactPair pair = MakePair(x, y);
+                if (std::find(touchingNow.begin(), touchingNow.end(), pair) == touchingNow.end())
+                    touchingNow.push_back(pair);
+            }
+        }
+        std::vector<ContactPair> began;
+        std::vector<ContactPair> ended;
+        for (const ContactPair& p : touchingNow) {
+            if (std::find(touching.begin(), touching.end(), p) == touching.end())
+                began.push_back(p);
+        }
+        for (const ContactPair& p : touching) {
+            if (std::find(touchingNow.begin(), touchingNow.end(), p) == touchingNow.end())
+                ended.push_back(p);
+        }
+        touching.swap(touchingNow);
+        for (const ContactPair& p : began) Raise(p, true);
+        for (const ContactPair& p : ended) Raise(p, false);
+    }
+
+    void Raise(const ContactPair& p, bool enter) {
+        if (!Listed(p.a) || !Listed(p.b)) return;
+        Ref<Collider> a(const_cast<Collider*>(p.a)), b(const_cast<Collider*>(p.b));
+        const Vector3 va = VelocityOf(a.get()), vb = VelocityOf(b.get());
+        Collision toA{b, a, vb - va};
+        Collision toB{a, b, va - vb};
+        if (enter) {
+            Notify(a.get(), [&](Behaviour& l) { l.OnCollisionEnter(&toA); });
+            if (b) Notify(b.get(), [&](Behaviour& l) { l.OnCollisionEnter(&toB); });
+        } else {
+            Notify(a.get(), [&](Behaviour& l) { l.OnCollisionExit(&toA); });
+            if (b) Notify(b.get(), [&](Behaviour& l) { l.OnCollisionExit(&toB); });
+        }
+    }
+
+    void DropConstraint(JointRecord& j) {
+        if (j.constraint) world.removeConstraint(j.constraint.get());
+        j.constraint.reset();
+        j.a = j.b = nullptr;
+    }
+
+    // Constraints go before the bodies they hold.
+    void DropJointsOf(const btRigidBody* rigid) {
+        for (auto& j : joints) {
+            if (j.constraint && (j.a == rigid || j.b == rigid)) DropConstraint(j);
+        }
+    }
+
+    static btTransform Pose(const btRigidBody* rigid) {
+        return rigid ? rigid->getWorldTransform() : btTransform::getIdentity();
+    }
+
+    // The constraint of a joint, in the bodies' present relative pose.
+    void MakeConstraint(JointRecord& j) {
+        Joint* joint = j.raw;
+        const Rigidbody* own = joint->gameObject()->GetComponent<Rigidbody>();
+        BodyRecord* a = own ? FindBody(own) : nullptr;
+        if (!a || !a->rigid) return;
+        btRigidBody* rigidB = nullptr;
+        if (Rigidbody* other = joint->connectedBody.get()) {
+            BodyRecord* b = FindBody(other);
+            if (!b || !b->rigid) return;
+            rigidB = b->rigid.get();
+        }
+        btRigidBody& fixedWorld = btTypedConstraint::getFixedBody();
+        btRigidBody* bodyB = rigidB ? rigidB : &fixedWorld;
+        const btTransform poseA = Pose(a->rigid.get());
+        const btTransform poseB = rigidB ? Pose(rigidB) : btTransform::getIdentity();
+        const btTransform toB = poseB.inverse() * poseA;
+        const btVector3 pivot = Bt(joint->anchor * joint->transform()->lossyScale());
+        if (dynamic_cast<HingeJoint*>(joint)) {
+            const btVector3 axis = Bt(glm::length(joint->axis) > 0.0f ? glm::normalize(joint->axis)
+                                                                       : Vector3(1, 0, 0));
+            j.constraint = std::make_unique<btHingeConstraint>(
+                *a->rigid, *bodyB, pivot, toB * pivot, axis, toB.getBasis() * axis);
+        } else {
+            btTransform frameA = btTransform::getIdentity();
+            j.constraint = std::make_unique<btFixedConstraint>(*a->rigid, *bodyB, frameA, toB);
+        }
+        j.a = a->rigid.get();
+        j.b = rigidB;
+        world.addConstraint(j.constraint.get(), true);
+    }
+
+    void SyncJoints(float deltaTime) {
+        std::erase_if(joints, [this](JointRecord& j) {
+            if (j.joint && j.joint->isActiveAndEnabled()) return false;
+            DropConstraint(j);
+            return true;
+        });
+        for (auto& j : joints) {
+            if (!j.constraint) MakeConstraint(j);
+            if (!j.constraint) continue;
+            const float force = j.raw->breakForce;
+            j.constraint->setBreakingImpulseThreshold(
+                std::isfinite(force) ? force * deltaTime : SIMD_INFINITY);
+        }
+    }
+
+    // Joints that the step broke: their break is told and the joints go.
+    void RaiseBrokenJoints() {
+        broken.clear();
+        for (auto& j : joints) {
+            if (!j.constraint || j.constraint->isEnabled()) continue;
+            DropConstraint(j);
+            broken.emplace_back(j.raw);
+        }
+        std::erase_if(joints, [](const JointRecord& j) { return !j.constraint && !j.joint; });
+        for (const Ref<Joint>& joint : broken) {
+            if (!joint) continue;
+            const float force = joint->breakForce;
+            std::erase_if(joints, [&joint](const JointRecord& j) { return j.raw == joint.get(); });
+            joint->onJointBreak.Raise(force);
+            if (joint) {
+                if (Host* host = Host::Current()) host->Destroy(joint.get());
+            }
+        }
+    }
+
     void Sync() {
         std::erase_if(bodies, [this](BodyRecord& b) {
             if (b.body) return false;
+            DropJointsOf(b.rigid.get());
             world.removeRigidBody(b.rigid.get());
             return true;
         });
@@ -502,6 +812,7 @@ void Physics3DWorld::RemoveBody(Rigidbody* rb) {
     if (it == bodies.end()) return;
     rb->velocity_ = rb->velocity();
     rb->angularVelocity_ = rb->angularVelocity();
+    impl_->DropJointsOf(it->rigid.get());
     impl_->world.removeRigidBody(it->rigid.get());
     rb->body_ = nullptr;
     bodies.erase(it);
@@ -609,29 +920,88 @@ bool Physics3DWorld::CheckCapsule(const Vector3& start, const Vector3& end, floa
 }
 
 void Physics3DWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
-    auto& pairs = impl_->ignored;
-    auto same = [a, b](const IgnoredPair& p) {
-        return (p.a.get() == a && p.b.get() == b) || (p.a.get() == b && p.b.get() == a);
-    };
+    const ContactPair key = MakePair(a, b);
     if (ignore) {
-        if (std::none_of(pairs.begin(), pairs.end(), same))
-            pairs.push_back({Ref<Collider>(a), Ref<Collider>(b)});
+        impl_->ignored[key] = IgnoredPair{Ref<Collider>(a), Ref<Collider>(b)};
         impl_->Sync();
-        impl_->ApplyIgnored();
-        return;
+    } else {
+        impl_->ignored.erase(key);
     }
-    std::erase_if(pairs, same);
     btCollisionObject* oa = impl_->ObjectOf(a);
     btCollisionObject* ob = impl_->ObjectOf(b);
-    if (oa && ob) {
-        oa->setIgnoreCollisionCheck(ob, false);
-        ob->setIgnoreCollisionCheck(oa, false);
+    if (oa && ob && oa != ob) {
+        oa->setIgnoreCollisionCheck(ob, ignore);
+        ob->setIgnoreCollisionCheck(oa, ignore);
     }
+}
+
+void Physics3DWorld::AddJoint(Joint* joint) {
+    if (!joint) return;
+    for (const auto& j : impl_->joints) {
+        if (j.raw == joint) return;
+    }
+    JointRecord record;
+    record.joint = joint;
+    record.raw = joint;
+    impl_->joints.push_back(std::move(record));
+}
+
+void Physics3DWorld::RemoveJoint(Joint* joint) {
+    std::erase_if(impl_->joints, [this, joint](JointRecord& j) {
+        if (j.raw != joint) return false;
+        impl_->DropConstraint(j);
+        return true;
+    });
+}
+
+namespace {
+
+// Sweeps one part of a body: skips the body itself, triggers and ignored pairs.
+struct BodySweep : btCollisionWorld::ClosestConvexResultCallback {
+    const btCollisionObject* self;
+    BodySweep(const btCollisionObject* me, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), self(me) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (other == self) return false;
+        if (other->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
+        if (!self->checkCollideWith(other) || !other->checkCollideWith(self)) return false;
+        return ClosestConvexResultCallback::needsCollision(proxy);
+    }
+};
+
+}  // namespace
+
+bool Physics3DWorld::SweepBody(Rigidbody* body, const Vector3& direction, float maxDistance,
+                               Vector3& point, Collider*& hit) {
+    hit = nullptr;
+    impl_->Sync();
+    BodyRecord* b = impl_->FindBody(body);
+    const float length = glm::length(direction);
+    if (!b || !b->rigid || !(length > 0.0f) || !(maxDistance > 0.0f)) return false;
+    const Vector3 motion = direction / length * maxDistance;
+    const btTransform pose = b->rigid->getWorldTransform();
+    float best = 2.0f;
+    for (int i = 0; i < b->compound->getNumChildShapes(); ++i) {
+        const auto* convex = dynamic_cast<const btConvexShape*>(b->compound->getChildShape(i));
+        if (!convex) continue;
+        const btTransform from = pose * b->compound->getChildTransform(i);
+        btTransform to = from;
+        to.setOrigin(from.getOrigin() + Bt(motion));
+        BodySweep sweep(b->rigid.get(), from.getOrigin(), to.getOrigin());
+        impl_->world.convexSweepTest(convex, from, to, sweep, 0.0f);
+        if (!sweep.hasHit() || sweep.m_closestHitFraction >= best) continue;
+        best = sweep.m_closestHitFraction;
+        point = Glm(sweep.m_hitPointWorld);
+        hit = const_cast<Collider*>(impl_->ColliderOf(sweep.m_hitCollisionObject, -1));
+    }
+    return best <= 1.0f;
 }
 
 void Physics3DWorld::PhysicsStep(float deltaTime) {
     if (!(deltaTime > 0.0f)) return;
     impl_->Sync();
+    impl_->SyncJoints(deltaTime);
     const btVector3 gravity = Bt(Physics::gravity);
     for (auto& b : impl_->bodies) {
         Rigidbody* rb = b.raw;
@@ -641,8 +1011,10 @@ void Physics3DWorld::PhysicsStep(float deltaTime) {
             rigid->setWorldTransform(PoseOf(*t));
             impl_->world.updateSingleAabb(rigid);
         }
-        if (rb->isKinematic !=
-            ((rigid->getCollisionFlags() & btCollisionObject::CF_KINEMATIC_OBJECT) != 0)) {
+        // A changed mass or kinematic switch takes effect from this step.
+        if (rb->mass != b.appliedMass ||
+            rb->isKinematic !=
+                ((rigid->getCollisionFlags() & btCollisionObject::CF_KINEMATIC_OBJECT) != 0)) {
             impl_->world.removeRigidBody(rigid);
             impl_->ApplyMass(b);
             impl_->world.addRigidBody(rigid);
@@ -671,18 +1043,25 @@ void Physics3DWorld::PhysicsStep(float deltaTime) {
                 rigid->setWorldTransform(pose);
             }
         }
-        // Drag slows the body by this part of its speed each second.
-        if (rb->drag > 0.0f && !rb->isKinematic) {
-            const float keep = std::max(0.0f, 1.0f - rb->drag * deltaTime);
-            rigid->setLinearVelocity(rigid->getLinearVelocity() * keep);
-        }
-        if (rb->angularDrag > 0.0f && !rb->isKinematic) {
-            const float keep = std::max(0.0f, 1.0f - rb->angularDrag * deltaTime);
-            rigid->setAngularVelocity(rigid->getAngularVelocity() * keep);
-        }
     }
 
     impl_->world.stepSimulation(deltaTime, 0);
+
+    // Drag is the host's, not the solver's (whose damping stays 0): after the step's forces,
+    // each step keeps v·1/(1+drag·dt) of the velocity, and the same for the turn with the
+    // angular drag, which is then held to the body's maximum angular velocity.
+    for (auto& b : impl_->bodies) {
+        Rigidbody* rb = b.raw;
+        btRigidBody* rigid = b.rigid.get();
+        if (rb->isKinematic) continue;
+        if (rb->drag > 0.0f)
+            rigid->setLinearVelocity(rigid->getLinearVelocity() / (1.0f + rb->drag * deltaTime));
+        btVector3 spin = rigid->getAngularVelocity();
+        if (rb->angularDrag > 0.0f) spin /= (1.0f + rb->angularDrag * deltaTime);
+        const float limit = std::max(rb->maxAngularVelocity, 0.0f);
+        if (spin.length2() > limit * limit) spin *= limit / spin.length();
+        rigid->setAngularVelocity(spin);
+    }
 
     for (auto& b : impl_->bodies) {
         Rigidbody* rb = b.raw;
@@ -697,6 +1076,9 @@ void Physics3DWorld::PhysicsStep(float deltaTime) {
         rb->lastPosition_ = t->position();
         rb->lastRotation_ = t->rotation();
     }
+    impl_->RaiseTriggerNotices();
+    impl_->RaiseContacts();
+    impl_->RaiseBrokenJoints();
 }
 
 }  // namespace engine

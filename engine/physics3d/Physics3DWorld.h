@@ -12,6 +12,7 @@ namespace engine {
 
 class CharacterController;
 class Collider;
+class Joint;
 class Rigidbody;
 
 class Physics3DWorld : public HostModule {
@@ -37,6 +38,14 @@ public:
     bool CheckCapsule(const Vector3& start, const Vector3& end, float radius, int layerMask,
                       bool hitTriggers);
     void IgnoreCollision(Collider* a, Collider* b, bool ignore);
+
+    // Joints become constraints once both bodies are in the world.
+    void AddJoint(Joint* joint);
+    void RemoveJoint(Joint* joint);
+    // The first hit of the body's shape swept along a direction up to a distance; triggers
+    // and the body's ignored pairs are no obstacles.
+    bool SweepBody(Rigidbody* body, const Vector3& direction, float maxDistance, Vector3& point,
+                   Collider*& hit);
 
     void PhysicsStep(float deltaTime) override;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Physics3DWorld.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -81,6 +82,7 @@ void Rigidbody::MoveRotation(const Quaternion& target) {
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (!body_ || isKinematic) return;
     const float m = mass > 0.0f ? mass : 1.0f;
+    // Instant changes use this body's own mass: the solver takes a changed mass at the step.
     switch (mode) {
         case ForceMode::Force:
             body_->applyCentralForce(Bt(force));
@@ -89,12 +91,51 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
             body_->applyCentralForce(Bt(force * m));
             break;
         case ForceMode::Impulse:
-            body_->applyCentralImpulse(Bt(force));
+            body_->setLinearVelocity(body_->getLinearVelocity() + Bt(force / m));
             break;
         case ForceMode::VelocityChange:
-            body_->applyCentralImpulse(Bt(force * m));
+            body_->setLinearVelocity(body_->getLinearVelocity() + Bt(force));
             break;
     }
+}
+
+void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
+    AddForce(force, mode);
+    AddTorque(glm::cross(position - this->position(), force), mode);
+}
+
+void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
+    if (!body_ || isKinematic) return;
+    switch (mode) {
+        case ForceMode::Force:
+            body_->applyTorque(Bt(torque));
+            break;
+        case ForceMode::Impulse:
+            body_->applyTorqueImpulse(Bt(torque));
+            break;
+        case ForceMode::Acceleration:
+        case ForceMode::VelocityChange: {
+            // Without the inertia: the turn rate changes by the torque itself.
+            const float dt = mode == ForceMode::Acceleration ? Time::fixedDeltaTime() : 1.0f;
+            body_->setAngularVelocity(body_->getAngularVelocity() + Bt(torque * dt));
+            break;
+        }
+    }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool Rigidbody::SweepTest(const Vector3& direction, RaycastHit& hitInfo, float maxDistance) {
+    Physics3DWorld* world = Physics3DWorld::Get(true);
+    Collider* hit = nullptr;
+    Vector3 point(0.0f);
+    if (!world || !world->SweepBody(this, direction, maxDistance, point, hit)) return false;
+    hitInfo.point = point;
+    hitInfo.collider = hit;
+    hitInfo.distance = glm::length(point - position());
+    return true;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflect.h"
 #include "engine/math/MathTypes.h"
+#include "engine/physics3d/RaycastHit.h"
 
 class btRigidBody;
 
@@ -48,6 +49,8 @@ public:
     float mass = 1.0f;
     float drag = 0.0f;
     float angularDrag = 0.05f;
+    // The fastest the body may turn, in radians per second.
+    float maxAngularVelocity = 7.0f;
     bool useGravity = true;
     bool isKinematic = false;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
@@ -71,7 +74,16 @@ public:
     // Reaches the pose during the next fixed step.
     void MovePosition(const Vector3& target);
     void MoveRotation(const Quaternion& target);
+    // Force is continuous (the velocity changes by F·dt/m over the next step), Impulse an
+    // instant momentum change, VelocityChange and Acceleration the same without the mass.
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
+    // A force at a world point: the force itself, and the torque of its arm about the centre.
+    void AddForceAtPosition(const Vector3& force, const Vector3& position,
+                            ForceMode mode = ForceMode::Force);
+    void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
+    // Whether the body's shape, swept along the direction up to maxDistance, meets a
+    // collider that is not a trigger; hitInfo gets the first.
+    bool SweepTest(const Vector3& direction, RaycastHit& hitInfo, float maxDistance);
 
     template <class V>
     void Reflect(V& v) {
@@ -79,6 +91,7 @@ public:
         QV_FIELD(mass);
         QV_FIELD(drag);
         QV_FIELD(angularDrag);
+        QV_FIELD(maxAngularVelocity);
         QV_FIELD(useGravity);
         QV_FIELD(isKinematic);
         QV_FIELD(constraints);

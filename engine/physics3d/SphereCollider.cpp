@@ -29,6 +29,15 @@ std::optional<float> SphereCollider::Intersect(const Ray& worldRay) const {
     return -b - std::sqrt(discriminant);
 }
 
+Vector3 SphereCollider::ClosestPoint(const Vector3& point) const {
+    const float r = WorldRadius();
+    const Vector3 c = WorldCentre();
+    const Vector3 d = point - c;
+    const float length = glm::length(d);
+    if (length <= r) return point;
+    return c + d * (r / length);
+}
+
 Bounds SphereCollider::bounds() const {
     const float r = WorldRadius();
     return Bounds(WorldCentre(), Vector3(2.0f * r));

@@ -12,6 +12,7 @@ public:
 
     std::optional<float> Intersect(const Ray& worldRay) const override;
     Bounds bounds() const override;
+    Vector3 ClosestPoint(const Vector3& point) const override;
     Vector3 WorldCentre() const;
     float WorldRadius() const;
 

@@ -7,6 +7,10 @@ int& Target() {
     static int value = -1;
     return value;
 }
+bool& QuitFlag() {
+    static bool value = false;
+    return value;
+}
 }  // namespace
 
 int Application::targetFrameRate() {
@@ -14,6 +18,16 @@ int Application::targetFrameRate() {
 }
 void Application::targetFrameRate(int value) {
     Target() = value;
+}
+
+void Application::Quit() {
+    QuitFlag() = true;
+}
+bool Application::quitRequested() {
+    return QuitFlag();
+}
+void Application::ClearQuitRequest() {
+    QuitFlag() = false;
 }
 
 }  // namespace engine

@@ -15,6 +15,11 @@ std::string& Stored() {
     return text;
 }
 
+BuildTarget& Target() {
+    static BuildTarget target = BuildTarget::Android;
+    return target;
+}
+
 }  // namespace
 
 const std::string& SystemInfo::operatingSystem() {
@@ -22,6 +27,13 @@ const std::string& SystemInfo::operatingSystem() {
 }
 void SystemInfo::operatingSystem(std::string value) {
     Stored() = std::move(value);
+}
+
+BuildTarget SystemInfo::buildTarget() {
+    return Target();
+}
+void SystemInfo::buildTarget(BuildTarget value) {
+    Target() = value;
 }
 
 }  // namespace engine

@@ -43,6 +43,10 @@ void Material::SetColor(std::string_view name, const Color& value) {
     colors.push_back({std::string(name), value});
 }
 
+Color Material::color() const {
+    return HasProperty("_Color") ? GetColor("_Color") : Color::white();
+}
+
 std::unique_ptr<Material> Material::Instance() const {
     auto copy = std::make_unique<Material>();
     copy->name = name + " (Instance)";

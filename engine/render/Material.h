@@ -1,6 +1,8 @@
 #pragma once
 // A material: the named texture and colour slots a shader reads ("_MainTex", "_Color" ...).
-// Only the slots are modelled.
+// Only the slots are modelled. Authored as an asset {"type": "Material", "textures": [{"name":
+// "_MainTex", "texture": {"asset": "..."}}], "colors": [{"name": "_Color", "value": ...}]};
+// renderers share it.
 
 #include <memory>
 #include <string>
@@ -49,6 +51,12 @@ public:
     bool HasProperty(std::string_view name) const;
     Color GetColor(std::string_view name) const;
     void SetColor(std::string_view name, const Color& value);
+    // The "_Color" slot; white while the material has none.
+    Color color() const;
+    void color(const Color& value) { SetColor("_Color", value); }
+    // The "_MainTex" slot.
+    Texture* mainTexture() const { return GetTexture("_MainTex"); }
+    void mainTexture(Texture* texture) { SetTexture("_MainTex", texture); }
     // A copy for one renderer, named as the engine names instances.
     std::unique_ptr<Material> Instance() const;
 

@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,6 +20,7 @@ void RegisterRenderTypes() {
         TypeRegistry::Register<Sprite>("Sprite");
         TypeRegistry::Register<SpriteRenderer>("SpriteRenderer");
         TypeRegistry::Register<Material>("Material");
+        TypeRegistry::Register<SortingGroup>("SortingGroup");
         TypeRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
         return true;
     }();

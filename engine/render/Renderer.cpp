@@ -33,6 +33,15 @@ const std::vector<Material*>& Renderer::materials() {
     return instanceLinks_;
 }
 
+Material* Renderer::sharedMaterial() const {
+    return sharedMaterials.empty() ? nullptr : sharedMaterials.front().get();
+}
+
+Material* Renderer::material() {
+    const std::vector<Material*>& own = materials();
+    return own.empty() ? nullptr : own.front();
+}
+
 void Renderer::materials(const std::vector<Material*>& value) {
     sharedMaterials.assign(value.begin(), value.end());
     instances_.clear();

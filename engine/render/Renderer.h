@@ -1,5 +1,5 @@
 #pragma once
-// The base of everything drawn in the world: its switch, where it sorts among the others and
+// The base of everything drawn in the world: its switch, its materials, where it sorts among the others and
 // the box it covers. The scene pass draws the renderers enabled at the time, from a list kept
 // as they enable and disable, so a frame never searches the scenes for them.
 
@@ -35,6 +35,10 @@ public:
     // as "Default", with one warning).
     int sortingLayerValue() const;
 
+    // The first authored material, or null.
+    Material* sharedMaterial() const;
+    // This renderer's own copy of its first material (made on first use), or null.
+    Material* material();
     // This renderer's own copies of its materials, made on first use, so changing a colour
     // changes only this renderer. Setting the list takes new assets and drops the copies.
     const std::vector<Material*>& materials();

@@ -8,11 +8,15 @@ bool SpriteRenderer::WorldCorners(std::array<Vector3, 4>& out) const {
     const Sprite* s = sprite.get();
     const Transform* t = transform();
     if (!s || !t) return false;
+    // A flip mirrors the rectangle around the pivot; the texture coordinates mirror the image.
     const Rect local = s->localBounds();
+    const float left = flipX ? -local.xMax() : local.xMin();
+    const float right = flipX ? -local.xMin() : local.xMax();
+    const float bottom = flipY ? -local.yMax() : local.yMin();
+    const float top = flipY ? -local.yMin() : local.yMax();
     const glm::mat4 m = t->localToWorldMatrix();
     auto at = [&m](float x, float y) { return Vector3(m * glm::vec4(x, y, 0.0f, 1.0f)); };
-    out = {at(local.xMin(), local.yMax()), at(local.xMax(), local.yMax()),
-           at(local.xMax(), local.yMin()), at(local.xMin(), local.yMin())};
+    out = {at(left, top), at(right, top), at(right, bottom), at(left, bottom)};
     return true;
 }
 

@@ -17,8 +17,8 @@ public:
     bool flipX = false;
     bool flipY = false;
 
-    // The sprite's corners in the world: top left, top right, bottom right, bottom left.
-    // False without a sprite.
+    // The sprite's corners in the world, a flip mirroring them around the pivot: top left, top
+    // right, bottom right, bottom left. False without a sprite.
     bool WorldCorners(std::array<Vector3, 4>& out) const;
     Bounds bounds() const override;
 

@@ -11,12 +11,14 @@ InjectedInput& InjectedInput::Default() {
 
 void InjectedInput::PressMouseButton(int b) {
     if (b < 0 || b >= kButtons) return;
+    engaged_ = true;
     if (!held_[b]) down_[b] = true;
     held_[b] = true;
 }
 
 void InjectedInput::ReleaseMouseButton(int b) {
     if (b < 0 || b >= kButtons) return;
+    engaged_ = true;
     if (held_[b]) up_[b] = true;
     held_[b] = false;
 }

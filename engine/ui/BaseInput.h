@@ -49,24 +49,46 @@ public:
 
 // Input set by calls: a press lasts until released and counts as "down" for one frame, as
 // every per-frame flag does. The event system clears the flags after each frame's processing.
+// Once anything is injected, the UI reads this instead of the host's devices until Reset, so
+// tests drive canvases exactly while games play them with their devices.
 class InjectedInput : public BaseInput {
 public:
     static InjectedInput& Default();
 
-    void SetMousePosition(const Vector2& position) { mousePosition_ = position; }
+    void SetMousePosition(const Vector2& position) {
+        mousePosition_ = position;
+        engaged_ = true;
+    }
     void PressMouseButton(int button);
     void ReleaseMouseButton(int button);
     // Press and release in one frame.
     void ClickMouseButton(int button);
-    void SetScroll(const Vector2& delta) { scroll_ = delta; }
-    void SetAxis(const std::string& axis, float value) { axes_[axis] = value; }
-    void PressButton(const std::string& button) { buttonsDown_.push_back(button); }
-    void SetTouches(std::vector<UITouch> touches) { touches_ = std::move(touches); }
-    void Type(const UIKeyEvent& key) { keys_.push_back(key); }
+    void SetScroll(const Vector2& delta) {
+        scroll_ = delta;
+        engaged_ = true;
+    }
+    void SetAxis(const std::string& axis, float value) {
+        axes_[axis] = value;
+        engaged_ = true;
+    }
+    void PressButton(const std::string& button) {
+        buttonsDown_.push_back(button);
+        engaged_ = true;
+    }
+    void SetTouches(std::vector<UITouch> touches) {
+        touches_ = std::move(touches);
+        engaged_ = true;
+    }
+    void Type(const UIKeyEvent& key) {
+        keys_.push_back(key);
+        engaged_ = true;
+    }
     // Ends the frame: per-frame flags, the wheel, pressed buttons and typed keys go.
     void EndFrame();
-    // Back to nothing pressed at (0, 0).
+    // Back to nothing pressed at (0, 0), and the host's devices read again.
     void Reset();
+    // Something was injected since the last Reset.
+    bool engaged() const { return engaged_; }
 
     Vector2 mousePosition() const override { return mousePosition_; }
     Vector2 mouseScrollDelta() const override { return scroll_; }
@@ -81,6 +103,7 @@ public:
 
 private:
     static constexpr int kButtons = 3;
+    bool engaged_ = false;
     Vector2 mousePosition_{0, 0};
     Vector2 scroll_{0, 0};
     bool held_[kButtons] = {};

@@ -2,13 +2,18 @@
 
 #include <cmath>
 
+#include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/HostUIInput.h"
 
 namespace engine {
 
 BaseInput* BaseInputModule::input() const {
-    return inputOverride_ ? inputOverride_ : &InjectedInput::Default();
+    if (inputOverride_) return inputOverride_;
+    InjectedInput& injected = InjectedInput::Default();
+    if (!injected.engaged() && InputSystem::Current()) return &HostUIInput::Default();
+    return &injected;
 }
 
 EventSystem* BaseInputModule::eventSystem() const {

@@ -16,7 +16,8 @@ class EventSystem;
 
 class BaseInputModule : public UIBehaviour {
 public:
-    // The input read: the override when set, else the injected default.
+    // The input read: the override when set; else the injected input once something was
+    // injected, or the host's devices when there is a host.
     BaseInput* input() const;
     void inputOverride(BaseInput* source) { inputOverride_ = source; }
 

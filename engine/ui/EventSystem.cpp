@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/BaseInputModule.h"
 #include "engine/ui/BaseRaycaster.h"
@@ -114,6 +115,13 @@ void EventSystem::Tick() {
 }
 
 void EventSystem::ProcessFrame() {
+    // The host's input answers whether a pointer is over the UI through the current system.
+    if (InputSystem* system = InputSystem::Current(); system && !system->pointerOverUI) {
+        system->pointerOverUI = [](int pointerId) {
+            const EventSystem* es = current();
+            return es && es->isActiveAndEnabled() && es->IsPointerOverGameObject(pointerId);
+        };
+    }
     if (EventSystem* es = current(); es && es->isActiveAndEnabled()) {
         Canvas::ForceUpdateCanvases();
         es->Tick();

@@ -56,7 +56,7 @@ public:
 
     void Awake() override;
 
-    void Interact();
+    virtual void Interact();
     void RunFromIndex(int index) { Interact(index, true); }
     void Interact(int index, bool addToSkipQueue);
     void Skip() { Skip(0); }

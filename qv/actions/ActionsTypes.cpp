@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics2d/PolygonCollider2D.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
 #include "qv/actionlists/RuntimeActionList.h"
@@ -15,6 +16,18 @@
 #include "qv/actions/actionlist/ActionRunActionList.h"
 #include "qv/actions/actionlist/ActionStopActionList.h"
 #include "qv/actions/actionlist/ActionWaitMultiple.h"
+#include "qv/actions/camera/ActionCamera.h"
+#include "qv/actions/camera/ActionCameraCheck.h"
+#include "qv/actions/camera/ActionCameraCrossfade.h"
+#include "qv/actions/camera/ActionCameraShake.h"
+#include "qv/actions/camera/ActionCameraSplit.h"
+#include "qv/actions/camera/ActionFade.h"
+#include "qv/actions/character/ActionCharFace.h"
+#include "qv/actions/character/ActionCharFaceDirection.h"
+#include "qv/actions/character/ActionCharFollow.h"
+#include "qv/actions/character/ActionCharMove.h"
+#include "qv/actions/character/ActionCharPathFind.h"
+#include "qv/actions/character/ActionCharRename.h"
 #include "qv/actions/container/ActionContainerCheck.h"
 #include "qv/actions/container/ActionContainerOpen.h"
 #include "qv/actions/container/ActionContainerSet.h"
@@ -27,17 +40,13 @@
 #include "qv/actions/dialogue/ActionSpeech.h"
 #include "qv/actions/dialogue/ActionSpeechStop.h"
 #include "qv/actions/dialogue/ActionSpeechWait.h"
-#include "qv/actions/variable/ActionRandomCheck.h"
-#include "qv/actions/variable/ActionTimerSet.h"
-#include "qv/actions/variable/ActionVarCheck.h"
-#include "qv/actions/variable/ActionVarCopy.h"
-#include "qv/actions/variable/ActionVarPopup.h"
-#include "qv/actions/variable/ActionVarPreset.h"
-#include "qv/actions/variable/ActionVarSequence.h"
-#include "qv/actions/variable/ActionVarSet.h"
 #include "qv/actions/document/ActionDocumentCheck.h"
 #include "qv/actions/document/ActionDocumentCollection.h"
 #include "qv/actions/document/ActionDocumentOpen.h"
+#include "qv/actions/engine/ActionEndGame.h"
+#include "qv/actions/engine/ActionPause.h"
+#include "qv/actions/engine/ActionPlatformCheck.h"
+#include "qv/actions/engine/ActionSystemLock.h"
 #include "qv/actions/inventory/ActionInvProperty.h"
 #include "qv/actions/inventory/ActionInventoryCheck.h"
 #include "qv/actions/inventory/ActionInventoryCheckSelected.h"
@@ -46,6 +55,10 @@
 #include "qv/actions/inventory/ActionInventoryPrefab.h"
 #include "qv/actions/inventory/ActionInventorySelect.h"
 #include "qv/actions/inventory/ActionInventorySet.h"
+#include "qv/actions/moveable/ActionMoveableCheck.h"
+#include "qv/actions/moveable/ActionTrackCheck.h"
+#include "qv/actions/moveable/ActionTrackRegion.h"
+#include "qv/actions/moveable/ActionTrackSet.h"
 #include "qv/actions/objective/ActionObjectiveCheck.h"
 #include "qv/actions/objective/ActionObjectiveCheckType.h"
 #include "qv/actions/objective/ActionObjectiveSet.h"
@@ -64,19 +77,46 @@
 #include "qv/actions/object/ActionVisible.h"
 #include "qv/actions/object/ActionVisibleCheck.h"
 #include "qv/actions/physics/ActionRaycast.h"
+#include "qv/actions/player/ActionPlayerCheck.h"
+#include "qv/actions/player/ActionPlayerLock.h"
+#include "qv/actions/player/ActionPlayerLockPath.h"
+#include "qv/actions/player/ActionPlayerSwitch.h"
+#include "qv/actions/player/ActionPlayerTeleportInactive.h"
 #include "qv/actions/save/ActionManageProfiles.h"
 #include "qv/actions/save/ActionManageSaves.h"
 #include "qv/actions/save/ActionOptionSet.h"
 #include "qv/actions/save/ActionSaveCheck.h"
 #include "qv/actions/save/ActionSaveHandle.h"
+#include "qv/actions/scene/ActionNavMesh.h"
+#include "qv/actions/scene/ActionScene.h"
+#include "qv/actions/scene/ActionSceneAdd.h"
+#include "qv/actions/scene/ActionSceneCheck.h"
+#include "qv/actions/scene/ActionSceneSwitchPrevious.h"
 #include "qv/actions/sound/ActionAmbience.h"
 #include "qv/actions/sound/ActionMixerSnapshot.h"
 #include "qv/actions/sound/ActionMusic.h"
 #include "qv/actions/sound/ActionSound.h"
 #include "qv/actions/sound/ActionSoundShot.h"
 #include "qv/actions/sound/ActionVolume.h"
+#include "qv/actions/variable/ActionRandomCheck.h"
+#include "qv/actions/variable/ActionTimerSet.h"
+#include "qv/actions/variable/ActionVarCheck.h"
+#include "qv/actions/variable/ActionVarCopy.h"
+#include "qv/actions/variable/ActionVarPopup.h"
+#include "qv/actions/variable/ActionVarPreset.h"
+#include "qv/actions/variable/ActionVarSequence.h"
+#include "qv/actions/variable/ActionVarSet.h"
+#include "qv/cameras/_Camera.h"
 #include "qv/characters/Char.h"
+#include "qv/characters/Marker.h"
+#include "qv/characters/NPC.h"
+#include "qv/characters/NavigationMesh.h"
+#include "qv/characters/Paths.h"
+#include "qv/characters/PlayerStart.h"
+#include "qv/characters/SortingMap.h"
 #include "qv/inventory/Container.h"
+#include "qv/sceneobjects/DragTrack.h"
+#include "qv/sceneobjects/Moveable_Drag.h"
 #include "qv/inventory/SceneItem.h"
 #include "qv/speech/Conversation.h"
 #include "qv/speech/Sound.h"
@@ -104,6 +144,11 @@ void RegisterActionsTypes() {
         ActionCatalogue::Register<ActionDocumentCheck>("ActionDocumentCheck");
         ActionCatalogue::Register<ActionDocumentCollection>("ActionDocumentCollection");
         ActionCatalogue::Register<ActionDocumentOpen>("ActionDocumentOpen");
+        // Moveable
+        ActionCatalogue::Register<ActionMoveableCheck>("ActionMoveableCheck");
+        ActionCatalogue::Register<ActionTrackCheck>("ActionTrackCheck");
+        ActionCatalogue::Register<ActionTrackRegion>("ActionTrackRegion");
+        ActionCatalogue::Register<ActionTrackSet>("ActionTrackSet");
         // Objective
         ActionCatalogue::Register<ActionObjectiveCheck>("ActionObjectiveCheck");
         ActionCatalogue::Register<ActionObjectiveCheckType>("ActionObjectiveCheckType");
@@ -163,6 +208,37 @@ void RegisterActionsTypes() {
         ActionCatalogue::Register<ActionInventoryPrefab>("ActionInventoryPrefab");
         ActionCatalogue::Register<ActionInventorySelect>("ActionInventorySelect");
         ActionCatalogue::Register<ActionInventorySet>("ActionInventorySet");
+        // Camera
+        ActionCatalogue::Register<ActionCamera>("ActionCamera");
+        ActionCatalogue::Register<ActionCameraCheck>("ActionCameraCheck");
+        ActionCatalogue::Register<ActionCameraCrossfade>("ActionCameraCrossfade");
+        ActionCatalogue::Register<ActionCameraShake>("ActionCameraShake");
+        ActionCatalogue::Register<ActionCameraSplit>("ActionCameraSplit");
+        ActionCatalogue::Register<ActionFade>("ActionFade");
+        // Character
+        ActionCatalogue::Register<ActionCharFace>("ActionCharFace");
+        ActionCatalogue::Register<ActionCharFaceDirection>("ActionCharFaceDirection");
+        ActionCatalogue::Register<ActionCharFollow>("ActionCharFollow");
+        ActionCatalogue::Register<ActionCharMove>("ActionCharMove");
+        ActionCatalogue::Register<ActionCharPathFind>("ActionCharPathFind");
+        ActionCatalogue::Register<ActionCharRename>("ActionCharRename");
+        // Player
+        ActionCatalogue::Register<ActionPlayerCheck>("ActionPlayerCheck");
+        ActionCatalogue::Register<ActionPlayerLock>("ActionPlayerLock");
+        ActionCatalogue::Register<ActionPlayerLockPath>("ActionPlayerLockPath");
+        ActionCatalogue::Register<ActionPlayerSwitch>("ActionPlayerSwitch");
+        ActionCatalogue::Register<ActionPlayerTeleportInactive>("ActionPlayerTeleportInactive");
+        // Scene
+        ActionCatalogue::Register<ActionNavMesh>("ActionNavMesh");
+        ActionCatalogue::Register<ActionScene>("ActionScene");
+        ActionCatalogue::Register<ActionSceneAdd>("ActionSceneAdd");
+        ActionCatalogue::Register<ActionSceneCheck>("ActionSceneCheck");
+        ActionCatalogue::Register<ActionSceneSwitchPrevious>("ActionSceneSwitchPrevious");
+        // Engine
+        ActionCatalogue::Register<ActionEndGame>("ActionEndGame");
+        ActionCatalogue::Register<ActionPause>("ActionPause");
+        ActionCatalogue::Register<ActionPlatformCheck>("ActionPlatformCheck");
+        ActionCatalogue::Register<ActionSystemLock>("ActionSystemLock");
         // Outside packages and the game's own
         ActionCatalogue::Register<ActionCutsceneSequencer>("ActionCutsceneSequencer");
         ActionCatalogue::Register<ActionVisualScript>("ActionVisualScript");

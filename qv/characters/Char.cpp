@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -20,6 +23,8 @@
 #include "engine/physics3d/CharacterController.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/physics3d/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routines/Waits.h"
 #include "engine/time/Time.h"
@@ -41,10 +46,14 @@
 #include "qv/core/QuelGame.h"
 #include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
+#include "qv/save/Options.h"
+#include "qv/sceneobjects/Shapeable.h"
 #include "qv/scenes/SceneSettings.h"
 #include "qv/speech/FacialAnimationIntegration.h"
 #include "qv/speech/LipSyncKitIntegration.h"
+#include "qv/speech/LipSyncTexture.h"
 #include "qv/speech/RuntimeLanguages.h"
+#include "qv/speech/Sound.h"
 #include "qv/speech/Speech.h"
 #include "qv/speech/SpeechManager.h"
 
@@ -99,6 +108,8 @@ void Char::OnEnable() {
     });
     turnOffConnection_ =
         EventManager::OnManuallyTurnQVOff.Subscribe([this] { OnManuallyTurnOff(); });
+    languageConnection_ =
+        EventManager::OnChangeLanguage.Subscribe([this](int language) { UpdateLabel(language); });
 }
 
 void Char::Start() {
@@ -111,90 +122,9 @@ void Char::OnDisable() {
     stopSpeechConnection_.Disconnect();
     activeSpeech = nullptr;
     turnOffConnection_.Disconnect();
-}
-
-std::string Char::GetName(int languageNumber) const {
-    if (speechLabel.empty()) return gameObject() ? gameObject()->name : name;
-    const RuntimeLanguages* languages = KickStarter::runtimeLanguages();
-    if (!languages) return speechLabel;
-    return languages->GetTranslation(speechLabel, displayLineID, languageNumber,
-                                     QV_TextType::Character);
-}
-
-void Char::SetName(const std::string& newName, int newLineID) {
-    if (newName.empty()) {
-        engine::Log::Info("Character " + GetName() + " cannot have a blank name.", this);
-        return;
-    }
-    speechLabel = newName;
-    displayLineID = newLineID >= 0 ? newLineID : lineID;
-}
-
-bool Char::isTalking() const {
-    return activeSpeech && activeSpeech->IsAnimating();
-}
-
-void Char::SetSpeechVolume(float volume) {
-    const SettingsManager* settings = KickStarter::settingsManager();
-    if (settings && settings->volumeControl == VolumeControl::AudioMixerGroups) return;
-    if (engine::AudioSource* source = speechAudioSource.get()) source->volume = volume;
-}
-
-void Char::StartLipSync(std::vector<LipSyncShape> shapes) {
-    lipSyncShapes = std::move(shapes);
-    isLipSyncing = true;
-}
-
-void Char::StopSpeaking() {
-    if (const SpeechManager* speech = KickStarter::speechManager()) {
-        if (speech->lipSyncMode == LipSyncMode::LipSyncKit) LipSyncKitIntegration::Stop(this);
-        if (speech->lipSyncMode == LipSyncMode::FacialAnimationKit)
-            FacialAnimationIntegration::Stop(this);
-    }
-    lipSyncShapes.clear();
-    isLipSyncing = false;
-    if (engine::AudioSource* source = speechAudioSource.get()) source->Stop();
-}
-
-int Char::GetExpressionID(const std::string& label) const {
-    if (label == "None" || label == "none") return 99;
-    for (const Expression& expression : expressions) {
-        if (expression.label == label) return expression.ID;
-    }
-    return -1;
-}
-
-void Char::SetExpression(int ID) {
-    const bool hadExpression = currentExpression_ >= 0;
-    const int previous = currentExpression_;
-    currentExpression_ = -1;
-    if (ID == 99) {
-        if (hadExpression) EventManager::Call_OnCharacterSetExpression(this, nullptr);
-        return;
-    }
-    for (size_t i = 0; i < expressions.size(); ++i) {
-        if (expressions[i].ID != ID) continue;
-        currentExpression_ = static_cast<int>(i);
-        if (currentExpression_ != previous) {
-            EventManager::Call_OnCharacterSetExpression(this, &expressions[i]);
-        }
-        return;
-    }
-    QVDebug::LogWarning("Cannot find expression with ID = " + std::to_string(ID) +
-                            " on character " + (gameObject() ? gameObject()->name : name),
-                        this);
-}
-
-void Char::ClearExpression() {
-    if (currentExpression_ < 0) return;
-    currentExpression_ = -1;
-    EventManager::Call_OnCharacterSetExpression(this, nullptr);
-}
-
-const Expression* Char::CurrentExpression() const {
-    return currentExpression_ >= 0 && currentExpression_ < static_cast<int>(expressions.size())
-               ? &expressions[static_cast<size_t>(currentExpression_)]
-               : nullptr;
+    languageConnection_.Disconnect();
+    ikConnection_.Disconnect();
+    ikAnimator_ = nullptr;
 }
 
 void Char::OnManuallyTurnOff() {
@@ -221,27 +151,6 @@ void Char::_Update() {
 void Char::StopTankTurning() {}
 void Char::EndPath() {
     EndPath(nullptr, true);
-}
-void Char::SetHeadTurnTarget(engine::Transform* target, const Vector3& offset, bool isInstant,
-                             HeadFacing facing) {
-    if (facing == HeadFacing::Hotspot && headFacing == HeadFacing::Manual) return;
-    const bool isNew = target != headTurnTarget.get() ||
-                       SqrDistance(offset, headTurnTargetOffset) >= 1e-10f ||
-                       headFacing == HeadFacing::None;
-    headTurnTarget = target;
-    headTurnTargetOffset = offset;
-    headFacing = facing;
-    // The instant snap of the angles comes with the head-turning step.
-    if (isNew || isInstant) EventManager::Call_OnSetHeadTurnTarget(this, target, offset, isInstant);
-}
-
-void Char::ClearHeadTurnTarget(bool isInstant) {
-    headFacing = HeadFacing::None;
-    EventManager::Call_OnClearHeadTurnTarget(this, isInstant);
-}
-
-void Char::ClearHeadTurnTarget(bool isInstant, HeadFacing facing) {
-    if (headFacing == facing) ClearHeadTurnTarget(isInstant);
 }
 bool Char::CanBeDirectControlled() const {
     return false;
@@ -284,9 +193,15 @@ void Char::_Awake() {
     originalScale = Transform()->localScale();
     charState = CharState::Idle;
 
-    // 5. The animation engine (the blend shapes, lip sync and speech sound come with speech).
+    // 5. Blend shapes, lip-sync texture, voice; the animation engine, animator and clips.
+    shapeable = GetShapeable();
+    lipSyncTexture = GetComponentInChildren<LipSyncTexture>(true);
+    if (!speechSound) speechSound = GetComponent<Sound>();
     ResetAnimationEngine();
-    _animator = nullptr;
+    ResetBaseClips();
+    ResetAnimator();
+    GetAnimator();
+    GetAnimation();
     if (!(animEngine && animEngine->isSpriteBased && GetRootMotionType() == RootMotionType::None)) {
         antiGlideMode = false;
     }
@@ -335,9 +250,23 @@ void Char::_Awake() {
     gameObject()->GetComponentsInChildren<engine::CapsuleCollider>(capsules, true);
     capsuleColliders.assign(capsules.begin(), capsules.end());
 
-    // 9. The mixer groups come with the character's sounds.
+    // 9. Mixer groups.
+    if (!speechAudioSource) speechAudioSource = GetComponent<engine::AudioSource>();
+    if (!audioSource && soundChild) audioSource = soundChild->GetComponent<engine::AudioSource>();
+    QuelGame::AssignMixerGroup(speechAudioSource.get(), SoundType::Speech);
+    QuelGame::AssignMixerGroup(audioSource.get(), SoundType::SFX);
+    // 10.
     displayLineID = lineID;
-    // 11. The idle clip and the sprite child's first frame come with the animation hand-off.
+    // 11. The idle clip, or the sprite child's first frame.
+    if (engine::Animation* clips = GetAnimation()) {
+        if (engine::AnimationClip* idle = idleAnim.get()) {
+            QuelGame::PlayAnimClip(clips, QuelGame::GetAnimLayerInt(AnimLayer::Base), idle,
+                                   engine::AnimationBlendMode::Blend, engine::WrapMode::Loop, 0.0f);
+        }
+    } else if (spriteChild) {
+        InitSpriteChild();
+    }
+    // 12.
     UpdateScale();
     if (animEngine) {
         animEngine->TurnHead(Vector2(0.0f));
@@ -398,8 +327,12 @@ float Char::GetVerticalReductionFactor() const {
 }
 
 RootMotionType Char::GetRootMotionType() const {
-    // The host's animator applies no root motion, so no character is moved by its animation.
-    return RootMotionType::None;
+    const engine::Animator* animator = const_cast<Char*>(this)->GetAnimator();
+    if (!animator || !animator->applyRootMotion || !animator->hasController() ||
+        !animator->enabled()) {
+        return RootMotionType::None;
+    }
+    return animEngine && animEngine->isSpriteBased ? RootMotionType::TwoD : RootMotionType::ThreeD;
 }
 
 float Char::GetScriptTurningFactor() const {
@@ -499,7 +432,9 @@ void Char::SetAnimEngine(AnimationEngine animationEngineType, const std::string&
 }
 
 engine::Animator* Char::GetAnimator() {
-    if (_animator) return _animator.get();
+    // Looked for once: the frame asks for it many times, and most characters have none.
+    if (_animator || animatorLooked_) return _animator.get();
+    animatorLooked_ = true;
     engine::Animator* found = nullptr;
     if (spriteChild) found = spriteChild->gameObject()->GetComponent<engine::Animator>();
     if (!found && customAnimator) {
@@ -516,6 +451,7 @@ engine::Animator* Char::GetAnimator() {
 
 void Char::ResetAnimator() {
     _animator = nullptr;
+    animatorLooked_ = false;
 }
 
 // ---- The frame ----
@@ -1421,10 +1357,764 @@ bool Char::IsGrounded(bool reportError) {
     return false;
 }
 
+namespace {
+
+const Vector3 kWorldUp{0.0f, 1.0f, 0.0f};
+
+// A copy with one letter swapped for another everywhere (direction suffixes are short).
+std::string Swapped(const std::string& text, char from, char to) {
+    std::string out = text;
+    std::replace(out.begin(), out.end(), from, to);
+    return out;
+}
+
+}  // namespace
+
+float Char::SnapAngle(float angle, AngleSnapping snapping) {
+    if (snapping == AngleSnapping::NinetyDegrees) {
+        if (angle > 315.0f) return 360.0f;
+        if (angle > 225.0f) return 270.0f;
+        if (angle > 135.0f) return 180.0f;
+        if (angle > 45.0f) return 90.0f;
+        return 0.0f;
+    }
+    if (snapping == AngleSnapping::FortyFiveDegrees) {
+        for (float step = 337.5f; step > 0.0f; step -= 45.0f) {
+            if (angle > step) return step + 22.5f;
+        }
+        return 0.0f;
+    }
+    return angle;
+}
+
+std::string Char::ObjectName() const {
+    return gameObject() ? gameObject()->name : name;
+}
+
+// ---- Animation hand-off ----
+
+void Char::AnimUpdate() {
+    AnimEngine* engine = animEngine.get();
+    if (!engine) return;
+    const bool speechAnimates = activeSpeech && activeSpeech->IsAnimating();
+    if (speechAnimates) ProcessLipSync();
+    if (IsMovingHead() || engine->updateHeadAlways()) AnimateHeadTurn();
+    if (activeCharacterAnimationShot) return;
+
+    if (isJumping) {
+        engine->PlayJump();
+        StopStandardAudio();
+    } else {
+        switch (charState) {
+            case CharState::Idle:
+            case CharState::Decelerate:
+                if (IsTurning()) {
+                    if (turnFloat < 0.0f) {
+                        engine->PlayTurnLeft();
+                    } else {
+                        engine->PlayTurnRight();
+                    }
+                } else if (speechAnimates && (talkingAnimation == TalkingAnimation::Standard ||
+                                              animationEngine == AnimationEngine::Custom)) {
+                    engine->PlayTalk();
+                } else {
+                    engine->PlayIdle();
+                }
+                StopStandardAudio();
+                break;
+            case CharState::Move:
+                if (isRunning) {
+                    engine->PlayRun();
+                } else {
+                    engine->PlayWalk();
+                }
+                PlayStandardAudio();
+                break;
+            case CharState::Custom:
+                StopStandardAudio();
+                break;
+        }
+    }
+
+    engine = animEngine.get();
+    if (!engine) return;
+    engine->PlayVertical();
+    if (engine->IKEnabled()) {
+        const float dt = engine::Time::deltaTime();
+        leftHandIKController.OnUpdate(dt);
+        rightHandIKController.OnUpdate(dt);
+        ListenToIK();
+    }
+}
+
+engine::Animation* Char::GetAnimation() {
+    if (!_animation && !animationLooked_) {
+        animationLooked_ = true;
+        _animation = GetComponent<engine::Animation>();
+    }
+    return _animation.get();
+}
+
+void Char::ResetBaseClips() {
+    auto reset = [this](engine::Animation* clips) {
+        if (!clips) return;
+        std::vector<std::string> unused;
+        for (const auto& state : clips->states()) {
+            const engine::AnimationClip* clip = state->clip.get();
+            const bool standard =
+                clip && (clip == idleAnim.get() || clip == walkAnim.get() || clip == runAnim.get());
+            if (!standard) unused.push_back(state->name);
+        }
+        for (const std::string& n : unused) clips->RemoveClip(n);
+    };
+    reset(GetAnimation());
+    if (engine::Transform* child = spriteChild.get()) {
+        reset(child->gameObject()->GetComponent<engine::Animation>());
+    }
+}
+
+Shapeable* Char::GetShapeable() {
+    if (Shapeable* own = GetComponent<Shapeable>()) return own;
+    return GetComponentInChildren<Shapeable>(true);
+}
+
+// ---- Sprites ----
+
+std::string Char::GetSpriteDirectionSuffix(bool ignoreFrameFlipping) const {
+    if (ignoreFrameFlipping && flipFrames) {
+        if (frameFlipping == QV_2DFrameFlipping::LeftMirrorsRight) {
+            return Swapped(spriteDirection, 'R', 'L');
+        }
+        if (frameFlipping == QV_2DFrameFlipping::RightMirrorsLeft) {
+            return Swapped(spriteDirection, 'L', 'R');
+        }
+    }
+    return spriteDirection;
+}
+
+std::string Char::GetSpriteDirection(bool ignoreFrameFlipping) const {
+    return "_" + GetSpriteDirectionSuffix(ignoreFrameFlipping);
+}
+
+int Char::GetSpriteDirectionInt(bool ignoreFrameFlipping) const {
+    static constexpr const char* kOrder[] = {"D", "L", "R", "U", "DL", "DR", "UL", "UR"};
+    const std::string suffix = GetSpriteDirectionSuffix(ignoreFrameFlipping);
+    for (int i = 0; i < 8; ++i) {
+        if (suffix == kOrder[i]) return i;
+    }
+    return 0;
+}
+
+void Char::SetSpriteDirection(CharDirection direction) {
+    static constexpr const char* kSuffix[] = {"U", "D", "L", "R", "UL", "DL", "UR", "DR"};
+    const int index = static_cast<int>(direction);
+    lockDirection = true;
+    spriteDirection = index >= 0 && index < 8 ? kSuffix[index] : "D";
+    UpdateFrameFlipping(true);
+}
+
+std::string Char::GetSpriteDirectionToSave() const {
+    if (!lockDirection || !flipFrames) return spriteDirection;
+    if (frameFlipping == QV_2DFrameFlipping::LeftMirrorsRight) {
+        return Swapped(spriteDirection, 'R', 'L');
+    }
+    if (frameFlipping == QV_2DFrameFlipping::RightMirrorsLeft) {
+        return Swapped(spriteDirection, 'L', 'R');
+    }
+    return spriteDirection;
+}
+
+SpriteDirectionData& Char::spriteDirectionData() {
+    if (!_spriteDirectionData.IsUpgraded()) {
+        _spriteDirectionData = SpriteDirectionData(doDirections, doDiagonals);
+    }
+    return _spriteDirectionData;
+}
+
+void Char::SetSorting(int order) {
+    if (FollowSortingMap* follower = followSortingMap.get()) {
+        follower->LockSortingOrder(order);
+    } else if (engine::Renderer* renderer = GetComponentInChildren<engine::Renderer>(true)) {
+        renderer->sortingOrder = order;
+    }
+}
+
+void Char::SetSorting(const std::string& layerName) {
+    if (FollowSortingMap* follower = followSortingMap.get()) {
+        follower->LockSortingLayer(layerName);
+    } else if (engine::Renderer* renderer = GetComponentInChildren<engine::Renderer>(true)) {
+        renderer->sortingLayerName = layerName;
+    }
+}
+
+void Char::ReleaseSorting() {
+    if (FollowSortingMap* follower = followSortingMap.get()) follower->lockSorting = false;
+}
+
+void Char::UpdateFrameFlipping(bool force) {
+    if (lockDirection && !force) return;
+    if (!spriteDirectionData().HasDirections()) return;
+    if (frameFlipping == QV_2DFrameFlipping::LeftMirrorsRight &&
+        spriteDirection.find('L') != std::string::npos) {
+        std::replace(spriteDirection.begin(), spriteDirection.end(), 'L', 'R');
+        flipFrames = true;
+    } else if (frameFlipping == QV_2DFrameFlipping::RightMirrorsLeft &&
+               spriteDirection.find('R') != std::string::npos) {
+        std::replace(spriteDirection.begin(), spriteDirection.end(), 'R', 'L');
+        flipFrames = true;
+    } else {
+        flipFrames = false;
+    }
+}
+
+void Char::PrepareSpriteChild(bool isTopDown, bool isUnity2D) {
+    Vector3 referenceForward = kForward;
+    Vector3 referenceRight = kRight;
+    if (!isTopDown && !isUnity2D) {
+        if (const engine::Camera* camera = KickStarter::CameraMain()) {
+            referenceForward = camera->transform()->forward();
+            referenceRight = camera->transform()->right();
+        }
+    }
+    const Vector3 forward = VectorMath::Normalized(TransformForward());
+    const float a = glm::dot(VectorMath::Normalized(referenceForward), forward);
+    const float b = glm::dot(VectorMath::Normalized(referenceRight), forward);
+    // atan2 keeps the quadrant, so facing straight left or right (a = 0) gives 90 or 270.
+    float angle = std::fmod(std::atan2(-b, -a) * engine::Mathf::Rad2Deg + 360.0f, 360.0f);
+    if (engine::Mathf::Approximately(angle, 360.0f)) angle = 0.0f;
+    spriteAngle = angle;
+
+    if (charState == CharState::Custom && !flipCustomAnims) {
+        flipFrames = false;
+    } else {
+        if (!lockDirection)
+            spriteDirection = spriteDirectionData().GetDirectionalSuffix(spriteAngle);
+        UpdateFrameFlipping(false);
+    }
+    spriteAngle = SnapAngle(spriteAngle, angleSnapping);
+}
+
+void Char::UpdateSpriteChild(bool isTopDown, bool isUnity2D) {
+    engine::Transform* child = spriteChild.get();
+    if (!child) return;
+    if (frameFlipping != QV_2DFrameFlipping::None) {
+        Vector3 scale = child->localScale();
+        if ((flipFrames && scale.x > 0.0f) || (!flipFrames && scale.x < 0.0f)) {
+            scale.x = -scale.x;
+            child->localScale(scale);
+        }
+    }
+    const float ownZ = child->localEulerAngles().z;
+    if (isTopDown) {
+        if (animEngine && !animEngine->isSpriteBased) {
+            // Lies flat: the body's rotation turned a quarter about world right, around the
+            // character's position.
+            const Quaternion tilt = QuaternionMath::AngleAxis(90.0f, kRight);
+            const Vector3 pivot = Transform()->position();
+            child->rotation(tilt * TransformRotation());
+            child->position(pivot + tilt * (child->position() - pivot));
+        } else {
+            child->rotation(engine::QuaternionFromEuler(Vector3(90.0f, 0.0f, ownZ)));
+        }
+        return;
+    }
+    if (isUnity2D) {
+        child->rotation(engine::QuaternionFromEuler(Vector3(0.0f, 0.0f, ownZ)));
+        return;
+    }
+    const engine::Camera* camera = KickStarter::CameraMain();
+    if (!camera) return;
+    const engine::Transform* view = camera->transform();
+    switch (rotateSprite3D) {
+        case RotateSprite3D::CameraFacingDirection: {
+            const Vector3 e = view->eulerAngles();
+            child->rotation(engine::QuaternionFromEuler(Vector3(e.x, e.y, ownZ)));
+            break;
+        }
+        case RotateSprite3D::RelativePositionToCamera: {
+            const Vector3 d = VectorMath::Normalized(Transform()->position() - view->position());
+            if (!IsZero(d)) child->rotation(QuaternionMath::LookRotation(d));
+            break;
+        }
+        case RotateSprite3D::FullCameraRotation:
+            child->rotation(view->rotation());
+            break;
+    }
+}
+
+void Char::InitSpriteChild() {
+    if (!animEngine) ResetAnimationEngine();
+    PrepareSpriteChild(SceneSettings::IsTopDown(), SceneSettings::IsNative2D());
+    UpdateSpriteChild(SceneSettings::IsTopDown(), SceneSettings::IsNative2D());
+}
+
+void Char::UpdateScale() {
+    FollowSortingMap* follower = followSortingMap.get();
+    float speed = 1.0f;
+    if (follower && !lockScale) follower->GetLocalScaleAndSpeed(spriteScale, speed);
+    // A locked scale applies without a map too (the rendering action sets it).
+    if ((follower || lockScale) && spriteScale > 0.0f) {
+        Transform()->localScale(originalScale * spriteScale);
+    }
+    if (follower) sortingMapScale = lockScale ? spriteScale : speed;
+}
+
+// ---- Head turning ----
+
+Vector3 Char::HeadBasePoint() const {
+    if (const engine::Transform* neck = neckBone.get()) return neck->position();
+    const Vector3 position = Transform()->position();
+    float height = 0.0f;
+    if (const engine::CharacterController* controller = _characterController.get()) {
+        height = controller->height;
+    } else if (const engine::CapsuleCollider* capsule = _capsuleCollider.get()) {
+        height = capsule->height;
+    }
+    if (height <= 0.0f) return position;
+    return position + upDirection * height * Transform()->localScale().y * 0.8f;
+}
+
+Vector2 Char::HeadAnglesToTarget(const Vector3& target) {
+    const Vector3 position = Transform()->position();
+    const Vector3& offset = headTurnTargetOffset;
+    const Vector3 v =
+        SceneSettings::IsNative2D()
+            ? Vector3(target.x - position.x + offset.x, offset.y, target.y - position.y + offset.z)
+            : target + offset - position;
+    const Vector3 f = Flatten3D(v);
+    const Vector3 forward = TransformForward();
+    const float maxYaw = animEngine && animEngine->isSpriteBased ? 100.0f : 70.0f;
+    float yaw = 0.0f;
+    if (glm::length(f) * glm::length(forward) >= 1e-15f) {
+        yaw = std::min(VectorMath::Angle(forward, f), maxYaw);
+    }
+    if (glm::dot(glm::cross(forward, f), kWorldUp) < 0.0f) yaw = -yaw;
+
+    const Vector3 w = target + offset - HeadBasePoint();
+    float pitch = 0.0f;
+    if (glm::length(f) > 0.0f && glm::length(w) > 0.0f) {
+        pitch = std::min(VectorMath::Angle(f, w), 50.0f);
+    }
+    if (w.y < f.y) pitch = -pitch;
+
+    if (!ikHeadTurning) {
+        yaw /= 60.0f;
+        pitch = pitch * (0.5f + 0.5f * glm::dot(forward, VectorMath::Normalized(f))) / 30.0f;
+    }
+    return {yaw, pitch};
+}
+
+void Char::CalculateHeadTurn() {
+    if (headFacing != HeadFacing::None && headTurnTarget) {
+        headTurnWeight = headTurnWeightLerp.Update(headTurnWeight, 1.0f, headTurnSpeed);
+        targetHeadAngles = HeadAnglesToTarget(headTurnTarget->position());
+        return;
+    }
+    targetHeadAngles = targetHeadAngleLerp.Update(targetHeadAngles, Vector2(0.0f), headTurnSpeed);
+    headTurnWeight = headTurnWeightLerp.Update(headTurnWeight, 0.0f, headTurnSpeed);
+}
+
+void Char::AnimateHeadTurn() {
+    if (!ikHeadTurning && animEngine) animEngine->TurnHead(actualHeadAngles);
+    // Already there: no speed to choose (and no game state to work out, every frame).
+    if (actualHeadAngles == targetHeadAngles) return;
+    float speed = headTurnSpeed * 1.25f;
+    const StateHandler* handler = KickStarter::stateHandler();
+    if (engine::Mathf::Approximately(headTurnWeight, 0.0f) && handler && handler->IsInGameplay()) {
+        speed = headTurnSpeed * 0.75f;
+    }
+    actualHeadAngles = actualHeadAngleLerp.Update(actualHeadAngles, targetHeadAngles, speed);
+}
+
+bool Char::IsMovingHead() const {
+    return std::fabs(actualHeadAngles.x - targetHeadAngles.x) >= 0.01f ||
+           std::fabs(actualHeadAngles.y - targetHeadAngles.y) >= 0.01f;
+}
+
+void Char::SetHeadTurnTarget(engine::Transform* _headTurnTarget,
+                             const Vector3& _headTurnTargetOffset, bool isInstant,
+                             HeadFacing _headFacing) {
+    if (_headFacing == HeadFacing::Hotspot && headFacing == HeadFacing::Manual) return;
+    const bool isNew = _headTurnTarget != headTurnTarget.get() ||
+                       SqrDistance(_headTurnTargetOffset, headTurnTargetOffset) >= 1e-10f ||
+                       headFacing == HeadFacing::None;
+    headTurnTarget = _headTurnTarget;
+    headTurnTargetOffset = _headTurnTargetOffset;
+    headFacing = _headFacing;
+    if (isInstant) {
+        if (_headTurnTarget) targetHeadAngles = HeadAnglesToTarget(_headTurnTarget->position());
+        headTurnWeight = 1.0f;
+        actualHeadAngles = targetHeadAngles;
+        AnimateHeadTurn();
+    }
+    if (isNew || isInstant) {
+        EventManager::Call_OnSetHeadTurnTarget(this, _headTurnTarget, _headTurnTargetOffset,
+                                               isInstant);
+    }
+}
+
+void Char::ClearHeadTurnTarget(bool isInstant) {
+    headFacing = HeadFacing::None;
+    if (isInstant) {
+        targetHeadAngles = Vector2(0.0f);
+        headTurnWeight = 1.0f;
+        actualHeadAngles = targetHeadAngles;
+        AnimateHeadTurn();
+        headTurnWeight = 0.0f;
+    }
+    EventManager::Call_OnClearHeadTurnTarget(this, isInstant);
+}
+
+void Char::ClearHeadTurnTarget(bool isInstant, HeadFacing _headFacing) {
+    if (headFacing == _headFacing) ClearHeadTurnTarget(isInstant);
+}
+
+Vector3 Char::GetHeadTurnTarget() const {
+    if (headFacing == HeadFacing::None || !headTurnTarget) return Vector3(0.0f);
+    return headTurnTarget->position() + headTurnTargetOffset;
+}
+
+void Char::SnapHeadMovement() {
+    headTurnWeight = 1.0f;
+    actualHeadAngles = targetHeadAngles;
+    AnimateHeadTurn();
+}
+
+void Char::SetTimelineHeadTurnOverride(engine::Transform* target, const Vector3& offset,
+                                       float weight) {
+    timelineHeadTurnOverride = true;
+    timelineHeadTurnTarget = target;
+    timelineHeadTurnTargetOffset = offset;
+    timelineHeadTurnWeight = weight;
+}
+
+void Char::ReleaseTimelineHeadTurnOverride() {
+    timelineHeadTurnOverride = false;
+}
+
+Vector3 Char::CalculateIKHeadTurnPosition() const {
+    const float yaw = actualHeadAngles.x * engine::Mathf::Deg2Rad;
+    const float pitch = actualHeadAngles.y * engine::Mathf::Deg2Rad;
+    const Vector3 look = TransformForward() * std::cos(yaw) + TransformRight() * std::sin(yaw);
+    return HeadBasePoint() + look + upDirection * std::tan(pitch);
+}
+
+void Char::ListenToIK() {
+    engine::Animator* animator = GetAnimator();
+    if (animator == ikAnimator_.get() && (!animator || ikConnection_.Connected())) return;
+    ikAnimator_ = animator;
+    if (!animator) {
+        ikConnection_.Disconnect();
+        return;
+    }
+    ikConnection_ = animator->onAnimatorIK.Subscribe([this](int) {
+        if (engine::Animator* listened = ikAnimator_.get()) OnAnimatorIK(*listened);
+    });
+}
+
+void Char::OnAnimatorIK(engine::Animator& animator) {
+    if (!animEngine || !animEngine->IKEnabled()) return;
+    if (timelineHeadTurnOverride) {
+        if (const engine::Transform* target = timelineHeadTurnTarget.get()) {
+            animator.SetLookAtPosition(target->TransformPoint(timelineHeadTurnTargetOffset));
+            animator.SetLookAtWeight(timelineHeadTurnWeight, bodyIKTurnFactor, headIKTurnFactor,
+                                     eyesIKTurnFactor);
+        }
+    } else if (ikHeadTurning && headTurnWeight > 0.0f && headTurnTarget) {
+        animator.SetLookAtPosition(CalculateIKHeadTurnPosition());
+        animator.SetLookAtWeight(headTurnWeight, bodyIKTurnFactor, headIKTurnFactor,
+                                 eyesIKTurnFactor);
+    }
+    leftHandIKController.OnAnimatorIK(animator, engine::AvatarIKGoal::LeftHand);
+    rightHandIKController.OnAnimatorIK(animator, engine::AvatarIKGoal::RightHand);
+}
+
+// ---- Held objects ----
+
 engine::Transform* Char::GetHandTransform(Hand hand) const {
     if (hand == Hand::Left) return leftHandBone.get();
     if (hand == Hand::Right) return rightHandBone.get();
     return nullptr;
+}
+
+bool Char::HoldObject(engine::GameObject* objectToHold, Hand hand) {
+    if (!objectToHold) return false;
+    const Hand side = hand == Hand::Left ? Hand::Left : Hand::Right;
+    (side == Hand::Left ? leftHandHeldObject : rightHandHeldObject) = objectToHold;
+    engine::Transform* bone = GetHandTransform(side);
+    if (!bone) {
+        QVDebug::LogWarning("Character " + GetName() + " cannot hold object " + objectToHold->name +
+                                " - no hand bone found.",
+                            gameObject());
+        return false;
+    }
+    objectToHold->transform()->SetParent(bone);
+    objectToHold->transform()->localPosition(Vector3(0.0f));
+    EventManager::Call_OnCharacterHoldObject(this, objectToHold, side);
+    return true;
+}
+
+engine::GameObject* Char::ReleaseHeldObject(Hand hand, bool destroy) {
+    engine::Ref<engine::GameObject>& held =
+        hand == Hand::Left ? leftHandHeldObject : rightHandHeldObject;
+    engine::GameObject* object = held.get();
+    if (!object || !object->transform()->IsChildOf(Transform())) return nullptr;
+    held = nullptr;
+    EventManager::Call_OnCharacterDropObject(this, object, hand);
+    if (destroy) {
+        if (engine::Host* host = engine::Host::Current()) host->Destroy(object);
+        return nullptr;
+    }
+    object->transform()->SetParent(nullptr);
+    return object;
+}
+
+void Char::ReleaseHeldObjects(bool destroy) {
+    ReleaseHeldObject(Hand::Left, destroy);
+    ReleaseHeldObject(Hand::Right, destroy);
+}
+
+// ---- Speech ----
+
+std::string Char::GetName(int languageNumber) {
+    if (speechLabel.empty()) return ObjectName();
+    if (languageNumber == Options::GetLanguage()) {
+        if (cachedLabel.empty()) UpdateLabel(languageNumber);
+        return cachedLabel;
+    }
+    const RuntimeLanguages* languages = KickStarter::runtimeLanguages();
+    if (!languages) return speechLabel;
+    return languages->GetTranslation(speechLabel, displayLineID, languageNumber,
+                                     QV_TextType::Character);
+}
+
+void Char::SetName(const std::string& newName, int _lineID) {
+    if (newName.empty()) {
+        // Straight to the console, whatever the settings' log level.
+        engine::Log::Info(
+            "Character " + GetName(Options::GetLanguage()) + " cannot have a blank name.", this);
+        return;
+    }
+    speechLabel = newName;
+    displayLineID = _lineID >= 0 ? _lineID : lineID;
+    UpdateLabel(Options::GetLanguage());
+}
+
+void Char::UpdateLabel(int language) {
+    if (speechLabel.empty()) return;
+    const RuntimeLanguages* languages = KickStarter::runtimeLanguages();
+    cachedLabel = languages ? languages->GetTranslation(speechLabel, displayLineID, language,
+                                                        QV_TextType::Character)
+                            : speechLabel;
+}
+
+int Char::GetTranslationType(int) const {
+    return static_cast<int>(QV_TextType::Character);
+}
+
+bool Char::isTalking() const {
+    return activeSpeech && activeSpeech->IsAnimating();
+}
+
+Vector3 Char::GetSpeechWorldPosition() {
+    if (const engine::Transform* placement = speechMenuPlacement.get())
+        return placement->position();
+    const Vector3 position = Transform()->position();
+    const float scaleY = Transform()->localScale().y;
+    if (const engine::CapsuleCollider* capsule = _capsuleCollider.get()) {
+        float height = capsule->height * scaleY;
+        if (spriteChild && spriteRenderer) height *= spriteChild->localScale().y;
+        return position + upDirection * height;
+    }
+    if (const engine::CharacterController* controller = _characterController.get()) {
+        return position + upDirection * controller->height * scaleY;
+    }
+    if (SceneSettings::IsTopDown()) return position;
+    if (engine::Transform* child = spriteChild.get()) {
+        const engine::Renderer* renderer = spriteRenderer.get();
+        if (!renderer) renderer = child->gameObject()->GetComponent<engine::Renderer>();
+        if (renderer) {
+            const engine::Bounds bounds = renderer->bounds();
+            return Vector3(bounds.center.x, bounds.max().y, bounds.center.z);
+        }
+    }
+    return position;
+}
+
+Vector2 Char::GetSpeechScreenPosition(bool keepWithinScreen) {
+    const engine::Camera* camera = KickStarter::CameraMain();
+    if (!camera) return Vector2(0.0f);
+    Vector3 p = camera->WorldToViewportPoint(GetSpeechWorldPosition());
+    if (p.z < 0.0f) p.x = keepWithinScreen ? 0.5f - p.x : 5.0f;
+    return {p.x, p.y};
+}
+
+void Char::SetSpeechVolume(float volume) {
+    if (Sound* sound = speechSound.get()) {
+        // CALL SITE (sound): Sound::SetVolume once sounds keep their own volumes.
+        if (engine::AudioSource* source = sound->audioSource()) source->volume = volume;
+        return;
+    }
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (settings && settings->volumeControl == VolumeControl::AudioMixerGroups) return;
+    if (engine::AudioSource* source = speechAudioSource.get()) source->volume = volume;
+}
+
+void Char::StartLipSync(std::vector<LipSyncShape> shapes) {
+    lipSyncShapes = std::move(shapes);
+    isLipSyncing = true;
+}
+
+int Char::GetLipSyncFrame() const {
+    if (isTalking() && !lipSyncShapes.empty()) return lipSyncShapes.front().frame;
+    return 0;
+}
+
+float Char::GetLipSyncNormalised() const {
+    if (lipSyncShapes.empty()) return 0.0f;
+    const SpeechManager* speech = KickStarter::speechManager();
+    const size_t groups = speech ? speech->phonemes.size() : 0;
+    return groups > 0 ? static_cast<float>(GetLipSyncFrame()) / static_cast<float>(groups) : 0.0f;
+}
+
+bool Char::LipSyncGameObject() const {
+    const SpeechManager* speech = KickStarter::speechManager();
+    return isLipSyncing && speech && speech->lipSyncOutput == LipSyncOutput::PortraitAndGameObject;
+}
+
+void Char::ProcessLipSync() {
+    if (lipSyncShapes.size() < 2 || engine::Time::time() < lipSyncShapes[1].timeIndex) return;
+    lipSyncShapes.erase(lipSyncShapes.begin());
+    const SpeechManager* speech = KickStarter::speechManager();
+    if (!speech) return;
+    if (speech->lipSyncOutput == LipSyncOutput::PortraitAndGameObject && shapeable) {
+        if (lipSyncShapes.size() >= 2) {
+            const float time = (lipSyncShapes[1].timeIndex - lipSyncShapes[0].timeIndex) *
+                               lipSyncBlendShapeSpeedFactor;
+            shapeable->SetActiveKey(lipSyncGroupID, lipSyncShapes[0].frame, 100.0f, time,
+                                    MoveMethod::Smooth, nullptr);
+        } else {
+            shapeable->SetActiveKey(lipSyncGroupID, 0, 100.0f, 0.2f, MoveMethod::Smooth, nullptr);
+        }
+    } else if (speech->lipSyncOutput == LipSyncOutput::GameObjectTexture && lipSyncTexture) {
+        lipSyncTexture->SetFrame(lipSyncShapes[0].frame, false);
+    }
+}
+
+void Char::StopSpeaking() {
+    if (engine::Animation* clips = GetAnimation(); clips && !isLipSyncing) {
+        // The talking layer's clips end where they are meant to end, out of sight.
+        const int talkingLayer = QuelGame::GetAnimLayerInt(AnimLayer::Mouth);
+        for (const auto& state : clips->states()) {
+            if (state->layer != talkingLayer) continue;
+            state->normalizedTime(1.0f);
+            state->weight = 0.0f;
+        }
+    }
+    if (const SpeechManager* speech = KickStarter::speechManager()) {
+        if (speech->lipSyncOutput == LipSyncOutput::PortraitAndGameObject && shapeable) {
+            shapeable->DisableAllKeys(lipSyncGroupID, 0.1f, MoveMethod::Smooth, nullptr);
+        } else if (speech->lipSyncOutput == LipSyncOutput::GameObjectTexture && lipSyncTexture) {
+            lipSyncTexture->SetFrame(0, false);
+        }
+        if (speech->lipSyncMode == LipSyncMode::LipSyncKit) LipSyncKitIntegration::Stop(this);
+        if (speech->lipSyncMode == LipSyncMode::FacialAnimationKit)
+            FacialAnimationIntegration::Stop(this);
+    }
+    lipSyncShapes.clear();
+    isLipSyncing = false;
+    if (engine::AudioSource* source = speechAudioSource.get()) source->Stop();
+}
+
+bool Char::IsPlayingStandardClip() const {
+    const engine::AudioSource* source = audioSource.get();
+    if (!source || !source->isPlaying() || !source->clip) return false;
+    return source->clip == walkSound || source->clip == runSound;
+}
+
+void Char::PlayStandardAudio() {
+    engine::AudioSource* source = audioSource.get();
+    if (!source) return;
+    const bool running = isRunning && runSound;
+    engine::AudioClip* clip = running ? runSound.get() : walkSound.get();
+    if (!clip) return;
+    if ((source->clip.get() == clip && source->isPlaying()) || !IsGrounded()) return;
+    source->loop = false;
+    source->clip = clip;
+    source->Play();
+    EventManager::Call_OnPlayFootstepSound(this, nullptr, !running, source, clip);
+}
+
+void Char::StopStandardAudio() {
+    if (IsPlayingStandardClip()) audioSource->Stop();
+}
+
+int Char::GetExpressionID(const std::string& label) const {
+    if (label == "None" || label == "none") return 99;
+    for (const Expression& expression : expressions) {
+        if (expression.label == label) return expression.ID;
+    }
+    return -1;
+}
+
+int Char::GetExpressionID() const {
+    const Expression* current = CurrentExpression();
+    return current ? current->ID : 0;
+}
+
+void Char::SetExpression(int ID) {
+    const int previous = currentExpression_;
+    currentExpression_ = -1;
+    if (ID == 99) {
+        if (animEngine) animEngine->OnSetExpression();
+        if (previous >= 0) EventManager::Call_OnCharacterSetExpression(this, nullptr);
+        return;
+    }
+    for (size_t i = 0; i < expressions.size(); ++i) {
+        if (expressions[i].ID != ID) continue;
+        currentExpression_ = static_cast<int>(i);
+        if (animEngine) animEngine->OnSetExpression();
+        if (currentExpression_ != previous) {
+            EventManager::Call_OnCharacterSetExpression(this, &expressions[i]);
+        }
+        return;
+    }
+    QVDebug::LogWarning(
+        "Cannot find expression with ID = " + std::to_string(ID) + " on character " + ObjectName(),
+        this);
+}
+
+void Char::SetExpression(const std::string& label) {
+    const int ID = GetExpressionID(label);
+    if (ID < 0) {
+        QVDebug::LogWarning(
+            "Cannot find expression with name = " + label + " on character " + ObjectName(), this);
+        return;
+    }
+    SetExpression(ID);
+}
+
+void Char::ClearExpression() {
+    // CALL SITE (cursor icons): the main and every expression's portrait reset their
+    // animation here, once icons animate.
+    if (currentExpression_ < 0) return;
+    currentExpression_ = -1;
+    if (animEngine) animEngine->OnSetExpression();
+    EventManager::Call_OnCharacterSetExpression(this, nullptr);
+}
+
+const Expression* Char::CurrentExpression() const {
+    return currentExpression_ >= 0 && currentExpression_ < static_cast<int>(expressions.size())
+               ? &expressions[static_cast<size_t>(currentExpression_)]
+               : nullptr;
+}
+
+CursorIconBase* Char::GetPortrait() {
+    const Expression* current = CurrentExpression();
+    if (useExpressions && current && current->portraitIcon.texture) {
+        return &expressions[static_cast<size_t>(currentExpression_)].portraitIcon;
+    }
+    return &portraitIcon;
 }
 
 }  // namespace QV

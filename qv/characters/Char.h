@@ -14,20 +14,26 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/EventConnection.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "engine/routines/Routine.h"
 #include "qv/characters/CharEnums.h"
 #include "qv/characters/Expression.h"
+#include "qv/characters/Hand.h"
+#include "qv/characters/IKLimbController.h"
 #include "qv/characters/Paths.h"
+#include "qv/characters/SpriteDirectionData.h"
+#include "qv/control/CursorIconBase.h"
+#include "qv/core/CharDirection.h"
 #include "qv/core/FloatLerp.h"
 #include "qv/core/Vector2Lerp.h"
 #include "qv/core/Vector3Lerp.h"
 #include "qv/speech/LipSyncShape.h"
-#include "engine/core/Transform.h"
-#include "qv/characters/Hand.h"
 
 namespace engine {
+class Animation;
+class AnimationClip;
 class Animator;
 class CapsuleCollider;
 class CharacterController;
@@ -45,6 +51,9 @@ class ActionListAsset;
 class AnimEngine;
 class Cutscene;
 class FollowSortingMap;
+class LipSyncTexture;
+class Shapeable;
+class Sound;
 class Speech;
 
 class Char : public engine::Behaviour {
@@ -145,24 +154,93 @@ public:
     // destination given without pathfinding.
     float pathfindUpdateTime = 0.0f;
 
-    // ---- Presentation (the animation hand-off and sprites build on these) ----
-    engine::Ref<engine::Transform> spriteChild;
-    bool turn2DCharactersIn3DSpace = true;
-    std::string spriteDirection = "D";
-    std::string currentSpriteName;
-    QV_2DFrameFlipping frameFlipping = QV_2DFrameFlipping::None;
-    bool lockScale = false;
-    float spriteScale = 1.0f;
-    engine::Vector3 originalScale{1.0f};
+    // ---- Presentation: legacy clips and their bones ----
+    engine::Ref<engine::AnimationClip> idleAnim;
+    engine::Ref<engine::AnimationClip> walkAnim;
+    engine::Ref<engine::AnimationClip> runAnim;
+    engine::Ref<engine::AnimationClip> talkAnim;
+    engine::Ref<engine::AnimationClip> turnLeftAnim;
+    engine::Ref<engine::AnimationClip> turnRightAnim;
+    engine::Ref<engine::AnimationClip> headLookLeftAnim;
+    engine::Ref<engine::AnimationClip> headLookRightAnim;
+    engine::Ref<engine::AnimationClip> headLookUpAnim;
+    engine::Ref<engine::AnimationClip> headLookDownAnim;
+    engine::Ref<engine::Transform> upperBodyBone;
+    engine::Ref<engine::Transform> leftArmBone;
+    engine::Ref<engine::Transform> rightArmBone;
+    engine::Ref<engine::Transform> neckBone;
+    float animCrossfadeSpeed = 0.2f;
+
+    // ---- Presentation: animator parameters (an empty name is not driven) ----
+    std::string moveSpeedParameter = "Speed";
+    std::string talkParameter = "IsTalking";
+    std::string directionParameter = "Direction";
+    std::string angleParameter = "Angle";
+    std::string verticalMovementParameter;
+    std::string isGroundedParameter;
+    std::string jumpParameter;
+    std::string turnParameter;
+    std::string headYawParameter;
+    std::string headPitchParameter;
+    std::string expressionParameter;
+    int headLayer = 1;
+    int mouthLayer = 2;
     engine::Ref<engine::Animator> customAnimator;
     bool animatorIsOnRoot = false;
-    bool ikHeadTurning = false;
+
+    // ---- Presentation: sprites ----
+    engine::Ref<engine::Transform> spriteChild;
+    bool turn2DCharactersIn3DSpace = true;
+    RotateSprite3D rotateSprite3D = RotateSprite3D::CameraFacingDirection;
+    std::string idleAnimSprite = "idle";
+    std::string walkAnimSprite = "walk";
+    std::string runAnimSprite = "run";
+    std::string talkAnimSprite = "talk";
+    bool lockScale = false;
+    float spriteScale = 1.0f;
+    bool lockDirection = false;
+    std::string spriteDirection = "D";
+    // Degrees anticlockwise from facing the camera.
+    float spriteAngle = 0.0f;
+    bool doDirections = true;
+    bool doDiagonals = false;
+    bool crossfadeAnims = false;
+    QV_2DFrameFlipping frameFlipping = QV_2DFrameFlipping::None;
+    bool flipCustomAnims = false;
+    // The frames shown are mirrored.
+    bool flipFrames = false;
+    engine::Vector3 originalScale{1.0f};
+    AngleSnapping angleSnapping = AngleSnapping::None;
+    SpriteDirectionData _spriteDirectionData;
     engine::Ref<FollowSortingMap> followSortingMap;
+    std::string currentSpriteName;
 
     // ---- Head turning ----
     HeadFacing headFacing = HeadFacing::None;
     engine::Ref<engine::Transform> headTurnTarget;
     engine::Vector3 headTurnTargetOffset{0.0f};
+    // x yaw, y pitch.
+    engine::Vector2 targetHeadAngles{0.0f};
+    engine::Vector2 actualHeadAngles{0.0f};
+    float headTurnWeight = 0.0f;
+    float headTurnSpeed = 4.0f;
+    // The head turns by the animator's IK (angles in degrees) instead of animation.
+    bool ikHeadTurning = false;
+    float headIKTurnFactor = 1.0f;
+    float bodyIKTurnFactor = 0.0f;
+    float eyesIKTurnFactor = 1.0f;
+    bool timelineHeadTurnOverride = false;
+    engine::Ref<engine::Transform> timelineHeadTurnTarget;
+    engine::Vector3 timelineHeadTurnTargetOffset{0.0f};
+    float timelineHeadTurnWeight = 0.0f;
+
+    // ---- Hands ----
+    engine::Ref<engine::Transform> leftHandBone;
+    engine::Ref<engine::Transform> rightHandBone;
+    engine::Ref<engine::GameObject> leftHandHeldObject;
+    engine::Ref<engine::GameObject> rightHandHeldObject;
+    IKLimbController leftHandIKController;
+    IKLimbController rightHandIKController;
 
     // ---- Speech ----
     // The display name and its translation line, the subtitle colour, the voice source, the
@@ -170,12 +248,33 @@ public:
     std::string speechLabel;
     int lineID = -1;
     int displayLineID = -1;
+    // The label in the current language.
+    std::string cachedLabel;
     engine::Color speechColor = engine::Color::white();
-    engine::Ref<engine::AudioSource> speechAudioSource;
-    engine::Ref<engine::AudioClip> textScrollClip;
+    // Where subtitles anchor.
+    engine::Ref<engine::Transform> speechMenuPlacement;
+    CursorIconBase portraitIcon;
+    bool useExpressions = false;
     std::vector<Expression> expressions;
+    bool mapExpressionsToShapeable = false;
+    int expressionGroupID = 0;
+    float expressionTransitionTime = 0.2f;
     std::vector<LipSyncShape> lipSyncShapes;
     bool isLipSyncing = false;
+    std::string phonemeParameter;
+    std::string phonemeNormalisedParameter;
+    int lipSyncGroupID = 0;
+    float lipSyncBlendShapeSpeedFactor = 1.0f;
+    engine::Ref<Shapeable> shapeable;
+    engine::Ref<LipSyncTexture> lipSyncTexture;
+    engine::Ref<engine::AudioClip> walkSound;
+    engine::Ref<engine::AudioClip> runSound;
+    engine::Ref<engine::AudioClip> textScrollClip;
+    engine::Ref<Sound> soundChild;
+    // Plays the walk and run sounds.
+    engine::Ref<engine::AudioSource> audioSource;
+    engine::Ref<engine::AudioSource> speechAudioSource;
+    engine::Ref<Sound> speechSound;
     // The line this character is speaking, followed through the speech events.
     Speech* activeSpeech = nullptr;
 
@@ -200,8 +299,8 @@ public:
     virtual void StopTankTurning();
     // Ends the active path and stops turning.
     virtual void EndPath();
-    // Turns the head toward a target plus offset; a Hotspot request is ignored while the
-    // facing is Manual. The angles follow in the head-turning step of the frame.
+    // Turns the head toward a target plus offset (at once when instant); a Hotspot request is
+    // ignored while the facing is Manual.
     virtual void SetHeadTurnTarget(engine::Transform* target, const engine::Vector3& offset,
                                    bool isInstant, HeadFacing facing = HeadFacing::Manual);
     virtual bool CanBeDirectControlled() const;
@@ -299,39 +398,101 @@ public:
     void PausePath(float delay);
     void RecalculateActivePathfind();
 
+    // ---- Animation hand-off and sprites ----
+    // The legacy clip player on the character (cached).
+    engine::Animation* GetAnimation();
+    // Removes every clip but the idle, walk and run ones from the clip players.
+    void ResetBaseClips();
+    // The blend-shape group on the character, else in its children.
+    Shapeable* GetShapeable();
+    // "_" + the direction suffix.
+    std::string GetSpriteDirection(bool ignoreFrameFlipping = false) const;
+    std::string GetSpriteDirectionSuffix(bool ignoreFrameFlipping = false) const;
+    // D 0, L 1, R 2, U 3, DL 4, DR 5, UL 6, UR 7; anything else 0.
+    int GetSpriteDirectionInt(bool ignoreFrameFlipping = false) const;
+    float GetSpriteAngle() const { return spriteAngle; }
+    // Locks the direction.
+    void SetSpriteDirection(CharDirection direction);
+    // A locked, mirrored direction is saved as the direction it mirrors.
+    std::string GetSpriteDirectionToSave() const;
+    // The direction set, made from doDirections and doDiagonals when missing.
+    SpriteDirectionData& spriteDirectionData();
+    void spriteDirectionData(const SpriteDirectionData& value) { _spriteDirectionData = value; }
+    // Locks the sorting through the sorting-map follower, else on the first renderer below.
+    void SetSorting(int order);
+    void SetSorting(const std::string& layerName);
+    void ReleaseSorting();
+    void UpdateFrameFlipping(bool force = false);
+    // An angle (degrees) snapped to the nearest 90 or 45 degrees ("above 315" gives 360).
+    static float SnapAngle(float angle, AngleSnapping snapping);
+    void InitSpriteChild();
+    // The frame's render scale and speed from the sorting map (or the scale lock).
+    void UpdateScale();
+
     // ---- Head turning ----
     void ClearHeadTurnTarget(bool isInstant);
-    // Clears only a facing of that kind.
-    void ClearHeadTurnTarget(bool isInstant, HeadFacing facing);
+    // Only when the current facing is of that kind.
+    void ClearHeadTurnTarget(bool isInstant, HeadFacing _headFacing);
+    // The point looked at, or zero when not facing.
+    engine::Vector3 GetHeadTurnTarget() const;
+    bool IsMovingHead() const;
+    void SnapHeadMovement();
+    void SetTimelineHeadTurnOverride(engine::Transform* target, const engine::Vector3& offset,
+                                     float weight);
+    void ReleaseTimelineHeadTurnOverride();
+    // The animator's IK pass: the head look-at and both hands' goals.
+    void OnAnimatorIK(engine::Animator& animator);
+
+    // ---- Hands ----
+    IKLimbController& LeftHandIKController() { return leftHandIKController; }
+    IKLimbController& RightHandIKController() { return rightHandIKController; }
+    // Parents the object to the hand's bone; false without a bone (the object still counts as
+    // held in that hand).
+    bool HoldObject(engine::GameObject* objectToHold, Hand hand);
+    // The object dropped (none when destroyed or when the hand held nothing).
+    engine::GameObject* ReleaseHeldObject(Hand hand, bool destroy = false);
+    void ReleaseHeldObjects(bool destroy = false);
+    engine::Transform* GetHandTransform(Hand hand) const;
 
     // ---- Speech ----
     // The display name in a language: the object's name without a label.
-    std::string GetName(int languageNumber = 0) const;
-    // A blank name is refused; a negative line ID keeps the label's own line.
-    void SetName(const std::string& newName, int lineID);
+    std::string GetName(int languageNumber = 0);
+    // A blank name is refused. A negative line ID keeps the label's own.
+    void SetName(const std::string& newName, int _lineID);
+    void UpdateLabel(int language);
+    int GetTranslationType(int index) const;
     // The active line exists and animates.
     bool isTalking() const;
+    Speech* GetCurrentSpeech() const { return activeSpeech; }
+    // Where subtitles anchor in the world, and on screen (viewport units).
+    engine::Vector3 GetSpeechWorldPosition();
+    engine::Vector2 GetSpeechScreenPosition(bool keepWithinScreen = false);
     void SetSpeechVolume(float volume);
     void StartLipSync(std::vector<LipSyncShape> shapes);
+    int GetLipSyncFrame() const;
+    float GetLipSyncNormalised() const;
+    // Lip-syncing onto the character itself (portrait and game object output).
+    bool LipSyncGameObject() const;
+    void ProcessLipSync();
     // Ends the talking: the lip-sync timeline and the voice stop.
     void StopSpeaking();
+    // The walk or run clip on the walk/run source while moving.
+    void PlayStandardAudio();
+    void StopStandardAudio();
     // 99 for "None"; -1 when no expression has the label.
     int GetExpressionID(const std::string& label) const;
+    // The current expression's ID; 0 without one.
+    int GetExpressionID() const;
     void SetExpression(int ID);
+    void SetExpression(const std::string& label);
     void ClearExpression();
     const Expression* CurrentExpression() const;
-
-    // The bones held objects are parented to.
-    engine::Ref<engine::Transform> leftHandBone;
-    engine::Ref<engine::Transform> rightHandBone;
-    // The hand's bone; none for any other hand value.
-    engine::Transform* GetHandTransform(Hand hand) const;
+    // The current expression's portrait when expressions are used and it has one.
+    CursorIconBase* GetPortrait();
 
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);
-        QV_FIELD(leftHandBone);
-        QV_FIELD(rightHandBone);
         QV_FIELD(animationEngine);
         QV_FIELD(customAnimationClass);
         QV_FIELD(motionControl);
@@ -363,21 +524,82 @@ public:
         QV_FIELD(useRigidbody2DForMovement);
         QV_FIELD(simulatedMass);
         QV_FIELD(groundCheckLayerMask);
+        QV_FIELD(idleAnim);
+        QV_FIELD(walkAnim);
+        QV_FIELD(runAnim);
+        QV_FIELD(talkAnim);
+        QV_FIELD(turnLeftAnim);
+        QV_FIELD(turnRightAnim);
+        QV_FIELD(headLookLeftAnim);
+        QV_FIELD(headLookRightAnim);
+        QV_FIELD(headLookUpAnim);
+        QV_FIELD(headLookDownAnim);
+        QV_FIELD(upperBodyBone);
+        QV_FIELD(leftArmBone);
+        QV_FIELD(rightArmBone);
+        QV_FIELD(neckBone);
+        QV_FIELD(animCrossfadeSpeed);
+        QV_FIELD(moveSpeedParameter);
+        QV_FIELD(talkParameter);
+        QV_FIELD(directionParameter);
+        QV_FIELD(angleParameter);
+        QV_FIELD(verticalMovementParameter);
+        QV_FIELD(isGroundedParameter);
+        QV_FIELD(jumpParameter);
+        QV_FIELD(turnParameter);
+        QV_FIELD(headYawParameter);
+        QV_FIELD(headPitchParameter);
+        QV_FIELD(expressionParameter);
+        QV_FIELD(headLayer);
+        QV_FIELD(mouthLayer);
+        QV_FIELD(customAnimator);
         QV_FIELD(spriteChild);
         QV_FIELD(turn2DCharactersIn3DSpace);
-        QV_FIELD(spriteDirection);
-        QV_FIELD(frameFlipping);
+        QV_FIELD(rotateSprite3D);
+        QV_FIELD(idleAnimSprite);
+        QV_FIELD(walkAnimSprite);
+        QV_FIELD(runAnimSprite);
+        QV_FIELD(talkAnimSprite);
         QV_FIELD(lockScale);
         QV_FIELD(spriteScale);
-        QV_FIELD(customAnimator);
+        QV_FIELD(lockDirection);
+        QV_FIELD(spriteDirection);
+        QV_FIELD(doDirections);
+        QV_FIELD(doDiagonals);
+        QV_FIELD(crossfadeAnims);
+        QV_FIELD(frameFlipping);
+        QV_FIELD(flipCustomAnims);
+        QV_FIELD(angleSnapping);
+        QV_FIELD(_spriteDirectionData);
+        QV_FIELD(headTurnSpeed);
         QV_FIELD(ikHeadTurning);
+        QV_FIELD(headIKTurnFactor);
+        QV_FIELD(bodyIKTurnFactor);
+        QV_FIELD(eyesIKTurnFactor);
+        QV_FIELD(leftHandBone);
+        QV_FIELD(rightHandBone);
         QV_FIELD(speechLabel);
         QV_FIELD(lineID);
         QV_FIELD(displayLineID);
         QV_FIELD(speechColor);
-        QV_FIELD(speechAudioSource);
-        QV_FIELD(textScrollClip);
+        QV_FIELD(speechMenuPlacement);
+        QV_FIELD(portraitIcon);
+        QV_FIELD(useExpressions);
         QV_FIELD(expressions);
+        QV_FIELD(mapExpressionsToShapeable);
+        QV_FIELD(expressionGroupID);
+        QV_FIELD(expressionTransitionTime);
+        QV_FIELD(phonemeParameter);
+        QV_FIELD(phonemeNormalisedParameter);
+        QV_FIELD(lipSyncGroupID);
+        QV_FIELD(lipSyncBlendShapeSpeedFactor);
+        QV_FIELD(walkSound);
+        QV_FIELD(runSound);
+        QV_FIELD(textScrollClip);
+        QV_FIELD(soundChild);
+        QV_FIELD(audioSource);
+        QV_FIELD(speechAudioSource);
+        QV_FIELD(speechSound);
     }
 
 protected:
@@ -401,13 +623,12 @@ protected:
     void UpdateWallReductionFactor();
     void CalcHeightChange();
 
-    // The animation hand-off, sprite and head-turn steps of the frame; the animation Parts
-    // fill them in.
-    void CalculateHeadTurn() {}
-    void PrepareSpriteChild(bool /*isTopDown*/, bool /*isUnity2D*/) {}
-    void AnimUpdate() {}
-    void UpdateSpriteChild(bool /*isTopDown*/, bool /*isUnity2D*/) {}
-    void UpdateScale() {}
+    // The animation hand-off, sprite and head-turn steps of the frame.
+    void CalculateHeadTurn();
+    void AnimateHeadTurn();
+    void PrepareSpriteChild(bool isTopDown, bool isUnity2D);
+    void AnimUpdate();
+    void UpdateSpriteChild(bool isTopDown, bool isUnity2D);
 
     // Cached components.
     engine::Ref<engine::Transform> _transform;
@@ -419,6 +640,9 @@ protected:
     std::vector<engine::Ref<engine::CapsuleCollider>> capsuleColliders;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<engine::Animator> _animator;
+    bool animatorLooked_ = false;
+    engine::Ref<engine::Animation> _animation;
+    bool animationLooked_ = false;
 
 private:
     void MoveToPoint(const engine::Vector3& point, bool run, bool usePathfinding, bool keepPath);
@@ -446,6 +670,20 @@ private:
     int currentExpression_ = -1;
     engine::ScopedConnection startSpeechConnection_;
     engine::ScopedConnection stopSpeechConnection_;
+    engine::ScopedConnection languageConnection_;
+    // The animator whose IK pass the character listens to.
+    engine::Ref<engine::Animator> ikAnimator_;
+    engine::ScopedConnection ikConnection_;
+
+    // The head-turn angles toward the current target (CalculateHeadTurn step).
+    engine::Vector2 HeadAnglesToTarget(const engine::Vector3& target);
+    // The neck, else a point 0.8 of the body's height up, else the position.
+    engine::Vector3 HeadBasePoint() const;
+    engine::Vector3 CalculateIKHeadTurnPosition() const;
+    void ListenToIK();
+    // Whether a clip plays on the walk/run source.
+    bool IsPlayingStandardClip() const;
+    std::string ObjectName() const;
 };
 
 }  // namespace QV

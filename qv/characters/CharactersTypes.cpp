@@ -1,7 +1,10 @@
 #include "qv/characters/CharactersTypes.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics2d/PolygonCollider2D.h"
@@ -11,6 +14,8 @@
 #include "qv/characters/Char.h"
 #include "qv/characters/ClickMarker.h"
 #include "qv/characters/FollowSortingMap.h"
+#include "qv/characters/FollowTintMap.h"
+#include "qv/characters/FootstepSounds.h"
 #include "qv/characters/Marker.h"
 #include "qv/characters/NPC.h"
 #include "qv/characters/NavMeshBase.h"
@@ -22,9 +27,12 @@
 #include "qv/characters/PlayerSpawner.h"
 #include "qv/characters/PlayerStart.h"
 #include "qv/characters/RandomMarker.h"
+#include "qv/characters/ShooterKitIntegration.h"
 #include "qv/characters/SortingMap.h"
 #include "qv/characters/StaticObstacle.h"
+#include "qv/characters/TintMap.h"
 #include "qv/characters/animation/AnimEngine_Legacy.h"
+#include "qv/characters/animation/AnimEngine_SpriteAtlas.h"
 #include "qv/characters/animation/AnimEngine_SpritesNative.h"
 #include "qv/characters/animation/AnimEngine_SpritesNativeComplex.h"
 #include "qv/characters/animation/AnimEngine_StateMachine.h"
@@ -35,6 +43,9 @@
 #include "qv/characters/navigation/NavigationEngine_PolygonCollider.h"
 #include "qv/characters/navigation/NavigationEngine_meshCollider.h"
 #include "qv/sceneobjects/DetectHotspots.h"
+#include "qv/sceneobjects/Shapeable.h"
+#include "qv/speech/LipSyncTexture.h"
+#include "qv/speech/Sound.h"
 
 namespace QV {
 
@@ -54,6 +65,10 @@ void RegisterCharactersTypes() {
     engine::TypeRegistry::Register<AStar>("AStar");
     engine::TypeRegistry::Register<SortingMap>("SortingMap");
     engine::TypeRegistry::Register<FollowSortingMap>("FollowSortingMap");
+    engine::TypeRegistry::Register<TintMap>("TintMap");
+    engine::TypeRegistry::Register<FollowTintMap>("FollowTintMap");
+    engine::TypeRegistry::Register<FootstepSounds>("FootstepSounds");
+    engine::TypeRegistry::Register<ShooterKitIntegration>("ShooterKitIntegration");
     engine::TypeRegistry::Register<Player>("Player");
     engine::TypeRegistry::Register<Marker>("Marker");
     engine::TypeRegistry::Register<PlayerStart>("PlayerStart");
@@ -72,6 +87,8 @@ void RegisterCharactersTypes() {
     engine::TypeRegistry::Register<AnimEngine_StateMachine>("AnimEngine_StateMachine");
     engine::TypeRegistry::Register<AnimEngine_SpritesNativeComplex>(
         "AnimEngine_SpritesNativeComplex");
+    // Reached only as a custom engine's class name.
+    engine::TypeRegistry::Register<AnimEngine_SpriteAtlas>("AnimEngine_SpriteAtlas");
 }
 
 }  // namespace QV

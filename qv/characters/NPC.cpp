@@ -11,9 +11,11 @@
 #include "engine/physics2d/LayerMask.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
+#include "qv/characters/FollowSortingMap.h"
 #include "qv/characters/NPCData.h"
 #include "qv/characters/NavigationManager.h"
 #include "qv/characters/Player.h"
+#include "qv/characters/SortingMap.h"
 #include "qv/characters/animation/AnimEngine.h"
 #include "qv/characters/navigation/NavigationEngine.h"
 #include "qv/core/ConstantID.h"
@@ -305,6 +307,80 @@ void NPC::LoadHeadTarget(bool isHeadTurning, int headTargetID, const Vector3& of
     }
 }
 
+void NPC::SaveSpriteLocks(bool& directionLocked, std::string& direction,
+                          bool& sortingLocked) const {
+    directionLocked = lockDirection;
+    direction = GetSpriteDirectionToSave();
+    const FollowSortingMap* follower = followSortingMap.get();
+    sortingLocked = follower && follower->lockSorting;
+}
+
+void NPC::LoadSpriteLocks(bool directionLocked, const std::string& direction, bool scaleLocked,
+                          float scale, bool sortingLocked, int order, const std::string& layer) {
+    lockDirection = directionLocked;
+    lockScale = scaleLocked;
+    if (FollowSortingMap* follower = followSortingMap.get()) {
+        follower->lockSorting = sortingLocked;
+    } else {
+        ReleaseSorting();
+    }
+    if (lockDirection) {
+        spriteDirection = direction;
+        UpdateFrameFlipping(true);
+    }
+    if (lockScale) spriteScale = scale;
+    if (sortingLocked) {
+        SetSorting(order);
+        SetSorting(layer);
+    }
+}
+
+void NPC::SaveSortingMapRecord(bool& followScenesMap, int& customMapID,
+                               const std::string& ownerText) {
+    followScenesMap = false;
+    customMapID = 0;
+    const FollowSortingMap* follower = GetComponentInChildren<FollowSortingMap>(true);
+    if (!follower) return;
+    followScenesMap = follower->followSortingMap;
+    const SortingMap* own = follower->customSortingMap.get();
+    if (followScenesMap || !own) return;
+    customMapID = Serializer::GetConstantID(own->gameObject(), false);
+    if (customMapID == 0) {
+        QVDebug::LogWarning(ownerText + "SortingMap, " + own->gameObject()->name +
+                                ", was not saved because it has no Constant ID",
+                            this);
+    }
+}
+
+void NPC::LoadSortingMapRecord(bool followScenesMap, int customMapID) {
+    SortingMap* own = followScenesMap || customMapID == 0
+                          ? nullptr
+                          : ConstantID::GetComponent<SortingMap>(customMapID);
+    const SceneSettings* scene = KickStarter::sceneSettings();
+    std::vector<FollowSortingMap*> followers;
+    gameObject()->GetComponentsInChildren<FollowSortingMap>(followers, true);
+    for (FollowSortingMap* follower : followers) {
+        follower->followSortingMap = followScenesMap;
+        follower->SetSortingMap(own ? own : (scene ? scene->sortingMap.get() : nullptr));
+    }
+}
+
+void NPC::SaveLimbsAndDirections(std::string& leftHand, std::string& rightHand,
+                                 std::string& directions) {
+    leftHand = leftHandIKController.CreateSaveData();
+    rightHand = rightHandIKController.CreateSaveData();
+    directions = spriteDirectionData().SaveData();
+}
+
+void NPC::LoadLimbsAndDirections(std::string_view leftHand, std::string_view rightHand,
+                                 std::string_view directions) {
+    if (animEngine && animEngine->IKEnabled()) {
+        leftHandIKController.LoadData(leftHand);
+        rightHandIKController.LoadData(rightHand);
+    }
+    spriteDirectionData().LoadData(directions);
+}
+
 void NPC::LoadFollowing(int followTargetID, bool targetIsPlayer, float frequency, float distance,
                         float distanceMax, bool faceWhenIdle, bool randomDirection,
                         bool acrossScenes) {
@@ -358,8 +434,7 @@ NPCData& NPC::SaveData(NPCData& data) {
     record.displayLineID = displayLineID;
     record.walkSpeed = walkSpeedScale;
     record.runSpeed = runSpeedScale;
-    // CALL SITE (sprites): lockDirection and spriteDirection (GetSpriteDirectionToSave), and
-    // lockSorting from the sorting-map follower.
+    SaveSpriteLocks(record.lockDirection, record.spriteDirection, record.lockSorting);
     record.lockScale = lockScale;
     record.spriteScale = spriteScale;
     if (const engine::Renderer* renderer = SortingRenderer()) {
@@ -368,13 +443,12 @@ NPCData& NPC::SaveData(NPCData& data) {
     }
     SavePathData(record);
     SaveFollowData(record);
+    const std::string owner = "The NPC " + gameObject()->name + "'s ";
     SaveHeadTarget(record.isHeadTurning, record.headTargetID, record.headTargetX,
-                   record.headTargetY, record.headTargetZ, "The NPC " + gameObject()->name + "'s ");
-    // CALL SITE (sorting maps): followSortingMap and customSortingMapID from the first
-    // follower in the children.
-    record.followSortingMap = false;
-    // CALL SITE (hand IK and sprite directions): leftHandIKState, rightHandIKState and
-    // spriteDirectionData.
+                   record.headTargetY, record.headTargetZ, owner);
+    SaveSortingMapRecord(record.followSortingMap, record.customSortingMapID, owner);
+    SaveLimbsAndDirections(record.leftHandIKState, record.rightHandIKState,
+                           record.spriteDirectionData);
     return record;
 }
 
@@ -442,10 +516,8 @@ void NPC::LoadData(NPCData& data) {
     if (!data.speechLabel.empty()) SetName(data.speechLabel, data.displayLineID);
     walkSpeedScale = data.walkSpeed;
     runSpeedScale = data.runSpeed;
-    // CALL SITE (sprites): lockDirection with the saved direction and forced frame flipping;
-    // the follower's sorting lock (or ReleaseSorting), with the saved order and layer.
-    lockScale = data.lockScale;
-    if (lockScale) spriteScale = data.spriteScale;
+    LoadSpriteLocks(data.lockDirection, data.spriteDirection, data.lockScale, data.spriteScale,
+                    data.lockSorting, data.sortingOrder, data.sortingLayer);
     // Followers stay in their scene.
     LoadFollowing(data.followTargetID, data.followTargetIsPlayer, data.followFrequency,
                   data.followDistance, data.followDistanceMax, data.followFaceWhenIdle,
@@ -453,8 +525,8 @@ void NPC::LoadData(NPCData& data) {
     LoadPathData(data);
     LoadHeadTarget(data.isHeadTurning, data.headTargetID,
                    Vector3(data.headTargetX, data.headTargetY, data.headTargetZ));
-    // CALL SITE (sorting maps, hand IK, sprite directions): each follower's flag and map, the
-    // limb controllers' texts and the direction record's text.
+    LoadSortingMapRecord(data.followSortingMap, data.customSortingMapID);
+    LoadLimbsAndDirections(data.leftHandIKState, data.rightHandIKState, data.spriteDirectionData);
 }
 
 void NPC::LoadPathData(NPCData& data) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -79,6 +80,25 @@ protected:
     void SaveHeadTarget(bool& isHeadTurning, int& headTargetID, float& x, float& y, float& z,
                         const std::string& ownerText);
     void LoadHeadTarget(bool isHeadTurning, int headTargetID, const engine::Vector3& offset);
+    // The direction lock and direction (a mirrored one as the direction it mirrors) and the
+    // sorting follower's lock.
+    void SaveSpriteLocks(bool& directionLocked, std::string& direction, bool& sortingLocked) const;
+    // The direction, scale and sorting locks with their values; without a sorting lock the
+    // sorting is released.
+    void LoadSpriteLocks(bool directionLocked, const std::string& direction, bool scaleLocked,
+                         float scale, bool sortingLocked, int order, const std::string& layer);
+    // The sorting-map follower's flag and, when it follows a map of its own, that map's
+    // constant ID (0 and the warning without one).
+    void SaveSortingMapRecord(bool& followScenesMap, int& customMapID,
+                              const std::string& ownerText);
+    // Every follower below: the flag, and the scene's map when following it or when the own
+    // map is not found.
+    void LoadSortingMapRecord(bool followScenesMap, int customMapID);
+    void SaveLimbsAndDirections(std::string& leftHand, std::string& rightHand,
+                                std::string& directions);
+    // The hands only with IK on the engine.
+    void LoadLimbsAndDirections(std::string_view leftHand, std::string_view rightHand,
+                                std::string_view directions);
     // Follows the saved target (by constant ID, or the active player) or stops following.
     void LoadFollowing(int followTargetID, bool targetIsPlayer, float frequency, float distance,
                        float distanceMax, bool faceWhenIdle, bool randomDirection,

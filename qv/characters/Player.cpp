@@ -23,6 +23,7 @@
 #include "qv/control/PlayerInput.h"
 #include "qv/core/ConstantID.h"
 #include "qv/core/EventManager.h"
+#include "qv/control/PlayerInteraction.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/SettingsManager.h"
@@ -178,8 +179,8 @@ void Player::SetPlayerState() {
         const SettingsManager* settings = KickStarter::settingsManager();
         const MovementMethod method = CurrentMovementMethod();
         const bool inCutscene = handler && handler->gameState() == GameState::Cutscene;
-        // CALL SITE (interaction): PlayerInteraction's hotspot that the player walks to.
-        const bool walkingToHotspot = false;
+        const PlayerInteraction* interaction = KickStarter::playerInteraction();
+        const bool walkingToHotspot = interaction && interaction->GetHotspotMovingTo();
         if ((inCutscene && !lockedPath) || method == MovementMethod::PointAndClick ||
             method == MovementMethod::None ||
             (method == MovementMethod::StraightToCursor && settings &&
@@ -551,8 +552,7 @@ PlayerData& Player::SaveData(PlayerData& data) {
     // CALL SITE (sounds): playerWalkSound, playerRunSound and playerPortraitGraphic as asset IDs.
     data.playerSpeechLabel = GetName(0);
     data.playerDisplayLineID = displayLineID;
-    // CALL SITE (sprites): playerLockDirection, playerSpriteDirection
-    // (GetSpriteDirectionToSave) and playerLockSorting from the sorting-map follower.
+    SaveSpriteLocks(data.playerLockDirection, data.playerSpriteDirection, data.playerLockSorting);
     data.playerLockScale = lockScale;
     data.playerSpriteScale = spriteScale;
     if (const engine::Renderer* renderer = SortingRenderer()) {
@@ -564,12 +564,14 @@ PlayerData& Player::SaveData(PlayerData& data) {
     data.playerLockHotspotHeadTurning = lockHotspotHeadTurning;
     SaveHeadTarget(data.isHeadTurning, data.headTargetID, data.headTargetX, data.headTargetY,
                    data.headTargetZ, "The Player's ");
-    // CALL SITE (sorting maps): followSortingMap and customSortingMapID from the follower.
-    data.followSortingMap = false;
-    data.customSortingMapID = 0;
+    SaveSortingMapRecord(data.followSortingMap, data.customSortingMapID, "The Player's ");
     SaveFollowData(data);
-    // CALL SITE (hand IK, held objects, sprite directions): the limb controllers' texts, the
-    // held objects' remember-scene-item IDs and the direction record's text.
+    std::string leftHand, rightHand, directions;
+    SaveLimbsAndDirections(leftHand, rightHand, directions);
+    data.leftHandIKState = std::move(leftHand);
+    data.rightHandIKState = std::move(rightHand);
+    data.spriteDirectionData = std::move(directions);
+    // CALL SITE (held objects): the held objects' remember-scene-item IDs.
     data.leftHandSceneItemConstantID = 0;
     data.rightHandSceneItemConstantID = 0;
     const engine::GameObject* object = gameObject();
@@ -674,10 +676,9 @@ void Player::RestoreRecord(PlayerData& data) {
     if (animEngine) animEngine->LoadPlayerData(data, this);
     SetName(data.playerSpeechLabel, data.playerDisplayLineID);
 
-    // CALL SITE (sprites): playerLockDirection with the saved direction and forced frame
-    // flipping; the follower's sorting lock (or ReleaseSorting) with the saved order and layer.
-    lockScale = data.playerLockScale;
-    if (lockScale) spriteScale = data.playerSpriteScale;
+    LoadSpriteLocks(data.playerLockDirection, data.playerSpriteDirection, data.playerLockScale,
+                    data.playerSpriteScale, data.playerLockSorting, data.playerSortingOrder,
+                    data.playerSortingLayer);
 
     LoadFollowing(data.followTargetID, data.followTargetIsPlayer, data.followFrequency,
                   data.followDistance, data.followDistanceMax, data.followFaceWhenIdle,
@@ -690,8 +691,9 @@ void Player::RestoreRecord(PlayerData& data) {
     LoadHeadTarget(data.isHeadTurning, data.headTargetID,
                    Vector3(data.headTargetX, data.headTargetY, data.headTargetZ));
     ignoreGravity = data.playerIgnoreGravity;
-    // CALL SITE (sorting maps, hand IK, sprite directions): each follower's flag and map (the
-    // scene's when the custom one is missing), the limb controllers' and direction texts.
+    LoadSortingMapRecord(data.followSortingMap, data.customSortingMapID);
+    LoadLimbsAndDirections(data.leftHandIKState.value_or(""), data.rightHandIKState.value_or(""),
+                           data.spriteDirectionData.value_or(""));
 }
 
 void Player::RestorePathRecord(PlayerData& data) {

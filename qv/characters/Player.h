@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/core/EventConnection.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"

@@ -1,10 +1,97 @@
 #include "qv/control/ActiveInput.h"
 
+#include "engine/input/Input.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/actionlists/ActionListAssetManager.h"
+#include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
+#include "qv/core/QVDebug.h"
+#include "qv/core/QuelGame.h"
 #include "qv/core/SettingsManager.h"
+#include "qv/core/StateHandler.h"
 #include "qv/save/SaveText.h"
 
 namespace QV {
+
+ActiveInput::ActiveInput(const std::vector<int>& idArray) : ID(1) {
+    for (int id : idArray) {
+        if (id == ID) ++ID;
+    }
+}
+
+const std::string& ActiveInput::Label() {
+    if (label.empty()) label = inputName.empty() ? "(Untitled)" : inputName;
+    return label;
+}
+
+void ActiveInput::IsEnabled(bool value) {
+    if (value && inputName.empty()) {
+        QVDebug::LogWarning("Active input " + std::to_string(ID) + " has no input name!");
+        return;
+    }
+    isEnabled = value;
+}
+
+bool ActiveInput::IsGameStateValid(GameState state) const {
+    return (static_cast<int>(gameStateFlags) & (1 << static_cast<int>(state))) != 0;
+}
+
+const engine::InputName& ActiveInput::Handle() {
+    if (handle_.name() != inputName) handle_ = engine::InputName(inputName);
+    return handle_;
+}
+
+bool ActiveInput::TestForInput() {
+    if (!isEnabled) return false;
+    bool fired = false;
+    if (inputType == SimulateInputType::Axis) {
+        const float value = engine::Input::GetAxis(Handle()).value;
+        fired = axisThreshold >= 0.0f ? value > axisThreshold : value < axisThreshold;
+    } else if (buttonType == ActiveInputButtonType::OnButtonDown) {
+        fired = engine::Input::GetButtonDown(Handle()).value;
+    } else {
+        fired = engine::Input::GetButtonUp(Handle()).value;
+    }
+    return fired && TriggerIfStateMatches();
+}
+
+bool ActiveInput::TriggerIfStateMatches() {
+    const StateHandler* handler = KickStarter::stateHandler();
+    if (!handler || !IsGameStateValid(handler->gameState())) return false;
+    EventManager::Call_OnActiveInputFire(this);
+    if (ActionListAsset* asset = actionListAsset.get()) {
+        const ActionListAssetManager* running = KickStarter::actionListAssetManager();
+        const bool busy =
+            !asset->canRunMultipleInstances && running && running->IsListRunning(asset);
+        if (!busy) QuelGame::RunActionListAsset(asset);
+    }
+    return true;
+}
+
+void ActiveInput::Upgrade() {
+    SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings || settings->activeInputs.empty()) return;
+    std::vector<ActiveInput>& inputs = settings->activeInputs;
+    if (inputs.front().ID == 0) {
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            inputs[i].ID = static_cast<int>(i) + 1;
+            inputs[i].enabledOnStart = true;
+        }
+    }
+    for (ActiveInput& input : inputs) {
+        if (input.hasUpgraded) continue;
+        input.gameStateFlags = static_cast<FlagsGameState>(1 << static_cast<int>(input.gameState));
+        input.hasUpgraded = true;
+    }
+}
+
+void ActiveInput::UpdateActiveInputs() {
+    SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings) return;
+    for (ActiveInput& input : settings->activeInputs) {
+        if (input.TestForInput()) return;
+    }
+}
 
 std::string ActiveInput::CreateSaveData(const std::vector<ActiveInput>& activeInputs) {
     std::string text;
@@ -20,13 +107,12 @@ void ActiveInput::LoadSaveData(const std::string& text) {
     if (text.empty() || !settings || settings->activeInputs.empty()) return;
     for (std::string_view part : SaveText::Split(text, '|')) {
         const auto fields = SaveText::Split(part, ':');
-        // A part without a state, or without a readable ID, names no input.
+        // A part without a state never comes from a save: it names no input.
         if (fields.size() < 2) continue;
-        const auto id = SaveText::ParseInt(fields[0]);
-        if (!id) continue;
+        const int id = SaveText::ParseIntOrZero(fields[0]);
         const bool on = SaveText::ParseIntOrZero(fields[1]) == 1;
         for (ActiveInput& input : settings->activeInputs) {
-            if (input.ID == *id) input.isEnabled = on;
+            if (input.ID == id) input.isEnabled = on;
         }
     }
 }

@@ -1,8 +1,12 @@
 #include "qv/control/ControlTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Texture2D.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/actionlists/Cutscene.h"
 #include "qv/control/ArrowPrompt.h"
 #include "qv/control/ClickByHoveringCursorExample.h"
+#include "qv/control/CustomInteractionSystemExample.h"
 #include "qv/control/Hotspot.h"
 #include "qv/control/PlayerCursor.h"
 #include "qv/control/PlayerInput.h"
@@ -10,8 +14,11 @@
 #include "qv/control/PlayerMovement.h"
 #include "qv/control/PlayerQTE.h"
 #include "qv/control/QV_Trigger.h"
+#include "qv/control/SetInventoryInteractionParameters.h"
+#include "qv/control/SetTriggerParameters.h"
 #include "qv/control/UICursor.h"
 #include "qv/control/WorldSpaceCursorExample.h"
+#include "qv/speech/Conversation.h"
 
 namespace QV {
 
@@ -30,6 +37,10 @@ void RegisterControlTypes() {
     engine::TypeRegistry::Register<UICursor>("UICursor");
     engine::TypeRegistry::Register<ClickByHoveringCursorExample>("ClickByHoveringCursorExample");
     engine::TypeRegistry::Register<WorldSpaceCursorExample>("WorldSpaceCursorExample");
+    engine::TypeRegistry::Register<SetTriggerParameters>("SetTriggerParameters");
+    engine::TypeRegistry::Register<SetInventoryInteractionParameters>(
+        "SetInventoryInteractionParameters");
+    engine::TypeRegistry::Register<CustomInteractionSystemExample>("CustomInteractionSystemExample");
 }
 
 }  // namespace QV

@@ -1,13 +1,35 @@
 #include "qv/control/PlayerInput.h"
 
 #include <array>
+#include <cmath>
 
+#include "engine/animation/AnimationCurve.h"
+#include "engine/core/GameObject.h"
 #include "engine/gui/GUIEvent.h"
+#include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Screen.h"
 #include "engine/routines/Waits.h"
 #include "engine/time/Time.h"
+#include "qv/actionlists/ActionListManager.h"
+#include "qv/cameras/MainCamera.h"
+#include "qv/cameras/_Camera.h"
+#include "qv/characters/Player.h"
+#include "qv/control/ArrowPrompt.h"
+#include "qv/control/Hotspot.h"
+#include "qv/control/PlayerCursor.h"
+#include "qv/control/PlayerInteraction.h"
+#include "qv/core/ConstantID.h"
+#include "qv/core/CursorManager.h"
+#include "qv/core/EngineVersionHandler.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
+#include "qv/core/QVDebug.h"
 #include "qv/core/SettingsManager.h"
+#include "qv/core/StateHandler.h"
+#include "qv/inventory/InvInstance.h"
+#include "qv/inventory/RuntimeInventory.h"
+#include "qv/menus/PlayerMenus.h"
 #include "qv/menus/elements/MenuDialogList.h"
 #include "qv/speech/Conversation.h"
 #include "qv/speech/Dialog.h"
@@ -30,11 +52,846 @@ int OptionKeyNumber(engine::KeyCode key) {
     return 0;
 }
 
+enum DeviceQuery { kHeld = 0, kDown = 1, kUp = 2 };
+
+float ScreenHeight() {
+    return static_cast<float>(engine::Screen::height());
+}
+float ScreenWidth() {
+    return static_cast<float>(engine::Screen::width());
+}
+float LongestScreenSide() {
+    return std::max(ScreenWidth(), ScreenHeight());
+}
+
+GameState CurrentState() {
+    const StateHandler* handler = KickStarter::stateHandler();
+    return handler ? handler->gameState() : GameState::Normal;
+}
+
+bool PointerOverMenu() {
+    const PlayerMenus* menus = KickStarter::playerMenus();
+    return menus && menus->isMouseOverMenu;
+}
+
+bool PointerOverHotspot() {
+    PlayerInteraction* interaction = KickStarter::playerInteraction();
+    return interaction && interaction->IsMouseOverHotspot();
+}
+
+bool ItemSelected() {
+    const RuntimeInventory* inventory = KickStarter::runtimeInventory();
+    return inventory && InvInstance::IsValid(inventory->selectedInstance);
+}
+
+bool FirstPersonFreeAimLocked() {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    const Player* player = KickStarter::player();
+    return settings && settings->IsInFirstPerson() && player && player->freeAimLocked;
+}
+
 }  // namespace
 
-void PlayerInput::OnInitGameEngine() {}
+PlayerInput::PlayerInput() = default;
+PlayerInput::~PlayerInput() = default;
 
-void PlayerInput::UpdateInput() {}
+void PlayerInput::OnEnable() {
+    // Held draggables subscribe to the grab and drop events here once they land.
+}
+
+void PlayerInput::OnDisable() {}
+
+void PlayerInput::OnInitGameEngine() {
+    defaultFixedDeltaTime = engine::Time::fixedDeltaTime();
+    if (const SettingsManager* settings = KickStarter::settingsManager()) {
+        InitialiseCursorLock(settings->movementMethod);
+    }
+    clickTime = clickDelay;
+    xboxCursor = LockedCursorPosition();
+    if (const SettingsManager* settings = KickStarter::settingsManager();
+        settings && settings->CanDragCursor()) {
+        mousePosition = xboxCursor;
+    }
+}
+
+// ---- The frame ----
+
+void PlayerInput::UpdateInput() {
+    UpdateTimeCurve();
+    const float fade = 4.0f * engine::Time::unscaledDeltaTime();
+    if (clickTime > 0.0f) clickTime = std::max(0.0f, clickTime - fade);
+    if (doubleClickTime > 0.0f) doubleClickTime = std::max(0.0f, doubleClickTime - fade);
+
+    bool skippedMovie = false;
+    if (!skipMovieKey.empty() && InputGetButtonDown(skipMovieKey) &&
+        CurrentState() != GameState::Paused) {
+        skipMovieKey.clear();
+        skippedMovie = true;
+    }
+
+    StateHandler* handler = KickStarter::stateHandler();
+    SettingsManager* settings = KickStarter::settingsManager();
+    // The drag line follows the pointer here once it lands, with or without the settings.
+    if (!handler || !settings) return;
+    lastMousePosition = unconstrainedMousePosition;
+
+    const bool isInGameplay = handler->IsInGameplay();
+    if (isInGameplay && InputGetButtonDown("ToggleCursor")) ToggleCursor();
+    if (handler->IsInCutscene() && !skippedMovie && InputGetButtonDown("EndCutscene")) {
+        if (ActionListManager* lists = KickStarter::actionListManager()) lists->EndCutscene();
+    }
+
+    const bool wasLocked = cursorIsLocked;
+    switch (settings->inputMethod) {
+        case InputMethod::MouseAndKeyboard:
+            UpdateMouseInput(isInGameplay);
+            break;
+        case InputMethod::TouchScreen:
+            UpdateTouchInput(isInGameplay, handler->IsInCutscene());
+            break;
+        case InputMethod::KeyboardOrController:
+            UpdateControllerInput(isInGameplay);
+            break;
+    }
+
+    if (wasLocked != cursorIsLocked) EventManager::Call_OnCursorLock(cursorIsLocked);
+    if (const PlayerInteraction* interaction = KickStarter::playerInteraction();
+        interaction && interaction->GetHotspotMovingTo()) {
+        freeAim = engine::Vector2(0.0f);
+    }
+    if (isInGameplay) DetectCursorInputs();
+
+    if (DefaultInteractionKey()) return;
+    CycleInteractions();
+
+    unconstrainedMousePosition = mousePosition;
+    if (const MainCamera* camera = KickStarter::mainCamera()) {
+        mousePosition = camera->LimitToAspect(mousePosition);
+    }
+    if (resetMouseDelta) {
+        resetMouseDelta = false;
+        lastMousePosition = unconstrainedMousePosition;
+    }
+
+    if (mouseState == MouseState::Normal) {
+        hasUnclickedSinceClick = true;
+        canDragMoveable = true;
+    }
+
+    // Held draggables follow the pointer here once they land.
+    if (dragState == DragState::None) {
+        dragVector = engine::Vector2(0.0f);
+        dragSpeed = 0.0f;
+    } else {
+        dragVector = engine::Vector2(mousePosition.x - dragStartPosition.x,
+                                     (ScreenHeight() - mousePosition.y) - dragStartPosition.y);
+        dragSpeed = glm::length(dragVector);
+    }
+
+    // The active inputs are tested here once they land; the first that fires ends the pass.
+
+    mouseIsOnScreen = mousePosition.x >= 0.0f && mousePosition.y >= 0.0f &&
+                      mousePosition.x <= ScreenWidth() && mousePosition.y <= ScreenHeight();
+}
+
+void PlayerInput::UpdateTimeCurve() {
+    if (!timeCurve_ || timeCurve_->length() == 0) return;
+    const float t = engine::Time::unscaledTime() - changeTimeStart;
+    const float lastTime = timeCurve_->keys.back().time;
+    if (t <= lastTime) {
+        SetTimeScale(timeCurve_->Evaluate(t), timeCurveAffectsFixedDeltaTime);
+        return;
+    }
+    SetTimeScale(timeCurve_->keys.back().value, timeCurveAffectsFixedDeltaTime);
+    timeCurve_.reset();
+}
+
+bool PlayerInput::FreeAimDisabledByHeldObject() const {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings || !settings->IsInFirstPerson()) return false;
+    return (draggableIsHeld && settings->disableFreeAimWhenDragging) ||
+           (pickUpIsHeld && settings->disableFreeAimWhenDraggingPickUp);
+}
+
+void PlayerInput::UpdateMouseInput(bool isInGameplay) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    const GameState state = CurrentState();
+    bool lock = toggleCursorOn;
+    if (state == GameState::Paused ||
+        (state == GameState::DialogOptions && !settings->allowGameplayDuringConversations)) {
+        lock = false;
+    } else if (FreeAimDisabledByHeldObject()) {
+        lock = false;
+    } else if (forceGameplayCursor == ForceGameplayCursor::KeepLocked) {
+        lock = true;
+    } else if (forceGameplayCursor == ForceGameplayCursor::KeepUnlocked) {
+        lock = false;
+    } else if (FirstPersonFreeAimLocked()) {
+        lock = false;
+    }
+    cursorIsLocked = lock;
+    EngineVersionHandler::CursorLock(cursorIsLocked);
+
+    mousePosition = InputMousePosition(cursorIsLocked);
+    freeAim = GetSmoothFreeAim(InputGetFreeAim(cursorIsLocked, 1.0f));
+    if (mouseState == MouseState::Normal) dragState = DragState::None;
+    resetMouseClickThisFrame = false;
+
+    const bool hasOverride = !dragOverrideInput.empty();
+    if (InputGetMouseButtonDown(0) || InputGetButtonDown("InteractionA")) {
+        ClickBegin();
+    } else if (hasOverride && InputGetButtonDown(dragOverrideInput)) {
+        if (isInGameplay && mouseState == MouseState::Normal && doubleClickTime <= 0.0f &&
+            clickTime <= 0.0f) {
+            dragStartPosition = GetInvertedMouse();
+        }
+    } else if (InputGetMouseButtonDown(1) || InputGetButtonDown("InteractionB")) {
+        mouseState = MouseState::RightClick;
+    } else if (hasOverride ? InputGetButton(dragOverrideInput)
+                           : (InputGetMouseButton(0) || InputGetButton("InteractionA"))) {
+        mouseState = MouseState::HeldDown;
+        SetDragState();
+    } else {
+        Release();
+    }
+    SetDoubleClickState();
+}
+
+void PlayerInput::UpdateTouchInput(bool isInGameplay, bool cutscene) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    const int n = InputTouchCount();
+    if (forceGameplayCursor == ForceGameplayCursor::KeepLocked) {
+        cursorIsLocked = true;
+    } else if (forceGameplayCursor == ForceGameplayCursor::KeepUnlocked) {
+        cursorIsLocked = false;
+    } else {
+        cursorIsLocked = toggleCursorOn;
+    }
+    if (cursorIsLocked) mousePosition = LockedCursorPosition();
+
+    const bool dragCursor = settings->CanDragCursor();
+    if (!cursorIsLocked && n > 0) {
+        if (!dragCursor) {
+            mousePosition = InputTouchPosition(0);
+        } else if (touchTime > touchThreshold && n == 1 &&
+                   InputTouchPhase(0) == engine::TouchPhase::Moved) {
+            mousePosition += InputTouchDeltaPosition(0);
+            mousePosition.x = std::clamp(mousePosition.x, 0.0f, ScreenWidth());
+            mousePosition.y = std::clamp(mousePosition.y, 0.0f, ScreenHeight());
+        }
+    }
+
+    if (mouseState == MouseState::Normal) dragState = DragState::None;
+    if (touchTime > 0.0f && touchTime < touchThreshold) dragStartPosition = GetInvertedMouse();
+    resetMouseClickThisFrame = false;
+
+    const engine::TouchPhase phase0 = n > 0 ? InputTouchPhase(0) : engine::TouchPhase::Canceled;
+    const bool held0 =
+        phase0 == engine::TouchPhase::Moved || phase0 == engine::TouchPhase::Stationary;
+    if (n == 1 && cutscene && phase0 == engine::TouchPhase::Began) {
+        ClickBegin();
+    } else if (n == 1 && !dragCursor && phase0 == engine::TouchPhase::Began) {
+        ClickBegin();
+    } else if (std::abs(touchTime + 1.0f) < 0.0001f) {
+        ClickBegin();
+    } else if (n == 2 && InputTouchPhase(1) == engine::TouchPhase::Began) {
+        mouseState = MouseState::RightClick;
+        if (settings->IsFirstPersonDragComplex()) dragStartPosition = GetInvertedMouse();
+    } else if (n == 1 && held0) {
+        mouseState = MouseState::HeldDown;
+        SetDragState();
+    } else if (n == 2 && held0 && settings->IsFirstPersonDragComplex()) {
+        mouseState = MouseState::HeldDown;
+        SetDragState(true);
+    } else {
+        Release();
+    }
+
+    SetDoubleClickState();
+    if (dragCursor) {
+        if (n >= 1) {
+            touchTime += engine::Time::unscaledDeltaTime();
+        } else {
+            touchTime = (touchTime > 0.0f && touchTime < touchThreshold) ? -1.0f : 0.0f;
+        }
+    }
+
+    if (InputGetFreeAimDelegate) {
+        freeAim = GetSmoothFreeAim(InputGetFreeAimDelegate(dragState == DragState::Player));
+    } else if (dragState == DragState::Player) {
+        const float speed = settings->freeAimTouchSpeed;
+        const engine::Vector2 aim =
+            settings->IsFirstPersonDragMovement()
+                ? engine::Vector2(dragVector.x * speed, 0.0f)
+                : engine::Vector2(dragVector.x * speed, -dragVector.y * speed);
+        freeAim = GetSmoothFreeAim(aim);
+    } else {
+        freeAim = GetSmoothFreeAim(engine::Vector2(0.0f));
+    }
+    (void)isInGameplay;
+}
+
+void PlayerInput::UpdateControllerInput(bool isInGameplay) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    bool lock = toggleCursorOn;
+    if (FreeAimDisabledByHeldObject() || !isInGameplay ||
+        forceGameplayCursor == ForceGameplayCursor::KeepUnlocked) {
+        lock = false;
+    } else if (forceGameplayCursor == ForceGameplayCursor::KeepLocked) {
+        lock = true;
+    } else if (FirstPersonFreeAimLocked()) {
+        lock = false;
+    }
+    cursorIsLocked = lock;
+
+    if (cursorIsLocked) {
+        mousePosition = LockedCursorPosition();
+    } else {
+        float scale = 300.0f;
+        if (const MainCamera* camera = KickStarter::mainCamera();
+            camera && settings->scaleCursorSpeedWithScreen) {
+            scale = camera->PlayableScreenDiagonalLength() * 0.5f;
+        }
+        const float speed =
+            settings->simulatedCursorMoveSpeed * engine::Time::unscaledDeltaTime() * scale;
+        xboxCursor.x += speed * InputGetAxis("CursorHorizontal");
+        xboxCursor.y += speed * InputGetAxis("CursorVertical");
+        xboxCursor.x = std::clamp(xboxCursor.x, 0.0f, ScreenWidth());
+        xboxCursor.y = std::clamp(xboxCursor.y, 0.0f, ScreenHeight());
+        mousePosition = xboxCursor;
+        freeAim = engine::Vector2(0.0f);
+    }
+
+    freeAim = GetSmoothFreeAim(InputGetFreeAim(cursorIsLocked, 50.0f));
+    if (mouseState == MouseState::Normal) dragState = DragState::None;
+
+    const bool hasOverride = !dragOverrideInput.empty();
+    if (InputGetButtonDown("InteractionA")) {
+        ClickBegin();
+    } else if (hasOverride && InputGetButtonDown(dragOverrideInput)) {
+        if (mouseState == MouseState::Normal && doubleClickTime <= 0.0f && clickTime <= 0.0f) {
+            dragStartPosition = GetInvertedMouse();
+        }
+    } else if (InputGetButtonDown("InteractionB")) {
+        mouseState = MouseState::RightClick;
+    } else if (hasOverride ? InputGetButton(dragOverrideInput) : InputGetButton("InteractionA")) {
+        mouseState = MouseState::HeldDown;
+        SetDragState();
+    } else {
+        mouseState = MouseState::Normal;
+    }
+    SetDoubleClickState();
+}
+
+void PlayerInput::ClickBegin() {
+    if (mouseState != MouseState::Normal) return;
+    if (doubleClickTime > 0.0f && clickTime <= 0.0f) {
+        mouseState = MouseState::DoubleClick;
+        hasUnclickedSinceClick = false;
+        clickTime = clickDelay;
+    } else if (clickTime <= 0.0f) {
+        hasUnclickedSinceClick = false;
+        mouseState = MouseState::SingleClick;
+        dragStartPosition = GetInvertedMouse();
+        clickTime = clickDelay;
+        doubleClickTime = doubleClickDelay;
+    }
+}
+
+void PlayerInput::Release() {
+    if (mouseState == MouseState::HeldDown && dragState == DragState::None && clickTime <= 0.0f) {
+        mouseState = MouseState::LetGo;
+    } else if (mouseState != MouseState::Normal) {
+        if (clickTime > 0.0f) resetMouseClickThisFrame = true;
+        mouseState = MouseState::Normal;
+    }
+}
+
+void PlayerInput::SetDoubleClickState() {
+    switch (mouseState) {
+        case MouseState::SingleClick:
+        case MouseState::RightClick:
+            lastClickWasDouble = false;
+            lastclickTime = clickDelay;
+            return;
+        case MouseState::DoubleClick:
+            lastClickWasDouble = true;
+            lastclickTime = clickDelay;
+            return;
+        case MouseState::LetGo:
+            lastClickWasDouble = false;
+            break;
+        default:
+            break;
+    }
+    if (lastclickTime > 0.0f) lastclickTime -= engine::Time::deltaTime();
+}
+
+MouseState PlayerInput::GetMouseState(bool _doTouchUpInteraction) const {
+    if (!_doTouchUpInteraction) return mouseState;
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings || settings->inputMethod != InputMethod::TouchScreen ||
+        !settings->offsetTouchCursor || !settings->touchUpInteractScene ||
+        settings->movementMethod == MovementMethod::FirstPerson) {
+        return mouseState;
+    }
+    if (settings->InventoryDragDrop()) {
+        const RuntimeInventory* inventory = KickStarter::runtimeInventory();
+        if (inventory && (InvInstance::IsValid(inventory->hoverInstance) ||
+                          InvInstance::IsValid(inventory->selectedInstance))) {
+            return mouseState;
+        }
+    }
+    if (mouseState == MouseState::SingleClick) return MouseState::Normal;
+    if (resetMouseClickThisFrame) return MouseState::SingleClick;
+    return mouseState;
+}
+
+void PlayerInput::SetDragState(bool twoFingerTouch) {
+    if (InputGetDragStateDelegate) {
+        dragState = InputGetDragStateDelegate(dragState);
+        return;
+    }
+    const DragState before = dragState;
+    const SettingsManager* settings = KickStarter::settingsManager();
+    const StateHandler* handler = KickStarter::stateHandler();
+    const bool isInGameplay = handler && handler->IsInGameplay();
+    const bool gameplayOrPaused = isInGameplay || (handler && handler->IsPaused());
+    const bool dragDropItem = ItemSelected() && settings && settings->InventoryDragDrop();
+    const bool touchArrows =
+        activeArrows && settings && settings->inputMethod == InputMethod::TouchScreen;
+    const MainCamera* mainCamera = KickStarter::mainCamera();
+    const _Camera* attached = mainCamera ? mainCamera->attachedCamera() : nullptr;
+    const bool cameraDrag =
+        attached && attached->isDragControlled && handler && !handler->cameraIsOff;
+
+    if (!twoFingerTouch) {
+        if (dragDropItem && gameplayOrPaused) {
+            if (dragState != DragState::Inventory) {
+                const float share = glm::length(dragVector) / LongestScreenSide();
+                dragState = share >= settings->dragThreshold ? DragState::Inventory
+                                                             : DragState::PreInventory;
+            }
+        } else if (activeDragElement && gameplayOrPaused) {
+            dragState = DragState::Menu;
+        } else if (touchArrows) {
+            dragState = DragState::ScreenArrows;
+        } else if (IsDragObjectHeld()) {
+            const float share =
+                glm::length(dragStartPosition - GetInvertedMouse()) / LongestScreenSide();
+            if (dragState != DragState::Moveable && !cursorIsLocked && settings &&
+                share < settings->dragThreshold) {
+                dragState = DragState::PreMoveable;
+            } else {
+                dragState = DragState::Moveable;
+            }
+        } else if (cameraDrag) {
+            bool mayDrag = dragState != DragState::Moveable && !PointerOverMenu();
+            if (mayDrag && isInGameplay && PointerOverHotspot() && !handler->interactionIsOff) {
+                const PlayerInteraction* interaction = KickStarter::playerInteraction();
+                const Hotspot* selected = interaction ? interaction->GetActiveHotspot() : nullptr;
+                const QV_InteractionMethod method = settings->interactionMethod;
+                mayDrag = selected && !interaction->hotspotsPreventCameraDragging &&
+                          (method == QV_InteractionMethod::ContextSensitive ||
+                           (method == QV_InteractionMethod::ChooseHotspotThenInteraction &&
+                            selected->IsSingleInteraction()));
+            }
+            if (mayDrag) {
+                const bool stillClose =
+                    dragState == DragState::None && !cursorIsLocked &&
+                    glm::length(deltaDragMouse) * engine::Time::deltaTime() <= 1.0f &&
+                    glm::length(GetInvertedMouse() - dragStartPosition) <
+                        (settings->dragThreshold + 0.001f) * LongestScreenSide();
+                if (!stillClose) dragState = DragState::_Camera;
+            }
+        } else if (SettingsManager::CanDragPlayer() && isInGameplay && handler &&
+                   !handler->movementIsOff && !PointerOverMenu() && !PointerOverHotspot()) {
+            dragState = DragState::Player;
+        }
+    } else if (!dragDropItem && !activeDragElement && !touchArrows && !IsDragObjectHeld() &&
+               !cameraDrag && settings) {
+        const MovementMethod method = settings->movementMethod;
+        const bool claims =
+            method == MovementMethod::Drag || method == MovementMethod::StraightToCursor ||
+            (method != MovementMethod::PointAndClick && method != MovementMethod::None &&
+             settings->inputMethod == InputMethod::TouchScreen);
+        const PlayerMenus* menus = KickStarter::playerMenus();
+        if (claims && isInGameplay && !PointerOverMenu() &&
+            !(menus && menus->interactionMenuIsOn) && !PointerOverHotspot()) {
+            dragState = DragState::Player;
+        }
+    }
+
+    if (before == DragState::None && dragState != DragState::None) {
+        resetMouseDelta = true;
+        lastMousePosition = unconstrainedMousePosition;
+    }
+}
+
+void PlayerInput::DetectCursorInputs() {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    CursorManager* cursors = KickStarter::cursorManager();
+    PlayerCursor* cursor = KickStarter::playerCursor();
+    if (!settings || !cursors || !cursor ||
+        settings->interactionMethod != QV_InteractionMethod::ChooseInteractionThenHotspot ||
+        !cursors->allowIconInput) {
+        return;
+    }
+    RuntimeInventory* inventory = KickStarter::runtimeInventory();
+    if (cursors->allowWalkCursor && InputGetButtonDown("Icon_Walk")) {
+        if (inventory) inventory->SetNull();
+        cursor->ResetSelectedCursor();
+        return;
+    }
+    for (size_t i = 0; i < cursors->cursorIcons.size(); ++i) {
+        if (InputGetButtonDown(cursors->cursorIcons[i].GetButtonName())) {
+            if (inventory) inventory->SetNull();
+            cursor->SelectedCursor(static_cast<int>(i));
+            return;
+        }
+    }
+}
+
+bool PlayerInput::DefaultInteractionKey() {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    RuntimeInventory* inventory = KickStarter::runtimeInventory();
+    const PlayerInteraction* interaction = KickStarter::playerInteraction();
+    if (!settings || !inventory ||
+        settings->interactionMethod != QV_InteractionMethod::ChooseInteractionThenHotspot ||
+        !settings->allowDefaultInventoryInteractions ||
+        settings->InventoryInteractions() != InventoryInteractions::Multiple ||
+        !settings->CanSelectItems(false) || !InvInstance::IsValid(inventory->hoverInstance) ||
+        (interaction && interaction->GetActiveHotspot())) {
+        return false;
+    }
+    if (!InputGetButtonDown("DefaultInteraction")) return false;
+    inventory->hoverInstance->RunDefaultInteraction();
+    mouseState = MouseState::Normal;
+    hasUnclickedSinceClick = false;
+    clickTime = clickDelay;
+    return true;
+}
+
+void PlayerInput::CycleInteractions() {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    const PlayerMenus* menus = KickStarter::playerMenus();
+    PlayerInteraction* interaction = KickStarter::playerInteraction();
+    if (!settings || !menus || !interaction ||
+        settings->SelectInteractionMethod() != SelectInteractions::CyclingMenuAndClickingHotspot ||
+        !menus->interactionMenuIsOn) {
+        return;
+    }
+    if (InputGetButtonDown("CycleInteractionsRight")) {
+        interaction->SetNextInteraction();
+    } else if (InputGetButtonDown("CycleInteractionsLeft")) {
+        interaction->SetPreviousInteraction();
+    }
+    const float axis = InputGetAxis("CycleInteractions");
+    if (axis > 0.1f) {
+        if (canCycleInteractionInput) interaction->SetNextInteraction();
+        canCycleInteractionInput = false;
+    } else if (axis < -0.1f) {
+        if (canCycleInteractionInput) interaction->SetPreviousInteraction();
+        canCycleInteractionInput = false;
+    } else {
+        canCycleInteractionInput = true;
+    }
+}
+
+// ---- Input queries ----
+
+bool PlayerInput::CanReceive(const std::string& name) const {
+    const StateHandler* handler = KickStarter::stateHandler();
+    return !name.empty() && (!handler || handler->CanReceiveInput());
+}
+
+bool PlayerInput::DeviceButton(const std::string& name, int which) const {
+    const engine::InputAnswer<bool> answer = which == kDown ? engine::Input::GetButtonDown(name)
+                                             : which == kUp ? engine::Input::GetButtonUp(name)
+                                                            : engine::Input::GetButton(name);
+    return answer.defined && answer.value;
+}
+
+bool PlayerInput::InputGetButtonDown(const std::string& buttonName, bool showError) const {
+    if (!CanReceive(buttonName)) return false;
+    for (auto it = simulatedInputs.begin(); it != simulatedInputs.end(); ++it) {
+        if (it->Name != buttonName || it->InputType != SimulateInputType::Button) continue;
+        const float value = it->Value;
+        simulatedInputs.erase(it);
+        if (value > 0.0f) return true;
+        break;
+    }
+    if (InputGetButtonDownDelegate) return InputGetButtonDownDelegate(buttonName);
+    const engine::InputAnswer<bool> answer = engine::Input::GetButtonDown(buttonName);
+    if (!answer.defined) {
+        const SettingsManager* settings = KickStarter::settingsManager();
+        if (showError && !(settings && settings->assumeInputsDefined)) {
+            QVDebug::LogWarning("Cannot find Input button '" + buttonName +
+                                "' - please define it in the engine's input settings.");
+        }
+        return false;
+    }
+    return answer.value;
+}
+
+bool PlayerInput::InputGetButton(const std::string& buttonName) const {
+    if (!CanReceive(buttonName)) return false;
+    for (auto it = simulatedInputs.begin(); it != simulatedInputs.end(); ++it) {
+        if (it->Name != buttonName || it->InputType != SimulateInputType::Button) continue;
+        const float value = it->Value;
+        simulatedInputs.erase(it);
+        if (value > 0.0f) return true;
+        break;
+    }
+    if (InputGetButtonDelegate) return InputGetButtonDelegate(buttonName);
+    return DeviceButton(buttonName, kHeld);
+}
+
+bool PlayerInput::InputGetButtonUp(const std::string& buttonName) const {
+    if (!CanReceive(buttonName)) return false;
+    if (InputGetButtonUpDelegate) return InputGetButtonUpDelegate(buttonName);
+    return DeviceButton(buttonName, kUp);
+}
+
+float PlayerInput::InputGetAxis(const std::string& axisName) const {
+    if (!CanReceive(axisName)) return 0.0f;
+    for (const SimulatedInput& input : simulatedInputs) {
+        if (input.Name == axisName && input.InputType == SimulateInputType::Axis &&
+            input.Value != 0.0f) {
+            return input.Value;
+        }
+    }
+    if (InputGetAxisDelegate) return InputGetAxisDelegate(axisName);
+    const float value = engine::Input::GetAxis(axisName).value;
+    return engine::Mathf::Approximately(value, 0.0f) ? 0.0f : value;
+}
+
+float PlayerInput::InputGetAxisRaw(const std::string& axisName) const {
+    if (!CanReceive(axisName)) return 0.0f;
+    for (const SimulatedInput& input : simulatedInputs) {
+        if (input.Name == axisName && input.InputType == SimulateInputType::Axis &&
+            input.Value != 0.0f) {
+            return input.Value;
+        }
+    }
+    if (InputGetAxisDelegate) return InputGetAxisDelegate(axisName);
+    const float value = engine::Input::GetAxisRaw(axisName).value;
+    return engine::Mathf::Approximately(value, 0.0f) ? 0.0f : value;
+}
+
+bool PlayerInput::InputAnyKeyDown() const {
+    if (!simulatedInputs.empty()) return true;
+    return engine::Input::anyKeyDown();
+}
+
+bool PlayerInput::InputGetMouseButton(int button) const {
+    if (InputGetMouseButtonDelegate) return InputGetMouseButtonDelegate(button);
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (settings && settings->inputMethod == InputMethod::MouseAndKeyboard &&
+        !settings->defaultMouseClicks) {
+        return false;
+    }
+    return engine::Input::GetMouseButton(button);
+}
+
+bool PlayerInput::InputGetMouseButtonDown(int button) const {
+    if (InputGetMouseButtonDownDelegate) return InputGetMouseButtonDownDelegate(button);
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (settings && settings->inputMethod == InputMethod::MouseAndKeyboard &&
+        !settings->defaultMouseClicks) {
+        return false;
+    }
+    return engine::Input::GetMouseButtonDown(button);
+}
+
+engine::Vector2 PlayerInput::InputMousePosition(bool _cursorIsLocked) const {
+    if (InputMousePositionDelegate) return InputMousePositionDelegate(_cursorIsLocked);
+    if (_cursorIsLocked) return LockedCursorPosition();
+    return engine::Input::mousePosition();
+}
+
+int PlayerInput::InputTouchCount() const {
+    if (InputTouchCountDelegate) return InputTouchCountDelegate();
+    return engine::Input::touchCount();
+}
+
+engine::Vector2 PlayerInput::InputTouchPosition(int index) const {
+    if (InputTouchPositionDelegate) return InputTouchPositionDelegate(index);
+    if (index < 0 || index >= engine::Input::touchCount()) return engine::Vector2(0.0f);
+    return engine::Input::GetTouch(index).position;
+}
+
+engine::Vector2 PlayerInput::InputTouchDeltaPosition(int index) const {
+    if (InputTouchDeltaPositionDelegate) return InputTouchDeltaPositionDelegate(index);
+    if (index < 0 || index >= engine::Input::touchCount()) return engine::Vector2(0.0f);
+    const engine::Touch touch = engine::Input::GetTouch(index);
+    if (CurrentState() == GameState::Paused) return touch.deltaPosition * 1.7f;
+    // A touch's first or unmoved frame has no delta time of its own: its raw delta stands.
+    if (touch.deltaTime <= 0.0f) return touch.deltaPosition;
+    return touch.deltaPosition * engine::Time::deltaTime() / touch.deltaTime;
+}
+
+engine::TouchPhase PlayerInput::InputTouchPhase(int index) const {
+    if (InputGetTouchPhaseDelegate) return InputGetTouchPhaseDelegate(index);
+    return engine::Input::GetTouch(index).phase;
+}
+
+engine::Vector2 PlayerInput::InputGetFreeAim(bool _cursorIsLocked, float scaleFactor) const {
+    if (InputGetFreeAimDelegate) return InputGetFreeAimDelegate(_cursorIsLocked);
+    if (!_cursorIsLocked) return engine::Vector2(0.0f);
+    return engine::Vector2(InputGetAxis("CursorHorizontal"), InputGetAxis("CursorVertical")) *
+           scaleFactor;
+}
+
+void PlayerInput::SimulateInput(SimulateInputType simulateInputType, const std::string& name,
+                                float value) {
+    if (name.empty()) return;
+    StartRoutine(SimulateInputCo(SimulatedInput{name, value, simulateInputType}));
+}
+
+void PlayerInput::SimulateInputButton(const std::string& name) {
+    SimulateInput(SimulateInputType::Button, name, 1.0f);
+}
+
+void PlayerInput::SimulateInputAxis(const std::string& name, float value) {
+    SimulateInput(SimulateInputType::Axis, name, value);
+}
+
+engine::Routine PlayerInput::SimulateInputCo(SimulatedInput input) {
+    simulatedInputs.push_back(input);
+    co_await engine::WaitForNextFrame{};
+    for (auto it = simulatedInputs.begin(); it != simulatedInputs.end(); ++it) {
+        if (it->Name == input.Name && it->InputType == input.InputType &&
+            it->Value == input.Value) {
+            simulatedInputs.erase(it);
+            break;
+        }
+    }
+}
+
+// ---- State queries ----
+
+bool PlayerInput::ClickedRecently(bool checkForDouble) const {
+    return lastclickTime > 0.0f && lastClickWasDouble == checkForDouble;
+}
+
+engine::Vector2 PlayerInput::GetDragVector() const {
+    return dragState == DragState::_Camera ? deltaDragMouse : dragVector;
+}
+
+engine::Vector2 PlayerInput::GetInvertedMouse() const {
+    return {mousePosition.x, ScreenHeight() - mousePosition.y};
+}
+
+engine::Vector2 PlayerInput::GetFreeAim() const {
+    const Player* player = KickStarter::player();
+    if (player && player->freeAimLocked) return engine::Vector2(0.0f);
+    return freeAim;
+}
+
+void PlayerInput::SetInGameCursorState(bool lockState) {
+    toggleCursorOn = lockState;
+    if (lockState) freeAimLerp = Vector2Lerp();
+}
+
+void PlayerInput::SetSimulatedCursorPosition(const engine::Vector2& position) {
+    xboxCursor = position;
+    if (!cursorIsLocked) mousePosition = position;
+}
+
+void PlayerInput::OverrideLockedCursorPosition(const engine::Vector2& position) {
+    lockedCursorPositionOverride = position;
+    overrideLockedCursorPosition = true;
+}
+
+void PlayerInput::ReleaseLockedCursorPositionOverride() {
+    overrideLockedCursorPosition = false;
+    mousePosition = InputMousePosition(cursorIsLocked);
+}
+
+engine::Vector2 PlayerInput::LockedCursorPosition() const {
+    if (overrideLockedCursorPosition) return lockedCursorPositionOverride;
+    return {ScreenWidth() / 2.0f, ScreenHeight() / 2.0f};
+}
+
+bool PlayerInput::IsCursorReadable() const {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings || settings->inputMethod != InputMethod::TouchScreen ||
+        mouseState != MouseState::Normal) {
+        return true;
+    }
+    if (ItemSelected() && settings->InventoryDragDrop()) return true;
+    return settings->CanDragCursor();
+}
+
+float PlayerInput::GetDeltaTime() const {
+    return engine::Time::unscaledDeltaTime();
+}
+
+bool PlayerInput::ActiveArrowsDisablingHotspots() const {
+    // Arrow prompts say whether they hide hotspots once they land.
+    return false;
+}
+
+bool PlayerInput::IsDragMoveSpeedOverWalkThreshold() const {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    return settings && dragSpeed > settings->dragWalkThreshold * 10.0f;
+}
+
+// ---- Time ----
+
+void PlayerInput::SetTimeScale(float _timeScale, bool alsoAdjustFixedDeltaTime) {
+    if (!(_timeScale > 0.0f)) return;
+    timeScale = _timeScale;
+    if (CurrentState() == GameState::Paused) return;
+    engine::Time::timeScale(timeScale);
+    if (alsoAdjustFixedDeltaTime) engine::Time::fixedDeltaTime(defaultFixedDeltaTime * timeScale);
+}
+
+void PlayerInput::SetTimeCurve(const engine::AnimationCurve* _timeCurve,
+                               bool affectFixedDeltaTime) {
+    timeCurve_ = _timeCurve ? std::make_unique<engine::AnimationCurve>(*_timeCurve) : nullptr;
+    timeCurveAffectsFixedDeltaTime = affectFixedDeltaTime;
+    changeTimeStart = engine::Time::unscaledTime();
+}
+
+// ---- Cursor ----
+
+void PlayerInput::ToggleCursor() {
+    // Held draggables may refuse the toggle once they land; none is held until then.
+    toggleCursorOn = !toggleCursorOn;
+}
+
+void PlayerInput::InitialiseCursorLock(MovementMethod movementMethod) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings) return;
+    if (settings->IsInFirstPerson() && movementMethod != MovementMethod::FirstPerson) {
+        toggleCursorOn = false;
+    } else {
+        toggleCursorOn = settings->lockCursorOnStart;
+        if (toggleCursorOn && !settings->IsInFirstPerson() &&
+            settings->inputMethod == InputMethod::MouseAndKeyboard &&
+            settings->hotspotDetection == HotspotDetection::MouseOver) {
+            QVDebug::LogWarning(
+                "Starting a non-First Person game with a locked cursor - is this correct?");
+        }
+    }
+    EventManager::Call_OnCursorLock(toggleCursorOn);
+}
+
+// ---- Virtual operations ----
+
+void PlayerInput::FlashHotspots() {}
+
+engine::Vector2 PlayerInput::GetSmoothFreeAim(const engine::Vector2& targetFreeAim) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings || settings->freeAimSmoothSpeed <= 0.0f) return targetFreeAim;
+    // The first held draggable's reduction factor applies once held draggables land.
+    const float factor = 1.0f;
+    return freeAimLerp.Update(freeAim, targetFreeAim * factor, settings->freeAimSmoothSpeed);
+}
+
+void PlayerInput::InputControlMenu() {}
 
 void PlayerInput::DetectConversationInputs() {
     static const std::array<std::string, 9> kButtons = {
@@ -49,8 +906,6 @@ void PlayerInput::DetectConversationInputs() {
         }
     }
 }
-
-void PlayerInput::UpdateDirectInput(bool /*isInGameplay*/) {}
 
 void PlayerInput::DetectConversationNumerics() {
     const engine::GUIEvent* e = engine::GUIEvent::current();
@@ -70,22 +925,8 @@ int PlayerInput::ConversationOptionOffset() const {
     return 0;
 }
 
-void PlayerInput::DrawDragLine() {}
-
-void PlayerInput::_FixedUpdate() {}
-
-void PlayerInput::LetGo() {}
-
 bool PlayerInput::IsInConversation(bool alsoPendingOption) const {
     return activeConversation || (alsoPendingOption && pendingOptionConversation);
-}
-
-MouseState PlayerInput::GetMouseState(bool /*forScene*/) const {
-    return mouseState;
-}
-
-bool PlayerInput::InputGetButtonDown(const std::string& /*buttonName*/, bool /*showError*/) const {
-    return false;
 }
 
 void PlayerInput::EndConversation() {
@@ -122,16 +963,52 @@ void PlayerInput::PendingOptionConversation(Conversation* conversation) {
     pendingOptionConversation = conversation;
 }
 
+void PlayerInput::DrawDragLine() {}
+
+void PlayerInput::_FixedUpdate() {}
+
+void PlayerInput::LetGo() {}
+
 void PlayerInput::EnforcePreInventoryDragState() {}
 
+void PlayerInput::UpdateDirectInput(bool /*isInGameplay*/) {}
+
+// ---- Saving ----
+
 MainData PlayerInput::SaveMainData(MainData mainData) {
-    mainData.timeScale = timeScale;
+    const PlayerInput* input = KickStarter::playerInput();
+    mainData.timeScale = input ? input->timeScale : timeScale;
+    auto idOf = [](const engine::Component* component) {
+        const ConstantID* id = component ? component->GetComponent<ConstantID>() : nullptr;
+        return id ? id->constantID : 0;
+    };
+    mainData.activeArrows = idOf(activeArrows.get());
+    mainData.activeConversation = idOf(activeConversation.get());
+    mainData.canKeyboardControlMenusDuringGameplay = canKeyboardControlMenusDuringGameplay;
+    mainData.toggleCursorState = toggleCursorOn ? 1 : 2;
     return mainData;
 }
 
 void PlayerInput::LoadMainData(const MainData& mainData) {
-    timeScale = mainData.timeScale;
+    LetGo();
+    // The active arrow prompt turns off, and the saved one on, once arrow prompts land.
+    activeArrows = ConstantID::GetComponent<ArrowPrompt>(mainData.activeArrows);
+    activeConversation = ConstantID::GetComponent<Conversation>(mainData.activeConversation);
+    pendingOptionConversation = nullptr;
+    if (std::isfinite(mainData.timeScale) && mainData.timeScale > 0.0f) {
+        timeScale = mainData.timeScale;
+    } else {
+        QVDebug::LogWarning("The saved time scale is not a number above zero, and is ignored.");
+    }
+    canKeyboardControlMenusDuringGameplay = mainData.canKeyboardControlMenusDuringGameplay;
     if (mainData.toggleCursorState > 0) toggleCursorOn = mainData.toggleCursorState == 1;
 }
+
+void PlayerInput::OnLoad() {
+    pendingOptionConversation = nullptr;
+    mouseState = MouseState::Normal;
+}
+
+void PlayerInput::DrawStatus() {}
 
 }  // namespace QV

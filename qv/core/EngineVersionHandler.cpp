@@ -1,5 +1,8 @@
 #include "qv/core/EngineVersionHandler.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Host.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/ContactFilter2D.h"
@@ -15,6 +18,11 @@
 namespace QV {
 
 namespace {
+
+// The most colliders a point test reports into a growing buffer.
+constexpr int kPointHits = 64;
+
+bool IsZero(engine::Vector2 v) { return v.x == 0.0f && v.y == 0.0f; }
 
 // The engine has no hardware cursor facade yet, so the lock is kept here.
 bool cursorLocked = false;
@@ -68,22 +76,62 @@ SceneSettings* EngineVersionHandler::GetSceneSettingsOfGameObject(
 engine::RaycastHit2D EngineVersionHandler::Perform2DRaycast(engine::Vector2 origin,
                                                             engine::Vector2 direction, float length,
                                                             int layerMask) {
+    if (IsZero(direction)) {
+        engine::RaycastHit2D hit;
+        Perform2DRaycasts(origin, direction, length, layerMask, std::span<engine::RaycastHit2D>(&hit, 1));
+        return hit;
+    }
     return engine::Physics2D::Raycast(origin, direction, length, layerMask);
 }
 
 engine::RaycastHit2D EngineVersionHandler::Perform2DRaycast(engine::Vector2 origin,
                                                             engine::Vector2 direction,
                                                             float length) {
-    return engine::Physics2D::Raycast(origin, direction, length, engine::Physics2D::AllLayers);
+    return Perform2DRaycast(origin, direction, length, engine::Physics2D::AllLayers);
 }
 
 int EngineVersionHandler::Perform2DRaycasts(engine::Vector2 origin, engine::Vector2 direction,
                                             float length, int layerMask,
                                             std::vector<engine::RaycastHit2D>& raycastHits) {
+    if (IsZero(direction)) {
+        raycastHits.clear();
+        std::array<engine::RaycastHit2D, kPointHits> hits;
+        const int count = Perform2DRaycasts(origin, direction, length, layerMask, std::span(hits));
+        const int kept = std::min(count, kPointHits);
+        raycastHits.assign(hits.begin(), hits.begin() + kept);
+        return kept;
+    }
     engine::ContactFilter2D& filter = SharedFilter();
     filter.SetLayerMask(layerMask);
     filter.ClearDepth();
     return engine::Physics2D::Raycast(origin, direction, filter, raycastHits, length);
+}
+
+int EngineVersionHandler::Perform2DRaycasts(engine::Vector2 origin, engine::Vector2 direction,
+                                            float length, int layerMask,
+                                            std::span<engine::RaycastHit2D> raycastHits) {
+    if (!IsZero(direction)) {
+        std::vector<engine::RaycastHit2D> all;
+        const int count = Perform2DRaycasts(origin, direction, length, layerMask, all);
+        std::copy_n(all.begin(), std::min(all.size(), raycastHits.size()), raycastHits.begin());
+        return count;
+    }
+    // A ray of no direction is a point test: the colliders that hold the origin.
+    std::array<engine::Collider2D*, kPointHits> colliders{};
+    engine::ContactFilter2D& filter = SharedFilter();
+    filter.SetLayerMask(layerMask);
+    filter.ClearDepth();
+    const size_t room = std::min(raycastHits.size(), colliders.size());
+    const int count = engine::Physics2D::OverlapPoint(
+        origin, filter, std::span<engine::Collider2D*>(colliders.data(), room));
+    const size_t kept = std::min(static_cast<size_t>(count), room);
+    for (size_t i = 0; i < kept; ++i) {
+        engine::RaycastHit2D& hit = raycastHits[i];
+        hit = engine::RaycastHit2D{};
+        hit.collider = colliders[i];
+        hit.point = origin;
+    }
+    return count;
 }
 
 bool EngineVersionHandler::CursorLock() {

@@ -2,6 +2,7 @@
 // Scene questions about objects, searches in a given scene, 2D ray casts, the hardware
 // cursor lock and folder objects, answered in one place.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,15 @@ public:
                                                  float length, int layerMask);
     static engine::RaycastHit2D Perform2DRaycast(engine::Vector2 origin, engine::Vector2 direction,
                                                  float length);
+    // A zero direction asks which colliders hold the origin: they come in the order they were
+    // enabled, each a hit at the origin with distance 0.
     // Every hit into the caller's buffer; returns how many.
     static int Perform2DRaycasts(engine::Vector2 origin, engine::Vector2 direction, float length,
                                  int layerMask, std::vector<engine::RaycastHit2D>& raycastHits);
+    // As many hits as the fixed buffer holds, without allocating; returns how many there are in
+    // all, which may exceed the buffer.
+    static int Perform2DRaycasts(engine::Vector2 origin, engine::Vector2 direction, float length,
+                                 int layerMask, std::span<engine::RaycastHit2D> raycastHits);
 
     static bool CursorLock();
     static void CursorLock(bool value);

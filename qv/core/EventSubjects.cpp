@@ -1,11 +1,11 @@
-// The inventory, objective and speech answers come from their classes. The menu answer is a
-// placeholder until menus exist (replace it here): nothing is visible.
+// The inventory, objective, speech and menu answers come from their classes.
 
 #include "qv/core/EventSubjects.h"
 
 #include "qv/inventory/InvCollection.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/ObjectiveInstance.h"
+#include "qv/menus/elements/MenuElement.h"
 #include "qv/speech/Speech.h"
 
 namespace QV {
@@ -29,8 +29,8 @@ Container* InvCollectionSourceContainer(InvCollection* invCollection) {
     return invCollection ? invCollection->GetSourceContainer() : nullptr;
 }
 
-bool MenuElementIsVisible(MenuElement*) {
-    return false;
+bool MenuElementIsVisible(MenuElement* element) {
+    return element && element->IsVisible();
 }
 Char* SpeechSpeaker(Speech* speech) {
     return speech ? speech->GetSpeakingCharacter() : nullptr;

@@ -10,3 +10,13 @@ QV_ENUM_TABLE(GameState, {GameState::Normal, "Normal"}, {GameState::Cutscene, "C
               {GameState::DialogOptions, "DialogOptions"}, {GameState::Paused, "Paused"})
 
 }  // namespace QV
+
+namespace QV {
+
+// The bit-set form of GameState for settings that name several states.
+enum class FlagsGameState { Normal = 1, Cutscene = 2, DialogOptions = 4, Paused = 8 };
+QV_ENUM_TABLE(FlagsGameState, {FlagsGameState::Normal, "Normal"},
+              {FlagsGameState::Cutscene, "Cutscene"},
+              {FlagsGameState::DialogOptions, "DialogOptions"}, {FlagsGameState::Paused, "Paused"})
+
+}  // namespace QV

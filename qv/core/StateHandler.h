@@ -149,6 +149,8 @@ public:
     std::vector<Char*> Characters() const;
     std::vector<FollowSortingMap*> FollowSortingMaps() const;
     std::vector<SortingMap*> SortingMaps() const;
+    // The followers without a copy, for the per-frame pass.
+    RegistrationSet<FollowSortingMap>& FollowSortingMapSet() { return followSortingMaps; }
     std::vector<BackgroundCamera*> BackgroundCameras() const;
     std::vector<BackgroundImage*> BackgroundImages() const;
     std::vector<Container*> Containers() const;

@@ -2,7 +2,7 @@
 
 #include "qv/core/EventManager.h"
 #include "qv/menus/Menu.h"
-#include "qv/menus/MenuElement.h"
+#include "qv/menus/elements/MenuElement.h"
 
 namespace QV {
 

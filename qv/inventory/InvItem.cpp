@@ -103,13 +103,12 @@ void InvItem::Select() {
 void InvItem::ShowInteractionMenu(Menu* menu, bool includeInventoryItems) {
     if (!menu) return;
     std::shared_ptr<InvInstance> stack = OneOf(this);
-    menu->MatchInteractions(stack.get(), includeInventoryItems);
+    menu->MatchInteractions(stack, includeInventoryItems);
     menu->TurnOn();
 }
 
 void InvItem::ShowInteractionMenus() {
-    if (PlayerMenus* menus = KickStarter::playerMenus())
-        menus->EnableInteractionMenus(OneOf(this).get());
+    if (PlayerMenus* menus = KickStarter::playerMenus()) menus->EnableInteractionMenus(OneOf(this));
 }
 
 void InvItem::Upgrade() {

@@ -232,8 +232,7 @@ void RuntimeInventory::ShowInteractions(const Stack& invInstance) {
     hoverInstance = invInstance;
     const SettingsManager* settings = KickStarter::settingsManager();
     if (settings && settings->SeeInteractions() == SeeInteractions::ViaScriptOnly) return;
-    if (PlayerMenus* menus = KickStarter::playerMenus())
-        menus->EnableInteractionMenus(invInstance.get());
+    if (PlayerMenus* menus = KickStarter::playerMenus()) menus->EnableInteractionMenus(invInstance);
 }
 
 // Adding and removing

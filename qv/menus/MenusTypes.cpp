@@ -1,9 +1,27 @@
 #include "qv/menus/MenusTypes.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Font.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/characters/Char.h"
+#include "qv/menus/MenuActionList.h"
 #include "qv/menus/MenuPreview.h"
 #include "qv/menus/MenuSystem.h"
 #include "qv/menus/PlayerMenus.h"
+#include "qv/menus/UISlotClick.h"
+#include "qv/menus/UISlotClickRight.h"
+#include "qv/menus/elements/MenuButton.h"
+#include "qv/menus/elements/MenuDialogList.h"
+#include "qv/menus/elements/MenuGraphic.h"
+#include "qv/menus/elements/MenuLabel.h"
+#include "qv/menus/elements/MenuProfilesList.h"
+#include "qv/menus/elements/MenuSavesList.h"
 
 namespace QV {
 
@@ -14,6 +32,17 @@ void RegisterMenusTypes() {
     engine::TypeRegistry::Register<PlayerMenus>("PlayerMenus");
     engine::TypeRegistry::Register<MenuSystem>("MenuSystem");
     engine::TypeRegistry::Register<MenuPreview>("MenuPreview");
+    engine::TypeRegistry::Register<MenuActionList>("MenuActionList");
+    engine::TypeRegistry::Register<UISlotClick>("UISlotClick");
+    engine::TypeRegistry::Register<UISlotClickRight>("UISlotClickRight");
+    // The element kinds, by the "type" authored menus give them.
+    engine::TypeRegistry::Register<MenuElement>("MenuElement");
+    engine::TypeRegistry::Register<MenuButton>("MenuButton");
+    engine::TypeRegistry::Register<MenuLabel>("MenuLabel");
+    engine::TypeRegistry::Register<MenuGraphic>("MenuGraphic");
+    engine::TypeRegistry::Register<MenuDialogList>("MenuDialogList");
+    engine::TypeRegistry::Register<MenuSavesList>("MenuSavesList");
+    engine::TypeRegistry::Register<MenuProfilesList>("MenuProfilesList");
 }
 
 }  // namespace QV

@@ -19,6 +19,7 @@
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/time/Time.h"
 #include "qv/characters/Char.h"
+#include "qv/characters/Marker.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/QuelGame.h"
@@ -436,6 +437,67 @@ void Moveable::MoveInstantly(const engine::Vector3& newVector, TransformType tra
     }
 }
 
+void Moveable::Move(Marker* marker, MoveMethod moveMethod, bool worldSpace, float transitionTime,
+                    const engine::AnimationCurve* timeCurve) {
+    if (!marker) return;
+    const engine::Transform* m = marker->transform();
+    if (predictCollisions) {
+        // The target is in the space of this command.
+        if (!PathIsClear(worldSpace ? marker->Position() : ToWorld(m->localPosition()))) return;
+    }
+    if (engine::Rigidbody* body = _rigidbody.get(); body && !body->isKinematic) {
+        body->velocity(engine::Vector3(0.0f));
+        body->angularVelocity(engine::Vector3(0.0f));
+    }
+    inWorldSpace = worldSpace;
+    if (transitionTime <= 0.0f) {
+        MoveToMarkerInstantly(marker);
+        return;
+    }
+    engine::Transform* t = Transform();
+    const engine::Vector3 fromPosition = worldSpace ? t->position() : t->localPosition();
+    const engine::Quaternion fromRotation = worldSpace ? t->rotation() : t->localRotation();
+    const engine::Vector3 toPosition = worldSpace ? marker->Position() : m->localPosition();
+    const engine::Quaternion toRotation = worldSpace ? marker->Rotation() : m->localRotation();
+    if (SameVector(fromPosition, toPosition) &&
+        engine::QuaternionMath::Dot(fromRotation, toRotation) > kSameRotation &&
+        SameVector(t->localScale(), m->localScale())) {
+        MoveToMarkerInstantly(marker);
+        return;
+    }
+    doEulerRotation = false;
+    positionMethod = rotateMethod = scaleMethod = moveMethod;
+    startPosition = fromPosition;
+    startRotation = fromRotation;
+    startScale = t->localScale();
+    endPosition = toPosition;
+    endRotation = toRotation;
+    endScale = m->localScale();
+    positionChangeTime = rotateChangeTime = scaleChangeTime = transitionTime;
+    positionStartTime = rotateStartTime = scaleStartTime = engine::Time::time();
+    positionTimeCurve = KeptCurve(moveMethod, timeCurve);
+    rotateTimeCurve = positionTimeCurve;
+    scaleTimeCurve = positionTimeCurve;
+}
+
+void Moveable::MoveToMarkerInstantly(Marker* marker) {
+    StopMoving();
+    engine::Transform* t = Transform();
+    const engine::Transform* m = marker->transform();
+    if (inWorldSpace) {
+        engine::Transform* parent = t->parent();
+        t->SetParent(nullptr, true);
+        t->localScale(m->lossyScale());
+        SetPosition(marker->Position());
+        SetRotation(marker->Rotation());
+        t->SetParent(parent, true);
+        return;
+    }
+    SetLocalPosition(m->localPosition());
+    t->localEulerAngles(m->localEulerAngles());
+    t->localScale(m->localScale());
+}
+
 void Moveable::SetScaleDetached(const engine::Vector3& scale) {
     engine::Transform* t = Transform();
     engine::Transform* parent = t->parent();
@@ -542,28 +604,15 @@ bool Moveable::PathIsClear(const engine::Vector3& target) {
     return true;
 }
 
-// The path is followed from the object's centre; the body's own colliders and triggers are
-// no obstacles.
+// The body's shape is swept along the path; its own colliders and triggers are no obstacles.
 bool Moveable::PathIsClear3D(const engine::Vector3& origin, const engine::Vector3& target) {
     const engine::Vector3 direction = target - origin;
     const float distance = glm::length(direction);
     if (!(distance > 0.0f)) return true;
-    const engine::Ray ray{origin, direction / distance};
-    const engine::Collider* nearest = nullptr;
-    float nearestDistance = distance;
-    for (const auto& ref : engine::ColliderRegistry::All()) {
-        const engine::Collider* collider = ref.get();
-        if (!collider || !collider->isActiveAndEnabled() || collider->isTrigger) continue;
-        if (collider->attachedRigidbody() == _rigidbody.get()) continue;
-        if (collider->gameObject() == gameObject()) continue;
-        const auto hit = collider->Intersect(ray);
-        if (hit && *hit <= nearestDistance) {
-            nearest = collider;
-            nearestDistance = *hit;
-        }
-    }
-    if (!nearest) return true;
-    WarnOfCollision(target, ColliderText(*nearest), VectorText(ray.GetPoint(nearestDistance)));
+    engine::RaycastHit hit;
+    if (!_rigidbody->SweepTest(direction, hit, distance)) return true;
+    WarnOfCollision(target, hit.collider ? ColliderText(*hit.collider) : std::string("a collider"),
+                    VectorText(hit.point));
     return false;
 }
 

@@ -25,6 +25,7 @@ class Transform;
 namespace QV {
 
 class Char;
+class Marker;
 
 enum class TransformType { Translate = 0, Rotate = 1, Scale = 2, CopyMarker = 3 };
 QV_ENUM_TABLE(TransformType, {TransformType::Translate, "Translate"},
@@ -88,6 +89,9 @@ public:
     void Move(const engine::Vector3& newVector, MoveMethod moveMethod, bool inWorldSpace,
               float transitionTime, TransformType transformType, bool doEulerRotation,
               const engine::AnimationCurve* timeCurve, bool clearExisting);
+    // Moves, rotates and scales together to a marker's pose (the scale always local).
+    void Move(Marker* marker, MoveMethod moveMethod, bool inWorldSpace, float transitionTime,
+              const engine::AnimationCurve* timeCurve);
     // Stop every channel where it is.
     void StopMoving();
     void Kill();
@@ -135,6 +139,7 @@ private:
                      bool doEuler, const engine::AnimationCurve* timeCurve);
     void StartScale(const engine::Vector3& newVector, MoveMethod moveMethod, float time,
                     const engine::AnimationCurve* timeCurve);
+    void MoveToMarkerInstantly(Marker* marker);
     // Sets the local scale while the object is at the root, so that it keeps its world pose.
     void SetScaleDetached(const engine::Vector3& scale);
 

@@ -86,6 +86,17 @@ void PlayerData::PlaceInScene(bool isCurrentScene, TeleportPlayerStartMethod met
     }
 }
 
+void PlayerData::CopyPosition(const PlayerData& playerData) {
+    UpdateCurrentAndShiftPrevious(playerData.currentScene);
+    UpdateCurrentAndShiftPrevious(playerData.currentSceneName);
+    tempPlayerStart = 0;
+    playerLocX = playerData.playerLocX;
+    playerLocY = playerData.playerLocY;
+    playerLocZ = playerData.playerLocZ;
+    playerRotY = playerData.playerRotY;
+    gameCamera = 0;
+}
+
 void PlayerData::UpdatePosition(TeleportPlayerStartMethod method, PlayerStart* playerStart) {
     UpdateCurrentAndShiftPrevious(SceneChanger::CurrentSceneIndex());
     UpdateCurrentAndShiftPrevious(SceneChanger::CurrentSceneName());

@@ -138,6 +138,8 @@ public:
     void UpdatePosition(TeleportPlayerStartMethod teleportPlayerStartMethod,
                         PlayerStart* playerStart);
     void UpdatePositionFromPlayerStart(PlayerStart* playerStart);
+    // Takes another record's scene and position; the camera is left to be chosen again.
+    void CopyPosition(const PlayerData& playerData);
     // Applies a pending start once the player's scene is open.
     void UpdateFromTempPosition(Player* sceneInstance);
     void ClearPathData();

@@ -13,6 +13,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/EventConnection.h"
+#include "engine/core/Ref.h"
 #include "engine/formats/NrbfResult.h"
 #include "engine/routines/Routine.h"
 #include "qv/save/LoadingGame.h"
@@ -28,6 +29,7 @@ namespace QV {
 class GVar;
 class InvCollection;
 class Player;
+class PlayerStart;
 class SaveOperation;
 class iFileFormatHandler;
 class iSaveFileHandler;
@@ -193,6 +195,20 @@ public:
     // Makes a player in another scene the active one, then opens that scene.
     void SwitchToPlayerInDifferentScene(int playerID, int sceneIndex, bool doOverlay);
     void SwitchToPlayerInDifferentScene(int playerID, const std::string& sceneName, bool doOverlay);
+    // Moves an inactive player's record into this scene at a player start and brings the
+    // player in; onComplete runs at the end, also when nothing could be moved.
+    void MoveInactivePlayerToCurrentScene(int ID,
+                                          TeleportPlayerStartMethod teleportPlayerStartMethod,
+                                          PlayerStart* newPlayerStart,
+                                          std::function<void()> onComplete = {});
+    // Moves an inactive player's record to another scene; the start applies once that scene
+    // opens with the player in it.
+    void MoveInactivePlayer(int ID, int newSceneIndex,
+                            TeleportPlayerStartMethod teleportPlayerStartMethod,
+                            int newPlayerStartConstantID, std::function<void()> onComplete = {});
+    void MoveInactivePlayer(int ID, const std::string& newSceneName,
+                            TeleportPlayerStartMethod teleportPlayerStartMethod,
+                            int newPlayerStartConstantID, std::function<void()> onComplete = {});
 
     void OnEnable() override;
     void OnDisable() override;
@@ -213,6 +229,16 @@ private:
     void KillActionLists();
     engine::Routine InitAfterLoadCo(int saveID);
     engine::Routine ReturnMainData();
+    engine::Routine MoveInactivePlayerToCurrentSceneCo(int ID, TeleportPlayerStartMethod method,
+                                                       engine::Ref<PlayerStart> newPlayerStart,
+                                                       std::function<void()> onComplete);
+    engine::Routine MoveInactivePlayerCo(int ID, int newSceneIndex, std::string newSceneName,
+                                         TeleportPlayerStartMethod method, int playerStartID,
+                                         std::function<void()> onComplete);
+    // Before a move: the player's present state goes into its record, whose path is cleared;
+    // false (with a warning) for the active player.
+    bool OnMoveInactivePlayer(int ID);
+    bool WarnIfActivePlayer(int ID);
     std::vector<int> SwitchingPlayerIDs();
     bool IsSaving(const SaveFile& saveFile) const;
     static bool SameSlot(const SaveFile& a, const SaveFile& b) {

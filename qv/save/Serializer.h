@@ -55,9 +55,12 @@ public:
     template <class T>
     static T* returnComponent(int constantID);
     static ConstantID* returnConstantID(int constantID);
-    // On the object or its children first, then by the lookup.
+    // The T on the object whose ConstantID is constantID. Under a given root the root and its
+    // children come first, inactive ones included: copies of one template share their
+    // identities, so the copy at hand must win over the others; then the registered
+    // identities. None for ID 0.
     template <class T>
-    static T* GetGameObjectComponent(int constantID, engine::GameObject* gameObject);
+    static T* GetGameObjectComponent(int constantID, const engine::GameObject* root = nullptr);
 
     // A path's nodes as "x:y:z" joined by "|", numbers in the shortest form that reads back.
     static std::string CreatePathData(const Paths* path);
@@ -69,6 +72,8 @@ public:
     static bool LooksLikeXml(std::string_view text);
 
 private:
+    template <class T>
+    static T* FindUnder(int constantID, const engine::GameObject& object);
     static std::shared_ptr<iFileFormatHandler> DefaultFormatHandler();
     static std::string_view WithoutMethodName(std::string_view text, iFileFormatHandler& handler);
 };
@@ -125,16 +130,21 @@ T* Serializer::returnComponent(int constantID) {
 }
 
 template <class T>
-T* Serializer::GetGameObjectComponent(int constantID, engine::GameObject* gameObject) {
-    if (gameObject) {
-        if (T* own = gameObject->GetComponent<T>()) {
-            if (GetConstantID(gameObject, false) == constantID) return own;
-        }
-        std::vector<T*> children;
-        gameObject->GetComponentsInChildren<T>(children, true);
-        for (T* child : children) {
-            if (GetConstantID(child->gameObject(), false) == constantID) return child;
-        }
+T* Serializer::FindUnder(int constantID, const engine::GameObject& object) {
+    if (const auto* id = object.GetComponent<ConstantID>(); id && id->constantID == constantID) {
+        if (T* found = object.GetComponent<T>()) return found;
+    }
+    for (const auto& child : object.children()) {
+        if (T* found = FindUnder<T>(constantID, *child)) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Serializer::GetGameObjectComponent(int constantID, const engine::GameObject* root) {
+    if (constantID == 0) return nullptr;
+    if (root) {
+        if (T* found = FindUnder<T>(constantID, *root)) return found;
     }
     return returnComponent<T>(constantID);
 }

@@ -19,6 +19,7 @@
 #include "qv/characters/Marker.h"
 #include "qv/characters/Player.h"
 #include "qv/core/EventManager.h"
+#include "qv/control/PlayerInput.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/QuelGame.h"
@@ -590,7 +591,9 @@ void SceneChanger::PrepareSceneForExit(bool isInstant, bool saveRoomData, bool d
         }
     }
     subScenes.clear();
-    // CALL SITE (input): simulatedCursorPositionOnExit = PlayerInput::GetMousePosition().
+    if (const PlayerInput* input = KickStarter::playerInput()) {
+        simulatedCursorPositionOnExit = input->GetMousePosition();
+    }
 }
 
 // ---- Life cycle ----
@@ -652,8 +655,13 @@ void SceneChanger::OnAfterChangeScene(LoadingGame) {
 
 void SceneChanger::OnInitialiseScene() {
     loadingProgress = 0.0f;
-    // CALL SITE (input): with keyboard-or-controller input and simulatedCursorPositionOnExit.x
-    // >= 0, PlayerInput::SetSimulatedCursorPosition(simulatedCursorPositionOnExit).
+    if (const SettingsManager* settings = KickStarter::settingsManager();
+        settings && settings->inputMethod == InputMethod::KeyboardOrController &&
+        simulatedCursorPositionOnExit.x >= 0.0f) {
+        if (PlayerInput* input = KickStarter::playerInput()) {
+            input->SetSimulatedCursorPosition(simulatedCursorPositionOnExit);
+        }
+    }
     if (preloadCoroutine == 0) {
         if (preloadAsync && !preloadAsync->isDone()) preloadAsync->Cancel();
         preloadAsync.reset();

@@ -7,10 +7,12 @@
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
 #include "qv/characters/FollowSortingMap.h"
+#include "qv/characters/FollowTintMap.h"
 #include "qv/characters/NavigationManager.h"
 #include "qv/characters/NavigationMesh.h"
 #include "qv/characters/PlayerStart.h"
 #include "qv/characters/SortingMap.h"
+#include "qv/characters/TintMap.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
@@ -83,8 +85,7 @@ void SceneSettings::SetSortingMap(SortingMap* map) {
 
 void SceneSettings::SetTintMap(TintMap* map) {
     tintMap = map;
-    // CALL SITE (characters): each FollowTintMap in the scene's ResetTintMap(); tint maps do
-    // not exist yet.
+    for (FollowTintMap* follower : engine::FindAll<FollowTintMap>()) follower->ResetTintMap();
 }
 
 void SceneSettings::PlayDefaultSound(engine::AudioClip* audioClip, bool doLoop,

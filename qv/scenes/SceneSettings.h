@@ -39,13 +39,12 @@ public:
     engine::Ref<ActionListAsset> actionListAssetOnLoad;
     engine::Ref<ActionListAsset> actionListAssetOnVarChange;
     engine::Ref<PlayerStart> defaultPlayerStart;
-    // Not read from scene files yet: the TintMap component does not exist yet.
     QV_NavigationMethod navigationMethod = QV_NavigationMethod::AgentNavigation;
     std::string customNavigationClass;
     engine::Ref<NavigationMesh> navMesh;
     engine::Ref<SortingMap> sortingMap;
     engine::Ref<Sound> defaultSound;
-    TintMap* tintMap = nullptr;
+    engine::Ref<TintMap> tintMap;
     // The scene's values of the settings' scene attributes, each with its ID.
     std::vector<InvVar> attributes;
     // Only the authoring tools use it; not read from scene files, as the package asset type
@@ -97,6 +96,7 @@ public:
         QV_FIELD(navMesh);
         QV_FIELD(sortingMap);
         QV_FIELD(defaultSound);
+        QV_FIELD(tintMap);
         QV_FIELD(attributes);
         QV_FIELD(overrideVerticalReductionFactor);
         QV_FIELD(verticalReductionFactor);

@@ -6,6 +6,7 @@
 #include "qv/characters/NavigationMesh.h"
 #include "qv/characters/PlayerStart.h"
 #include "qv/characters/SortingMap.h"
+#include "qv/characters/TintMap.h"
 #include "qv/scenes/MultiSceneChecker.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/scenes/SceneSettings.h"

@@ -55,6 +55,10 @@ void Dialog::OnDisable() {
 void Dialog::OnDestroy() {
     defaultAudioSource = nullptr;
     narratorAudioSource = nullptr;
+    // Subtitle copies outlive the scene's hub: they let go of its lines before the lines go.
+    if (PlayerMenus* menus = KickStarter::playerMenus()) {
+        for (const auto& line : speechList) menus->RemoveSpeechFromMenu(line.get());
+    }
     speechList.clear();
     retired_.clear();
 }

@@ -56,6 +56,10 @@ public:
     bool syncSubtitlesToAudio = false;
     bool resetExpressionsEachLine = true;
     bool relegateBackgroundSpeechAudio = false;
+    // Subtitles show without a voice even when the player turned them off; subtitle labels
+    // keep the last line while none plays.
+    bool forceSubtitles = false;
+    bool keepTextInBuffer = false;
     // A speech action plays a text of several lines (split at line breaks) one line at a
     // time, with separateLinePause seconds between them, and waits waitTimeOffset seconds
     // more after its last line.
@@ -143,6 +147,8 @@ public:
         QV_FIELD(syncSubtitlesToAudio);
         QV_FIELD(resetExpressionsEachLine);
         QV_FIELD(relegateBackgroundSpeechAudio);
+        QV_FIELD(forceSubtitles);
+        QV_FIELD(keepTextInBuffer);
         QV_FIELD(separateLines);
         QV_FIELD(separateLinePause);
         QV_FIELD(waitTimeOffset);

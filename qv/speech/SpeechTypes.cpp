@@ -4,11 +4,11 @@
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/DialogueOption.h"
 #include "qv/speech/Ambience.h"
-#include "qv/speech/Conversation.h"
 #include "qv/speech/AutoLipSync.h"
-#include "qv/speech/LipSyncTexture.h"
+#include "qv/speech/Conversation.h"
 #include "qv/speech/CustomTranslatableExample.h"
 #include "qv/speech/Dialog.h"
+#include "qv/speech/LipSyncTexture.h"
 #include "qv/speech/Music.h"
 #include "qv/speech/MusicCrossfade.h"
 #include "qv/speech/RuntimeLanguages.h"
@@ -24,12 +24,12 @@ void RegisterSpeechTypes() {
     engine::TypeRegistry::Register<Dialog>("Dialog");
     engine::TypeRegistry::Register<RuntimeLanguages>("RuntimeLanguages");
     engine::TypeRegistry::Register<Sound>("Sound");
+    engine::TypeRegistry::Register<LipSyncTexture>("LipSyncTexture");
     engine::TypeRegistry::Register<Soundtrack>("Soundtrack");
     engine::TypeRegistry::Register<Music>("Music");
     engine::TypeRegistry::Register<Ambience>("Ambience");
     engine::TypeRegistry::Register<MusicCrossfade>("MusicCrossfade");
     engine::TypeRegistry::Register<AutoLipSync>("AutoLipSync");
-    engine::TypeRegistry::Register<LipSyncTexture>("LipSyncTexture");
     engine::TypeRegistry::Register<CustomTranslatableExample>("CustomTranslatableExample");
     engine::TypeRegistry::Register<Conversation>("Conversation");
 }

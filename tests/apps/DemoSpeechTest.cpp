@@ -74,6 +74,7 @@ TEST_F(DemoSpeech, TheConversationRunsFromItsListToTheEnd) {
                          "[Speech] Stranger starts \"The cellar. Mind the steps.\"",
                          "[Conversation] StrangerTalk option 2 chosen: \"What is down there?\"",
                          "[Conversation] StrangerTalk shows its options",
+                         "[Say] The lantern menu's button rings the bell.",
                          "[Speech] Stranger starts \"Off you go, then.\"",
                          "[Conversation] StrangerTalk option 3 chosen: \"Goodbye.\"",
                          "[Say] Saving slot 1, with a screenshot",
@@ -86,8 +87,14 @@ TEST_F(DemoSpeech, TheConversationRunsFromItsListToTheEnd) {
                          "[Say] Welcome to the cellar (visits: 1)",
                          "[Speech] Guide starts \"Welcome! Mind the steps.\"",
                          "[Speech] Guide starts \"Bonne chance là-dessous.\"",
+                         // The drawer's list runs beside the cutscene; its snap list on arrival.
+                         "[Say] The drawer slides out along its rail",
                          "[Say] The porter crosses the cellar, round the crate and the guard",
                          "[Say] A crate lid crashes down: the cellar shakes",
+                         // The floor's trigger, as the hero runs across it.
+                         "[Say] The hero steps onto the worn flagstones",
+                         "[Say] The hero steps off the flagstones",
+                         "[Say] The drawer clicks into its open stop",
                      }));
 }
 

@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/CanvasTransitionTween.h"
 #include "game/CollectableAnimator.h"
+#include "game/ColorChanger.h"
 #include "game/FlappyScore.h"
 #include "game/GameScripts.h"
 #include "game/Loopers.h"
@@ -58,7 +61,17 @@ const char* const kScene = R"({"objects": [
     {"name": "Ship", "tag": "FlappyShip", "components": [{"type": "CircleCollider2D"}]},
     {"name": "Coin", "components": [{"type": "SpriteRenderer"}, {"type": "CollectableAnimator",
         "loopFrames": [{"asset": "Sprites/S0"}, {"asset": "Sprites/S1"}],
-        "collectFrames": [{"asset": "Sprites/S2"}, {"asset": "Sprites/S3"}]}]}]})";
+        "collectFrames": [{"asset": "Sprites/S2"}, {"asset": "Sprites/S3"}]}]},
+    {"name": "Tinted", "components": [{"type": "SpriteRenderer",
+        "sharedMaterials": [{"asset": "Materials/Shared"}]},
+        {"type": "ColorChanger", "hexColor": "#FF0000"}]},
+    {"name": "Neighbour", "components": [{"type": "SpriteRenderer",
+        "sharedMaterials": [{"asset": "Materials/Shared"}]}]},
+    {"name": "Unseen", "components": [{"type": "ColorChanger"}]},
+    {"name": "Door", "components": [{"type": "Animator", "layers": [{"states": [
+        {"name": "Shut", "length": 1}, {"name": "Open", "length": 1}]}]},
+        {"type": "AnimatorSetDefaultState", "defaultStateName": "Open"},
+        {"type": "KeepAnimatorState"}]}]})";
 
 class Effects : public testing::Test {
 protected:
@@ -69,6 +82,7 @@ protected:
         for (int i = 0; i < 4; ++i)
             game.Write("Resources/Sprites/S" + std::to_string(i) + ".json",
                        R"({"type": "Sprite"})");
+        game.Write("Resources/Materials/Shared.json", R"({"type": "Material"})");
         game.Write("Scenes/Fx.json", kScene);
         ASSERT_TRUE(game.Load({"Fx"}));
         ASSERT_TRUE(game.Open("Fx"));
@@ -201,6 +215,41 @@ TEST_F(Effects, ACollectableScoresFiveOnceAndGoesAfterItsPickupFrames) {
     EXPECT_EQ(On<engine::SpriteRenderer>("Coin")->sprite.get(), coin->collectFrames[0].get());
     Seconds(0.3f);
     EXPECT_EQ(On<CollectableAnimator>("Coin"), nullptr);
+}
+
+// The fade reaches the exact colour on the first frame at or after its time, on the
+// renderer's own material only; bad colour text changes nothing.
+TEST_F(Effects, AColourFadeEndsOnItsTargetAndLeavesTheSharedMaterial) {
+    EXPECT_TRUE(game.log().Contains(LogType::Error, "No renderer found on this object."));
+    auto* changer = On<ColorChanger>("Tinted");
+    ASSERT_EQ(changer->instanceMaterials.size(), 1u);
+    engine::Material* own = changer->instanceMaterials[0];
+    const engine::Material* shared = On<engine::SpriteRenderer>("Neighbour")->sharedMaterial();
+    ASSERT_NE(own, shared);
+
+    game.log().Clear();
+    changer->SetHexColor("#12345G");
+    EXPECT_EQ(changer->hexColor, "#FF0000");
+    changer->ChangeColor();
+    Seconds(0.5f);
+    EXPECT_NEAR(own->color().g, 0.5f, 0.02f);
+    EXPECT_EQ(own->color().r, 1.0f);
+    Seconds(0.5f);
+    EXPECT_EQ(own->color(), engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(shared->color(), engine::Color::white());
+
+    changer->hexColor = "red-ish";
+    changer->ChangeColor();
+    Seconds(0.2f);
+    EXPECT_EQ(own->color(), engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(game.log().Count(LogType::Error), 2);
+    EXPECT_TRUE(game.log().Contains(LogType::Error, "Invalid hex color value"));
+}
+
+TEST_F(Effects, AnAnimatorStartsInItsDefaultStateAndKeepsItWhenSwitchedOff) {
+    auto* animator = On<engine::Animator>("Door");
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Open"));
+    EXPECT_TRUE(animator->keepAnimatorStateOnDisable);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "qv/cameras/_Camera.h"
 #include "qv/core/EventManager.h"
 #include "qv/menus/Menu.h"
-#include "qv/menus/MenuElement.h"
+#include "qv/menus/elements/MenuElement.h"
 #include "qv/menus/PlayerMenus.h"
 #include "tests/game/GameFixture.h"
 

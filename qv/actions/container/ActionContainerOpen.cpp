@@ -7,7 +7,7 @@
 #include "qv/core/EngineVersionHandler.h"
 #include "qv/core/KickStarter.h"
 #include "qv/inventory/Container.h"
-#include "qv/menus/MenuElement.h"
+#include "qv/menus/elements/MenuElement.h"
 #include "qv/variables/LocalVariables.h"
 
 namespace QV {

@@ -1,8 +1,8 @@
 #include "qv/actions/custom/ActionVisualScript.h"
 
 #include "engine/core/GameObject.h"
-#include "qv/actions/custom/VisualScriptIntegration.h"
 #include "qv/characters/Player.h"
+#include "qv/characters/VisualScriptIntegration.h"
 
 namespace QV {
 

@@ -6,6 +6,7 @@
 #include "qv/actionlists/ActionList.h"
 #include "qv/characters/Char.h"
 #include "qv/characters/Player.h"
+#include "qv/characters/animation/AnimEngine.h"
 #include "qv/core/EngineVersionHandler.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
@@ -131,7 +132,12 @@ void ActionSpeech::StartSpeech() {
     speech =
         dialog->StartDialog(runtimeSpeaker.get(), text, isBackground || runActionListInBackground,
                             partLineID, noAnimation);
-    // The head and mouth choices reach the speaker once characters have animation engines.
+    if (AnimEngine* engine = speech ? SpeakerEngine() : nullptr) engine->ActionSpeechRun(this);
+}
+
+AnimEngine* ActionSpeech::SpeakerEngine() const {
+    Char* speaker = runtimeSpeaker.get();
+    return speaker && !noAnimation ? speaker->GetAnimEngine() : nullptr;
 }
 
 float ActionSpeech::Run() {
@@ -207,6 +213,7 @@ void ActionSpeech::Skip() {
         dialog->KillDialog(true, true, SpeechMenuLimit::All, SpeechMenuType::All, "");
     }
     speech = nullptr;
+    if (AnimEngine* engine = SpeakerEngine()) engine->ActionSpeechSkip(this);
     const std::string text = Prepare(messageText, lineID);
     if (!text.empty()) Speech::CreateSkippedSpeech(runtimeSpeaker.get(), text, lineID);
     if (RuntimeVariables* variables = KickStarter::runtimeVariables()) {

@@ -13,6 +13,7 @@
 
 namespace QV {
 
+class AnimEngine;
 class Char;
 class Dialog;
 class LocalVariables;
@@ -109,6 +110,9 @@ private:
     void StartSpeech();
     // The line this action started, while the hub still holds it.
     Speech* LiveSpeech() const;
+    // The engine that plays the line's head and mouth choices: the speaker's, unless the line
+    // plays without animation.
+    AnimEngine* SpeakerEngine() const;
 };
 
 }  // namespace QV

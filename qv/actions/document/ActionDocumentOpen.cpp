@@ -4,7 +4,7 @@
 #include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/inventory/RuntimeDocuments.h"
-#include "qv/menus/MenuElement.h"
+#include "qv/menus/elements/MenuElement.h"
 #include "qv/variables/LocalVariables.h"
 
 namespace QV {

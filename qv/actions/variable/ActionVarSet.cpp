@@ -10,7 +10,7 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
 #include "qv/menus/Menu.h"
-#include "qv/menus/MenuElement.h"
+#include "qv/menus/elements/MenuElement.h"
 #include "qv/menus/PlayerMenus.h"
 #include "qv/save/Options.h"
 #include "qv/variables/GVar.h"

@@ -13,9 +13,15 @@
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/math/MathTypes.h"
+#include "qv/characters/animation/AnimActionTypes.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace QV {
 
+class Action;
 class ActionAnim;
 class ActionCharAnim;
 class ActionCharRender;
@@ -83,6 +89,31 @@ public:
         QV_FIELD(turningStyle);
         QV_FIELD(isSpriteBased);
     }
+
+protected:
+    // Sets an animator parameter from an action's float value by its type: an Int truncated
+    // toward zero (clamped, NaN 0), a Bool when above 0, a Trigger not fired on skip when the
+    // value is 1 or more.
+    static void SetParameterValue(engine::Animator& animator, const std::string& parameterName,
+                                  StateMachineParameterType type, float value, bool isSkipping);
+    // The shared wait for an animator state: waits (defaultPauseTime) until the layer's current
+    // state is the wanted one, then while it plays below a normalised time of 1; then clears
+    // the action's isRunning and gives 0.
+    static float WaitForState(Action& action, const engine::Animator& animator, int layer,
+                              int stateHash, bool& enteredCorrectState);
+    // With expressions mapped onto the character's blend shapes: the current expression's key
+    // on, or every key off without one.
+    void MapExpressionToShapeable();
+    // The rendering action's scale lock: a sprite child takes it as spriteScale, else the
+    // character's local scale.
+    void ApplyScaleLock(const ActionCharRender& action);
+    // The rendering action on a sprite character: scale, direction, sorting map, directions.
+    void ApplySpriteRenderLocks(const ActionCharRender& action);
+    // The four sprite animation names (idle, walk, run, talk) in and out of the save records.
+    static void SaveSpriteAnimNames(PlayerData& playerData, const Char& c);
+    static void LoadSpriteAnimNames(const PlayerData& playerData, Char& c);
+    static void SaveSpriteAnimNames(NPCData& npcData, const Char& c);
+    static void LoadSpriteAnimNames(const NPCData& npcData, Char& c);
 
 private:
     bool updateHeadAlways_ = false;

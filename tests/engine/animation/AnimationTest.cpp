@@ -103,3 +103,21 @@ TEST_F(ClipPlayer, ClipsPlayedOnceStopAtTheirEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClipPlayer, BlendMovesOneWeightAndLeavesTheOthers) {
+    animation->Play("Idle");
+    animation->Blend("Wave", 0.5f, 0.5f);
+    animation->Advance(0.25f);
+    EXPECT_NEAR(animation->GetState("Wave")->weight, 0.25f, 1e-5f);
+    EXPECT_TRUE(animation->IsPlaying("Idle"));
+    animation->Advance(0.5f);
+    EXPECT_NEAR(animation->GetState("Wave")->weight, 0.5f, 1e-5f);
+    // Blended down to nothing, a state stops; at once for no fade time.
+    animation->Blend("Wave", 0.0f, 0.0f);
+    EXPECT_FALSE(animation->IsPlaying("Wave"));
+    EXPECT_EQ(animation->GetState("Idle")->weight, 1.0f);
+}
+
+}  // namespace

@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HostModule.h"
 #include "engine/core/Transform.h"
 #include "engine/gui/GUIEvent.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/Screen.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/BaseInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -116,6 +120,38 @@ TEST_F(CanvasEvents, TheLayoutFollowsAnchorsAndTheFrameShowsTheCanvas) {
         for (int x = 50; x < 150; ++x) white += at(x, y).g > 200 && at(x, y).r > 200;
     }
     EXPECT_GT(white, 20);
+}
+
+// Feeds the host's input: the pointer at one place, clicked on one frame.
+class ClickOnFrame : public HostModule {
+public:
+    ClickOnFrame(Vector2 at, int frame) : at_(at), frame_(frame) {}
+    void SampleInput() override {
+        InputSystem* input = InputSystem::Current();
+        input->MousePosition(at_);
+        if (input->frameCount() == frame_) {
+            input->MouseButtonEvent(0, true);
+            input->MouseButtonEvent(0, false);
+        }
+    }
+
+private:
+    Vector2 at_;
+    int frame_;
+};
+
+TEST_F(CanvasEvents, TheHostsDevicesDriveTheCanvasUntilInputIsInjected) {
+    game.host().AddModule(
+        std::make_unique<ClickOnFrame>(Vector2(100, 100), game.host().clock().frameCount() + 1));
+    game.Step(3);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
+    // The host's input asks the event system whether the pointer is over the UI.
+    EXPECT_TRUE(Input::IsPointerOverUI());
+    // Injected input takes over: the host's pointer is no longer read.
+    InjectedInput::Default().SetMousePosition({300, 100});
+    InjectedInput::Default().ClickMouseButton(0);
+    game.Step();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Play", "Options"}));
 }
 
 TEST_F(CanvasEvents, AClickOnTheLabelBubblesToItsButtonAndSelectsIt) {

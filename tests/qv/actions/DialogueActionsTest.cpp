@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "qv/save/Options.h"
 #include "qv/variables/RuntimeVariables.h"
@@ -242,6 +243,67 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The option kinds find the conversation by Constant ID, else by their link; option number 0
 // is the option with ID 1.
+struct SpeechAnimCase {
+    std::string name;
+    std::string engine;
+    std::string fields;  // of the line
+    bool skip;
+    std::string head;  // the states then current on layers 0 and 1
+    std::string mouth;
+};
+
+void PrintTo(const SpeechAnimCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SpeechAnimation : public DialogueActions,
+                        public testing::WithParamInterface<SpeechAnimCase> {};
+
+// The speaker's animation engine plays the line's head and mouth choices when it starts (and,
+// by its own rule, when it is skipped); a line without animation leaves them alone. The sprite
+// engine plays them on the action's layers, the state machine on the speaker's.
+TEST_P(SpeechAnimation, TheSpeakersEnginePlaysTheHeadAndMouthStates) {
+    const SpeechAnimCase& c = GetParam();
+    const std::string talker =
+        R"({"name": "Cleo", "id": 7, "components": [{"type": "NPC", "animationEngine": ")" +
+        c.engine +
+        R"(", "talkingAnimation": "CustomFace", "headLayer": 0, "mouthLayer": 1,)"
+        R"( "spriteChild": {"object": 8}}], "children": [{"name": "CleoBody", "id": 8,)"
+        R"( "components": [{"type": "SpriteRenderer"}, {"type": "Animator", "layers": [)"
+        R"({"states": [{"name": "idle", "length": 1}, {"name": "nod", "length": 1}]},)"
+        R"( {"states": [{"name": "shut", "length": 1}, {"name": "ah", "length": 1}]}]}]}]})";
+    const std::string line =
+        Say("Hm", R"(, "speaker": {"object": 7, "component": "NPC"},)"
+                  R"( "play2DHeadAnim": true, "headClip2D": "nod", "headLayer": 0,)"
+                  R"( "play2DMouthAnim": true, "mouthClip2D": "ah", "mouthLayer": 1)" +
+                      c.fields);
+    StartChat("", "", CutsceneObject("Talk", line) + ", " + talker);
+    engine::Animator* animator = Named("Cleo")->GetAnimator();
+    ASSERT_NE(animator, nullptr);
+    if (c.skip) {
+        ListNamed("Talk")->Skip();
+    } else {
+        ListNamed("Talk")->Interact();
+    }
+    Frames(4);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash,
+              engine::Animator::StringToHash(c.head));
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).shortNameHash,
+              engine::Animator::StringToHash(c.mouth));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DialogueActions, SpeechAnimation,
+    testing::Values(SpeechAnimCase{"Sprites", "SpritesNative", "", false, "nod", "ah"},
+                    SpeechAnimCase{"SpritesWithoutAnimation", "SpritesNative",
+                                   R"(, "noAnimation": true)", false, "idle", "shut"},
+                    SpeechAnimCase{"SpritesSkipped", "SpritesNative", "", true, "nod", "ah"},
+                    SpeechAnimCase{"StateMachineOnTheSpeakersLayers", "StateMachine",
+                                   R"(, "headLayer": 1, "mouthLayer": 0)", false, "nod", "ah"},
+                    SpeechAnimCase{"StateMachineSkipped", "StateMachine", "", true, "idle",
+                                   "shut"}),
+    [](const testing::TestParamInfo<SpeechAnimCase>& info) { return info.param.name; });
+
 TEST_F(DialogueActions, OptionsAreToggledLockedAndRenamed) {
     chatComponents = R"(, {"type": "ConstantID", "constantID": 77})";
     const std::string chatLink =

@@ -80,7 +80,7 @@ protected:
         engine::GameObject::Find("Green")->transform()->eulerAngles({0, 0, 30});
         main->SetGameCamera(engine::GameObject::Find("Follow")->GetComponent<_Camera>());
         main->SetDefaultFadeTexture(engine::Texture2D::blackTexture());
-        KickStarter::playerInput()->mousePosition = {140, 30};
+        KickStarter::playerInput()->InputMousePositionDelegate = [](bool) { return engine::Vector2(140, 30); };
     }
     const engine::FrameImage& Frame() {
         game.Step();

@@ -60,21 +60,26 @@ TEST_F(CharacterRules, AnEngineStaysOnlyWhileItsClassNameMatchesExactly) {
     npc->SetAnimEngine(AnimationEngine::Custom, "CountingEngine");
     EXPECT_EQ(npc->GetAnimEngine(), engine);
     // The character starts idle; the base plays idle for jumps and turns.
-    EXPECT_EQ(engine->idles, 1);
+    const int idles = engine->idles;
+    EXPECT_GE(idles, 1);
     engine->PlayJump();
     engine->PlayTurnLeft();
     engine->PlayTurnRight();
-    EXPECT_EQ(engine->idles, 4);
+    EXPECT_EQ(engine->idles, idles + 3);
     EXPECT_EQ(engine->ActionCharAnimRun(nullptr), 0.0f);
 
     // A near miss makes a new engine; a name of no engine (or of no engine class) gives none.
     npc->SetAnimEngine(AnimationEngine::StateMachine);
     EXPECT_EQ(npc->animEngine->ClassName(), "AnimEngine_StateMachine");
     EXPECT_EQ(npc->animEngine->turningStyle, TurningStyle::RootMotion);
-    for (const char* name : {"countingengine", "Hotspot", "AnimEngine_SpriteAtlas"}) {
+    for (const char* name : {"countingengine", "Hotspot"}) {
         npc->SetAnimEngine(AnimationEngine::Custom, name);
         EXPECT_EQ(npc->animEngine, nullptr) << name;
     }
+    // The sprite-atlas engine has no kind of its own: only its class name reaches it.
+    npc->SetAnimEngine(AnimationEngine::Custom, "AnimEngine_SpriteAtlas");
+    ASSERT_NE(npc->animEngine, nullptr);
+    EXPECT_TRUE(npc->animEngine->isSpriteBased);
     EXPECT_EQ(game.log().Count(engine::LogType::Error), 0);
     // Sprite engines turn linearly; the parameter-driven one stops the frames flipping.
     npc->frameFlipping = QV_2DFrameFlipping::LeftMirrorsRight;

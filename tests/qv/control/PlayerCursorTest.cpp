@@ -33,7 +33,7 @@ protected:
             "numFrames": 4, "numCols": 2, "numRows": 2, "animSpeed": 4, "size": 0.1})");
         cursor = KickStarter::playerCursor();
         ASSERT_NE(cursor, nullptr);
-        KickStarter::playerInput()->mousePosition = {50, 25};
+        KickStarter::playerInput()->InputMousePositionDelegate = [](bool) { return engine::Vector2(50, 25); };
         sent = EventManager::OnSetHardwareCursor.Subscribe(
             [this](engine::Texture2D* texture, engine::Vector2) {
                 texture ? ++withTexture : ++withoutTexture;

@@ -54,7 +54,7 @@
 #include "qv/inventory/RuntimeInventory.h"
 #include "qv/inventory/RuntimeObjectives.h"
 #include "qv/menus/Menu.h"
-#include "qv/menus/MenuElement.h"
+#include "qv/menus/elements/MenuElement.h"
 #include "qv/save/SaveFile.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/sceneobjects/TrackSnapData.h"

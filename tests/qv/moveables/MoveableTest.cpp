@@ -14,6 +14,7 @@
 #include "engine/math/QuaternionMath.h"
 #include "engine/time/Time.h"
 #include "qv/characters/Char.h"
+#include "qv/characters/Marker.h"
 #include "qv/core/EventManager.h"
 #include "qv/moveables/Moveable.h"
 #include "tests/qv/variables/FrameworkFixture.h"
@@ -36,6 +37,8 @@ const char* const kObjects = R"(
     {"name": "Puck", "position": [0, -20, 0], "components": [{"type": "CircleCollider2D"},
         {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "Moveable", "predictCollisions": true}]},
     {"name": "Rail", "position": [5, -20, 0], "components": [{"type": "BoxCollider2D", "size": [1, 4]}]},
+    {"name": "Spot", "position": [4, 2, 0], "rotation": [0, 90, 0], "scale": [2, 2, 2],
+        "components": [{"type": "Marker"}]},
     {"name": "Guard", "position": [-5, 0, 0], "components": [
         {"type": "NPC", "animationEngine": "Legacy", "motionControl": "Manual"}, {"type": "Moveable"}]})";
 
@@ -261,6 +264,26 @@ TEST_F(Moveables, AWorldScaleIsMadeLocallyAfterAWarning) {
                                     "time."));
     Wait(1.1f);
     EXPECT_THAT(At("Crate").localScale(), Near(Vector3(3, 3, 3)));
+}
+
+TEST_F(Moveables, AMarkerMoveTakesItsPoseTogetherOverTime) {
+    Moveable& crate = Of("Crate");
+    Marker* spot = engine::GameObject::Find("Spot")->GetComponent<Marker>();
+    crate.Move(spot, MoveMethod::Linear, true, 1.0f, nullptr);
+    EXPECT_TRUE(crate.IsMoving(TransformType::CopyMarker));
+    EXPECT_TRUE(crate.IsMoving(TransformType::Rotate));
+    EXPECT_TRUE(crate.IsMoving(TransformType::Scale));
+    Wait(0.5f);
+    EXPECT_THAT(At("Crate").position(), Near(Vector3(2, 1, 0)));
+    Wait(0.6f);
+    EXPECT_FALSE(crate.IsMoving());
+    EXPECT_THAT(At("Crate").position(), Near(Vector3(4, 2, 0)));
+    EXPECT_THAT(At("Crate").localScale(), Near(Vector3(2, 2, 2)));
+    EXPECT_NEAR(At("Crate").eulerAngles().y, 90.0f, 0.1f);
+
+    // Already there: the move is made at once.
+    crate.Move(spot, MoveMethod::Smooth, true, 1.0f, nullptr);
+    EXPECT_FALSE(crate.IsMoving());
 }
 
 }  // namespace

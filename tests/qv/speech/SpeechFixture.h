@@ -93,10 +93,14 @@ protected:
     void Frames(int count, bool clickFirst = false) {
         for (int i = 0; i < count; ++i) {
             PlayerInput* input = KickStarter::playerInput();
-            if (clickFirst && i == 0) input->mouseState = MouseState::SingleClick;
+            if (clickFirst && i == 0) {
+                // A click read this frame, whatever the click windows say.
+                input->clickTime = input->doubleClickTime = 0.0f;
+                input->mouseState = MouseState::Normal;
+                input->SimulateInputButton("InteractionA");
+            }
             ++frame;
             game.host().Step(kDt);
-            input->mouseState = MouseState::Normal;
         }
     }
 

@@ -1,0 +1,67 @@
+#include "apps/qvplay/DemoControlActions.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+#include "qv/control/ActiveInput.h"
+#include "qv/control/ArrowPrompt.h"
+#include "qv/control/PlayerQTE.h"
+#include "qv/core/KickStarter.h"
+
+namespace qvplay {
+
+float DemoArrowPrompt::Run() {
+    QV::ArrowPrompt* arrows = prompt.get();
+    if (!arrows) return 0.0f;
+    if (!isRunning) {
+        isRunning = true;
+        arrows->TurnOn();
+        engine::Log::Info(
+            fmt::format("[Arrows] the door's prompt fades in (t={:.2f})", engine::Time::time()));
+        return -1.0f;
+    }
+    // Held, as a pushed stick is: the prompt refuses it until it has faded in.
+    if (engine::Input::GetButton(chooseInput).value) {
+        if (!arrows->isOn) {
+            if (!refusedOnce_) {
+                engine::Log::Info(
+                    fmt::format("[Arrows] '{}' during the fade-in: refused (alpha {:.2f})",
+                                chooseInput, arrows->alpha));
+            }
+            refusedOnce_ = true;
+        } else {
+            engine::Log::Info(fmt::format("[Arrows] '{}' chooses the up arrow (t={:.2f})",
+                                          chooseInput, engine::Time::time()));
+        }
+        arrows->DoUp();
+    }
+    if (arrows->directionToAnimate == QV::QV_Direction::None) return -1.0f;
+    isRunning = false;
+    return 0.0f;
+}
+
+float DemoButtonMash::Run() {
+    QV::PlayerQTE* qte = QV::KickStarter::playerQTE();
+    if (!qte) return 0.0f;
+    if (!isRunning) {
+        isRunning = true;
+        qte->StartButtonMashQTE(inputName, duration, targetPresses, false, 0.0f);
+        engine::Log::Info(fmt::format("[QTE] mash '{}' {} times within {:.1f} s", inputName,
+                                      targetPresses, duration));
+        return -1.0f;
+    }
+    if (qte->GetState() == QV::QTEState::Running) return -1.0f;
+    engine::Log::Info(fmt::format("[QTE] {} after {} presses (t={:.2f})",
+                                  qte->GetState() == QV::QTEState::Win ? "won" : "lost",
+                                  qte->numPresses, engine::Time::time()));
+    isRunning = false;
+    return 0.0f;
+}
+
+void DemoActiveInputs::Update() {
+    QV::ActiveInput::UpdateActiveInputs();
+}
+
+}  // namespace qvplay

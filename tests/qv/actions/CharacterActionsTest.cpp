@@ -1,0 +1,189 @@
+// The character movement and facing kinds on the mesh-collider engine without a mesh, which
+// routes straight: waits on paths that never end, skips that end where the walk would, the
+// destination threshold, the time limit, and the follow and facing rules.
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "qv/actions/character/ActionCharFace.h"
+#include "qv/actions/character/ActionCharFaceDirection.h"
+#include "qv/actions/character/ActionCharFollow.h"
+#include "qv/actions/character/ActionCharMove.h"
+#include "qv/actions/character/ActionCharPathFind.h"
+#include "qv/actions/character/ActionCharRename.h"
+#include "qv/characters/Marker.h"
+#include "qv/characters/NPC.h"
+#include "qv/characters/Paths.h"
+#include "qv/characters/Player.h"
+#include "qv/core/KickStarter.h"
+#include "tests/qv/characters/CharacterFixture.h"
+
+namespace QV {
+namespace {
+
+using engine::Vector3;
+
+class CharacterActions : public qvtest::CharacterFixture {
+protected:
+    void SetUp() override {
+        CharacterFixture::SetUp();
+        Start(R"({"name": "Walker", "components": [{"type": "Paths"},
+                     {"type": "NPC", "animationEngine": "Legacy"}]},
+                 {"name": "Other", "position": [5, 0, 0], "components": [{"type": "NPC"}]},
+                 {"name": "Loop", "components": [{"type": "Paths", "pathType": "Loop",
+                     "nodes": [[0, 0, 0], [2, 0, 0], [2, 0, 2]]}]},
+                 {"name": "Line", "components": [{"type": "Paths", "pathType": "ForwardOnly",
+                     "nodes": [[0, 0, 0], [3, 0, 0], [3, 0, 4], [1, 0, 4]]}]},
+                 {"name": "Door", "position": [4, 0, 0], "components": [{"type": "Marker"}]})",
+              R"(, "navigationMethod": "meshCollider")");
+        walker = Get<NPC>("Walker");
+    }
+    template <class A>
+    static float Begin(A& action) {
+        action.AssignParentList(nullptr);
+        action.AssignValues(nullptr);
+        action.Upgrade();
+        return action.Run();
+    }
+    bool Warned(const std::string& text) { return LogCount(engine::LogType::Warning, text) > 0; }
+    static bool Near(const Vector3& a, const Vector3& b) { return glm::distance(a, b) < 1e-3f; }
+
+    NPC* walker = nullptr;
+};
+
+TEST_F(CharacterActions, WaitingOnAPathThatNeverEndsWarnsOnceAndStopsWaiting) {
+    ActionCharMove move;
+    move.charToMove = walker;
+    move.movePath = Get<Paths>("Loop");
+    move.willWait = true;
+    EXPECT_EQ(Begin(move), 0.0f);
+    EXPECT_FALSE(move.willWait);
+    EXPECT_EQ(walker->GetPath(), Get<Paths>("Loop"));
+    move.isRunning = false;
+    EXPECT_EQ(Begin(move), 0.0f);
+    EXPECT_EQ(LogCount(engine::LogType::Warning,
+                       "Cannot pause while character moves along a linear path"),
+              1);
+}
+
+TEST_F(CharacterActions, SkippingAForwardWalkPlacesTheCharacterOnTheLastNode) {
+    ActionCharMove move;
+    move.charToMove = walker;
+    move.movePath = Get<Paths>("Line");
+    move.willWait = true;
+    move.AssignValues(nullptr);
+    move.Skip();
+    EXPECT_TRUE(Near(Position("Walker"), Vector3(1, 0, 4)));
+    // Facing along the last leg, from (3, 0, 4) to (1, 0, 4).
+    EXPECT_TRUE(Near(walker->TransformForward(), Vector3(-1, 0, 0)));
+    EXPECT_EQ(walker->GetPath(), nullptr);
+}
+
+TEST_F(CharacterActions, MoveToPointWalksAndWaitsAndItsSkipTakesTheRunsTarget) {
+    struct Case {
+        const char* name;
+        bool marker;
+        Vector3 offset;
+        Vector3 expected;
+    };
+    for (const Case& c : {Case{"marker", true, {0, 0, 0}, {4, 0, 0}},
+                          Case{"marker and offset", true, {0, 0, 2}, {4, 0, 2}},
+                          Case{"offset alone", false, {1, 0, 1}, {1, 0, 1}}}) {
+        walker->Teleport(Vector3(0, 0, 0));
+        ActionCharPathFind walk;
+        walk.charToMove = walker;
+        if (c.marker) walk.marker = Get<Marker>("Door");
+        walk.positionOffset = c.offset;
+        walk.AssignValues(nullptr);
+        walk.Skip();
+        EXPECT_TRUE(Near(Position("Walker"), c.expected)) << c.name;
+    }
+
+    walker->Teleport(Vector3(0, 0, 0));
+    ActionCharPathFind walk;
+    walk.charToMove = walker;
+    walk.marker = Get<Marker>("Door");
+    walk.willWait = true;
+    EXPECT_LT(Begin(walk), 0.0f);
+    EXPECT_NE(walker->GetPath(), nullptr);
+    for (int i = 0; i < 600 && walk.Run() != 0.0f; ++i) game.Step();
+    EXPECT_FALSE(walk.isRunning);
+    EXPECT_LT(glm::distance(Position("Walker"), Vector3(4, 0, 0)), 0.35f);
+
+    // Already at the marker: nothing to walk.
+    ActionCharPathFind again;
+    again.charToMove = walker;
+    again.marker = Get<Marker>("Door");
+    again.willWait = true;
+    EXPECT_EQ(Begin(again), 0.0f);
+    EXPECT_EQ(walker->GetPath(), nullptr);
+}
+
+TEST_F(CharacterActions, ATimeLimitTeleportsToTheDestination) {
+    ActionCharPathFind walk;
+    walk.charToMove = walker;
+    walk.marker = Get<Marker>("Door");
+    walk.willWait = true;
+    walk.doTimeLimit = true;
+    walk.maxTime = 0.25f;
+    EXPECT_LT(Begin(walk), 0.0f);
+    int calls = 0;
+    while (walk.Run() != 0.0f && calls < 100) {
+        game.Step();
+        ++calls;
+    }
+    EXPECT_GE(calls, 10);
+    EXPECT_LT(calls, 20);
+    EXPECT_TRUE(Near(Position("Walker"), Vector3(4, 0, 0)));
+}
+
+TEST_F(CharacterActions, FollowersCannotBeThemselvesOrTheActivePlayer) {
+    ActionCharFollow self;
+    self.npcToMove = walker;
+    self.charToFollow = walker;
+    Begin(self);
+    EXPECT_TRUE(Warned("The character Walker cannot follow themselves!"));
+
+    ActionCharFollow follow;
+    follow.npcToMove = walker;
+    follow.charToFollow = Get<NPC>("Other");
+    Begin(follow);
+    EXPECT_EQ(walker->GetFollowTarget(), Get<NPC>("Other"));
+    follow.followType = FollowType::StopFollowing;
+    Begin(follow);
+    EXPECT_EQ(walker->GetFollowTarget(), nullptr);
+}
+
+TEST_F(CharacterActions, FacingTurnsTowardAnObjectOrADirection) {
+    ActionCharFace face;
+    face.charToMove = walker;
+    face.faceObject = Object("Other");
+    face.isInstant = true;
+    EXPECT_EQ(Begin(face), 0.0f);
+    EXPECT_TRUE(Near(walker->TransformForward(), Vector3(1, 0, 0)));
+
+    ActionCharFaceDirection turn;
+    turn.charToMove = walker;
+    turn.direction = Direction::SetDirection;
+    turn.vector = Vector3(0, 0, -1);
+    turn.willWait = true;
+    EXPECT_LT(Begin(turn), 0.0f) << "a turn over time is waited for";
+    turn.Skip();
+    EXPECT_TRUE(Near(walker->TransformForward(), Vector3(0, 0, -1)));
+}
+
+TEST_F(CharacterActions, RenamingAnEmptyNameDoesNothing) {
+    ActionCharRename rename;
+    rename.runtimeChar = walker;
+    rename._char = walker;
+    rename.newName = "Warden";
+    Begin(rename);
+    EXPECT_EQ(walker->GetName(), "Warden");
+    rename.newName = "";
+    Begin(rename);
+    EXPECT_EQ(walker->GetName(), "Warden");
+}
+
+}  // namespace
+}  // namespace QV
