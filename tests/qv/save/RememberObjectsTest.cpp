@@ -94,8 +94,20 @@ TEST_F(RememberObjectsTest, AColliderKeepsItsSwitchAndPrefersThe3DOne) {
 engine::RuntimeAnimatorController* Controller() {
     static engine::RuntimeAnimatorController controller;
     if (controller.layers.empty()) {
-        controller.layers.push_back({"Base", 1.0f, {{"Idle", true}, {"Wave", false}}});
-        controller.layers.push_back({"Arms", 0.0f, {{"Rest", false}, {"Point", true}}});
+        auto layer = [](const char* name, float weight,
+                        std::vector<std::pair<const char*, bool>> states) {
+            engine::AnimatorControllerLayer made;
+            made.name = name;
+            made.defaultWeight = weight;
+            for (const auto& [state, loop] : states) {
+                made.states.emplace_back();
+                made.states.back().name = state;
+                made.states.back().loop = loop;
+            }
+            return made;
+        };
+        controller.layers.push_back(layer("Base", 1.0f, {{"Idle", true}, {"Wave", false}}));
+        controller.layers.push_back(layer("Arms", 0.0f, {{"Rest", false}, {"Point", true}}));
     }
     return &controller;
 }
