@@ -1,5 +1,6 @@
 #include "apps/qvplay/DemoCameraActions.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "qv/cameras/MainCamera.h"
 #include "qv/control/PlayerCursor.h"
@@ -17,6 +18,25 @@ float DemoCameraFade::Run() {
         engine::Log::Info(std::string("[Camera] fades ") + (fadeIn ? "in" : "out") + " over " +
                           std::to_string(duration).substr(0, 4) + " s");
     }
+    return 0.0f;
+}
+
+float DemoPlayTimeline::Run() {
+    engine::PlayableDirector* d = director.get();
+    if (!d) return 0.0f;
+    if (!isRunning) {
+        d->stopped.Subscribe([](engine::PlayableDirector* stopped) {
+            engine::Log::Info("[Timeline] " + stopped->gameObject()->name + " has stopped");
+        });
+        d->Play();
+        engine::Log::Info("[Timeline] " + d->gameObject()->name + " plays for " +
+                          std::to_string(d->duration()).substr(0, 4) + " s");
+        if (!waitUntilFinish) return 0.0f;
+        isRunning = true;
+        return -1.0f;
+    }
+    if (d->state() == engine::PlayState::Playing) return -1.0f;
+    isRunning = false;
     return 0.0f;
 }
 

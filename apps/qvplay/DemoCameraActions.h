@@ -1,7 +1,9 @@
 #pragma once
 // The sample game's camera and cursor steps: fading the main camera in or out, shaking it,
-// and choosing an interaction icon for the cursor.
+// playing a timeline cutscene, and choosing an interaction icon for the cursor.
 
+#include "engine/core/Ref.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "qv/actionlists/Action.h"
 
 namespace qvplay {
@@ -35,6 +37,22 @@ public:
         QV_BASE(QV::Action);
         QV_FIELD(intensity);
         QV_FIELD(duration);
+    }
+};
+
+// Plays a timeline director from its start and, when asked, waits until it stops.
+class DemoPlayTimeline : public QV::Action {
+public:
+    engine::Ref<engine::PlayableDirector> director;
+    bool waitUntilFinish = true;
+
+    float Run() override;
+
+    template <class V>
+    void Reflect(V& v) {
+        QV_BASE(QV::Action);
+        QV_FIELD(director);
+        QV_FIELD(waitUntilFinish);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "engine/physics3d/Physics3DTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/timeline/TimelineTypes.h"
 #include "engine/ui/UITypes.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
@@ -42,6 +43,7 @@ void RegisterEngineTypes() {
         TypeRegistry::Register<AudioMixerGroup>("AudioMixerGroup");
         TypeRegistry::Register<AudioMixerSnapshot>("AudioMixerSnapshot");
         RegisterUITypes();
+        RegisterTimelineTypes();
         return true;
     }();
     (void)once;

@@ -150,6 +150,8 @@ void Host::Step(float unscaledDeltaTime) {
     ForEachInPass(kUpdate, [](Behaviour& b) { b.Update(); });
     routines_->RunSlot(RoutineSlot::Update);
     tweens_->Update(clock_->deltaTime(), clock_->unscaledDeltaTime());
+    // By index: a director that starts during the pass may add the timeline module.
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->AfterUpdate();
     ForEachInPass(kLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
     for (auto& m : modules_) m->Render();
     renderer_->RenderCameras();

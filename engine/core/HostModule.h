@@ -10,6 +10,8 @@ public:
     virtual void SampleInput() {}
     // One physics step of the given length, contacts and trigger callbacks included.
     virtual void PhysicsStep(float) {}
+    // After the per-frame pass and its routines, before the late pass (timeline directors).
+    virtual void AfterUpdate() {}
     virtual void Render() {}
     // The immediate-mode GUI pass: key events first, then exactly one draw event.
     virtual void BeginGUI() {}

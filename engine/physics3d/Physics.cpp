@@ -56,6 +56,21 @@ bool Physics::CheckCapsule(const Vector3& start, const Vector3& end, float radiu
     return world && world->CheckCapsule(start, end, radius, layerMask, queriesHitTriggers);
 }
 
+std::optional<RaycastHit> Physics::SphereCast(const Vector3& origin, float radius,
+                                              const Vector3& direction, float maxDistance,
+                                              int layerMask) {
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !(maxDistance >= 0.0f) || !(radius >= 0.0f) ||
+        !std::isfinite(origin.x + origin.y + origin.z + length + radius)) {
+        return std::nullopt;
+    }
+    // Bullet sweeps need a finite end.
+    const float distance = std::min(maxDistance, 1e6f);
+    Physics3DWorld* world = Physics3DWorld::Get(true);
+    return world ? world->SphereCast(origin, radius, direction / length, distance, layerMask)
+                 : std::nullopt;
+}
+
 void Physics::IgnoreCollision(Collider* collider1, Collider* collider2, bool ignore) {
     if (!collider1 || !collider2 || collider1 == collider2) return;
     if (Physics3DWorld* world = Physics3DWorld::Get(true)) {

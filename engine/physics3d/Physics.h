@@ -31,6 +31,14 @@ public:
     // caller's buffer (cleared first); the number of hits.
     static int RaycastNonAlloc(const Ray& ray, std::vector<RaycastHit>& hits,
                                float maxDistance = kInfinity, int layerMask = kAllLayers);
+    // The first collider on the layers that a sphere of the radius meets on its way from the
+    // origin along the direction, within maxDistance; distance is how far the centre got.
+    // Between physics steps it sees the colliders as they were at the frame's first sync (the
+    // step's, or the first sweep's): moves made later in the same frame show next frame.
+    static std::optional<RaycastHit> SphereCast(const Vector3& origin, float radius,
+                                                const Vector3& direction,
+                                                float maxDistance = kInfinity,
+                                                int layerMask = DefaultRaycastLayers);
     // Whether any collider on the layers meets the capsule between the two sphere centres.
     static bool CheckCapsule(const Vector3& start, const Vector3& end, float radius,
                              int layerMask = DefaultRaycastLayers);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <btBulletCollisionCommon.h>
@@ -27,6 +28,7 @@
 #include "engine/physics3d/Physics.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/physics3d/SphereCollider.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -355,6 +357,10 @@ struct Physics3DWorld::Impl {
     std::vector<ContactPair> touchingNow;
     std::vector<JointRecord> joints;
     std::vector<Ref<Joint>> broken;
+    std::unordered_set<const Collider*> liveScratch;
+    std::unordered_map<const Collider*, size_t> indexScratch;
+    // The frame of the last full sync of the world with the scene.
+    int syncedFrame = -1;
 
     ~Impl() {
         for (auto& j : joints) {
@@ -416,30 +422,35 @@ struct Physics3DWorld::Impl {
     void SyncStandalone() {
         const auto& all = ColliderRegistry::All();
         bool changed = false;
+        // Hashed, so that a sync (one per query) stays linear in the number of colliders.
+        liveScratch.clear();
+        for (const auto& ref : all) {
+            if (const Collider* c = ref.get()) liveScratch.insert(c);
+        }
         std::erase_if(colliders, [&](ColliderRecord& r) {
             Collider* c = r.collider.get();
             // A collider that lost its shape (a mesh collider without a mesh) goes too.
             const bool keep = c && c->isActiveAndEnabled() && !IsBodyPart(*c) &&
-                              KeyOf(*c).kind != 0 &&
-                              std::any_of(all.begin(), all.end(),
-                                          [c](const Ref<Collider>& x) { return x.get() == c; });
+                              KeyOf(*c).kind != 0 && liveScratch.count(c) > 0;
             if (keep) return false;
             RemoveRecord(r);
             changed = true;
             return true;
         });
+        indexScratch.clear();
+        for (size_t i = 0; i < colliders.size(); ++i) indexScratch.emplace(colliders[i].raw, i);
         for (const auto& ref : all) {
             Collider* c = ref.get();
             if (!c || !c->isActiveAndEnabled() || IsBodyPart(*c)) continue;
             const ShapeKey key = KeyOf(*c);
             if (key.kind == 0) continue;
             ColliderRecord* record = nullptr;
-            for (auto& r : colliders) {
-                if (r.raw == c) record = &r;
-            }
-            if (!record) {
+            if (auto found = indexScratch.find(c); found != indexScratch.end()) {
+                record = &colliders[found->second];
+            } else {
                 colliders.push_back(ColliderRecord{Ref<Collider>(c), c, ShapeKey(),
                                                    btTransform::getIdentity(), nullptr, nullptr});
+                indexScratch.emplace(c, colliders.size() - 1);
                 record = &colliders.back();
             }
             if (record->key != key || !record->object) {
@@ -718,6 +729,7 @@ struct Physics3DWorld::Impl {
     }
 
     void Sync() {
+        syncedFrame = Time::frameCount();
         std::erase_if(bodies, [this](BodyRecord& b) {
             if (b.body) return false;
             DropJointsOf(b.rigid.get());
@@ -917,6 +929,50 @@ bool Physics3DWorld::CheckCapsule(const Vector3& start, const Vector3& end, floa
     CapsuleContact contact(layerMask, hitTriggers);
     impl_->world.contactTest(&probe, contact);
     return contact.hit;
+}
+
+namespace {
+
+// The nearest thing a swept sphere meets, on the query's layers (triggers too, as the ray
+// casts see them).
+struct SphereSweep : btCollisionWorld::ClosestConvexResultCallback {
+    int layerMask;
+    SphereSweep(const btVector3& from, const btVector3& to, int mask)
+        : ClosestConvexResultCallback(from, to), layerMask(mask) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const int layer = other->getUserIndex();
+        if (layer < 0 || layer >= 32 || (layerMask & (1 << layer)) == 0) return false;
+        return ClosestConvexResultCallback::needsCollision(proxy);
+    }
+};
+
+}  // namespace
+
+std::optional<RaycastHit> Physics3DWorld::SphereCast(const Vector3& origin, float radius,
+                                                     const Vector3& direction, float maxDistance,
+                                                     int layerMask) {
+    // As the engine's casts do between physics steps, a sweep sees the world as it was last
+    // synced: at most one full sync a frame, shared with the physics step.
+    if (impl_->syncedFrame != Time::frameCount()) impl_->Sync();
+    const Vector3 target = origin + direction * maxDistance;
+    btSphereShape shape(std::max(radius, 1e-4f));
+    SphereSweep sweep(Bt(origin), Bt(target), layerMask);
+    impl_->world.convexSweepTest(&shape, btTransform(btQuaternion::getIdentity(), Bt(origin)),
+                                 btTransform(btQuaternion::getIdentity(), Bt(target)), sweep, 0.0f);
+    if (!sweep.hasHit()) return std::nullopt;
+    RaycastHit hit;
+    hit.distance = sweep.m_closestHitFraction * maxDistance;
+    hit.point = Glm(sweep.m_hitPointWorld);
+    const btCollisionObject* object = sweep.m_hitCollisionObject;
+    hit.collider = object ? static_cast<Collider*>(object->getUserPointer()) : nullptr;
+    if (!hit.collider) {
+        for (const BodyRecord& b : impl_->bodies) {
+            if (b.rigid.get() == object && !b.partKeys.empty())
+                hit.collider = const_cast<Collider*>(b.partKeys.front().first);
+        }
+    }
+    return hit;
 }
 
 void Physics3DWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {

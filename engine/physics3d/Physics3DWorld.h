@@ -4,9 +4,11 @@
 // and answers the overlap queries. Trigger colliders take part in queries only.
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/HostModule.h"
 #include "engine/math/MathTypes.h"
+#include "engine/physics3d/RaycastHit.h"
 
 namespace engine {
 
@@ -38,6 +40,11 @@ public:
     bool CheckCapsule(const Vector3& start, const Vector3& end, float radius, int layerMask,
                       bool hitTriggers);
     void IgnoreCollision(Collider* a, Collider* b, bool ignore);
+    // The first collider on the layers that a sphere meets moving from origin along a unit
+    // direction, within maxDistance.
+    std::optional<RaycastHit> SphereCast(const Vector3& origin, float radius,
+                                         const Vector3& direction, float maxDistance,
+                                         int layerMask);
 
     // Joints become constraints once both bodies are in the world.
     void AddJoint(Joint* joint);

@@ -15,6 +15,9 @@ public:
         double start = 0.0;
         double duration = 0.0;
         std::unique_ptr<PlayableBehaviour> behaviour;
+        // Seconds over which the weight rises from 0 at the start and falls to 0 at the end.
+        double blendIn = 0.0;
+        double blendOut = 0.0;
     };
 
     TimelineTrackInstance(std::unique_ptr<PlayableMixer> mixer, std::vector<Clip> clips);
@@ -24,8 +27,15 @@ public:
     void Evaluate(double time);
     // The timeline stops: active clips pause and the mixer hears the stop.
     void Stop();
+    // The object the clips and the mixer act on.
+    void Bind(Object* target);
 
     PlayableMixer* mixer() const { return mixer_.get(); }
+    const std::vector<PlayableInput>& inputs() const { return inputs_; }
+
+    // The weight of a clip at a local time: the blends ramp linearly; overlapping blends
+    // multiply, so a clip shorter than its two blends never reaches 1.
+    static float WeightAt(const Clip& clip, double localTime);
 
 private:
     std::unique_ptr<PlayableMixer> mixer_;

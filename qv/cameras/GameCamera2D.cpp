@@ -236,33 +236,34 @@ bool GameCamera2D::IsCorrectRotation() {
     return glm::dot(Transform()->rotation(), wanted) > 0.999999f;
 }
 
-void GameCamera2D::ConstrainToBackground(bool horizontal, engine::Camera& lens,
-                                         const engine::Bounds& background) {
+void GameCamera2D::ConstrainToBackground(_Camera& camera, bool horizontal, engine::Camera& lens,
+                                         const engine::Bounds& background, float& low, float& high,
+                                         bool autoScale, float& lastOrthographicSize) {
     const int axis = horizontal ? 0 : 1;
-    const engine::Vector3 low = lens.ViewportToWorldPoint({0.0f, 0.0f, lens.nearClipPlane});
-    const engine::Vector3 high = lens.ViewportToWorldPoint({1.0f, 1.0f, lens.nearClipPlane});
-    const float position = Transform()->position()[axis];
-    const engine::Vector2 range(position - low[axis] + background.min()[axis],
-                                position - high[axis] + background.max()[axis]);
-    engine::Vector2& constraint = horizontal ? constrainHorizontal : constrainVertical;
-    constraint = range;
+    const engine::Vector3 viewLow = lens.ViewportToWorldPoint({0.0f, 0.0f, lens.nearClipPlane});
+    const engine::Vector3 viewHigh = lens.ViewportToWorldPoint({1.0f, 1.0f, lens.nearClipPlane});
+    const float position = camera.Transform()->position()[axis];
+    low = position - viewLow[axis] + background.min()[axis];
+    high = position - viewHigh[axis] + background.max()[axis];
     const float backgroundSize = background.size()[axis];
-    const float ratio = backgroundSize > 0.0f ? (high[axis] - low[axis]) / backgroundSize : 0.0f;
+    const float ratio =
+        backgroundSize > 0.0f ? (viewHigh[axis] - viewLow[axis]) / backgroundSize : 0.0f;
     if (!(ratio > 1.0f)) return;
-    constraint = {background.center[axis], background.center[axis]};
+    low = high = background.center[axis];
     const std::string which = horizontal ? "Horizontal" : "Vertical";
-    if (autoScaleToFitBackgroundConstraint) {
-        QVDebug::Log("GameCamera2D '" + gameObject()->name + "' is zoomed out to much to fit the " +
-                         which + " background constraint - zooming in to compensate.",
-                     this);
+    const std::string& name = camera.gameObject()->name;
+    if (autoScale) {
+        QVDebug::Log("GameCamera2D '" + name + "' is zoomed out to much to fit the " + which +
+                         " background constraint - zooming in to compensate.",
+                     &camera);
         lens.orthographicSize /= ratio;
         lastOrthographicSize = lens.orthographicSize;
     } else {
         QVDebug::LogWarning("Cannot properly set " + which + " constraint for GameCamera2D '" +
-                                gameObject()->name + "' because the assigned background's " +
+                                name + "' because the assigned background's " +
                                 (horizontal ? "width" : "height") + " is less than the screen's " +
                                 (horizontal ? "width." : "height."),
-                            this);
+                            &camera);
     }
 }
 
@@ -274,9 +275,16 @@ void GameCamera2D::UpdateBackgroundConstraint() {
     if (!limitHorizontal && !limitVertical) return;
     if (lockHorizontal && lockVertical) return;
     const engine::Bounds bounds = background->bounds();
-    if (limitHorizontal) ConstrainToBackground(true, *lens, bounds);
+    const bool autoScale = autoScaleToFitBackgroundConstraint;
+    if (limitHorizontal) {
+        ConstrainToBackground(*this, true, *lens, bounds, constrainHorizontal.x,
+                              constrainHorizontal.y, autoScale, lastOrthographicSize);
+    }
     // Measured again: a zoom for the width changes the height seen.
-    if (limitVertical) ConstrainToBackground(false, *lens, bounds);
+    if (limitVertical) {
+        ConstrainToBackground(*this, false, *lens, bounds, constrainVertical.x, constrainVertical.y,
+                              autoScale, lastOrthographicSize);
+    }
     MoveCameraInstant();
 }
 

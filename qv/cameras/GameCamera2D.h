@@ -63,6 +63,12 @@ public:
     void SetProjection();
     // perspectiveOffset, snapped to multiples of unitSnap (halves to the even multiple).
     engine::Vector2 GetSnapOffset() const;
+    // Limits one axis of a 2D camera to what keeps the view inside a background's bounds:
+    // [low, high] for the camera's position; a view wider than the background centres it
+    // and either zooms in (autoScale) or warns. Shared by the follow and drag cameras.
+    static void ConstrainToBackground(_Camera& camera, bool horizontal, engine::Camera& lens,
+                                      const engine::Bounds& background, float& low, float& high,
+                                      bool autoScale, float& lastOrthographicSize);
 
     template <class V>
     void Reflect(V& v) {
@@ -86,8 +92,6 @@ public:
 
 private:
     void MoveCamera();
-    void ConstrainToBackground(bool horizontal, engine::Camera& camera,
-                               const engine::Bounds& background);
     // The part of the desired offset that follows the target, before the after-offset.
     engine::Vector2 followedOffset_{0.0f, 0.0f};
     engine::Vector2 lastPositionOffset_{0.0f, 0.0f};

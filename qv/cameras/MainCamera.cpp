@@ -13,6 +13,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
 #include "engine/time/Time.h"
+#include "qv/cameras/GameCamera25D.h"
 #include "qv/cameras/_Camera.h"
 #include "qv/characters/Player.h"
 #include "qv/core/EventManager.h"
@@ -91,7 +92,15 @@ void MainCamera::_LateUpdate() {
 
     UpdateCameraFade();
 
-    if (_Camera* attached = attachedCamera()) {
+    if (auto* camera25D = dynamic_cast<GameCamera25D*>(attachedCamera())) {
+        // The 2.5D camera keeps its own lens; the main camera takes its place and shift.
+        if (engine::Transform* from = camera25D->CameraTransform()) {
+            Transform()->position(from->position());
+            Transform()->rotation(from->rotation());
+        }
+        perspectiveOffset = camera25D->GetPerspectiveOffset();
+        currentFrameCameraData = GameCameraData(this);
+    } else if (_Camera* attached = attachedCamera()) {
         if (mainCameraMode == MainCameraMode::NormalTransition) {
             UpdateCameraTransition();
         } else {
@@ -163,6 +172,12 @@ void MainCamera::SetGameCamera(_Camera* newCamera, float transitionTime, MoveMet
     if (!newCamera) return;
     _Camera* oldCamera = attachedCamera();
     EventManager::Call_OnSwitchCamera(oldCamera, newCamera, transitionTime);
+    auto* new25D = dynamic_cast<GameCamera25D*>(newCamera);
+    if (dynamic_cast<GameCamera25D*>(oldCamera)) {
+        // Leaving a 2.5D camera always cuts.
+        if (!new25D) RemoveBackground();
+        transitionTime = 0.0f;
+    }
 
     previousAttachedCamera = oldCamera;
     oldCameraData = currentFrameCameraData ? *currentFrameCameraData : GameCameraData(this);
@@ -184,6 +199,9 @@ void MainCamera::SetGameCamera(_Camera* newCamera, float transitionTime, MoveMet
             own->farClipPlane = lens->farClipPlane;
             own->nearClipPlane = lens->nearClipPlane;
         }
+    }
+    if (new25D) new25D->SetActiveBackground();
+    if (own) {
         if (engine::GraphicsSettings::transparencySortMode() ==
             engine::TransparencySortMode::Default) {
             own->transparencySortMode = newCamera->TransparencySortMode();

@@ -1780,18 +1780,6 @@ void Char::SnapHeadMovement() {
     AnimateHeadTurn();
 }
 
-void Char::SetTimelineHeadTurnOverride(engine::Transform* target, const Vector3& offset,
-                                       float weight) {
-    timelineHeadTurnOverride = true;
-    timelineHeadTurnTarget = target;
-    timelineHeadTurnTargetOffset = offset;
-    timelineHeadTurnWeight = weight;
-}
-
-void Char::ReleaseTimelineHeadTurnOverride() {
-    timelineHeadTurnOverride = false;
-}
-
 Vector3 Char::CalculateIKHeadTurnPosition() const {
     const float yaw = actualHeadAngles.x * engine::Mathf::Deg2Rad;
     const float pitch = actualHeadAngles.y * engine::Mathf::Deg2Rad;

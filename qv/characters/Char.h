@@ -41,6 +41,7 @@ class Collider;
 class Rigidbody;
 class Rigidbody2D;
 class SpriteRenderer;
+class PlayableDirector;
 class Transform;
 }  // namespace engine
 
@@ -229,10 +230,6 @@ public:
     float headIKTurnFactor = 1.0f;
     float bodyIKTurnFactor = 0.0f;
     float eyesIKTurnFactor = 1.0f;
-    bool timelineHeadTurnOverride = false;
-    engine::Ref<engine::Transform> timelineHeadTurnTarget;
-    engine::Vector3 timelineHeadTurnTargetOffset{0.0f};
-    float timelineHeadTurnWeight = 0.0f;
 
     // ---- Hands ----
     engine::Ref<engine::Transform> leftHandBone;
@@ -437,9 +434,6 @@ public:
     engine::Vector3 GetHeadTurnTarget() const;
     bool IsMovingHead() const;
     void SnapHeadMovement();
-    void SetTimelineHeadTurnOverride(engine::Transform* target, const engine::Vector3& offset,
-                                     float weight);
-    void ReleaseTimelineHeadTurnOverride();
     // The animator's IK pass: the head look-at and both hands' goals.
     void OnAnimatorIK(engine::Animator& animator);
 
@@ -453,6 +447,21 @@ public:
     engine::GameObject* ReleaseHeldObject(Hand hand, bool destroy = false);
     void ReleaseHeldObjects(bool destroy = false);
     engine::Transform* GetHandTransform(Hand hand) const;
+
+    // ---- Timeline control ----
+    // A timeline track drives the character.
+    bool isUnderTimelineControl = false;
+    // A head-turn track aims the head; the IK pass applies it.
+    bool timelineHeadTurnOverride = false;
+    engine::Ref<engine::Transform> timelineHeadTurnTarget;
+    engine::Vector3 timelineHeadTurnTargetOffset{0.0f};
+    float timelineHeadTurnWeight = 0.0f;
+    // No target releases the override.
+    void SetTimelineHeadTurnOverride(engine::Transform* target, const engine::Vector3& offset,
+                                     float weight);
+    void ReleaseTimelineHeadTurnOverride();
+    void OnEnterTimeline(engine::PlayableDirector* director, int trackIndex);
+    void OnExitTimeline(engine::PlayableDirector* director, int trackIndex);
 
     // ---- Speech ----
     // The display name in a language: the object's name without a label.

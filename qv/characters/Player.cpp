@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/QuaternionMath.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
@@ -17,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
+#include "qv/cameras/FirstPersonCamera.h"
 #include "qv/characters/NavigationMesh.h"
 #include "qv/characters/animation/AnimEngine.h"
 #include "qv/control/Hotspot.h"
@@ -72,7 +74,8 @@ void Player::Awake() {
     skinnedMeshRenderers.assign(meshes.begin(), meshes.end());
     if (!hotspotDetector) hotspotDetector = GetComponentInChildren<DetectHotspots>(true);
     if (KickStarter::playerMovement() && !firstPersonCameraTransform) {
-        // CALL SITE (cameras): the FirstPersonCamera in the children, and its transform.
+        if (QV::FirstPersonCamera* camera = GetComponentInChildren<QV::FirstPersonCamera>(true))
+            firstPersonCameraTransform = camera->transform();
         const Player* active = KickStarter::player();
         if (CurrentMovementMethod() == MovementMethod::FirstPerson && active &&
             !active->FirstPersonCamera()) {
@@ -152,8 +155,9 @@ void Player::_Update() {
     jumpedThisFrame_ = false;
     const StateHandler* handler = KickStarter::stateHandler();
     const bool movementOn = handler && !handler->movementIsOff;
-    // CALL SITE (cameras): with a first-person camera and the movement switch on, its
-    // per-frame step.
+    if (movementOn) {
+        if (QV::FirstPersonCamera* camera = FirstPersonCameraComponent()) camera->_UpdateFPCamera();
+    }
     const PlayerInput* input = KickStarter::playerInput();
     if (input && input->InputGetButtonDown(kJumpButton) && InGameplay() &&
         motionControl == MotionControl::Automatic && movementOn && !jumpingLocked) {
@@ -425,27 +429,46 @@ void Player::FirstPersonCamera(engine::Transform* value) {
     firstPersonCameraTransform = value;
 }
 
-// The first-person camera component comes with the camera kinds; until then nothing tilts.
+QV::FirstPersonCamera* Player::FirstPersonCameraComponent() const {
+    engine::Transform* t = firstPersonCameraTransform.get();
+    return t ? t->gameObject()->GetComponent<QV::FirstPersonCamera>() : nullptr;
+}
+
 bool Player::IsTilting() const {
-    return false;
+    const QV::FirstPersonCamera* camera = FirstPersonCameraComponent();
+    return camera && camera->IsTilting();
 }
 
 float Player::GetTilt() const {
-    return 0.0f;
+    const QV::FirstPersonCamera* camera = FirstPersonCameraComponent();
+    return camera ? camera->GetTilt() : 0.0f;
 }
 
 void Player::SetTilt(const Vector3& lookAtPosition, bool isInstant) {
-    // CALL SITE (cameras): instant: pitch = -asin(dy / |d|) toward the point (0 for |d| <=
-    // 1e-5), SetPitch(pitch, true); gradual: the local x angle of the camera turned to the
-    // point (above 180 less 360), SetPitch(angle, false).
-    (void)lookAtPosition;
-    (void)isInstant;
+    QV::FirstPersonCamera* camera = FirstPersonCameraComponent();
+    if (!camera) return;
+    engine::Transform* head = camera->transform();
+    if (isInstant) {
+        const Vector3 d = lookAtPosition - head->position();
+        const float length = glm::length(d);
+        const float pitch = length <= 1e-5f ? 0.0f
+                                            : -std::asin(std::clamp(d.y / length, -1.0f, 1.0f)) *
+                                                  engine::Mathf::Rad2Deg;
+        camera->SetPitch(pitch, true);
+        return;
+    }
+    // Turned to the point only to read the angle, then put back.
+    const engine::Quaternion kept = head->localRotation();
+    head->LookAt(lookAtPosition);
+    float angle = head->localEulerAngles().x;
+    head->localRotation(kept);
+    if (angle > 180.0f) angle -= 360.0f;
+    camera->SetPitch(angle, false);
 }
 
 void Player::SetTilt(float pitchAngle, bool isInstant) {
-    // CALL SITE (cameras): the first-person camera's SetPitch(pitchAngle, isInstant).
-    (void)pitchAngle;
-    (void)isInstant;
+    if (QV::FirstPersonCamera* camera = FirstPersonCameraComponent())
+        camera->SetPitch(pitchAngle, isInstant);
 }
 
 void Player::SetHeadTurnTarget(engine::Transform* target, const Vector3& offset, bool isInstant,

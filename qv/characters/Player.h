@@ -23,6 +23,7 @@ class Transform;
 namespace QV {
 
 class DetectHotspots;
+class FirstPersonCamera;
 class InvCollection;
 
 // Where a player locked to a path starts on it.
@@ -107,6 +108,8 @@ public:
     // ---- First person ----
     engine::Transform* FirstPersonCamera() const { return firstPersonCameraTransform.get(); }
     void FirstPersonCamera(engine::Transform* value);
+    // The first-person camera's component, when the player has one.
+    QV::FirstPersonCamera* FirstPersonCameraComponent() const;
     bool IsTilting() const;
     float GetTilt() const;
     void SetTilt(const engine::Vector3& lookAtPosition, bool isInstant);

@@ -4,6 +4,7 @@
 #include "qv/actions/ActionsTypes.h"
 #include "qv/actionlists/ActionlistsTypes.h"
 #include "qv/cameras/CamerasTypes.h"
+#include "qv/timeline/TimelineTypes.h"
 #include "qv/characters/CharactersTypes.h"
 #include "qv/control/ControlTypes.h"
 #include "qv/core/ConstantID.h"
@@ -45,6 +46,7 @@ void RegisterAllTypes() {
     RegisterCharactersTypes();
     RegisterControlTypes();
     RegisterCamerasTypes();
+    RegisterTimelineTypes();
     RegisterSpeechTypes();
     RegisterMenusTypes();
     RegisterInventoryTypes();

@@ -17,7 +17,7 @@ TEST(DemoInteraction, TapWalkAndInteract) {
     qvtest::TempFolder data;
     engine::Log::SetStderr(false);
     engine::LogCapture log;
-    const int code = qvplay::Run({std::string(QV_SOURCE_DIR) + "/samples/demo", "--frames", "1950",
+    const int code = qvplay::Run({std::string(QV_SOURCE_DIR) + "/samples/demo", "--frames", "2120",
                                   "--data", data.path().string()});
     engine::Log::SetStderr(true);
     ASSERT_EQ(code, 0);

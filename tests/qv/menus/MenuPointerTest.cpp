@@ -15,6 +15,7 @@
 #include "qv/actionlists/Cutscene.h"
 #include "qv/control/PlayerInput.h"
 #include "qv/core/EventManager.h"
+#include "qv/core/StateHandler.h"
 #include "qv/menus/elements/MenuButton.h"
 #include "tests/qv/menus/MenuFixture.h"
 
@@ -85,13 +86,25 @@ protected:
             [this](Menu*, MenuElement*, int) { ++mouseOvers; });
     }
 
-    // One frame with the pointer's state set as the input reader would leave it.
+    // One frame with the pointer's state set as the input reader would leave it (the reader
+    // itself is off for the frame, so the state stands).
     void FrameWith(MouseState state) {
         PlayerInput* input = KickStarter::playerInput();
+        StateHandler* handler = KickStarter::stateHandler();
+        handler->SetInputSystem(false);
         input->mouseState = state;
         Frames(1);
+        handler->SetInputSystem(true);
         input->mouseState = MouseState::Normal;
     }
+
+    // Clicks after the double-click window of any earlier click has closed.
+    void FreshClick() {
+        Frames(kClickWindowFrames);
+        feed->Click();
+        Frames(1);
+    }
+    static constexpr int kClickWindowFrames = 8;
 
     std::vector<std::string> clicked;
     int mouseOvers = 0;
@@ -141,8 +154,7 @@ TEST_F(MenuPointer, OfOverlappingMenusTheOneOnTopTakesTheClick) {
     custom.Initalise();
     custom.TurnOn(false);
     clicked.clear();
-    feed->Click();
-    Frames(1);
+    FreshClick();
     EXPECT_EQ(clicked, (std::vector<std::string>{"Custom/C/0/1"}));
     menus->UnregisterCustomMenu(&custom);
 }
@@ -191,9 +203,7 @@ TEST_F(MenuPointer, ButtonsActByTheirClickType) {
     const engine::Rect r = panel->GetRect();
     auto clickSlot = [&](int element) {
         PointAt(r.x + 50, r.y + 25 + 45 * static_cast<float>(element));
-        Frames(1);
-        feed->Click();
-        Frames(1);
+        FreshClick();
     };
     clickSlot(0);
     clickSlot(0);

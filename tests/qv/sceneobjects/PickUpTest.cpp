@@ -46,7 +46,12 @@ protected:
     static engine::Vector2 Centre() {
         return engine::Vector2(QVScreen::width() * 0.5f, QVScreen::height() * 0.5f);
     }
-    static void Point(const engine::Vector2& at) { KickStarter::playerInput()->mousePosition = at; }
+    // Through the input reader's pointer hook, as the reader sets the pointer every frame.
+    static void Point(const engine::Vector2& at) {
+        PlayerInput* input = KickStarter::playerInput();
+        input->mousePosition = at;
+        input->InputMousePositionDelegate = [at](bool) { return at; };
+    }
 
     // What player input does while the object is held: the drag each frame.
     void Carry(int frames) {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace QV {
+
+// The framework's timeline tracks and clips.
+void RegisterTimelineTypes();
+
+}  // namespace QV
