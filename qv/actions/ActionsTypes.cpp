@@ -62,6 +62,20 @@
 #include "qv/actions/objective/ActionObjectiveCheck.h"
 #include "qv/actions/objective/ActionObjectiveCheckType.h"
 #include "qv/actions/objective/ActionObjectiveSet.h"
+#include "qv/actions/object/ActionBlendShape.h"
+#include "qv/actions/object/ActionChangeMaterial.h"
+#include "qv/actions/object/ActionEvent.h"
+#include "qv/actions/object/ActionHighlight.h"
+#include "qv/actions/object/ActionObjectCheck.h"
+#include "qv/actions/object/ActionParent.h"
+#include "qv/actions/object/ActionSendMessage.h"
+#include "qv/actions/object/ActionSpriteFade.h"
+#include "qv/actions/object/ActionTagCheck.h"
+#include "qv/actions/object/ActionTeleport.h"
+#include "qv/actions/object/ActionTransform.h"
+#include "qv/actions/object/ActionTransformRecord.h"
+#include "qv/actions/object/ActionVisible.h"
+#include "qv/actions/object/ActionVisibleCheck.h"
 #include "qv/actions/physics/ActionRaycast.h"
 #include "qv/actions/player/ActionPlayerCheck.h"
 #include "qv/actions/player/ActionPlayerLock.h"
@@ -139,6 +153,21 @@ void RegisterActionsTypes() {
         ActionCatalogue::Register<ActionObjectiveCheck>("ActionObjectiveCheck");
         ActionCatalogue::Register<ActionObjectiveCheckType>("ActionObjectiveCheckType");
         ActionCatalogue::Register<ActionObjectiveSet>("ActionObjectiveSet");
+        // Object
+        ActionCatalogue::Register<ActionBlendShape>("ActionBlendShape");
+        ActionCatalogue::Register<ActionChangeMaterial>("ActionChangeMaterial");
+        ActionCatalogue::Register<ActionEvent>("ActionEvent");
+        ActionCatalogue::Register<ActionHighlight>("ActionHighlight");
+        ActionCatalogue::Register<ActionObjectCheck>("ActionObjectCheck");
+        ActionCatalogue::Register<ActionParent>("ActionParent");
+        ActionCatalogue::Register<ActionSendMessage>("ActionSendMessage");
+        ActionCatalogue::Register<ActionSpriteFade>("ActionSpriteFade");
+        ActionCatalogue::Register<ActionTagCheck>("ActionTagCheck");
+        ActionCatalogue::Register<ActionTeleport>("ActionTeleport");
+        ActionCatalogue::Register<ActionTransform>("ActionTransform");
+        ActionCatalogue::Register<ActionTransformRecord>("ActionTransformRecord");
+        ActionCatalogue::Register<ActionVisible>("ActionVisible");
+        ActionCatalogue::Register<ActionVisibleCheck>("ActionVisibleCheck");
         // Physics
         ActionCatalogue::Register<ActionRaycast>("ActionRaycast");
         // Save
