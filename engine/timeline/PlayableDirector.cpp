@@ -71,6 +71,8 @@ void PlayableDirector::Stop() {
 }
 
 void PlayableDirector::Evaluate() {
+    // A stopped director shows the frame at its time too.
+    if (!graphBuilt_) BuildGraph();
     for (TimelineTrackInstance& track : tracks_) track.Evaluate(time);
 }
 

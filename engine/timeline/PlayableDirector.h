@@ -61,7 +61,7 @@ public:
     void Resume();
     // Ends the play: the tracks hear the stop, the time goes back to 0.
     void Stop();
-    // Evaluates the graph at the current time without advancing it.
+    // Evaluates the graph at the current time without advancing it (building it when stopped).
     void Evaluate();
     // The module's once-a-frame step: advance by the scaled frame time, evaluate, stop at
     // the end.

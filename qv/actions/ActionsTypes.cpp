@@ -59,23 +59,26 @@
 #include "qv/actions/moveable/ActionTrackCheck.h"
 #include "qv/actions/moveable/ActionTrackRegion.h"
 #include "qv/actions/moveable/ActionTrackSet.h"
-#include "qv/actions/objective/ActionObjectiveCheck.h"
-#include "qv/actions/objective/ActionObjectiveCheckType.h"
-#include "qv/actions/objective/ActionObjectiveSet.h"
+#include "qv/actions/object/ActionAnim.h"
 #include "qv/actions/object/ActionBlendShape.h"
 #include "qv/actions/object/ActionChangeMaterial.h"
 #include "qv/actions/object/ActionEvent.h"
 #include "qv/actions/object/ActionHighlight.h"
+#include "qv/actions/object/ActionInstantiate.h"
 #include "qv/actions/object/ActionObjectCheck.h"
 #include "qv/actions/object/ActionParent.h"
 #include "qv/actions/object/ActionSendMessage.h"
 #include "qv/actions/object/ActionSpriteFade.h"
 #include "qv/actions/object/ActionTagCheck.h"
 #include "qv/actions/object/ActionTeleport.h"
+#include "qv/actions/object/ActionTintMap.h"
 #include "qv/actions/object/ActionTransform.h"
 #include "qv/actions/object/ActionTransformRecord.h"
 #include "qv/actions/object/ActionVisible.h"
 #include "qv/actions/object/ActionVisibleCheck.h"
+#include "qv/actions/objective/ActionObjectiveCheck.h"
+#include "qv/actions/objective/ActionObjectiveCheckType.h"
+#include "qv/actions/objective/ActionObjectiveSet.h"
 #include "qv/actions/physics/ActionRaycast.h"
 #include "qv/actions/player/ActionPlayerCheck.h"
 #include "qv/actions/player/ActionPlayerLock.h"
@@ -108,16 +111,18 @@
 #include "qv/actions/variable/ActionVarSet.h"
 #include "qv/cameras/_Camera.h"
 #include "qv/characters/Char.h"
+#include "qv/characters/FollowTintMap.h"
 #include "qv/characters/Marker.h"
 #include "qv/characters/NPC.h"
 #include "qv/characters/NavigationMesh.h"
 #include "qv/characters/Paths.h"
 #include "qv/characters/PlayerStart.h"
 #include "qv/characters/SortingMap.h"
+#include "qv/characters/TintMap.h"
 #include "qv/inventory/Container.h"
+#include "qv/inventory/SceneItem.h"
 #include "qv/sceneobjects/DragTrack.h"
 #include "qv/sceneobjects/Moveable_Drag.h"
-#include "qv/inventory/SceneItem.h"
 #include "qv/speech/Conversation.h"
 #include "qv/speech/Sound.h"
 #include "qv/variables/Variables.h"
@@ -154,16 +159,19 @@ void RegisterActionsTypes() {
         ActionCatalogue::Register<ActionObjectiveCheckType>("ActionObjectiveCheckType");
         ActionCatalogue::Register<ActionObjectiveSet>("ActionObjectiveSet");
         // Object
+        ActionCatalogue::Register<ActionAnim>("ActionAnim");
         ActionCatalogue::Register<ActionBlendShape>("ActionBlendShape");
         ActionCatalogue::Register<ActionChangeMaterial>("ActionChangeMaterial");
         ActionCatalogue::Register<ActionEvent>("ActionEvent");
         ActionCatalogue::Register<ActionHighlight>("ActionHighlight");
+        ActionCatalogue::Register<ActionInstantiate>("ActionInstantiate");
         ActionCatalogue::Register<ActionObjectCheck>("ActionObjectCheck");
         ActionCatalogue::Register<ActionParent>("ActionParent");
         ActionCatalogue::Register<ActionSendMessage>("ActionSendMessage");
         ActionCatalogue::Register<ActionSpriteFade>("ActionSpriteFade");
         ActionCatalogue::Register<ActionTagCheck>("ActionTagCheck");
         ActionCatalogue::Register<ActionTeleport>("ActionTeleport");
+        ActionCatalogue::Register<ActionTintMap>("ActionTintMap");
         ActionCatalogue::Register<ActionTransform>("ActionTransform");
         ActionCatalogue::Register<ActionTransformRecord>("ActionTransformRecord");
         ActionCatalogue::Register<ActionVisible>("ActionVisible");

@@ -1,10 +1,10 @@
 #include "qv/actions/object/ActionTeleport.h"
 
 #include "engine/core/Transform.h"
+#include "qv/actions/object/RelativePlacement.h"
 #include "qv/characters/Player.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
-#include "qv/variables/GVar.h"
 
 namespace QV {
 
@@ -24,22 +24,6 @@ void ActionTeleport::AssignValues(std::vector<ActionParameter>* parameters) {
         vectorVariable.Assign(parameters, isAssetFile);
 }
 
-const engine::Transform* ActionTeleport::Reference() const {
-    switch (positionRelativeTo) {
-        case PositionRelativeTo::RelativeToActiveCamera:
-            return KickStarter::CameraMainTransform();
-        case PositionRelativeTo::RelativeToPlayer: {
-            if (isPlayer) return nullptr;
-            const Player* player = KickStarter::player();
-            return player ? player->transform() : nullptr;
-        }
-        case PositionRelativeTo::RelativeToGameObject:
-            return runtimeRelativeGameObject ? runtimeRelativeGameObject->transform() : nullptr;
-        default:
-            return nullptr;
-    }
-}
-
 float ActionTeleport::Run() {
     engine::GameObject* object = runtimeObToMove.get();
     if (!object) return 0.0f;
@@ -47,17 +31,10 @@ float ActionTeleport::Run() {
     const Marker* marker = runtimeTeleporter.get();
     engine::Vector3 position = marker ? marker->Position() : t->position();
     engine::Quaternion rotation = marker ? marker->Rotation() : t->rotation();
-    if (const engine::Transform* r = Reference()) {
-        position = r->position() + r->forward() * position.z + r->right() * position.x +
-                   r->up() * position.y;
-        rotation =
-            engine::QuaternionFromEuler(r->eulerAngles() + engine::EulerFromQuaternion(rotation));
-    } else if (positionRelativeTo == PositionRelativeTo::EnteredValue) {
-        position += relativeVector;
-    } else if (positionRelativeTo == PositionRelativeTo::VectorVariable &&
-               vectorVariable.runtimeVariable) {
-        position += vectorVariable.runtimeVariable->Vector3Value();
-    }
+    RelativePlacement::Apply(
+        positionRelativeTo,
+        RelativePlacement::Reference(positionRelativeTo, isPlayer, runtimeRelativeGameObject.get()),
+        relativeVector, vectorVariable.runtimeVariable, position, rotation);
     Char* character = object->GetComponent<Char>();
     if (copyRotation) {
         if (character) {

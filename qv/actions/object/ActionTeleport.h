@@ -90,10 +90,6 @@ public:
         QV_FIELD(recalculateActivePathFind);
         QV_FIELD(snapCamera);
     }
-
-private:
-    // The reference the position is taken relative to, or none.
-    const engine::Transform* Reference() const;
 };
 
 }  // namespace QV

@@ -3,11 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "qv/characters/Player.h"
+#include "qv/core/ConstantID.h"
 #include "qv/core/KickStarter.h"
 #include "qv/moveables/Moveable.h"
 #include "qv/moveables/MoveableData.h"
 #include "qv/save/remember/RememberNPC.h"
 #include "qv/save/remember/TransformFields.h"
+#include "qv/sceneobjects/DragTrack.h"
+#include "qv/sceneobjects/Moveable_Drag.h"
 #include "qv/sceneobjects/ObjectLayers.h"
 
 namespace QV {
@@ -17,16 +20,60 @@ Moveable* RememberMoveable::Target() {
     return moveableToSave.get();
 }
 
+namespace {
+
+void SwitchDraggable(Moveable* moveable, bool on) {
+    if (auto* drag = dynamic_cast<DragBase*>(moveable)) {
+        if (on) {
+            drag->TurnOn();
+        } else {
+            drag->TurnOff();
+        }
+    }
+    ObjectLayers::SetOn(moveable->gameObject(), on);
+}
+
+// The saved track: only one with a Constant ID can be found again.
+int TrackID(const Moveable_Drag& drag) {
+    if (drag.dragMode != DragMode::LockToTrack || !drag.track) return 0;
+    const ConstantID* id = drag.track->GetComponent<ConstantID>();
+    return id ? id->constantID : 0;
+}
+
+void LoadTrack(Moveable_Drag& drag, const MoveableData& data) {
+    if (drag.IsHeld()) drag.LetGo(false);
+    if (drag.dragMode != DragMode::LockToTrack) return;
+    if (data.trackID != 0) {
+        if (DragTrack* savedTrack = ConstantID::GetComponent<DragTrack>(data.trackID))
+            drag.SnapToTrack(savedTrack, data.trackValue);
+    }
+    if (DragTrack* current = drag.track.get()) {
+        drag.trackValue(data.trackValue);
+        drag.revolutions(data.revolutions);
+        drag.StopAutoMove(true);
+        current->SetPositionAlong(data.trackValue, &drag);
+    }
+}
+
+}  // namespace
+
 void RememberMoveable::OnInitialiseScene() {
     if (!KickStarter::settingsManager() || !isActiveAndEnabled() || !Target()) return;
-    ObjectLayers::SetOn(Target()->gameObject(), startState == QV_OnOff::On);
+    SwitchDraggable(Target(), startState == QV_OnOff::On);
 }
 
 std::string RememberMoveable::SaveData() {
     Moveable* moveable = Target();
     if (!moveable) return {};
     MoveableData data;
-    data.isOn = ObjectLayers::IsOnHotspotLayer(moveable->gameObject());
+    if (const auto* drag = dynamic_cast<const Moveable_Drag*>(moveable)) {
+        data.isOn = drag->IsOn(false);
+        data.trackID = TrackID(*drag);
+        data.trackValue = drag->trackValue();
+        data.revolutions = drag->revolutions();
+    } else {
+        data.isOn = ObjectLayers::IsOnHotspotLayer(moveable->gameObject());
+    }
     const engine::Transform* t = moveable->transform();
     const bool local = saveTransformInSpace == Space::LocalSpace;
     const engine::Vector3 position = local ? t->localPosition() : t->position();
@@ -42,7 +89,7 @@ void RememberMoveable::LoadData(const std::string& stringData) {
     if (!moveable) return;
     auto data = LoadRecord<MoveableData>(stringData);
     if (!data) return;
-    ObjectLayers::SetOn(moveable->gameObject(), data->isOn);
+    SwitchDraggable(moveable, data->isOn);
     // Players and remembered characters restore their own transforms.
     if (!GetComponent<Player>() && !GetComponent<RememberNPC>()) {
         engine::Transform* t = moveable->transform();
@@ -57,6 +104,7 @@ void RememberMoveable::LoadData(const std::string& stringData) {
         }
     }
     moveable->transform()->localScale({data->ScaleX, data->ScaleY, data->ScaleZ});
+    if (auto* drag = dynamic_cast<Moveable_Drag*>(moveable)) LoadTrack(*drag, *data);
     moveable->LoadData(*data);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "qv/characters/FollowTintMap.h"
 #include "qv/save/remember/VisibilityData.h"
 #include "qv/sceneobjects/LimitVisibility.h"
 #include "qv/sceneobjects/SpriteFader.h"
@@ -75,6 +76,7 @@ std::string RememberVisibility::SaveData() {
             data.colourB = sprite->color.b;
             data.colourA = sprite->color.a;
         }
+        if (const auto* tint = renderer->GetComponent<FollowTintMap>()) data = tint->SaveData(data);
     }
     if (LimitVisibility* limit = Limit()) {
         data.isOn = !limit->IsLockedOff();
@@ -107,6 +109,7 @@ void RememberVisibility::LoadData(const std::string& stringData) {
                saveColour && sprite) {
         sprite->color = {data->colourR, data->colourG, data->colourB, data->colourA};
     }
+    if (FollowTintMap* tint = GetComponent<FollowTintMap>()) tint->LoadData(*data);
     if (LimitVisibility* limit = Limit()) {
         limit->IsLockedOff(!data->isOn);
     } else if (renderer) {
