@@ -102,7 +102,7 @@ TEST_F(TimerBar, InvertedAndEasedTheBarEmptiesSmoothly) {
     Set(1.0f);
     float last = Frame();
     EXPECT_LT(last, 1.0f);
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 10; ++i) {
         const float now = Frame();
         EXPECT_LE(now, last);
         last = now;

@@ -84,7 +84,8 @@ protected:
 
 TEST_F(WheelScrolling, OneTurnShiftsOnceUntilTheWheelComesBackToRest) {
     // A slow turn just above the threshold shifts once; 0.05 itself counts as rest.
-    EXPECT_EQ(Turn({0.06f, 0.07f, 0.06f, 0.05f, -0.2f, -0.3f, 0.0f, 0.4f}), "PNP");
+    // The wheel must have been at rest once since the list was enabled.
+    EXPECT_EQ(Turn({0.3f, 0.0f, 0.06f, 0.07f, 0.06f, 0.05f, -0.2f, -0.3f, 0.0f, 0.4f}), "PNP");
 }
 
 TEST_F(WheelScrolling, AnAxisTheInputConfigurationLacksNeverScrolls) {
@@ -126,11 +127,13 @@ protected:
 
 TEST_F(UISupport, ALoadingMenuDisablerHidesOnlyTheShownCanvasesAndBringsThemBack) {
     StartCanvases("[" + CanvasMenu(1, "Shown", R"(, "enabledOnStart": true)") + ", " +
-                  CanvasMenu(2, "Loading", R"(, "appearType": "WhileLoading")") + ", " +
-                  CanvasMenu(3, "Off") + "]");
+                  CanvasMenu(2, "Loading", R"(, "enabledOnStart": true)") + ", " +
+                  CanvasMenu(3, "Off", R"(, "enabledOnStart": true)") + "]");
     Frames(1);
+    for (const char* title : {"Shown", "Loading", "Off"}) ASSERT_NE(CanvasObject(title), nullptr);
     ASSERT_TRUE(CanvasObject("Shown")->activeSelf());
     // A loading menu's canvas is left as it is, shown or not.
+    Named("Loading")->appearType = AppearType::WhileLoading;
     CanvasObject("Loading")->SetActive(true);
     CanvasObject("Off")->SetActive(false);
 
