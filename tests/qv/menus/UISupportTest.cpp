@@ -149,6 +149,10 @@ TEST_F(UISupport, ALoadingMenuDisablerHidesOnlyTheShownCanvasesAndBringsThemBack
 }
 
 TEST_F(UISupport, AShrunkPlayableAreaScalesTheCanvasDown) {
+    // The safe area outlives the host: later tests get the whole screen again.
+    struct ScreenReset {
+        ~ScreenReset() { engine::Screen::ClearOverrides(); }
+    } reset;
     StartCanvases("[]");
     // 80 % of the 800-pixel height.
     engine::Screen::safeArea({0.0f, 80.0f, 1000.0f, 640.0f});
