@@ -36,6 +36,7 @@
 #include "qv/menus/Menu.h"
 #include "qv/menus/MenuScreen.h"
 #include "qv/menus/MenuSystem.h"
+#include "qv/menus/OptionalMouseInputModule.h"
 #include "qv/menus/elements/MenuElement.h"
 #include "qv/menus/elements/MenuGraphic.h"
 #include "qv/menus/elements/MenuJournal.h"
@@ -216,10 +217,16 @@ void PlayerMenus::CreateEventSystem() {
         const bool anyUI =
             std::any_of(menus.begin(), menus.end(), [](const auto& m) { return m->IsEngineUI(); });
         if (!anyUI) return;
-        // The standard pointer-and-keyboard module drives canvases, whatever the input method.
+        // Touch screens take the standard module; otherwise keys may drive menus without the
+        // pointer fighting them.
         made = host->CreateGameObject("EventSystem");
         made->AddComponent<engine::EventSystem>();
-        made->AddComponent<engine::StandaloneInputModule>();
+        const SettingsManager* settings = KickStarter::settingsManager();
+        if (settings && settings->inputMethod == InputMethod::TouchScreen) {
+            made->AddComponent<engine::StandaloneInputModule>();
+        } else {
+            made->AddComponent<OptionalMouseInputModule>();
+        }
     }
     if (!made) return;
     if (!made->parent()) host->scenes().DontDestroyOnLoad(made);
@@ -1846,7 +1853,7 @@ MainData PlayerMenus::SaveMainData(MainData mainData) {
             const auto* journal = dynamic_cast<const MenuJournal*>(element.get());
             if (!journal) continue;
             std::string pages;
-            for (const JournalPage& page : journal->pages) {
+            for (const JournalPage& page : journal->Pages()) {
                 if (!pages.empty()) pages += '~';
                 // A page without a line keeps its text, which a line ID alone could not bring back.
                 pages += page.lineID >= 0 ? std::to_string(page.lineID) : "-1*" + EscapePageText(page.text);
@@ -1947,6 +1954,8 @@ void PlayerMenus::LoadMainData(const MainData& mainData) {
                     page = JournalPage(*lineID, line->text);
                 }
                 if (!replaced) {
+                    // A loaded journal keeps pages of its own, apart from any document's.
+                    journal->UseOwnPages();
                     journal->pages.clear();
                     journal->showPage = 1;
                     replaced = true;
