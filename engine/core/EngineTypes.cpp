@@ -17,6 +17,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/ui/UITypes.h"
+#include "engine/video/VideoTypes.h"
 
 namespace engine {
 
@@ -38,6 +39,7 @@ void RegisterEngineTypes() {
         TypeRegistry::Register<AudioMixerSnapshot>("AudioMixerSnapshot");
         RegisterUITypes();
         RegisterTimelineTypes();
+        RegisterVideoTypes();
         return true;
     }();
     (void)once;
