@@ -18,8 +18,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/ui/UITypes.h"
-#include "engine/video/VideoClip.h"
-#include "engine/video/VideoPlayer.h"
+#include "engine/video/VideoTypes.h"
 
 namespace engine {
 
@@ -37,13 +36,12 @@ void RegisterEngineTypes() {
         TypeRegistry::Register<Animator>("Animator");
         TypeRegistry::Register<RuntimeAnimatorController>("RuntimeAnimatorController");
         TypeRegistry::Register<AnimationClip>("AnimationClip");
-        TypeRegistry::Register<VideoClip>("VideoClip");
-        TypeRegistry::Register<VideoPlayer>("VideoPlayer");
         TypeRegistry::Register<AudioMixer>("AudioMixer");
         TypeRegistry::Register<AudioMixerGroup>("AudioMixerGroup");
         TypeRegistry::Register<AudioMixerSnapshot>("AudioMixerSnapshot");
         RegisterUITypes();
         RegisterTimelineTypes();
+        RegisterVideoTypes();
         return true;
     }();
     (void)once;

@@ -13,16 +13,23 @@ void VideoPlayer::Start() {
     if (playOnAwake) Play();
 }
 
+void VideoPlayer::OnDisable() {
+    Stop();
+}
+
 void VideoPlayer::Prepare() {
-    if (prepared_ || !clip) return;
+    if (!clip || isPrepared() || preparing_) return;
+    prepared_ = false;
     preparing_ = true;
 }
 
 void VideoPlayer::Update() {
     if (preparing_) {
         preparing_ = false;
-        prepared_ = true;
-        if (!texture_) {
+        prepared_ = static_cast<bool>(clip);
+        preparedClip_ = clip.get();
+        if (!prepared_) return;
+        if (!texture_ || texture_->name != clip->name) {
             texture_ = std::make_unique<Texture>();
             texture_->name = clip ? clip->name : "";
         }
@@ -33,20 +40,26 @@ void VideoPlayer::Update() {
         }
         return;
     }
-    if (!playing_ || !clip) return;
-    time_ += Time::deltaTime();
-    if (clip->length > 0.0 && time_ >= clip->length) {
-        if (isLooping) {
-            time_ = std::fmod(time_, clip->length);
-        } else {
-            time_ = clip->length;
-            playing_ = false;
-        }
+    if (!playing_) return;
+    if (!isPrepared()) {
+        playing_ = false;
+        return;
     }
+    time_ += Time::deltaTime();
+    const double end = length();
+    if (time_ < end) return;
+    if (isLooping && end > 0.0) {
+        time_ = std::fmod(time_, end);
+    } else {
+        time_ = end;
+        playing_ = false;
+    }
+    loopPointReached.Raise(this);
 }
 
 void VideoPlayer::Play() {
-    if (prepared_) {
+    if (!clip) return;
+    if (isPrepared()) {
         playing_ = true;
     } else {
         playWhenPrepared_ = true;
@@ -77,7 +90,7 @@ std::int64_t VideoPlayer::frame() const {
 }
 
 Texture* VideoPlayer::texture() const {
-    return prepared_ ? texture_.get() : nullptr;
+    return isPrepared() ? texture_.get() : nullptr;
 }
 
 }  // namespace engine

@@ -37,19 +37,24 @@ public:
 
     // Raised once preparation completes.
     Event<void(VideoPlayer*)> prepareCompleted;
+    // Raised when the clip reaches its end (looping or not).
+    Event<void(VideoPlayer*)> loopPointReached;
 
     VideoPlayer();
     ~VideoPlayer() override;
 
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
     void Prepare();
     void Play();
     void Pause();
     void Stop();
 
-    bool isPrepared() const { return prepared_; }
+    // A prepared clip stays prepared until the clip changes or the player stops.
+    bool isPrepared() const { return prepared_ && preparedClip_.get() == clip.get(); }
+    double length() const { return clip ? clip->length : 0.0; }
     bool isPlaying() const { return playing_; }
     bool isPaused() const { return prepared_ && !playing_ && time_ > 0.0; }
     double time() const { return time_; }
@@ -70,6 +75,7 @@ public:
 
 private:
     bool prepared_ = false;
+    Ref<VideoClip> preparedClip_;
     bool preparing_ = false;
     bool playing_ = false;
     bool playWhenPrepared_ = false;

@@ -3,6 +3,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/PolygonCollider2D.h"
+#include "engine/render/Texture.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
 #include "qv/actionlists/RuntimeActionList.h"
@@ -22,12 +27,16 @@
 #include "qv/actions/camera/ActionCameraShake.h"
 #include "qv/actions/camera/ActionCameraSplit.h"
 #include "qv/actions/camera/ActionFade.h"
+#include "qv/actions/character/ActionCharAnim.h"
 #include "qv/actions/character/ActionCharFace.h"
 #include "qv/actions/character/ActionCharFaceDirection.h"
 #include "qv/actions/character/ActionCharFollow.h"
+#include "qv/actions/character/ActionCharHold.h"
 #include "qv/actions/character/ActionCharMove.h"
 #include "qv/actions/character/ActionCharPathFind.h"
+#include "qv/actions/character/ActionCharPortrait.h"
 #include "qv/actions/character/ActionCharRename.h"
+#include "qv/actions/character/ActionCharRender.h"
 #include "qv/actions/container/ActionContainerCheck.h"
 #include "qv/actions/container/ActionContainerOpen.h"
 #include "qv/actions/container/ActionContainerSet.h"
@@ -44,9 +53,12 @@
 #include "qv/actions/document/ActionDocumentCollection.h"
 #include "qv/actions/document/ActionDocumentOpen.h"
 #include "qv/actions/engine/ActionEndGame.h"
+#include "qv/actions/engine/ActionMovie.h"
 #include "qv/actions/engine/ActionPause.h"
 #include "qv/actions/engine/ActionPlatformCheck.h"
 #include "qv/actions/engine/ActionSystemLock.h"
+#include "qv/actions/engine/ActionTimeline.h"
+#include "qv/actions/engine/ActionTimescale.h"
 #include "qv/actions/inventory/ActionInvProperty.h"
 #include "qv/actions/inventory/ActionInventoryCheck.h"
 #include "qv/actions/inventory/ActionInventoryCheckSelected.h"
@@ -94,6 +106,7 @@
 #include "qv/actions/scene/ActionScene.h"
 #include "qv/actions/scene/ActionSceneAdd.h"
 #include "qv/actions/scene/ActionSceneCheck.h"
+#include "qv/actions/scene/ActionSceneCheckAttribute.h"
 #include "qv/actions/scene/ActionSceneSwitchPrevious.h"
 #include "qv/actions/sound/ActionAmbience.h"
 #include "qv/actions/sound/ActionMixerSnapshot.h"
@@ -224,12 +237,16 @@ void RegisterActionsTypes() {
         ActionCatalogue::Register<ActionCameraSplit>("ActionCameraSplit");
         ActionCatalogue::Register<ActionFade>("ActionFade");
         // Character
+        ActionCatalogue::Register<ActionCharAnim>("ActionCharAnim");
         ActionCatalogue::Register<ActionCharFace>("ActionCharFace");
         ActionCatalogue::Register<ActionCharFaceDirection>("ActionCharFaceDirection");
         ActionCatalogue::Register<ActionCharFollow>("ActionCharFollow");
+        ActionCatalogue::Register<ActionCharHold>("ActionCharHold");
         ActionCatalogue::Register<ActionCharMove>("ActionCharMove");
         ActionCatalogue::Register<ActionCharPathFind>("ActionCharPathFind");
+        ActionCatalogue::Register<ActionCharPortrait>("ActionCharPortrait");
         ActionCatalogue::Register<ActionCharRename>("ActionCharRename");
+        ActionCatalogue::Register<ActionCharRender>("ActionCharRender");
         // Player
         ActionCatalogue::Register<ActionPlayerCheck>("ActionPlayerCheck");
         ActionCatalogue::Register<ActionPlayerLock>("ActionPlayerLock");
@@ -241,12 +258,16 @@ void RegisterActionsTypes() {
         ActionCatalogue::Register<ActionScene>("ActionScene");
         ActionCatalogue::Register<ActionSceneAdd>("ActionSceneAdd");
         ActionCatalogue::Register<ActionSceneCheck>("ActionSceneCheck");
+        ActionCatalogue::Register<ActionSceneCheckAttribute>("ActionSceneCheckAttribute");
         ActionCatalogue::Register<ActionSceneSwitchPrevious>("ActionSceneSwitchPrevious");
         // Engine
         ActionCatalogue::Register<ActionEndGame>("ActionEndGame");
+        ActionCatalogue::Register<ActionMovie>("ActionMovie");
         ActionCatalogue::Register<ActionPause>("ActionPause");
         ActionCatalogue::Register<ActionPlatformCheck>("ActionPlatformCheck");
         ActionCatalogue::Register<ActionSystemLock>("ActionSystemLock");
+        ActionCatalogue::Register<ActionTimeline>("ActionTimeline");
+        ActionCatalogue::Register<ActionTimescale>("ActionTimescale");
         // Outside packages and the game's own
         ActionCatalogue::Register<ActionCutsceneSequencer>("ActionCutsceneSequencer");
         ActionCatalogue::Register<ActionVisualScript>("ActionVisualScript");

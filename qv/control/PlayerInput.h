@@ -239,6 +239,11 @@ public:
     bool IsMouseOnScreen() const { return mouseIsOnScreen; }
     bool IsCursorLocked() const { return cursorIsLocked; }
     engine::Vector2 GetFreeAim() const;
+    // Drops the free aim gathered so far, so that a scripted turn is not undone by it.
+    void ClearFreeAimInput() {
+        freeAim = engine::Vector2(0.0f, 0.0f);
+        freeAimLerp = Vector2Lerp();
+    }
     bool GetInGameCursorState() const { return toggleCursorOn; }
     void SetInGameCursorState(bool lockState);
     void SetSimulatedCursorPosition(const engine::Vector2& position);
