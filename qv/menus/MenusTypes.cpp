@@ -17,11 +17,17 @@
 #include "qv/menus/UISlotClick.h"
 #include "qv/menus/UISlotClickRight.h"
 #include "qv/menus/elements/MenuButton.h"
+#include "qv/menus/elements/MenuCycle.h"
 #include "qv/menus/elements/MenuDialogList.h"
+#include "qv/menus/elements/MenuDrag.h"
 #include "qv/menus/elements/MenuGraphic.h"
+#include "qv/menus/elements/MenuInput.h"
+#include "qv/menus/elements/MenuInventoryBox.h"
 #include "qv/menus/elements/MenuLabel.h"
 #include "qv/menus/elements/MenuProfilesList.h"
 #include "qv/menus/elements/MenuSavesList.h"
+#include "qv/menus/elements/MenuSlider.h"
+#include "qv/menus/elements/MenuToggle.h"
 
 namespace QV {
 
@@ -43,6 +49,12 @@ void RegisterMenusTypes() {
     engine::TypeRegistry::Register<MenuDialogList>("MenuDialogList");
     engine::TypeRegistry::Register<MenuSavesList>("MenuSavesList");
     engine::TypeRegistry::Register<MenuProfilesList>("MenuProfilesList");
+    engine::TypeRegistry::Register<MenuInventoryBox>("MenuInventoryBox");
+    engine::TypeRegistry::Register<MenuToggle>("MenuToggle");
+    engine::TypeRegistry::Register<MenuSlider>("MenuSlider");
+    engine::TypeRegistry::Register<MenuCycle>("MenuCycle");
+    engine::TypeRegistry::Register<MenuInput>("MenuInput");
+    engine::TypeRegistry::Register<MenuDrag>("MenuDrag");
 }
 
 }  // namespace QV
