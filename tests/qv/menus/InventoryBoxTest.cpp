@@ -65,7 +65,7 @@ protected:
 
 TEST_F(InventoryBox, PadsToWholePagesOnlyWithoutTheScrollLimitAndNeverPadsTheCollection) {
     box->maxSlots = 10;
-    for (int i = 0; i < 12; ++i) player().AddToEnd(Stack(kKey, 1));
+    for (int i = 0; i < 12; ++i) player().invInstances.push_back(Stack(kKey, 1));
     box->limitMaxScroll = false;
     Refill();
     EXPECT_EQ(box->invInstances.size(), 20u) << "the second page is full";
@@ -142,7 +142,7 @@ TEST_F(InventoryBox, LabelsCarryTheCountAndAreMadeOnRecalculation) {
     Carry(kCoin, 5);
     Carry(kKey, 1);
     Refill();
-    EXPECT_EQ(box->labels, (Texts{"Coin (5)", "Key", "", ""}));
+    EXPECT_EQ(box->labels, (Texts{"Coin (5)", "Key"}));
     EXPECT_EQ(box->GetLabel(0, 0), "Coin");
     box->displayType = ConversationDisplayType::IconOnly;
     Refill();

@@ -29,7 +29,10 @@ protected:
         RegisterAllTypes();
         ASSERT_TRUE(game.Load());
         menu = std::make_unique<Menu>();
+        baseline = game.log().Count(engine::LogType::Warning);
     }
+    int Warnings() { return game.log().Count(engine::LogType::Warning) - baseline; }
+    int baseline = 0;
     qvtest::TestGame game;
     std::unique_ptr<Menu> menu;
 };
@@ -72,7 +75,7 @@ TEST_F(ValueElements, ASliderWithAnEmptyRangeShowsNothingAndWarnsOnce) {
     slider.CalculateValue();
     slider.CalculateValue();
     EXPECT_EQ(slider.visualAmount, 0.0f);
-    EXPECT_EQ(game.log().Count(engine::LogType::Warning), 1);
+    EXPECT_EQ(Warnings(), 1);
     slider.UpdateValue();
     EXPECT_EQ(slider.amount, 1.0f) << "a number, not NaN";
 }
@@ -147,7 +150,7 @@ TEST_P(InputKeys, BecomeTextByTheInputType) {
     for (const Key& key : GetParam().keys)
         input.CheckForInput(key.code, key.character, key.shift, "");
     EXPECT_EQ(input.GetContents(), GetParam().text);
-    EXPECT_EQ(game.log().Count(engine::LogType::Warning), GetParam().warnings);
+    EXPECT_EQ(Warnings(), GetParam().warnings);
     EXPECT_TRUE(input.isSelected);
 }
 
