@@ -24,13 +24,19 @@
 #include "qv/menus/UISlotClickRight.h"
 #include "qv/menus/elements/MenuButton.h"
 #include "qv/menus/elements/MenuCrafting.h"
+#include "qv/menus/elements/MenuCycle.h"
 #include "qv/menus/elements/MenuDialogList.h"
+#include "qv/menus/elements/MenuDrag.h"
 #include "qv/menus/elements/MenuGraphic.h"
+#include "qv/menus/elements/MenuInput.h"
+#include "qv/menus/elements/MenuInventoryBox.h"
 #include "qv/menus/elements/MenuJournal.h"
 #include "qv/menus/elements/MenuLabel.h"
 #include "qv/menus/elements/MenuProfilesList.h"
 #include "qv/menus/elements/MenuSavesList.h"
+#include "qv/menus/elements/MenuSlider.h"
 #include "qv/menus/elements/MenuTimer.h"
+#include "qv/menus/elements/MenuToggle.h"
 
 namespace QV {
 
@@ -59,6 +65,12 @@ void RegisterMenusTypes() {
     engine::TypeRegistry::Register<MenuCrafting>("MenuCrafting");
     engine::TypeRegistry::Register<MenuJournal>("MenuJournal");
     engine::TypeRegistry::Register<MenuTimer>("MenuTimer");
+    engine::TypeRegistry::Register<MenuInventoryBox>("MenuInventoryBox");
+    engine::TypeRegistry::Register<MenuToggle>("MenuToggle");
+    engine::TypeRegistry::Register<MenuSlider>("MenuSlider");
+    engine::TypeRegistry::Register<MenuCycle>("MenuCycle");
+    engine::TypeRegistry::Register<MenuInput>("MenuInput");
+    engine::TypeRegistry::Register<MenuDrag>("MenuDrag");
 }
 
 }  // namespace QV

@@ -39,6 +39,7 @@
 #include "qv/menus/OptionalMouseInputModule.h"
 #include "qv/menus/elements/MenuElement.h"
 #include "qv/menus/elements/MenuGraphic.h"
+#include "qv/menus/elements/MenuInventoryBox.h"
 #include "qv/menus/elements/MenuJournal.h"
 #include "qv/menus/elements/MenuTextInput.h"
 #include "qv/save/Options.h"
@@ -1870,7 +1871,7 @@ MainData PlayerMenus::SaveMainData(MainData mainData) {
 }
 
 void PlayerMenus::LoadMainData(const MainData& mainData) {
-    // CALL SITE (menus): ResetOffset on every inventory box of every run-time menu.
+    MenuInventoryBox::ResetOffsets();
     auto menuWithID = [this](std::string_view text) -> Menu* {
         // An entry without a readable menu ID names no menu (it would change menu 0).
         const auto id = SaveText::ParseInt(text);
