@@ -19,6 +19,7 @@
 #include "qv/menus/elements/MenuButton.h"
 #include "qv/menus/elements/MenuDialogList.h"
 #include "qv/menus/elements/MenuGraphic.h"
+#include "qv/menus/elements/MenuInteraction.h"
 #include "qv/menus/elements/MenuLabel.h"
 #include "qv/menus/elements/MenuProfilesList.h"
 #include "qv/menus/elements/MenuSavesList.h"
@@ -43,6 +44,7 @@ void RegisterMenusTypes() {
     engine::TypeRegistry::Register<MenuDialogList>("MenuDialogList");
     engine::TypeRegistry::Register<MenuSavesList>("MenuSavesList");
     engine::TypeRegistry::Register<MenuProfilesList>("MenuProfilesList");
+    engine::TypeRegistry::Register<MenuInteraction>("MenuInteraction");
 }
 
 }  // namespace QV
