@@ -29,6 +29,7 @@
 #include "qv/menus/elements/MenuDrag.h"
 #include "qv/menus/elements/MenuGraphic.h"
 #include "qv/menus/elements/MenuInput.h"
+#include "qv/menus/elements/MenuInteraction.h"
 #include "qv/menus/elements/MenuInventoryBox.h"
 #include "qv/menus/elements/MenuJournal.h"
 #include "qv/menus/elements/MenuLabel.h"
@@ -71,6 +72,7 @@ void RegisterMenusTypes() {
     engine::TypeRegistry::Register<MenuCycle>("MenuCycle");
     engine::TypeRegistry::Register<MenuInput>("MenuInput");
     engine::TypeRegistry::Register<MenuDrag>("MenuDrag");
+    engine::TypeRegistry::Register<MenuInteraction>("MenuInteraction");
 }
 
 }  // namespace QV

@@ -832,9 +832,8 @@ void PlayerMenus::UpdateInteractionMenu(Menu* menu, const engine::Vector2& point
         (paused && forItem && menu->GetGameStateWhenTurnedOn() == GameState::Paused);
     const bool pointerInside =
         !menu->ignoreMouseClicks && !CursorLocked() && menu->IsPointInside(pointer);
-    // The hotspot the interaction has in focus comes with hotspot picking; the item hovered
-    // in an inventory is known.
-    const bool hasHotspot = false;
+    const PlayerInteraction* interaction = KickStarter::playerInteraction();
+    const bool hasHotspot = interaction && interaction->GetActiveHotspot();
     const bool hoversItem = inventory && InvInstance::IsValid(inventory->hoverInstance.get());
 
     if (settings && settings->CanClickOffInteractionMenu()) {
@@ -1572,6 +1571,11 @@ engine::Routine PlayerMenus::SwapInteractionMenu(InteractionMenuData data) {
             item = inventory->hoverInstance;
         }
     }
+    if (!data.hotspotFor) {
+        if (const PlayerInteraction* interaction = KickStarter::playerInteraction()) {
+            data.hotspotFor = interaction->GetActiveHotspot();
+        }
+    }
     const bool validItem = InvInstance::IsValid(item.get());
     Menu* menu = data.menuFor.get();
     if (menu &&
@@ -1585,7 +1589,7 @@ engine::Routine PlayerMenus::SwapInteractionMenu(InteractionMenuData data) {
     const SettingsManager* settings = KickStarter::settingsManager();
     const bool cycleInventory = settings && settings->cycleInventoryCursors;
     if (PlayerInteraction* interaction = KickStarter::playerInteraction()) {
-        interaction->interactionIndex = -1;
+        interaction->ResetInteractionIndex();
     }
     if (validItem) {
         menu->MatchInteractions(item, cycleInventory);
