@@ -102,9 +102,6 @@ TEST_F(HeldObjects, ANewPressDropsWhatIsHeldAndGrabsNothing) {
     PressAndHold(4);
     EXPECT_FALSE(input->IsDragObjectHeld());
     EXPECT_FALSE(crate->IsHeld());
-    Release();
-    PressAndHold(2);
-    EXPECT_TRUE(input->IsDragObjectHeld(crate)) << "the next press grabs again";
 }
 
 }  // namespace

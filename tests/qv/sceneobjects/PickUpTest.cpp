@@ -53,10 +53,11 @@ protected:
         input->InputMousePositionDelegate = [at](bool) { return at; };
     }
 
-    // Grabbed and kept held without a press: input reading would drop it at once.
+    // Grabbed without a press: input reading forgets it, else it would drop it at once and
+    // feed it its own drag; these cases drive the pick-up by hand.
     void Hold() {
         crate->Grab(body->position());
-        KickStarter::playerInput()->GetHeldObjectData(crate)->ignoreDragState = true;
+        KickStarter::playerInput()->heldObjectDatas.clear();
     }
 
     // What player input does while the object is held: the drag each frame.
