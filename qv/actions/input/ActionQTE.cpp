@@ -16,8 +16,7 @@ void ActionQTE::AssignValues(std::vector<ActionParameter>* parameters) {
     duration = AssignFloat(parameters, durationParameterID, duration);
     targetPresses = AssignInteger(parameters, targetPressesParameterID, targetPresses);
     // Bound as well: the data carries their parameter IDs like the others.
-    verticalInputName =
-        AssignString(parameters, verticalInputNameParameterID, verticalInputName);
+    verticalInputName = AssignString(parameters, verticalInputNameParameterID, verticalInputName);
     targetRotations = AssignFloat(parameters, targetRotationsParameterID, targetRotations);
 }
 
@@ -95,9 +94,8 @@ void ActionQTE::StartEvent(PlayerQTE& qte, engine::Animator* animator) const {
             qte.StartSingleAxisQTE(inputName, timeLimit, axisThreshold, animator, wrongKeyFails);
             break;
         case QTEType::ThumbstickRotation:
-            qte.StartThumbstickRotationQTE(inputName, verticalInputName, timeLimit,
-                                           targetRotations, rotationIsClockwise, animator,
-                                           wrongKeyFails);
+            qte.StartThumbstickRotationQTE(inputName, verticalInputName, timeLimit, targetRotations,
+                                           rotationIsClockwise, animator, wrongKeyFails);
             break;
     }
 }

@@ -70,8 +70,8 @@ void ActionMenuSetInputBox::AssignValues(std::vector<ActionParameter>* parameter
     if (textureRecord.found) {
         runtimeNewTexture = dynamic_cast<engine::Texture*>(textureRecord.texture);
     } else if (textureParameter && textureParameter->parameterType == ParameterType::EngineObject) {
-        runtimeNewTexture = AssignObject<engine::Texture>(parameters, newTextureParameterID,
-                                                          newTexture.get());
+        runtimeNewTexture =
+            AssignObject<engine::Texture>(parameters, newTextureParameterID, newTexture.get());
     }
 }
 
@@ -92,9 +92,9 @@ float ActionMenuSetInputBox::Run() {
 
 void ActionMenuSetInputBox::SetText(MenuElement& element) {
     if (setMenuInputBoxSource == SetMenuInputBoxSource::EnteredHere) {
-        element.OverrideLabel(preProcessTokens ? QuelGame::ConvertTokens(runtimeNewLabel)
-                                               : runtimeNewLabel,
-                              runtimeLineID);
+        element.OverrideLabel(
+            preProcessTokens ? QuelGame::ConvertTokens(runtimeNewLabel) : runtimeNewLabel,
+            runtimeLineID);
         return;
     }
     const GVar* variable = GlobalVariables::GetVariable(varID);
@@ -113,7 +113,8 @@ void ActionMenuSetInputBox::SetTexture(MenuElement& element) {
     }
     const Menu* menu = PlayerMenus::GetMenuWithName(menuName);
     if (menu && menu->IsEngineUI()) {
-        LogWarning("Only 'QV' Menus and Graphic elements can have their texture updated at runtime");
+        LogWarning(
+            "Only 'QV' Menus and Graphic elements can have their texture updated at runtime");
         return;
     }
     // A background is drawn from a 2D texture only; any other kind of texture leaves it.

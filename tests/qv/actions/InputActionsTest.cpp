@@ -53,13 +53,14 @@ protected:
 
     // A list that runs the check or event, then says "yes" or "no".
     static std::string Branching(const std::string& name, int id, const std::string& kind) {
-        return List(name, id,
-                    kind + ", " + Say("yes", R"(, "endings": [)" + Stop() + "]") + ", " + Say("no"));
+        return List(
+            name, id,
+            kind + ", " + Say("yes", R"(, "endings": [)" + Stop() + "]") + ", " + Say("no"));
     }
     static std::string QTEList(const std::string& fields) {
-        return Branching("Event", 60,
-                         Kind("ActionQTE", fields + R"(, "endings": [)" + SkipTo(1) + ", " +
-                                               SkipTo(2) + "]"));
+        return Branching(
+            "Event", 60,
+            Kind("ActionQTE", fields + R"(, "endings": [)" + SkipTo(1) + ", " + SkipTo(2) + "]"));
     }
 
     PlayerQTE* qte = nullptr;
@@ -79,13 +80,13 @@ TEST_F(InputActions, ActiveInputsAreFoundByID) {
     EXPECT_FALSE(settings->activeInputs[0].IsEnabled());
     action.activeInputID = 9;
     action.Run();
-    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning,
-                                    "Couldn't find the Active Input with ID=9"));
+    EXPECT_TRUE(
+        game.log().Contains(engine::LogType::Warning, "Couldn't find the Active Input with ID=9"));
     settings->activeInputs.clear();
     action.Run();
-    EXPECT_TRUE(game.log().Contains(
-        engine::LogType::Warning,
-        "No Active Inputs found! Is the Settings Manager assigned properly?"));
+    EXPECT_TRUE(
+        game.log().Contains(engine::LogType::Warning,
+                            "No Active Inputs found! Is the Settings Manager assigned properly?"));
 }
 
 TEST_F(InputActions, AButtonIsCheckedOneFrameAfterTheActionStarts) {

@@ -267,8 +267,9 @@ TEST_F(MenuActions, JournalPagesAreAddedRemovedAndOpened) {
     EXPECT_EQ(diary.pages.back().text, "e");
     remove->journalPageIndex = 9;
     RunKind(*remove);
-    EXPECT_TRUE(Warned("The journal 'Diary' cannot have it's 9 page removed, as it only has 6 "
-                       "pages!"));
+    EXPECT_TRUE(
+        Warned("The journal 'Diary' cannot have it's 9 page removed, as it only has 6 "
+               "pages!"));
     remove->journalPageIndex = 0;
     RunKind(*remove);
     EXPECT_EQ(diary.showPage, 3);
@@ -367,10 +368,8 @@ TEST_F(MenuActions, ChecksOfMenusElementsAndSlots) {
         bool expected;
     };
     const std::vector<SlotCase> slotCases = {
-        {"Caption", IntCondition::EqualTo, 1, true},
-        {"Caption", IntCondition::LessThan, 2, true},
-        {"Caption", IntCondition::LessThan, 1, false},
-        {"Caption", IntCondition::MoreThan, 0, true},
+        {"Caption", IntCondition::EqualTo, 1, true},   {"Caption", IntCondition::LessThan, 2, true},
+        {"Caption", IntCondition::LessThan, 1, false}, {"Caption", IntCondition::MoreThan, 0, true},
         {"Nope", IntCondition::NotEqualTo, 5, false},
     };
     for (const SlotCase& c : slotCases) {
