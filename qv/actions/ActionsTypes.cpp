@@ -59,6 +59,15 @@
 #include "qv/actions/engine/ActionSystemLock.h"
 #include "qv/actions/engine/ActionTimeline.h"
 #include "qv/actions/engine/ActionTimescale.h"
+#include "qv/actions/hotspot/ActionHotspotEnable.h"
+#include "qv/actions/hotspot/ActionInteraction.h"
+#include "qv/actions/hotspot/ActionInteractionCheck.h"
+#include "qv/actions/hotspot/ActionInteractionRun.h"
+#include "qv/actions/hotspot/ActionRename.h"
+#include "qv/actions/input/ActionInputActive.h"
+#include "qv/actions/input/ActionInputCheck.h"
+#include "qv/actions/input/ActionInputSimulate.h"
+#include "qv/actions/input/ActionQTE.h"
 #include "qv/actions/inventory/ActionInvProperty.h"
 #include "qv/actions/inventory/ActionInventoryCheck.h"
 #include "qv/actions/inventory/ActionInventoryCheckSelected.h"
@@ -67,6 +76,12 @@
 #include "qv/actions/inventory/ActionInventoryPrefab.h"
 #include "qv/actions/inventory/ActionInventorySelect.h"
 #include "qv/actions/inventory/ActionInventorySet.h"
+#include "qv/actions/menu/ActionMenuCheck.h"
+#include "qv/actions/menu/ActionMenuJournal.h"
+#include "qv/actions/menu/ActionMenuSelect.h"
+#include "qv/actions/menu/ActionMenuSetInputBox.h"
+#include "qv/actions/menu/ActionMenuSlotCheck.h"
+#include "qv/actions/menu/ActionMenuState.h"
 #include "qv/actions/moveable/ActionMoveableCheck.h"
 #include "qv/actions/moveable/ActionTrackCheck.h"
 #include "qv/actions/moveable/ActionTrackRegion.h"
@@ -125,6 +140,7 @@
 #include "qv/cameras/_Camera.h"
 #include "qv/characters/Char.h"
 #include "qv/characters/FollowTintMap.h"
+#include "qv/control/Hotspot.h"
 #include "qv/characters/Marker.h"
 #include "qv/characters/NPC.h"
 #include "qv/characters/NavigationMesh.h"
@@ -229,6 +245,24 @@ void RegisterActionsTypes() {
         ActionCatalogue::Register<ActionInventoryPrefab>("ActionInventoryPrefab");
         ActionCatalogue::Register<ActionInventorySelect>("ActionInventorySelect");
         ActionCatalogue::Register<ActionInventorySet>("ActionInventorySet");
+        // Hotspot
+        ActionCatalogue::Register<ActionHotspotEnable>("ActionHotspotEnable");
+        ActionCatalogue::Register<ActionInteraction>("ActionInteraction");
+        ActionCatalogue::Register<ActionInteractionCheck>("ActionInteractionCheck");
+        ActionCatalogue::Register<ActionInteractionRun>("ActionInteractionRun");
+        ActionCatalogue::Register<ActionRename>("ActionRename");
+        // Input
+        ActionCatalogue::Register<ActionInputActive>("ActionInputActive");
+        ActionCatalogue::Register<ActionInputCheck>("ActionInputCheck");
+        ActionCatalogue::Register<ActionInputSimulate>("ActionInputSimulate");
+        ActionCatalogue::Register<ActionQTE>("ActionQTE");
+        // Menu
+        ActionCatalogue::Register<ActionMenuCheck>("ActionMenuCheck");
+        ActionCatalogue::Register<ActionMenuJournal>("ActionMenuJournal");
+        ActionCatalogue::Register<ActionMenuSelect>("ActionMenuSelect");
+        ActionCatalogue::Register<ActionMenuSetInputBox>("ActionMenuSetInputBox");
+        ActionCatalogue::Register<ActionMenuSlotCheck>("ActionMenuSlotCheck");
+        ActionCatalogue::Register<ActionMenuState>("ActionMenuState");
         // Camera
         ActionCatalogue::Register<ActionCamera>("ActionCamera");
         ActionCatalogue::Register<ActionCameraCheck>("ActionCameraCheck");
