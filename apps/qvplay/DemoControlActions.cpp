@@ -6,8 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "qv/control/ArrowPrompt.h"
-#include "qv/control/PlayerQTE.h"
-#include "qv/core/KickStarter.h"
 
 namespace qvplay {
 
@@ -37,24 +35,6 @@ float DemoArrowPrompt::Run() {
         arrows->DoUp();
     }
     if (arrows->directionToAnimate == QV::QV_Direction::None) return -1.0f;
-    isRunning = false;
-    return 0.0f;
-}
-
-float DemoButtonMash::Run() {
-    QV::PlayerQTE* qte = QV::KickStarter::playerQTE();
-    if (!qte) return 0.0f;
-    if (!isRunning) {
-        isRunning = true;
-        qte->StartButtonMashQTE(inputName, duration, targetPresses, false, 0.0f);
-        engine::Log::Info(fmt::format("[QTE] mash '{}' {} times within {:.1f} s", inputName,
-                                      targetPresses, duration));
-        return -1.0f;
-    }
-    if (qte->GetState() == QV::QTEState::Running) return -1.0f;
-    engine::Log::Info(fmt::format("[QTE] {} after {} presses (t={:.2f})",
-                                  qte->GetState() == QV::QTEState::Win ? "won" : "lost",
-                                  qte->numPresses, engine::Time::time()));
     isRunning = false;
     return 0.0f;
 }

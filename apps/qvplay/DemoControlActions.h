@@ -1,7 +1,6 @@
 #pragma once
-// The sample game's control steps, standing in for the actions that start arrow prompts and
-// quick-time events until the action library has them: a prompt turned on and chosen by a
-// named key, and a button-mash event waited on.
+// The sample game's arrow-prompt step: no action kind turns a prompt on and chooses an
+// arrow, so this one does it while a named key is held.
 
 #include <string>
 
@@ -32,24 +31,6 @@ public:
 
 private:
     bool refusedOnce_ = false;
-};
-
-// Starts a button-mash event and waits for its outcome.
-class DemoButtonMash : public QV::Action {
-public:
-    std::string inputName = "Mash";
-    float duration = 2.0f;
-    int targetPresses = 3;
-
-    float Run() override;
-
-    template <class V>
-    void Reflect(V& v) {
-        QV_BASE(QV::Action);
-        QV_FIELD(inputName);
-        QV_FIELD(duration);
-        QV_FIELD(targetPresses);
-    }
 };
 
 }  // namespace qvplay

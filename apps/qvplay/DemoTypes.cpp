@@ -2,24 +2,27 @@
 
 #include "apps/qvplay/DemoActions.h"
 #include "apps/qvplay/DemoAnimLogger.h"
-#include "apps/qvplay/DemoCameraActions.h"
+#include "apps/qvplay/DemoCameraLogger.h"
+#include "apps/qvplay/DemoCombineSelected.h"
 #include "apps/qvplay/DemoControlActions.h"
+#include "apps/qvplay/DemoDressingLogger.h"
 #include "apps/qvplay/DemoFadeIn.h"
 #include "apps/qvplay/DemoFollow.h"
+#include "apps/qvplay/DemoInteractionLogger.h"
 #include "apps/qvplay/DemoLifecycleLogger.h"
 #include "apps/qvplay/DemoLoadingReporter.h"
+#include "apps/qvplay/DemoLogInventory.h"
 #include "apps/qvplay/DemoPathLogger.h"
 #include "apps/qvplay/DemoPlayerLogger.h"
-#include "apps/qvplay/DemoPointer.h"
+#include "apps/qvplay/DemoRememberReport.h"
 #include "apps/qvplay/DemoSaveLogger.h"
+#include "apps/qvplay/DemoSelectCursor.h"
 #include "apps/qvplay/DemoSoundActions.h"
 #include "apps/qvplay/DemoSoundLogger.h"
 #include "apps/qvplay/DemoSpeechLogger.h"
-#include "apps/qvplay/DemoInteractionLogger.h"
-#include "apps/qvplay/DemoPointer.h"
 #include "apps/qvplay/DemoStateWatcher.h"
+#include "apps/qvplay/DemoStoryLogger.h"
 #include "apps/qvplay/DemoTicker.h"
-#include "apps/qvplay/DemoWalkTo.h"
 #include "engine/core/TypeRegistry.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
@@ -48,7 +51,6 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoSave>("DemoSave");
         engine::TypeRegistry::Register<DemoLoad>("DemoLoad");
         engine::TypeRegistry::Register<DemoSaveLogger>("DemoSaveLogger");
-        engine::TypeRegistry::Register<DemoWalkTo>("DemoWalkTo");
         engine::TypeRegistry::Register<DemoPathLogger>("DemoPathLogger");
         engine::TypeRegistry::Register<DemoAnimLogger>("DemoAnimLogger");
         engine::TypeRegistry::Register<DemoFollow>("DemoFollow");
@@ -56,15 +58,16 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoMusic>("DemoMusic");
         engine::TypeRegistry::Register<DemoPlayOneShot>("DemoPlayOneShot");
         engine::TypeRegistry::Register<DemoSoundLogger>("DemoSoundLogger");
-        engine::TypeRegistry::Register<DemoCameraFade>("DemoCameraFade");
-        engine::TypeRegistry::Register<DemoCameraShake>("DemoCameraShake");
-        engine::TypeRegistry::Register<DemoPlayTimeline>("DemoPlayTimeline");
         engine::TypeRegistry::Register<DemoSelectCursor>("DemoSelectCursor");
-        engine::TypeRegistry::Register<DemoPointer>("DemoPointer");
         engine::TypeRegistry::Register<DemoInteractionLogger>("DemoInteractionLogger");
         engine::TypeRegistry::Register<DemoStepMusicVolume>("DemoStepMusicVolume");
         engine::TypeRegistry::Register<DemoArrowPrompt>("DemoArrowPrompt");
-        engine::TypeRegistry::Register<DemoButtonMash>("DemoButtonMash");
+        engine::TypeRegistry::Register<DemoCameraLogger>("DemoCameraLogger");
+        engine::TypeRegistry::Register<DemoStoryLogger>("DemoStoryLogger");
+        engine::TypeRegistry::Register<DemoCombineSelected>("DemoCombineSelected");
+        engine::TypeRegistry::Register<DemoLogInventory>("DemoLogInventory");
+        engine::TypeRegistry::Register<DemoDressingLogger>("DemoDressingLogger");
+        engine::TypeRegistry::Register<DemoRememberReport>("DemoRememberReport");
         return true;
     }();
     (void)once;

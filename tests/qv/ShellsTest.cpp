@@ -1,5 +1,6 @@
-// The inert framework components: each can be added to an object, answers its queries with
-// the documented defaults, and is known by its framework name.
+// Framework components on a bare object, with nothing set up around them: each can be added,
+// answers its queries with the documented defaults until it has something to work on, and is
+// known by its framework name.
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,7 @@ TEST_F(Shells, PersistentComponentsStartEmpty) {
     EXPECT_EQ(main.globalObjectivesData, std::string());
 }
 
-TEST_F(Shells, SceneComponentsAnswerNeutrally) {
+TEST_F(Shells, SceneComponentsOnABareObjectAnswerWithDefaults) {
     ASSERT_TRUE(game.Load({}));
     engine::GameObject* g = game.host().CreateGameObject("GameEngine");
 
@@ -157,7 +158,7 @@ TEST_F(Shells, SceneComponentsAnswerNeutrally) {
     StatusBox::DrawDebugWindow();
 }
 
-TEST_F(Shells, SceneObjectsAreInert) {
+TEST_F(Shells, SceneObjectsOnABareObjectAnswerWithDefaults) {
     ASSERT_TRUE(game.Load({}));
     engine::GameObject* g = game.host().CreateGameObject("Objects");
 

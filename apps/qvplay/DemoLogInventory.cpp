@@ -1,0 +1,18 @@
+#include "apps/qvplay/DemoLogInventory.h"
+
+#include "engine/core/Log.h"
+#include "qv/core/KickStarter.h"
+#include "qv/inventory/InvCollection.h"
+#include "qv/inventory/RuntimeInventory.h"
+
+namespace qvplay {
+
+float DemoLogInventory::Run() {
+    if (const QV::RuntimeInventory* inventory = QV::KickStarter::runtimeInventory()) {
+        engine::Log::Info("[Inventory] carried: " +
+                          inventory->PlayerInvCollection()->GetSaveData());
+    }
+    return 0.0f;
+}
+
+}  // namespace qvplay

@@ -1,0 +1,17 @@
+#include "apps/qvplay/DemoSelectCursor.h"
+
+#include "engine/core/Log.h"
+#include "qv/control/PlayerCursor.h"
+#include "qv/core/KickStarter.h"
+
+namespace qvplay {
+
+float DemoSelectCursor::Run() {
+    if (QV::PlayerCursor* cursor = QV::KickStarter::playerCursor()) {
+        cursor->SetCursorFromID(iconID);
+        engine::Log::Info("[Cursor] interaction icon " + std::to_string(iconID) + " chosen");
+    }
+    return 0.0f;
+}
+
+}  // namespace qvplay
