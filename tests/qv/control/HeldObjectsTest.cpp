@@ -83,12 +83,14 @@ TEST_F(HeldObjects, WhatIsHeldSlowsThePlayersWalk) {
     crate->playerMovementReductionFactor = 0.5f;
     // The distance walked in 30 frames from a standstill toward the left end of the floor.
     auto walk = [this] {
+        player->Halt();
+        game.Step();
         const float from = PlayerPosition().x;
         player->MoveToPoint(Vector3(-8.0f, 0.0f, 0.0f));
         game.Step(30);
-        player->Halt();
         return from - PlayerPosition().x;
     };
+    walk();  // turns the player to face the way it walks
     const float free = walk();
     PressAndHold(2);
     ASSERT_TRUE(input->IsDragObjectHeld(crate));
