@@ -40,6 +40,7 @@
 #include "qv/characters/Player.h"
 #include "qv/characters/animation/AnimEngine.h"
 #include "qv/characters/navigation/NavigationEngine.h"
+#include "qv/control/PlayerInput.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
@@ -514,8 +515,12 @@ void Char::Accelerate() {
     if (AccurateDestination() && WillStopAtNextNode()) {
         AccurateAcc(GetTargetSpeed(), false);
     } else {
-        moveSpeed = moveSpeedLerp.Update(moveSpeed, GetTargetSpeed(), acceleration);
+        EaseSpeedTo(GetTargetSpeed());
     }
+}
+
+void Char::EaseSpeedTo(float targetSpeed) {
+    moveSpeed = moveSpeedLerp.Update(moveSpeed, targetSpeed, acceleration);
 }
 
 void Char::Decelerate() {
@@ -1199,7 +1204,10 @@ void Char::MoveBody() {
         newVel *= GetNonFacingReductionFactor();
         if (doWallReduction && !wallReductionOnlyParameter) newVel *= wallReductionFactor;
     }
-    // The player's drag-movement slow-down applies here once held objects can be dragged.
+    // What the player holds slows the walk.
+    if (const PlayerInput* input = KickStarter::playerInput()) {
+        newVel *= input->GetDragMovementSlowDown();
+    }
 
     if (GetRootMotionType() == RootMotionType::TwoD) {
         if (spriteDirection == "L" || spriteDirection == "R") {

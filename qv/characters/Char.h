@@ -616,6 +616,8 @@ protected:
     void BaseUpdate();
     void SpeedUpdate();
     void Decelerate();
+    // The speed eases toward the target at the character's acceleration.
+    void EaseSpeedTo(float targetSpeed);
     bool AccurateDestination() const;
     void AccurateAcc(float speed, bool canStop);
     void PathUpdate();

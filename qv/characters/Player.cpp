@@ -227,10 +227,21 @@ void Player::_FixedUpdate() {
 }
 
 void Player::Accelerate() {
-    // CALL SITE (input): with the settings' magnitudeAffectsDirect under Direct movement in
-    // gameplay and no hotspot walk, the active player's target speed drops by
-    // (1 - |move keys|) x 0.5; the move keys come with direct input.
-    Char::Accelerate();
+    if (!IsActivePlayer() || (AccurateDestination() && WillStopAtNextNode())) {
+        Char::Accelerate();
+        return;
+    }
+    float target = GetTargetSpeed();
+    // A stick pushed part way walks slower than one pushed fully.
+    const SettingsManager* settings = KickStarter::settingsManager();
+    const PlayerInput* input = KickStarter::playerInput();
+    const PlayerInteraction* interaction = KickStarter::playerInteraction();
+    if (settings && input && settings->magnitudeAffectsDirect &&
+        settings->movementMethod == MovementMethod::Direct && InGameplay() &&
+        !(interaction && interaction->GetHotspotMovingTo())) {
+        target += (1.0f - glm::length(input->GetMoveKeys())) * -0.5f;
+    }
+    EaseSpeedTo(target);
 }
 
 // ---- Jumping and turning ----

@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/gui/GUIEvent.h"
+#include "engine/gui/GUILayout.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics2d/LayerMask.h"
@@ -41,6 +42,7 @@
 #include "qv/menus/Menu.h"
 #include "qv/menus/PlayerMenus.h"
 #include "qv/menus/elements/MenuDialogList.h"
+#include "qv/menus/elements/MenuDrag.h"
 #include "qv/sceneobjects/DragBase.h"
 #include "qv/sceneobjects/Moveable_Drag.h"
 #include "qv/sceneobjects/Moveable_PickUp.h"
@@ -1057,7 +1059,17 @@ void PlayerInput::UpdateDragLine() {
     } else {
         EventManager::Call_OnUpdateDragLine(engine::Vector2(0.0f), engine::Vector2(0.0f));
     }
-    // The menu drag element is driven from here once menu drag elements exist.
+    if (MenuDrag* bar = activeDragElement.get()) {
+        if (mouseState == MouseState::Normal) {
+            if (bar->CheckStop(GetInvertedMouse())) activeDragElement = nullptr;
+        } else if (mouseState == MouseState::HeldDown && !bar->DoDrag(GetDragVector())) {
+            activeDragElement = nullptr;
+        }
+    }
+}
+
+void PlayerInput::SetActiveDragElement(MenuDrag* menuDrag) {
+    activeDragElement = menuDrag;
 }
 
 void PlayerInput::DrawDragLine() {
@@ -1451,6 +1463,15 @@ void PlayerInput::OnLoad() {
     mouseState = MouseState::Normal;
 }
 
-void PlayerInput::DrawStatus() {}
+void PlayerInput::DrawStatus() {
+    if (const Conversation* conversation = activeConversation.get()) {
+        engine::GUILayout::Button("Conversation: " + conversation->gameObject()->name);
+    }
+    for (const HeldObjectData& held : heldObjectDatas) {
+        if (const DragBase* dragBase = held.dragBase.get()) {
+            engine::GUILayout::Label("Dragging: " + dragBase->gameObject()->name);
+        }
+    }
+}
 
 }  // namespace QV

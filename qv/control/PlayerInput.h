@@ -152,7 +152,8 @@ public:
     float directMenuThreshold = 0.05f;
     bool scrollingLocked = false;
     bool canCycleInteractionInput = true;
-    MenuDrag* activeDragElement = nullptr;
+    // The drag bar being dragged; its menu may be rebuilt meanwhile.
+    engine::Ref<MenuDrag> activeDragElement;
 
     // The conversation whose options show, and the one whose chosen option waits for the
     // conversation delay.
@@ -261,7 +262,7 @@ public:
     virtual engine::Vector2 LockedCursorPosition() const;
     bool IsCursorReadable() const;
     float GetDeltaTime() const;
-    void SetActiveDragElement(MenuDrag* menuDrag) { activeDragElement = menuDrag; }
+    void SetActiveDragElement(MenuDrag* menuDrag);
     // Is the drag fast enough to walk the player.
     bool IsDragMoveSpeedOverWalkThreshold() const;
 

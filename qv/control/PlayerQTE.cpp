@@ -1,6 +1,7 @@
 #include "qv/control/PlayerQTE.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 #include "engine/animation/Animator.h"
@@ -58,10 +59,10 @@ bool PlayerQTE::CanStart(const std::string& name, float duration, const char* ki
                             gameObject());
         return false;
     }
-    if (!(duration > 0.0f)) {
-        QVDebug::LogWarning(
-            std::string("Cannot start a ") + kind + " QTE with a duration of 0 or less.",
-            gameObject());
+    // A negative duration (the quick-time action's -1) has no time limit.
+    if (!(duration > 0.0f) && !(duration < 0.0f)) {
+        QVDebug::LogWarning(std::string("Cannot start a ") + kind + " QTE with a duration of 0.",
+                            gameObject());
         return false;
     }
     return true;
@@ -80,8 +81,8 @@ void PlayerQTE::Setup(QTEType type, const std::string& name, float duration, flo
     startTime = engine::Time::time();
     lastPressTime = 0.0f;
     axisThreshold = threshold;
-    endTime = startTime + duration;
-    isIndefinite = false;
+    isIndefinite = duration < 0.0f;
+    endTime = isIndefinite ? std::numeric_limits<float>::infinity() : startTime + duration;
     EventManager::Call_OnQTEBegin(type, inputName, duration);
 }
 
@@ -103,7 +104,7 @@ void PlayerQTE::StartHoldKeyQTE(const std::string& name, float duration, float n
                             gameObject());
         return;
     }
-    holdDuration = std::min(newHoldDuration, duration);
+    holdDuration = duration < 0.0f ? newHoldDuration : std::min(newHoldDuration, duration);
     qteHoldReleaseBehaviour = releaseBehaviour;
     Setup(QTEType::HoldKey, resolved, duration, 0.0f, newAnimator, newWrongKeyFails);
 }
@@ -161,7 +162,7 @@ void PlayerQTE::StartThumbstickRotationQTE(const std::string& horizontalInputNam
 
 float PlayerQTE::GetRemainingTimeFactor() const {
     const float now = engine::Time::time();
-    if (!QTEIsActive() || !(startTime < now)) return 1.0f;
+    if (!QTEIsActive() || isIndefinite || !(startTime < now)) return 1.0f;
     if (now >= endTime) return 0.0f;
     return 1.0f - (now - startTime) / (endTime - startTime);
 }

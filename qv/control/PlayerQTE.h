@@ -1,6 +1,6 @@
 #pragma once
-// Quick-time events, one at a time: within a time limit the player must press a button once,
-// hold it, mash it, push an axis past a threshold, or turn a thumbstick full circles. The
+// Quick-time events, one at a time: within a time limit (or none) the player must press a button
+// once, hold it, mash it, push an axis past a threshold, or turn a thumbstick full circles. The
 // scene component reports the state and progress, can drive an animator, and announces the
 // begin and end.
 
@@ -63,6 +63,8 @@ public:
 
     virtual ~PlayerQTE() = default;
 
+    // Each start needs an input name and a duration other than 0; a negative duration (-1)
+    // runs the event with no time limit.
     void StartSinglePressQTE(const std::string& inputName, float duration,
                              engine::Animator* animator = nullptr, bool wrongKeyFails = false);
     void StartHoldKeyQTE(const std::string& inputName, float duration, float holdDuration,

@@ -1511,9 +1511,11 @@ bool PlayerMenus::IsCyclingInteractionMenu() const {
 
 void PlayerMenus::CheckForDirectNav() {
     const GameState state = CurrentState();
+    PlayerInput* input = KickStarter::playerInput();
+    const bool cycling = IsCyclingInteractionMenu();
     auto visit = [&](Menu* menu) {
         if (foundCanKeyboardControl || !menu) return;
-        // Moving the selection by keys comes with the keyboard-driven input.
+        if (input && menu->IsEnabled() && !cycling) input->InputControlMenu(menu);
         if (menu->IsOn() && menu->CanCurrentlyKeyboardControl(state))
             foundCanKeyboardControl = true;
     };

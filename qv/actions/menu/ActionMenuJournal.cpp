@@ -16,8 +16,8 @@ void ActionMenuJournal::AssignValues(std::vector<ActionParameter>* parameters) {
 float ActionMenuJournal::Run() {
     MenuJournal* journal =
         JournalEdit::AsJournal(JournalEdit::FindElement(menuToChange, elementToChange));
-    if (!journal || journal->pages.empty()) return 0.0f;
-    const int count = static_cast<int>(journal->pages.size());
+    if (!journal || journal->GetTotalNumberOfPages() == 0) return 0.0f;
+    const int count = journal->GetTotalNumberOfPages();
     switch (setJournalPage) {
         case SetJournalPage::FirstPage:
             journal->showPage = 1;

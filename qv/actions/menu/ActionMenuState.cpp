@@ -156,12 +156,11 @@ void ActionMenuState::ChangeJournal(Menu& menu) {
                 "The new Journal page has no ID number, and will not be included in save game "
                 "files - this can be corrected by clicking 'Gather text' in the Speech Manager");
         }
-        JournalEdit::AddPage(*journal, JournalPage(lineID, text), onlyAddNewJournal,
-                             journalPageIndex);
+        journal->AddPage(JournalPage(lineID, text), onlyAddNewJournal, journalPageIndex);
     } else if (removeJournalPageMethod == RemoveJournalPageMethod::RemoveAllPages) {
-        JournalEdit::RemoveAllPages(*journal);
+        journal->RemoveAllPages();
     } else {
-        JournalEdit::RemovePage(*journal, journalPageIndex);
+        journal->RemovePage(journalPageIndex);
     }
     menu.Recalculate();
 }

@@ -331,6 +331,19 @@ TEST_F(MenuActions, JournalKindsWarnAboutWhatIsNoJournal) {
     open.elementToChange = "Caption";
     RunKind(open);
     EXPECT_TRUE(Warned("Caption is not a journal!"));
+
+    // A facing page is changed through the journal it shows.
+    MenuJournal& facing = AddJournal({"b"});
+    facing.title = "Facing";
+    facing.journalType = JournalType::DisplayExistingJournal;
+    facing.otherJournalTitle = "Diary";
+    auto add = Change(MenuChangeType::AddJournalPage, "Bag", "Facing");
+    add->journalText = "x";
+    RunKind(*add);
+    EXPECT_TRUE(
+        Warned("The journal 'Facing' cannot be added to - instead its linked journal "
+               "(Diary) must be modified instead."));
+    EXPECT_EQ(Pages(facing), (std::vector<std::string>{"b"}));
 }
 
 TEST_F(MenuActions, ChecksOfMenusElementsAndSlots) {

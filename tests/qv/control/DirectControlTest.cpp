@@ -1,6 +1,6 @@
 // Direct control: the direction limits, the camera-lock snap, the run flag and the direction
-// locks, the arrow prompt's key thresholds and clicks, the menu axes' latch, and the drag
-// line's ends.
+// locks, the walking speed of a part push, the arrow prompt's key thresholds and clicks, the
+// menu axes' latch, the drag bar the held press moves, and the drag line's ends.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "qv/core/EventManager.h"
 #include "qv/core/SettingsManager.h"
 #include "qv/menus/Menu.h"
+#include "qv/menus/elements/MenuDrag.h"
 #include "tests/qv/control/InteractionFixture.h"
 
 namespace QV {
@@ -136,6 +137,24 @@ TEST_F(DirectControl, KeysMoveAndRunWithinThePlayersLocks) {
     EXPECT_FALSE(input->CanDirectControlPlayer());
 }
 
+TEST_F(DirectControl, AStickPushedPartWayWalksSlowerWhenMagnitudeCounts) {
+    // The walking speed reached after a second with the stick pushed this far.
+    auto speed = [this](float push) {
+        axes = {{"Horizontal", push}};
+        game.Step(60);
+        return player->moveSpeed;
+    };
+    StartDirect();
+    for (const bool counts : {false, true}) {
+        settings->magnitudeAffectsDirect = counts;
+        const float full = speed(1.0f);
+        const float half = speed(0.5f);
+        EXPECT_GT(full, 0.5f);
+        // Half a push takes (1 - 0.5) x 0.5 off the target speed.
+        EXPECT_NEAR(full - half, counts ? 0.25f : 0.0f, 0.01f) << counts;
+    }
+}
+
 TEST_F(DirectControl, ArrowKeysFirePastTheInputMethodsThreshold) {
     StartDirect();
     engine::GameObject* door = game.host().CreateGameObject("Door");
@@ -227,6 +246,34 @@ TEST_F(DirectControl, MenuAxesStepOnceAndUnlockAtRest) {
     settings->inputMethod = InputMethod::TouchScreen;
     input->CanKeyboardControlMenusDuringGameplay(true);
     EXPECT_FALSE(input->CanKeyboardControlMenusDuringGameplay());
+}
+
+TEST_F(DirectControl, ADragBarMovesItsMenuWhileHeldAndIsForgottenWhenItStops) {
+    StartDirect("", "PointAndClick");
+    Menu menu;
+    MenuDrag bar;
+    bar.Declare();
+    bar.parentMenu = &menu;
+    ASSERT_TRUE(bar.StartDrag(&menu));
+    input->SetActiveDragElement(&bar);
+    Press(Pixel(0, 0));
+    held = true;
+    pointer = Pixel(3, -2);
+    game.Step(2);
+    EXPECT_EQ(input->dragState, DragState::Menu);
+    EXPECT_EQ(menu.dragOffset, Vector2(30.0f, 20.0f)) << "start plus the drag vector";
+    held = false;
+    game.Step(3);
+    EXPECT_FALSE(input->activeDragElement) << "released away from the bar";
+
+    // A bar that drags nothing stops at once.
+    MenuDrag idle;
+    idle.Declare();
+    input->SetActiveDragElement(&idle);
+    Press(Pixel(0, 0));
+    held = true;
+    game.Step();
+    EXPECT_FALSE(input->activeDragElement);
 }
 
 TEST_F(DirectControl, TheDragLineRunsFromTheDragStartToThePointer) {

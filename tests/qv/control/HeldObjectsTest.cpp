@@ -1,7 +1,7 @@
 // Held draggables: a held press grabs the draggable under the pointer and the release drops
 // it, a hotspot with a use interaction takes the press instead, a press that has not passed
 // the drag threshold feeds no drag, a new press drops what is held, and a draggable grabbed
-// twice is held once.
+// twice is held once; what is held slows the player.
 
 #include <gtest/gtest.h>
 
@@ -76,6 +76,27 @@ TEST_F(HeldObjects, AHeldPressGrabsAndTheReleaseDrops) {
     EXPECT_EQ(input->GetHeldObjectData().size(), 1u);
     EventManager::Call_OnDropMoveable(crate);
     EXPECT_TRUE(input->GetHeldObjectData().empty());
+}
+
+TEST_F(HeldObjects, WhatIsHeldSlowsThePlayersWalk) {
+    StartWith();
+    crate->playerMovementReductionFactor = 0.5f;
+    // The distance walked in 30 frames from a standstill toward the left end of the floor.
+    auto walk = [this] {
+        player->Halt();
+        game.Step();
+        const float from = PlayerPosition().x;
+        player->MoveToPoint(Vector3(-8.0f, 0.0f, 0.0f));
+        game.Step(30);
+        return from - PlayerPosition().x;
+    };
+    walk();  // turns the player to face the way it walks
+    const float free = walk();
+    PressAndHold(2);
+    ASSERT_TRUE(input->IsDragObjectHeld(crate));
+    const float slowed = walk();
+    EXPECT_GT(free, 0.2f);
+    EXPECT_NEAR(slowed, free * 0.5f, free * 0.02f);
 }
 
 TEST_F(HeldObjects, AHotspotWithAUseInteractionTakesThePress) {

@@ -1,5 +1,5 @@
-// Quick-time events of each kind: wins, losses, the time-out before the input, progress, and
-// the starts that would divide by zero.
+// Quick-time events of each kind: wins, losses, the time-out before the input, events without a
+// time limit, progress, and the starts that would divide by zero.
 
 #include <gtest/gtest.h>
 
@@ -78,6 +78,22 @@ TEST_F(QTE, TheTimeOutIsTestedBeforeTheInput) {
     EXPECT_EQ(qte->GetState(), QTEState::Lose);
     EXPECT_FLOAT_EQ(qte->GetProgress(), 1.0f);
     EXPECT_FLOAT_EQ(qte->GetRemainingTimeFactor(), 1.0f);  // no longer active
+}
+
+TEST_F(QTE, ANegativeDurationRunsWithoutATimeLimit) {
+    StartWith();
+    qte->StartHoldKeyQTE("Hint", -1.0f, 3.0f, QTEHoldReleaseBehaviour::Reset);
+    EXPECT_FLOAT_EQ(qte->holdDuration, 3.0f) << "no event length to cut the hold to";
+    qte->StartSinglePressQTE("Hint", -1.0f);
+    EXPECT_TRUE(qte->isIndefinite);
+    Frames(300);  // five seconds
+    EXPECT_EQ(qte->GetState(), QTEState::Running);
+    EXPECT_FLOAT_EQ(qte->GetRemainingTimeFactor(), 1.0f);
+    pad->Tap("Hint");
+    Frames(1);
+    EXPECT_EQ(qte->GetState(), QTEState::Win);
+    qte->StartSinglePressQTE("Hint", 2.0f);
+    EXPECT_FALSE(qte->isIndefinite);
 }
 
 TEST_F(QTE, HoldingWinsAndReleaseBehavioursShapeTheHold) {

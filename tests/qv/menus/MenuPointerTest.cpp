@@ -234,5 +234,35 @@ TEST_F(MenuPointer, AClickFlashFadesPerFrameWhilePaused) {
     EXPECT_NEAR(button->clickAlpha, 1.0f - 5 * 0.02f, 1e-4f);
 }
 
+TEST_F(MenuPointer, KeysMoveAFrameworkMenusSelectionOncePerPushWhenAllowed) {
+    Start("[" + Panel(1, "Panel", 50, 50, Button(0, "A") + "," + Button(1, "B")) + "]",
+          R"(, "inputMethod": "KeyboardOrController")");
+    WaitForGameplay();
+    PlayerInput* input = KickStarter::playerInput();
+    float v = 0.0f;
+    input->InputGetAxisDelegate = [&v](const std::string& name) {
+        return name == "Vertical" ? v : 0.0f;
+    };
+    Menu* panel = Named("Panel");
+    Frames(1);
+    EXPECT_EQ(panel->selected_element, nullptr) << "keys do not drive menus in gameplay";
+
+    input->canKeyboardControlMenusDuringGameplay = true;
+    Frames(1);
+    MenuElement* first = panel->selected_element;
+    ASSERT_NE(first, nullptr);
+    v = -1.0f;
+    Frames(3);
+    MenuElement* second = panel->selected_element;
+    EXPECT_NE(second, first) << "a push moves the selection";
+    EXPECT_TRUE(input->scrollingLocked);
+    v = 0.0f;
+    Frames(1);
+    EXPECT_FALSE(input->scrollingLocked) << "at rest the next push moves again";
+    v = 1.0f;
+    Frames(1);
+    EXPECT_EQ(panel->selected_element, first);
+}
+
 }  // namespace
 }  // namespace QV::menutest
