@@ -21,6 +21,7 @@
 #include "qv/actions/camera/ActionCameraCrossfade.h"
 #include "qv/actions/camera/ActionCameraShake.h"
 #include "qv/actions/camera/ActionCameraSplit.h"
+#include "qv/actions/camera/ActionCameraTP.h"
 #include "qv/actions/camera/ActionFade.h"
 #include "qv/actions/character/ActionCharFace.h"
 #include "qv/actions/character/ActionCharFaceDirection.h"
@@ -92,6 +93,7 @@
 #include "qv/actions/variable/ActionVarPreset.h"
 #include "qv/actions/variable/ActionVarSequence.h"
 #include "qv/actions/variable/ActionVarSet.h"
+#include "qv/cameras/GameCameraThirdPerson.h"
 #include "qv/cameras/_Camera.h"
 #include "qv/characters/Char.h"
 #include "qv/characters/Marker.h"
@@ -185,6 +187,7 @@ void RegisterActionsTypes() {
         ActionCatalogue::Register<ActionCameraCrossfade>("ActionCameraCrossfade");
         ActionCatalogue::Register<ActionCameraShake>("ActionCameraShake");
         ActionCatalogue::Register<ActionCameraSplit>("ActionCameraSplit");
+        ActionCatalogue::Register<ActionCameraTP>("ActionCameraTP");
         ActionCatalogue::Register<ActionFade>("ActionFade");
         // Character
         ActionCatalogue::Register<ActionCharFace>("ActionCharFace");
