@@ -15,7 +15,7 @@ void ColorChanger::Awake() {
         return;
     }
     instanceMaterials.clear();
-    if (engine::Material* own = renderer->InstanceMaterial()) instanceMaterials.push_back(own);
+    if (engine::Material* own = renderer->material()) instanceMaterials.push_back(own);
 }
 
 void ColorChanger::ChangeColor() {
@@ -27,7 +27,7 @@ void ColorChanger::ChangeColor() {
     target_ = parsed;
     startColors_.clear();
     for (const engine::Material* material : instanceMaterials)
-        startColors_.push_back(material->color);
+        startColors_.push_back(material->color());
     elapsed_ = 0.0f;
     fading_ = true;
 }
@@ -47,8 +47,8 @@ void ColorChanger::Update() {
     const bool done = elapsed_ >= transitionDuration;
     const float t = done ? 1.0f : transitionCurve.Evaluate(elapsed_ / transitionDuration);
     for (size_t i = 0; i < instanceMaterials.size() && i < startColors_.size(); ++i) {
-        instanceMaterials[i]->color =
-            done ? target_ : engine::Color::Lerp(startColors_[i], target_, t);
+        instanceMaterials[i]->color(done ? target_
+                                         : engine::Color::Lerp(startColors_[i], target_, t));
     }
     fading_ = !done;
 }

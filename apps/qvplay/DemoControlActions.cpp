@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
-#include "qv/control/ActiveInput.h"
 #include "qv/control/ArrowPrompt.h"
 #include "qv/control/PlayerQTE.h"
 #include "qv/core/KickStarter.h"
@@ -58,10 +57,6 @@ float DemoButtonMash::Run() {
                                   qte->numPresses, engine::Time::time()));
     isRunning = false;
     return 0.0f;
-}
-
-void DemoActiveInputs::Update() {
-    QV::ActiveInput::UpdateActiveInputs();
 }
 
 }  // namespace qvplay

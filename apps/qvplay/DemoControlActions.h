@@ -1,12 +1,10 @@
 #pragma once
 // The sample game's control steps, standing in for the actions that start arrow prompts and
 // quick-time events until the action library has them: a prompt turned on and chosen by a
-// named key, and a button-mash event waited on. DemoActiveInputs tests the settings' active
-// inputs each frame until input reading does it itself.
+// named key, and a button-mash event waited on.
 
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "qv/actionlists/Action.h"
 
@@ -51,16 +49,6 @@ public:
         QV_FIELD(inputName);
         QV_FIELD(duration);
         QV_FIELD(targetPresses);
-    }
-};
-
-class DemoActiveInputs : public engine::Behaviour {
-public:
-    void Update() override;
-
-    template <class V>
-    void Reflect(V& v) {
-        QV_BASE(engine::Behaviour);
     }
 };
 

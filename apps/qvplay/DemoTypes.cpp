@@ -65,7 +65,6 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoStepMusicVolume>("DemoStepMusicVolume");
         engine::TypeRegistry::Register<DemoArrowPrompt>("DemoArrowPrompt");
         engine::TypeRegistry::Register<DemoButtonMash>("DemoButtonMash");
-        engine::TypeRegistry::Register<DemoActiveInputs>("DemoActiveInputs");
         return true;
     }();
     (void)once;

@@ -141,17 +141,20 @@ void Animator::Rebuild() {
 }
 
 void Animator::EnsureRuntime() const {
-    if (runtimeBuilt_ && runtime_.size() == layers.size()) {
+    if (runtimeBuilt_ && runtimeFor_ == runtimeAnimatorController.get() &&
+        runtime_.size() == Layers().size()) {
         bool same = true;
-        for (size_t i = 0; i < layers.size() && same; ++i) {
-            same = runtime_[i].states.size() == layers[i].states.size();
+        for (size_t i = 0; i < Layers().size() && same; ++i) {
+            same = runtime_[i].states.size() == Layers()[i].states.size();
         }
         if (same) return;
     }
-    runtime_.assign(layers.size(), LayerRuntime{});
-    for (size_t l = 0; l < layers.size(); ++l) {
-        const AnimatorControllerLayer& layer = layers[l];
+    runtimeFor_ = runtimeAnimatorController.get();
+    runtime_.assign(Layers().size(), LayerRuntime{});
+    for (size_t l = 0; l < Layers().size(); ++l) {
+        const AnimatorControllerLayer& layer = Layers()[l];
         LayerRuntime& r = runtime_[l];
+        r.weight = l == 0 ? 1.0f : layer.defaultWeight;
         r.states.resize(layer.states.size());
         for (size_t s = 0; s < layer.states.size(); ++s) {
             r.states[s].hash = StringToHash(layer.states[s].name);
@@ -194,9 +197,26 @@ void Animator::EnsureRuntime() const {
     runtimeBuilt_ = true;
 }
 
+const std::vector<AnimatorControllerLayer>& Animator::Layers() const {
+    return runtimeAnimatorController ? runtimeAnimatorController->layers : layers;
+}
+
+float Animator::GetLayerWeight(int layerIndex) const {
+    EnsureRuntime();
+    if (layerIndex < 0 || layerIndex >= layerCount()) return 0.0f;
+    return runtime_[static_cast<size_t>(layerIndex)].weight;
+}
+
+void Animator::SetLayerWeight(int layerIndex, float weight) {
+    EnsureRuntime();
+    // The base layer always weighs 1.
+    if (layerIndex <= 0 || layerIndex >= layerCount()) return;
+    runtime_[static_cast<size_t>(layerIndex)].weight = weight;
+}
+
 int Animator::GetLayerIndex(std::string_view layerName) const {
-    for (size_t i = 0; i < layers.size(); ++i) {
-        if (layers[i].name == layerName) return static_cast<int>(i);
+    for (size_t i = 0; i < Layers().size(); ++i) {
+        if (Layers()[i].name == layerName) return static_cast<int>(i);
     }
     return -1;
 }
@@ -260,7 +280,7 @@ void Animator::CrossFade(std::string_view stateName, float normalizedTransitionD
 void Animator::StartTransition(int layerIndex, int destination, float normalizedDuration,
                                float normalizedOffset) {
     LayerRuntime& r = runtime_[static_cast<size_t>(layerIndex)];
-    const auto& states = layers[static_cast<size_t>(layerIndex)].states;
+    const auto& states = Layers()[static_cast<size_t>(layerIndex)].states;
     const AnimatorState& source =
         states[static_cast<size_t>(r.current >= 0 ? r.current : destination)];
     const float seconds = std::isfinite(normalizedDuration) && normalizedDuration > 0.0f
@@ -284,7 +304,7 @@ AnimatorStateInfo Animator::Info(int layerIndex, int stateIndex, float normalize
     AnimatorStateInfo info;
     if (stateIndex < 0) return info;
     const AnimatorState& state =
-        layers[static_cast<size_t>(layerIndex)].states[static_cast<size_t>(stateIndex)];
+        Layers()[static_cast<size_t>(layerIndex)].states[static_cast<size_t>(stateIndex)];
     const StateRuntime& runtime =
         runtime_[static_cast<size_t>(layerIndex)].states[static_cast<size_t>(stateIndex)];
     info.shortNameHash = runtime.hash;
@@ -366,7 +386,7 @@ void Animator::UseTriggers(const AnimatorStateTransition& transition,
 
 void Animator::AdvanceLayer(int layerIndex, float seconds) {
     LayerRuntime& r = runtime_[static_cast<size_t>(layerIndex)];
-    const auto& states = layers[static_cast<size_t>(layerIndex)].states;
+    const auto& states = Layers()[static_cast<size_t>(layerIndex)].states;
     if (r.current < 0) return;
     r.currentTime += NormalisedStep(states[static_cast<size_t>(r.current)], seconds);
     if (r.next >= 0) {
@@ -405,7 +425,7 @@ void Animator::ShowSprites() {
         const LayerRuntime& r = runtime_[l];
         const int shown = r.next >= 0 ? r.next : r.current;
         if (shown < 0) continue;
-        const AnimatorState& state = layers[l].states[static_cast<size_t>(shown)];
+        const AnimatorState& state = Layers()[l].states[static_cast<size_t>(shown)];
         if (state.sprites.empty()) continue;
         const float t = std::max(0.0f, r.next >= 0 ? r.nextTime : r.currentTime);
         const float count = static_cast<float>(state.sprites.size());
@@ -423,7 +443,7 @@ void Animator::Update(float deltaTime) {
     for (int l = 0; l < layerCount(); ++l) AdvanceLayer(l, seconds);
     ShowSprites();
     for (int l = 0; l < layerCount(); ++l) {
-        if (layers[static_cast<size_t>(l)].iKPass) onAnimatorIK.Raise(l);
+        if (Layers()[static_cast<size_t>(l)].iKPass) onAnimatorIK.Raise(l);
     }
 }
 

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "engine/animation/AnimatorControllerLayer.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
 #include "engine/math/MathTypes.h"
 
@@ -72,6 +74,8 @@ public:
     std::vector<AnimatorControllerParameter> parameters;
     // The authored state machine. Code that edits it after the first update calls Rebuild.
     std::vector<AnimatorControllerLayer> layers;
+    // With a controller, its layers are the ones played and `layers` is unused.
+    Ref<RuntimeAnimatorController> runtimeAnimatorController;
     // Playback speed of every layer.
     float speed = 1.0f;
     bool applyRootMotion = false;
@@ -109,8 +113,11 @@ public:
 
     // ---- States ----
     // There is a controller to run: at least one layer.
-    bool hasController() const { return !layers.empty(); }
-    int layerCount() const { return static_cast<int>(layers.size()); }
+    bool hasController() const { return !Layers().empty(); }
+    int layerCount() const { return static_cast<int>(Layers().size()); }
+    // Layer 0 weighs 1 always; others start at their default weight.
+    float GetLayerWeight(int layerIndex) const;
+    void SetLayerWeight(int layerIndex, float weight);
     int GetLayerIndex(std::string_view layerName) const;
     bool HasState(int layerIndex, int stateHash) const;
     // Switches the layer to the state at once (layer -1: the first layer that has it). Without a
@@ -160,6 +167,7 @@ public:
         QV_BASE(Behaviour);
         QV_FIELD(parameters);
         QV_FIELD(layers);
+        QV_FIELD(runtimeAnimatorController);
         QV_FIELD(speed);
         QV_FIELD(applyRootMotion);
         QV_FIELD(driveSprites);
@@ -191,6 +199,7 @@ private:
         float nextTime = 0.0f;  // normalised
         float transitionSeconds = 0.0f;
         float transitionElapsed = 0.0f;
+        float weight = 1.0f;
     };
     struct Goal {
         Vector3 position{0.0f};
@@ -216,6 +225,8 @@ private:
 
     // Builds the run-time view of the layers when they are new or changed in shape.
     void EnsureRuntime() const;
+    // The controller's layers when there is one, else the animator's own.
+    const std::vector<AnimatorControllerLayer>& Layers() const;
     int FindState(int layerIndex, int stateHash) const;
     int FirstLayerWith(int stateHash) const;
     AnimatorStateInfo Info(int layerIndex, int stateIndex, float normalizedTime) const;
@@ -230,6 +241,7 @@ private:
     mutable std::vector<Value> values_;
     mutable std::vector<LayerRuntime> runtime_;
     mutable bool runtimeBuilt_ = false;
+    mutable const RuntimeAnimatorController* runtimeFor_ = nullptr;
     Ref<SpriteRenderer> spriteRenderer_;
     bool spriteRendererLooked_ = false;
     Goal goals_[4];

@@ -3,6 +3,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
@@ -17,6 +18,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/ui/UITypes.h"
+#include "engine/video/VideoTypes.h"
 
 namespace engine {
 
@@ -32,12 +34,14 @@ void RegisterEngineTypes() {
         RegisterRenderTypes();
         TypeRegistry::Register<Animation>("Animation");
         TypeRegistry::Register<Animator>("Animator");
+        TypeRegistry::Register<RuntimeAnimatorController>("RuntimeAnimatorController");
         TypeRegistry::Register<AnimationClip>("AnimationClip");
         TypeRegistry::Register<AudioMixer>("AudioMixer");
         TypeRegistry::Register<AudioMixerGroup>("AudioMixerGroup");
         TypeRegistry::Register<AudioMixerSnapshot>("AudioMixerSnapshot");
         RegisterUITypes();
         RegisterTimelineTypes();
+        RegisterVideoTypes();
         return true;
     }();
     (void)once;

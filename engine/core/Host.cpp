@@ -20,14 +20,14 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/SceneRenderPass.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/CanvasRenderPass.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasRenderPass.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -35,7 +35,9 @@ namespace {
 Host* currentHost = nullptr;
 }
 
-Host* Host::Current() { return currentHost; }
+Host* Host::Current() {
+    return currentHost;
+}
 
 Host::Host(HostOptions options)
     : options_(std::move(options)),
@@ -48,6 +50,7 @@ Host::Host(HostOptions options)
     RegisterEngineTypes();
     RegisterRenderAssetLoaders(*resources_);
     Application::ClearQuitRequest();
+    Application::isFocused(true);
     // The world first, then the canvases (world-space ones draw over it through a camera).
     renderer_->AddPass(std::make_unique<SceneRenderPass>());
     renderer_->AddPass(std::make_unique<CanvasRenderPass>());
@@ -96,7 +99,8 @@ bool Host::LoadGame(const std::filesystem::path& gameFolder, std::string& error)
 void Host::UseGame(GameData game) {
     game_ = std::move(game);
     Storage::SetProductName(game_.productName);
-    if (options_.dataFolder.empty()) Preferences::Reset();  // the default folder follows the product
+    if (options_.dataFolder.empty())
+        Preferences::Reset();  // the default folder follows the product
     scenes_->SetBuildList(game_.scenes);
     resources_->Clear();
     resources_->SetRoot(game_.ResourcesPath());
@@ -107,7 +111,9 @@ void Host::AddModule(std::unique_ptr<HostModule> module) {
     if (module) modules_.push_back(std::move(module));
 }
 
-void Host::Step() { Step(options_.frameTime); }
+void Host::Step() {
+    Step(options_.frameTime);
+}
 
 void Host::StepFrames(int count) {
     for (int i = 0; i < count; ++i) Step();
@@ -172,7 +178,9 @@ void Host::SampleInput() {
     guiQueue_.insert(guiQueue_.end(), input_->guiEvents().begin(), input_->guiEvents().end());
 }
 
-void Host::QueueGUIEvent(const GUIEvent& event) { guiQueue_.push_back(event); }
+void Host::QueueGUIEvent(const GUIEvent& event) {
+    guiQueue_.push_back(event);
+}
 
 void Host::RunGUIPass() {
     GUI::BeginFrame();
@@ -244,7 +252,8 @@ void Host::UnregisterBehaviour(Behaviour* b) {
     for (int pass = 0; pass < 4; ++pass) {
         const int at = b->passSlots_[pass];
         std::vector<Behaviour*>& list = passLists_[pass];
-        if (at >= 0 && static_cast<size_t>(at) < list.size() && list[static_cast<size_t>(at)] == b) {
+        if (at >= 0 && static_cast<size_t>(at) < list.size() &&
+            list[static_cast<size_t>(at)] == b) {
             list[static_cast<size_t>(at)] = nullptr;
         }
         b->passSlots_[pass] = -1;
@@ -390,6 +399,7 @@ void Host::DestroyGameObjectNow(GameObject* g) {
 }
 
 void Host::SendApplicationFocus(bool focused) {
+    Application::isFocused(focused);
     ForEachLive([focused](Behaviour& b) { b.OnApplicationFocus(focused); });
 }
 

@@ -9,10 +9,13 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ColliderPair.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
+#include "engine/core/NotifyBehaviours.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TriggerOverlaps.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -57,31 +60,7 @@ struct ColliderRecord {
     std::vector<b2Fixture*> fixtures;
 };
 
-// Two colliders in contact (or overlapping, for triggers), lower address first.
-struct ContactPair {
-    const Collider2D* a = nullptr;
-    const Collider2D* b = nullptr;
-    bool operator==(const ContactPair&) const = default;
-};
-
-ContactPair MakePair(const Collider2D* x, const Collider2D* y) {
-    return x < y ? ContactPair{x, y} : ContactPair{y, x};
-}
-
-// Each enabled behaviour of the collider's object hears the call.
-template <class F>
-void Notify(Collider2D* collider, F call) {
-    GameObject* object = collider ? collider->gameObject() : nullptr;
-    if (!object || !object->activeInHierarchy()) return;
-    std::vector<Ref<Behaviour>> listeners;
-    for (const auto& c : object->components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled())
-            listeners.emplace_back(b);
-    }
-    for (const Ref<Behaviour>& b : listeners) {
-        if (b) call(*b);
-    }
-}
+using ContactPair = ColliderPair<Collider2D>;
 
 bool BoundsMeet(const Bounds& x, const Bounds& y) {
     const Vector3 xmin = x.min(), xmax = x.max(), ymin = y.min(), ymax = y.max();
@@ -108,7 +87,7 @@ struct Physics2DWorld::Impl {
     std::vector<BodyRecord> bodies;
     std::vector<ColliderRecord> colliders;
     std::vector<ContactPair> touching;
-    std::vector<ContactPair> overlapping;
+    TriggerOverlaps<Collider2D> triggers;
 
     Impl() {
         b2BodyDef def;
@@ -288,7 +267,7 @@ struct Physics2DWorld::Impl {
             const auto* y =
                 reinterpret_cast<const Collider2D*>(c->GetFixtureB()->GetUserData().pointer);
             if (!x || !y || x == y) continue;
-            const ContactPair pair = MakePair(x, y);
+            const ContactPair pair = ContactPair::Of(x, y);
             if (std::find(now.begin(), now.end(), pair) == now.end()) now.push_back(pair);
         }
         std::vector<ContactPair> began;
@@ -303,8 +282,8 @@ struct Physics2DWorld::Impl {
             const Vector2 va = VelocityOf(a.get()), vb = VelocityOf(b.get());
             Collision2D toA{b, a, vb - va};
             Collision2D toB{a, b, va - vb};
-            Notify(a.get(), [&](Behaviour& l) { l.OnCollisionEnter2D(&toA); });
-            if (b) Notify(b.get(), [&](Behaviour& l) { l.OnCollisionEnter2D(&toB); });
+            NotifyBehaviours(a.get(), [&](Behaviour& l) { l.OnCollisionEnter2D(&toA); });
+            if (b) NotifyBehaviours(b.get(), [&](Behaviour& l) { l.OnCollisionEnter2D(&toB); });
         }
     }
 
@@ -317,45 +296,28 @@ struct Physics2DWorld::Impl {
     // side, whatever the bodies' types, so kinematic pieces enter static trigger zones too.
     // A pair that meets now and met last step stays; one that met last step only exits.
     void RaiseTriggerNotices() {
-        std::vector<ContactPair> now;
-        const auto& all = Collider2DRegistry::All();
-        for (const auto& tref : all) {
-            const Collider2D* trigger = tref.get();
-            if (!trigger || !trigger->isTrigger) continue;
-            const Bounds tb = trigger->bounds();
-            for (const auto& oref : all) {
-                const Collider2D* other = oref.get();
-                if (!other || other == trigger) continue;
-                if (other->isTrigger && other < trigger) continue;  // each trigger pair once
-                if (!trigger->attachedRigidbody() && !other->attachedRigidbody()) continue;
-                if (trigger->gameObject() == other->gameObject()) continue;
-                if (BoundsMeet(tb, other->bounds())) now.push_back(MakePair(trigger, other));
-            }
-        }
-        const std::vector<ContactPair> before = std::exchange(overlapping, now);
-        auto met = [](const std::vector<ContactPair>& pairs, const ContactPair& p) {
-            return std::find(pairs.begin(), pairs.end(), p) != pairs.end();
-        };
-        for (const ContactPair& p : now) {
-            if (met(before, p)) {
-                NotifyPair(p, [](Behaviour& l, Collider2D* other) { l.OnTriggerStay2D(other); });
-            } else {
-                NotifyPair(p, [](Behaviour& l, Collider2D* other) { l.OnTriggerEnter2D(other); });
-            }
-        }
-        for (const ContactPair& p : before) {
-            if (!met(now, p))
-                NotifyPair(p, [](Behaviour& l, Collider2D* other) { l.OnTriggerExit2D(other); });
-        }
-    }
-
-    // Both sides of a pair hear of the other, while both are still listed.
-    template <class F>
-    static void NotifyPair(const ContactPair& p, F call) {
-        if (!Listed(p.a) || !Listed(p.b)) return;
-        Ref<Collider2D> a(const_cast<Collider2D*>(p.a)), b(const_cast<Collider2D*>(p.b));
-        Notify(a.get(), [&](Behaviour& l) { call(l, b.get()); });
-        if (a && b) Notify(b.get(), [&](Behaviour& l) { call(l, a.get()); });
+        triggers.Step(
+            Collider2DRegistry::All(),
+            [](const Collider2D* c) { return c->attachedRigidbody() != nullptr; },
+            [](const Collider2D* t, const Collider2D* o) {
+                return BoundsMeet(t->bounds(), o->bounds());
+            },
+            [](const ContactPair& p, TriggerNotice notice) {
+                if (!Listed(p.a) || !Listed(p.b)) return;
+                Ref<Collider2D> a(const_cast<Collider2D*>(p.a)), b(const_cast<Collider2D*>(p.b));
+                auto tell = [&](Collider2D* to, Collider2D* other) {
+                    NotifyBehaviours(to, [&](Behaviour& l) {
+                        if (notice == TriggerNotice::Enter)
+                            l.OnTriggerEnter2D(other);
+                        else if (notice == TriggerNotice::Stay)
+                            l.OnTriggerStay2D(other);
+                        else
+                            l.OnTriggerExit2D(other);
+                    });
+                };
+                tell(a.get(), b.get());
+                if (a && b) tell(b.get(), a.get());
+            });
     }
 
     // Forgets the fixtures of a body that is about to go (Box2D frees them with it).

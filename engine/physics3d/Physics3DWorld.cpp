@@ -13,17 +13,20 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ColliderPair.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
+#include "engine/core/NotifyBehaviours.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TriggerOverlaps.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/CapsuleCollider.h"
 #include "engine/physics3d/CharacterController.h"
-#include "engine/physics3d/Joint.h"
-#include "engine/physics3d/Collision.h"
 #include "engine/physics3d/ColliderRegistry.h"
+#include "engine/physics3d/Collision.h"
+#include "engine/physics3d/Joint.h"
 #include "engine/physics3d/MeshCollider.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/physics3d/Rigidbody.h"
@@ -201,17 +204,6 @@ struct BodyRecord {
     float appliedMass = -1.0f;
 };
 
-// A trigger and what it overlaps, the lower address first.
-struct TriggerPair {
-    const Collider* a = nullptr;
-    const Collider* b = nullptr;
-    bool operator==(const TriggerPair&) const = default;
-};
-
-TriggerPair MakeTriggerPair(const Collider* x, const Collider* y) {
-    return x < y ? TriggerPair{x, y} : TriggerPair{y, x};
-}
-
 bool BoundsMeet(const Bounds& x, const Bounds& y) {
     const Vector3 xl = x.min(), xh = x.max(), yl = y.min(), yh = y.max();
     return xl.x <= yh.x && yl.x <= xh.x && xl.y <= yh.y && yl.y <= xh.y && xl.z <= yh.z &&
@@ -221,35 +213,6 @@ bool BoundsMeet(const Bounds& x, const Bounds& y) {
 // A body or a character controller moves the collider: static pairs never meet.
 bool Moves(const Collider* c) {
     return c->attachedRigidbody() || dynamic_cast<const CharacterController*>(c);
-}
-
-bool Listed(const Collider* c) {
-    const auto& all = ColliderRegistry::All();
-    return std::any_of(all.begin(), all.end(),
-                       [c](const Ref<Collider>& x) { return x.get() == c; });
-}
-
-template <class F>
-void NotifyObject(Collider* collider, F call) {
-    GameObject* object = collider ? collider->gameObject() : nullptr;
-    if (!object || !object->activeInHierarchy()) return;
-    std::vector<Ref<Behaviour>> listeners;
-    for (const auto& c : object->components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled())
-            listeners.emplace_back(b);
-    }
-    for (const Ref<Behaviour>& b : listeners) {
-        if (b) call(*b);
-    }
-}
-
-// Both sides of a pair hear of the other, while both are still enabled.
-template <class F>
-void NotifyPair(const TriggerPair& p, F call) {
-    if (!Listed(p.a) || !Listed(p.b)) return;
-    Ref<Collider> a(const_cast<Collider*>(p.a)), b(const_cast<Collider*>(p.b));
-    NotifyObject(a.get(), [&](Behaviour& l) { call(l, b.get()); });
-    if (a && b) NotifyObject(b.get(), [&](Behaviour& l) { call(l, a.get()); });
 }
 
 struct IgnoredPair {
@@ -265,38 +228,7 @@ struct JointRecord {
     btRigidBody* b = nullptr;
 };
 
-// A touching pair of colliders, lower address first.
-struct ContactPair {
-    const Collider* a = nullptr;
-    const Collider* b = nullptr;
-    bool operator==(const ContactPair&) const = default;
-};
-
-ContactPair MakePair(const Collider* x, const Collider* y) {
-    return x < y ? ContactPair{x, y} : ContactPair{y, x};
-}
-
-struct PairHash {
-    size_t operator()(const ContactPair& p) const {
-        const auto a = reinterpret_cast<std::uintptr_t>(p.a);
-        const auto b = reinterpret_cast<std::uintptr_t>(p.b);
-        return std::hash<std::uintptr_t>()(a * 31u + b);
-    }
-};
-
-template <class F>
-void Notify(Collider* collider, F call) {
-    GameObject* object = collider ? collider->gameObject() : nullptr;
-    if (!object || !object->activeInHierarchy()) return;
-    std::vector<Ref<Behaviour>> listeners;
-    for (const auto& c : object->components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled())
-            listeners.emplace_back(b);
-    }
-    for (const Ref<Behaviour>& b : listeners) {
-        if (b) call(*b);
-    }
-}
+using ContactPair = ColliderPair<Collider>;
 
 }  // namespace
 
@@ -310,48 +242,35 @@ struct Physics3DWorld::Impl {
     std::vector<BodyRecord> bodies;
     // Kept by the pair of colliders, so that a collider turned off and on again is ignored
     // again when its collision object is rebuilt.
-    std::unordered_map<ContactPair, IgnoredPair, PairHash> ignored;
+    std::unordered_map<ContactPair, IgnoredPair, ColliderPairHash> ignored;
     std::vector<const Collider*> scratch;
-    std::vector<TriggerPair> overlapping;
-    std::vector<TriggerPair> overlapScratch;
+    TriggerOverlaps<Collider> triggers;
 
-    // The broad phase's overlapping pairs that hold a trigger: their world boxes meet, and one
-    // side moves. Enter on the first step they meet, stay while they do, exit on the first
+    // Triggers are tested on their world boxes against the colliders that can meet them (one
+    // side moves): enter on the first step they meet, stay while they do, exit on the first
     // step they no longer do.
     void RaiseTriggerNotices() {
-        std::vector<TriggerPair>& now = overlapScratch;
-        now.clear();
-        const auto& all = ColliderRegistry::All();
-        for (const auto& tref : all) {
-            const Collider* trigger = tref.get();
-            if (!trigger || !trigger->isTrigger) continue;
-            const Bounds tb = trigger->bounds();
-            for (const auto& oref : all) {
-                const Collider* other = oref.get();
-                if (!other || other == trigger) continue;
-                if (other->isTrigger && other < trigger) continue;  // each trigger pair once
-                if (trigger->gameObject() == other->gameObject()) continue;
-                if (!Moves(trigger) && !Moves(other)) continue;
-                if (BoundsMeet(tb, other->bounds())) now.push_back(MakeTriggerPair(trigger, other));
-            }
-        }
-        if (now.empty() && overlapping.empty()) return;
-        std::swap(now, overlapping);
-        const std::vector<TriggerPair>& before = now;
-        auto met = [](const std::vector<TriggerPair>& pairs, const TriggerPair& p) {
-            return std::find(pairs.begin(), pairs.end(), p) != pairs.end();
-        };
-        for (const TriggerPair& p : overlapping) {
-            if (met(before, p)) {
-                NotifyPair(p, [](Behaviour& l, Collider* other) { l.OnTriggerStay(other); });
-            } else {
-                NotifyPair(p, [](Behaviour& l, Collider* other) { l.OnTriggerEnter(other); });
-            }
-        }
-        for (const TriggerPair& p : before) {
-            if (!met(overlapping, p))
-                NotifyPair(p, [](Behaviour& l, Collider* other) { l.OnTriggerExit(other); });
-        }
+        triggers.Step(
+            ColliderRegistry::All(), Moves,
+            [](const Collider* t, const Collider* o) {
+                return BoundsMeet(t->bounds(), o->bounds());
+            },
+            [](const ContactPair& p, TriggerNotice notice) {
+                if (!Listed(p.a) || !Listed(p.b)) return;
+                Ref<Collider> a(const_cast<Collider*>(p.a)), b(const_cast<Collider*>(p.b));
+                auto tell = [&](Collider* to, Collider* other) {
+                    NotifyBehaviours(to, [&](Behaviour& l) {
+                        if (notice == TriggerNotice::Enter)
+                            l.OnTriggerEnter(other);
+                        else if (notice == TriggerNotice::Stay)
+                            l.OnTriggerStay(other);
+                        else
+                            l.OnTriggerExit(other);
+                    });
+                };
+                tell(a.get(), b.get());
+                if (a && b) tell(b.get(), a.get());
+            });
     }
     std::vector<ContactPair> touching;
     std::vector<ContactPair> touchingNow;
@@ -403,7 +322,8 @@ struct Physics3DWorld::Impl {
     }
 
     void ApplyIgnored() {
-        std::erase_if(ignored, [](const auto& entry) { return !entry.second.a || !entry.second.b; });
+        std::erase_if(ignored,
+                      [](const auto& entry) { return !entry.second.a || !entry.second.b; });
         for (auto& [key, p] : ignored) {
             btCollisionObject* a = ObjectOf(p.a.get());
             btCollisionObject* b = ObjectOf(p.b.get());
@@ -609,7 +529,7 @@ struct Physics3DWorld::Impl {
                 const Collider* x = ColliderOf(m->getBody0(), point.m_index0);
                 const Collider* y = ColliderOf(m->getBody1(), point.m_index1);
                 if (!x || !y || x == y || x->isTrigger || y->isTrigger) continue;
-                const ContactPair pair = MakePair(x, y);
+                const ContactPair pair = ContactPair::Of(x, y);
                 if (std::find(touchingNow.begin(), touchingNow.end(), pair) == touchingNow.end())
                     touchingNow.push_back(pair);
             }
@@ -636,11 +556,11 @@ struct Physics3DWorld::Impl {
         Collision toA{b, a, vb - va};
         Collision toB{a, b, va - vb};
         if (enter) {
-            Notify(a.get(), [&](Behaviour& l) { l.OnCollisionEnter(&toA); });
-            if (b) Notify(b.get(), [&](Behaviour& l) { l.OnCollisionEnter(&toB); });
+            NotifyBehaviours(a.get(), [&](Behaviour& l) { l.OnCollisionEnter(&toA); });
+            if (b) NotifyBehaviours(b.get(), [&](Behaviour& l) { l.OnCollisionEnter(&toB); });
         } else {
-            Notify(a.get(), [&](Behaviour& l) { l.OnCollisionExit(&toA); });
-            if (b) Notify(b.get(), [&](Behaviour& l) { l.OnCollisionExit(&toB); });
+            NotifyBehaviours(a.get(), [&](Behaviour& l) { l.OnCollisionExit(&toA); });
+            if (b) NotifyBehaviours(b.get(), [&](Behaviour& l) { l.OnCollisionExit(&toB); });
         }
     }
 
@@ -681,7 +601,7 @@ struct Physics3DWorld::Impl {
         const btVector3 pivot = Bt(joint->anchor * joint->transform()->lossyScale());
         if (dynamic_cast<HingeJoint*>(joint)) {
             const btVector3 axis = Bt(glm::length(joint->axis) > 0.0f ? glm::normalize(joint->axis)
-                                                                       : Vector3(1, 0, 0));
+                                                                      : Vector3(1, 0, 0));
             j.constraint = std::make_unique<btHingeConstraint>(
                 *a->rigid, *bodyB, pivot, toB * pivot, axis, toB.getBasis() * axis);
         } else {
@@ -703,8 +623,8 @@ struct Physics3DWorld::Impl {
             if (!j.constraint) MakeConstraint(j);
             if (!j.constraint) continue;
             const float force = j.raw->breakForce;
-            j.constraint->setBreakingImpulseThreshold(
-                std::isfinite(force) ? force * deltaTime : SIMD_INFINITY);
+            j.constraint->setBreakingImpulseThreshold(std::isfinite(force) ? force * deltaTime
+                                                                           : SIMD_INFINITY);
         }
     }
 
@@ -976,7 +896,7 @@ std::optional<RaycastHit> Physics3DWorld::SphereCast(const Vector3& origin, floa
 }
 
 void Physics3DWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
-    const ContactPair key = MakePair(a, b);
+    const ContactPair key = ContactPair::Of(a, b);
     if (ignore) {
         impl_->ignored[key] = IgnoredPair{Ref<Collider>(a), Ref<Collider>(b)};
         impl_->Sync();

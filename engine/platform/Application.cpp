@@ -11,6 +11,14 @@ bool& QuitFlag() {
     static bool value = false;
     return value;
 }
+bool& Background() {
+    static bool value = false;
+    return value;
+}
+bool& Focused() {
+    static bool value = true;
+    return value;
+}
 }  // namespace
 
 int Application::targetFrameRate() {
@@ -18,6 +26,19 @@ int Application::targetFrameRate() {
 }
 void Application::targetFrameRate(int value) {
     Target() = value;
+}
+
+bool Application::runInBackground() {
+    return Background();
+}
+void Application::runInBackground(bool value) {
+    Background() = value;
+}
+bool Application::isFocused() {
+    return Focused();
+}
+void Application::isFocused(bool value) {
+    Focused() = value;
 }
 
 void Application::Quit() {

@@ -1,7 +1,7 @@
 #pragma once
-// The base of everything drawn in the world: its switch, its material, where it sorts among the
-// others and the box it covers. The scene pass draws the renderers enabled at the time, from a
-// list kept as they enable and disable, so a frame never searches the scenes for them.
+// The base of everything drawn in the world: its switch, its materials, where it sorts among the others and
+// the box it covers. The scene pass draws the renderers enabled at the time, from a list kept
+// as they enable and disable, so a frame never searches the scenes for them.
 
 #include <memory>
 #include <string>
@@ -10,21 +10,20 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
-#include "engine/render/Material.h"
 
 namespace engine {
+
+class Material;
 
 class Renderer : public Behaviour {
 public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
-    Ref<Material> sharedMaterial;
+    // The material assets as authored; shared by every renderer that names them.
+    std::vector<Ref<Material>> sharedMaterials;
 
-    // The material it draws with (shared with the other renderers that name it), or null.
-    Material* material() const { return sharedMaterial.get(); }
-    // A material of its own, copied from the shared one on first use (and then drawn with),
-    // so that changing it leaves the other renderers alone. Null without a material.
-    Material* InstanceMaterial();
+    Renderer();
+    ~Renderer() override;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -36,6 +35,18 @@ public:
     // as "Default", with one warning).
     int sortingLayerValue() const;
 
+    // The first authored material, or null.
+    Material* sharedMaterial() const;
+    // This renderer's own copy of its first material (made on first use), or null.
+    Material* material();
+    // This renderer's own copies of its materials, made on first use, so changing a colour
+    // changes only this renderer. Setting the list takes new assets and drops the copies.
+    const std::vector<Material*>& materials();
+    void materials(const std::vector<Material*>& value);
+
+    // Whether some enabled camera that draws its layer sees any part of its box.
+    bool isVisible() const;
+
     // The enabled renderers, in the order they were enabled.
     static const std::vector<Renderer*>& Enabled();
 
@@ -44,11 +55,12 @@ public:
         QV_BASE(Behaviour);
         QV_FIELD(sortingLayerName);
         QV_FIELD(sortingOrder);
-        QV_FIELD(sharedMaterial);
+        QV_FIELD(sharedMaterials);
     }
 
 private:
-    std::unique_ptr<Material> instance_;
+    std::vector<std::unique_ptr<Material>> instances_;
+    std::vector<Material*> instanceLinks_;
     // The layer value found for the name last read (names change rarely).
     mutable std::string cachedLayerName_;
     mutable int cachedLayerValue_ = -1;

@@ -1,6 +1,6 @@
 #pragma once
-// A renderer of a skinned model, with one material per sub-mesh. Drawing it is not modelled:
-// scripts change its materials' textures.
+// A renderer of a skinned model, with one material per sub-mesh and the weights of its blend
+// shapes. Drawing it is not modelled: scripts change its materials and weights.
 
 #include <vector>
 
@@ -12,12 +12,25 @@ namespace engine {
 
 class SkinnedMeshRenderer : public Renderer {
 public:
-    std::vector<Ref<Material>> materials;
+    // By blend-shape index; an index past the end reads 0 and grows the list on a write.
+    std::vector<float> blendShapeWeights;
+
+    float GetBlendShapeWeight(int index) const {
+        return index >= 0 && index < static_cast<int>(blendShapeWeights.size())
+                   ? blendShapeWeights[static_cast<size_t>(index)]
+                   : 0.0f;
+    }
+    void SetBlendShapeWeight(int index, float value) {
+        if (index < 0) return;
+        if (index >= static_cast<int>(blendShapeWeights.size()))
+            blendShapeWeights.resize(static_cast<size_t>(index) + 1, 0.0f);
+        blendShapeWeights[static_cast<size_t>(index)] = value;
+    }
 
     template <class V>
     void Reflect(V& v) {
         QV_BASE(Renderer);
-        QV_FIELD(materials);
+        QV_FIELD(blendShapeWeights);
     }
 };
 

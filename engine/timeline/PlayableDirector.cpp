@@ -1,6 +1,7 @@
 #include "engine/timeline/PlayableDirector.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/timeline/TimelineModule.h"
 
@@ -71,6 +72,8 @@ void PlayableDirector::Stop() {
 }
 
 void PlayableDirector::Evaluate() {
+    // A stopped director shows the frame at its time too.
+    if (!graphBuilt_) BuildGraph();
     for (TimelineTrackInstance& track : tracks_) track.Evaluate(time);
 }
 
@@ -81,9 +84,19 @@ void PlayableDirector::Tick(float deltaTime) {
     } else {
         time += deltaTime;
     }
-    if (time >= duration()) {
-        Stop();
-        return;
+    const double length = duration();
+    if (time >= length) {
+        switch (extrapolationMode) {
+            case DirectorWrapMode::Hold:
+                time = length;
+                break;
+            case DirectorWrapMode::Loop:
+                time = length > 0.0 ? std::fmod(time, length) : 0.0;
+                break;
+            case DirectorWrapMode::None:
+                Stop();
+                return;
+        }
     }
     Evaluate();
 }
@@ -132,6 +145,14 @@ Object* PlayableDirector::GetGenericBinding(const std::string& trackName) const 
 
 void PlayableDirector::SetGenericBinding(const std::string& trackName, Object* value) {
     Set(bindings, trackName, value);
+}
+
+Object* PlayableDirector::GetGenericBinding(const TrackAsset* track) const {
+    return track ? GetGenericBinding(track->name) : nullptr;
+}
+
+void PlayableDirector::SetGenericBinding(const TrackAsset* track, Object* value) {
+    if (track) SetGenericBinding(track->name, value);
 }
 
 Object* PlayableDirector::GetReferenceValue(const std::string& name) const {

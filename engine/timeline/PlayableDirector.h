@@ -22,6 +22,12 @@ namespace engine {
 enum class PlayState { Paused = 0, Playing = 1 };
 QV_ENUM_TABLE(PlayState, {PlayState::Paused, "Paused"}, {PlayState::Playing, "Playing"})
 
+// What a director does on reaching the end of its timeline: stay on the last frame (still
+// playing), start again, or stop.
+enum class DirectorWrapMode { Hold = 0, Loop = 1, None = 2 };
+QV_ENUM_TABLE(DirectorWrapMode, {DirectorWrapMode::Hold, "Hold"}, {DirectorWrapMode::Loop, "Loop"},
+              {DirectorWrapMode::None, "None"})
+
 // A name and the scene object it stands for: a track's binding (by track name) or a clip's
 // exposed reference.
 struct DirectorBinding {
@@ -39,6 +45,7 @@ class PlayableDirector : public Behaviour {
 public:
     Ref<TimelineAsset> playableAsset;
     bool playOnAwake = false;
+    DirectorWrapMode extrapolationMode = DirectorWrapMode::None;
     std::vector<DirectorBinding> bindings;
     std::vector<DirectorBinding> references;
     double time = 0.0;
@@ -61,7 +68,8 @@ public:
     void Resume();
     // Ends the play: the tracks hear the stop, the time goes back to 0.
     void Stop();
-    // Evaluates the graph at the current time without advancing it.
+    // Evaluates the graph at the current time without advancing it; a director that is not
+    // playing builds its graph first.
     void Evaluate();
     // The module's once-a-frame step: advance by the scaled frame time, evaluate, stop at
     // the end.
@@ -73,6 +81,9 @@ public:
 
     Object* GetGenericBinding(const std::string& trackName) const;
     void SetGenericBinding(const std::string& trackName, Object* value);
+    // A track's binding, kept under the track's name; none for no track.
+    Object* GetGenericBinding(const TrackAsset* track) const;
+    void SetGenericBinding(const TrackAsset* track, Object* value);
     Object* GetReferenceValue(const std::string& name) const;
     void SetReferenceValue(const std::string& name, Object* value);
 
@@ -81,6 +92,7 @@ public:
         QV_BASE(Behaviour);
         QV_FIELD(playableAsset);
         QV_FIELD(playOnAwake);
+        QV_FIELD(extrapolationMode);
         QV_FIELD(bindings);
         QV_FIELD(references);
     }

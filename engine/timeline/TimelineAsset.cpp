@@ -13,4 +13,9 @@ double TimelineAsset::duration() const {
     return end;
 }
 
+TrackAsset* TimelineAsset::GetOutputTrack(int index) const {
+    if (index < 0 || index >= outputTrackCount()) return nullptr;
+    return tracks[static_cast<size_t>(index)].get();
+}
+
 }  // namespace engine

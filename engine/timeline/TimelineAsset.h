@@ -17,6 +17,9 @@ public:
     double fixedDuration = 0.0;
 
     double duration() const;
+    // The tracks a director binds objects to, by index; none outside the list.
+    int outputTrackCount() const { return static_cast<int>(tracks.size()); }
+    TrackAsset* GetOutputTrack(int index) const;
 
     template <class V>
     void Reflect(V& v) {

@@ -4,8 +4,8 @@
 // component owned first stay in its folder and are included here, so one include names them
 // all: ChooseSceneBy and MovementMethod (settings), CharDirection and MoveMethod (core),
 // CameraSplitOrientation, CameraShakeEffect and CameraFadePauseBehaviour (cameras), ParameterType
-// (action lists), VariableLocation (variables), AnimationEngine, PathSpeed and PlayerMoveLock
-// (characters).
+// (action lists), VariableLocation (variables), AnimationEngine, PathSpeed, PlayerMoveLock and
+// SortingMapType (characters).
 
 #include "engine/core/Reflect.h"
 #include "qv/actionlists/ActionParameter.h"
@@ -13,16 +13,8 @@
 #include "qv/cameras/CamerasEnums.h"
 #include "qv/characters/CharEnums.h"
 #include "qv/characters/Paths.h"
+#include "qv/characters/SortingMap.h"
 #include "qv/core/CharDirection.h"
 #include "qv/core/MoveMethod.h"
 #include "qv/core/SettingsTypes.h"
 #include "qv/variables/VariableType.h"
-
-namespace QV {
-
-// What a sorting map sets on the renderers that follow it.
-enum class SortingMapType { SortingLayer = 0, OrderInLayer = 1 };
-QV_ENUM_TABLE(SortingMapType, {SortingMapType::SortingLayer, "SortingLayer"},
-              {SortingMapType::OrderInLayer, "OrderInLayer"})
-
-}  // namespace QV

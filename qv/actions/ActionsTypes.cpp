@@ -3,6 +3,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/PolygonCollider2D.h"
+#include "engine/render/Texture.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
 #include "qv/actionlists/RuntimeActionList.h"
@@ -23,12 +28,16 @@
 #include "qv/actions/camera/ActionCameraSplit.h"
 #include "qv/actions/camera/ActionCameraTP.h"
 #include "qv/actions/camera/ActionFade.h"
+#include "qv/actions/character/ActionCharAnim.h"
 #include "qv/actions/character/ActionCharFace.h"
 #include "qv/actions/character/ActionCharFaceDirection.h"
 #include "qv/actions/character/ActionCharFollow.h"
+#include "qv/actions/character/ActionCharHold.h"
 #include "qv/actions/character/ActionCharMove.h"
 #include "qv/actions/character/ActionCharPathFind.h"
+#include "qv/actions/character/ActionCharPortrait.h"
 #include "qv/actions/character/ActionCharRename.h"
+#include "qv/actions/character/ActionCharRender.h"
 #include "qv/actions/container/ActionContainerCheck.h"
 #include "qv/actions/container/ActionContainerOpen.h"
 #include "qv/actions/container/ActionContainerSet.h"
@@ -45,9 +54,21 @@
 #include "qv/actions/document/ActionDocumentCollection.h"
 #include "qv/actions/document/ActionDocumentOpen.h"
 #include "qv/actions/engine/ActionEndGame.h"
+#include "qv/actions/engine/ActionMovie.h"
 #include "qv/actions/engine/ActionPause.h"
 #include "qv/actions/engine/ActionPlatformCheck.h"
 #include "qv/actions/engine/ActionSystemLock.h"
+#include "qv/actions/engine/ActionTimeline.h"
+#include "qv/actions/engine/ActionTimescale.h"
+#include "qv/actions/hotspot/ActionHotspotEnable.h"
+#include "qv/actions/hotspot/ActionInteraction.h"
+#include "qv/actions/hotspot/ActionInteractionCheck.h"
+#include "qv/actions/hotspot/ActionInteractionRun.h"
+#include "qv/actions/hotspot/ActionRename.h"
+#include "qv/actions/input/ActionInputActive.h"
+#include "qv/actions/input/ActionInputCheck.h"
+#include "qv/actions/input/ActionInputSimulate.h"
+#include "qv/actions/input/ActionQTE.h"
 #include "qv/actions/inventory/ActionInvProperty.h"
 #include "qv/actions/inventory/ActionInventoryCheck.h"
 #include "qv/actions/inventory/ActionInventoryCheckSelected.h"
@@ -56,10 +77,33 @@
 #include "qv/actions/inventory/ActionInventoryPrefab.h"
 #include "qv/actions/inventory/ActionInventorySelect.h"
 #include "qv/actions/inventory/ActionInventorySet.h"
+#include "qv/actions/menu/ActionMenuCheck.h"
+#include "qv/actions/menu/ActionMenuJournal.h"
+#include "qv/actions/menu/ActionMenuSelect.h"
+#include "qv/actions/menu/ActionMenuSetInputBox.h"
+#include "qv/actions/menu/ActionMenuSlotCheck.h"
+#include "qv/actions/menu/ActionMenuState.h"
 #include "qv/actions/moveable/ActionMoveableCheck.h"
 #include "qv/actions/moveable/ActionTrackCheck.h"
 #include "qv/actions/moveable/ActionTrackRegion.h"
 #include "qv/actions/moveable/ActionTrackSet.h"
+#include "qv/actions/object/ActionAnim.h"
+#include "qv/actions/object/ActionBlendShape.h"
+#include "qv/actions/object/ActionChangeMaterial.h"
+#include "qv/actions/object/ActionEvent.h"
+#include "qv/actions/object/ActionHighlight.h"
+#include "qv/actions/object/ActionInstantiate.h"
+#include "qv/actions/object/ActionObjectCheck.h"
+#include "qv/actions/object/ActionParent.h"
+#include "qv/actions/object/ActionSendMessage.h"
+#include "qv/actions/object/ActionSpriteFade.h"
+#include "qv/actions/object/ActionTagCheck.h"
+#include "qv/actions/object/ActionTeleport.h"
+#include "qv/actions/object/ActionTintMap.h"
+#include "qv/actions/object/ActionTransform.h"
+#include "qv/actions/object/ActionTransformRecord.h"
+#include "qv/actions/object/ActionVisible.h"
+#include "qv/actions/object/ActionVisibleCheck.h"
 #include "qv/actions/objective/ActionObjectiveCheck.h"
 #include "qv/actions/objective/ActionObjectiveCheckType.h"
 #include "qv/actions/objective/ActionObjectiveSet.h"
@@ -78,6 +122,7 @@
 #include "qv/actions/scene/ActionScene.h"
 #include "qv/actions/scene/ActionSceneAdd.h"
 #include "qv/actions/scene/ActionSceneCheck.h"
+#include "qv/actions/scene/ActionSceneCheckAttribute.h"
 #include "qv/actions/scene/ActionSceneSwitchPrevious.h"
 #include "qv/actions/sound/ActionAmbience.h"
 #include "qv/actions/sound/ActionMixerSnapshot.h"
@@ -96,16 +141,19 @@
 #include "qv/cameras/GameCameraThirdPerson.h"
 #include "qv/cameras/_Camera.h"
 #include "qv/characters/Char.h"
+#include "qv/characters/FollowTintMap.h"
+#include "qv/control/Hotspot.h"
 #include "qv/characters/Marker.h"
 #include "qv/characters/NPC.h"
 #include "qv/characters/NavigationMesh.h"
 #include "qv/characters/Paths.h"
 #include "qv/characters/PlayerStart.h"
 #include "qv/characters/SortingMap.h"
+#include "qv/characters/TintMap.h"
 #include "qv/inventory/Container.h"
+#include "qv/inventory/SceneItem.h"
 #include "qv/sceneobjects/DragTrack.h"
 #include "qv/sceneobjects/Moveable_Drag.h"
-#include "qv/inventory/SceneItem.h"
 #include "qv/speech/Conversation.h"
 #include "qv/speech/Sound.h"
 #include "qv/variables/Variables.h"
@@ -141,6 +189,24 @@ void RegisterActionsTypes() {
         ActionCatalogue::Register<ActionObjectiveCheck>("ActionObjectiveCheck");
         ActionCatalogue::Register<ActionObjectiveCheckType>("ActionObjectiveCheckType");
         ActionCatalogue::Register<ActionObjectiveSet>("ActionObjectiveSet");
+        // Object
+        ActionCatalogue::Register<ActionAnim>("ActionAnim");
+        ActionCatalogue::Register<ActionBlendShape>("ActionBlendShape");
+        ActionCatalogue::Register<ActionChangeMaterial>("ActionChangeMaterial");
+        ActionCatalogue::Register<ActionEvent>("ActionEvent");
+        ActionCatalogue::Register<ActionHighlight>("ActionHighlight");
+        ActionCatalogue::Register<ActionInstantiate>("ActionInstantiate");
+        ActionCatalogue::Register<ActionObjectCheck>("ActionObjectCheck");
+        ActionCatalogue::Register<ActionParent>("ActionParent");
+        ActionCatalogue::Register<ActionSendMessage>("ActionSendMessage");
+        ActionCatalogue::Register<ActionSpriteFade>("ActionSpriteFade");
+        ActionCatalogue::Register<ActionTagCheck>("ActionTagCheck");
+        ActionCatalogue::Register<ActionTeleport>("ActionTeleport");
+        ActionCatalogue::Register<ActionTintMap>("ActionTintMap");
+        ActionCatalogue::Register<ActionTransform>("ActionTransform");
+        ActionCatalogue::Register<ActionTransformRecord>("ActionTransformRecord");
+        ActionCatalogue::Register<ActionVisible>("ActionVisible");
+        ActionCatalogue::Register<ActionVisibleCheck>("ActionVisibleCheck");
         // Physics
         ActionCatalogue::Register<ActionRaycast>("ActionRaycast");
         // Save
@@ -181,6 +247,24 @@ void RegisterActionsTypes() {
         ActionCatalogue::Register<ActionInventoryPrefab>("ActionInventoryPrefab");
         ActionCatalogue::Register<ActionInventorySelect>("ActionInventorySelect");
         ActionCatalogue::Register<ActionInventorySet>("ActionInventorySet");
+        // Hotspot
+        ActionCatalogue::Register<ActionHotspotEnable>("ActionHotspotEnable");
+        ActionCatalogue::Register<ActionInteraction>("ActionInteraction");
+        ActionCatalogue::Register<ActionInteractionCheck>("ActionInteractionCheck");
+        ActionCatalogue::Register<ActionInteractionRun>("ActionInteractionRun");
+        ActionCatalogue::Register<ActionRename>("ActionRename");
+        // Input
+        ActionCatalogue::Register<ActionInputActive>("ActionInputActive");
+        ActionCatalogue::Register<ActionInputCheck>("ActionInputCheck");
+        ActionCatalogue::Register<ActionInputSimulate>("ActionInputSimulate");
+        ActionCatalogue::Register<ActionQTE>("ActionQTE");
+        // Menu
+        ActionCatalogue::Register<ActionMenuCheck>("ActionMenuCheck");
+        ActionCatalogue::Register<ActionMenuJournal>("ActionMenuJournal");
+        ActionCatalogue::Register<ActionMenuSelect>("ActionMenuSelect");
+        ActionCatalogue::Register<ActionMenuSetInputBox>("ActionMenuSetInputBox");
+        ActionCatalogue::Register<ActionMenuSlotCheck>("ActionMenuSlotCheck");
+        ActionCatalogue::Register<ActionMenuState>("ActionMenuState");
         // Camera
         ActionCatalogue::Register<ActionCamera>("ActionCamera");
         ActionCatalogue::Register<ActionCameraCheck>("ActionCameraCheck");
@@ -190,12 +274,16 @@ void RegisterActionsTypes() {
         ActionCatalogue::Register<ActionCameraTP>("ActionCameraTP");
         ActionCatalogue::Register<ActionFade>("ActionFade");
         // Character
+        ActionCatalogue::Register<ActionCharAnim>("ActionCharAnim");
         ActionCatalogue::Register<ActionCharFace>("ActionCharFace");
         ActionCatalogue::Register<ActionCharFaceDirection>("ActionCharFaceDirection");
         ActionCatalogue::Register<ActionCharFollow>("ActionCharFollow");
+        ActionCatalogue::Register<ActionCharHold>("ActionCharHold");
         ActionCatalogue::Register<ActionCharMove>("ActionCharMove");
         ActionCatalogue::Register<ActionCharPathFind>("ActionCharPathFind");
+        ActionCatalogue::Register<ActionCharPortrait>("ActionCharPortrait");
         ActionCatalogue::Register<ActionCharRename>("ActionCharRename");
+        ActionCatalogue::Register<ActionCharRender>("ActionCharRender");
         // Player
         ActionCatalogue::Register<ActionPlayerCheck>("ActionPlayerCheck");
         ActionCatalogue::Register<ActionPlayerLock>("ActionPlayerLock");
@@ -207,12 +295,16 @@ void RegisterActionsTypes() {
         ActionCatalogue::Register<ActionScene>("ActionScene");
         ActionCatalogue::Register<ActionSceneAdd>("ActionSceneAdd");
         ActionCatalogue::Register<ActionSceneCheck>("ActionSceneCheck");
+        ActionCatalogue::Register<ActionSceneCheckAttribute>("ActionSceneCheckAttribute");
         ActionCatalogue::Register<ActionSceneSwitchPrevious>("ActionSceneSwitchPrevious");
         // Engine
         ActionCatalogue::Register<ActionEndGame>("ActionEndGame");
+        ActionCatalogue::Register<ActionMovie>("ActionMovie");
         ActionCatalogue::Register<ActionPause>("ActionPause");
         ActionCatalogue::Register<ActionPlatformCheck>("ActionPlatformCheck");
         ActionCatalogue::Register<ActionSystemLock>("ActionSystemLock");
+        ActionCatalogue::Register<ActionTimeline>("ActionTimeline");
+        ActionCatalogue::Register<ActionTimescale>("ActionTimescale");
         // Outside packages and the game's own
         ActionCatalogue::Register<ActionCutsceneSequencer>("ActionCutsceneSequencer");
         ActionCatalogue::Register<ActionVisualScript>("ActionVisualScript");

@@ -1,16 +1,19 @@
 #pragma once
 // The save record of a non-player character, filled by its remember component (on-state and
-// transform) and by the character itself (the rest). The remember records' two base fields
-// come with the remember components.
+// transform) and by the character itself (the rest), after the remember records' two base
+// fields.
 
 #include <string>
 
 #include "engine/core/Reflect.h"
+#include "qv/save/remember/RememberData.h"
 
 namespace QV {
 
-class NPCData {
+class NPCData : public RememberData {
 public:
+    static constexpr std::string_view kNrbfTypeName = "QV.NPCData";
+
     bool isOn = false;
     float LocX = 0.0f;
     float LocY = 0.0f;
@@ -72,6 +75,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
+        QV_BASE(RememberData);
         QV_FIELD(isOn);
         QV_FIELD(LocX);
         QV_FIELD(LocY);

@@ -23,9 +23,9 @@
 #include "qv/characters/animation/AnimEngine.h"
 #include "qv/control/Hotspot.h"
 #include "qv/control/PlayerInput.h"
+#include "qv/control/PlayerInteraction.h"
 #include "qv/core/ConstantID.h"
 #include "qv/core/EventManager.h"
-#include "qv/control/PlayerInteraction.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/SettingsManager.h"
@@ -163,7 +163,7 @@ void Player::_Update() {
         motionControl == MotionControl::Automatic && movementOn && !jumpingLocked) {
         Jump(true, true);
     }
-    // CALL SITE (hotspots): the hotspot detector's per-frame step.
+    if (DetectHotspots* detector = hotspotDetector.get()) detector->_Update();
     SetPlayerState();
     if (isJumping && !jumpedThisFrame_ && IsGrounded()) isJumping = false;
     BaseUpdate();

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Ray.h"
 #include "engine/physics3d/Collider.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
 namespace QV {

@@ -14,6 +14,7 @@
 #include "qv/control/PlayerMovement.h"
 #include "qv/control/PlayerQTE.h"
 #include "qv/control/QV_Trigger.h"
+#include "qv/control/SetInteractionParameters.h"
 #include "qv/control/SetInventoryInteractionParameters.h"
 #include "qv/control/SetTriggerParameters.h"
 #include "qv/control/UICursor.h"
@@ -38,6 +39,7 @@ void RegisterControlTypes() {
     engine::TypeRegistry::Register<ClickByHoveringCursorExample>("ClickByHoveringCursorExample");
     engine::TypeRegistry::Register<WorldSpaceCursorExample>("WorldSpaceCursorExample");
     engine::TypeRegistry::Register<SetTriggerParameters>("SetTriggerParameters");
+    engine::TypeRegistry::Register<SetInteractionParameters>("SetInteractionParameters");
     engine::TypeRegistry::Register<SetInventoryInteractionParameters>(
         "SetInventoryInteractionParameters");
     engine::TypeRegistry::Register<CustomInteractionSystemExample>("CustomInteractionSystemExample");

@@ -889,10 +889,10 @@ void Hotspot::ShowInteractionMenus() {
     if (PlayerMenus* menus = KickStarter::playerMenus()) menus->EnableInteractionMenus(this);
 }
 
-void Hotspot::ShowInteractionMenu(Menu* menu, bool /*includeInventory*/) {
-    // CALL SITE (menus): menu->MatchInteractions(this, includeInventory), then menu->TurnOn();
-    // menus do not match hotspots yet.
-    (void)menu;
+void Hotspot::ShowInteractionMenu(Menu* menu, bool includeInventory) {
+    if (!menu) return;
+    menu->MatchInteractions(this, includeInventory);
+    menu->TurnOn();
 }
 
 }  // namespace QV

@@ -1,5 +1,6 @@
 #include "qv/control/PlayerInput.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -8,6 +9,11 @@
 #include "engine/gui/GUIEvent.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics2d/LayerMask.h"
+#include "engine/physics3d/Collider.h"
+#include "engine/physics3d/Physics.h"
+#include "engine/physics3d/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/routines/Waits.h"
 #include "engine/time/Time.h"
@@ -15,7 +21,9 @@
 #include "qv/cameras/MainCamera.h"
 #include "qv/cameras/_Camera.h"
 #include "qv/characters/Player.h"
+#include "qv/control/ActiveInput.h"
 #include "qv/control/ArrowPrompt.h"
+#include "qv/control/DrawStraightLine.h"
 #include "qv/control/Hotspot.h"
 #include "qv/control/PlayerCursor.h"
 #include "qv/control/PlayerInteraction.h"
@@ -24,13 +32,19 @@
 #include "qv/core/EngineVersionHandler.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
+#include "qv/core/MenuManager.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/RuntimeInventory.h"
+#include "qv/menus/Menu.h"
 #include "qv/menus/PlayerMenus.h"
 #include "qv/menus/elements/MenuDialogList.h"
+#include "qv/sceneobjects/DragBase.h"
+#include "qv/sceneobjects/Moveable_Drag.h"
+#include "qv/sceneobjects/Moveable_PickUp.h"
+#include "qv/scenes/SceneSettings.h"
 #include "qv/speech/Conversation.h"
 #include "qv/speech/Dialog.h"
 
@@ -96,10 +110,16 @@ PlayerInput::PlayerInput() = default;
 PlayerInput::~PlayerInput() = default;
 
 void PlayerInput::OnEnable() {
-    // Held draggables subscribe to the grab and drop events here once they land.
+    grabConnection_ =
+        EventManager::OnGrabMoveable.Subscribe([this](DragBase* d) { OnGrabMoveable(d); });
+    dropConnection_ =
+        EventManager::OnDropMoveable.Subscribe([this](DragBase* d) { OnDropMoveable(d); });
 }
 
-void PlayerInput::OnDisable() {}
+void PlayerInput::OnDisable() {
+    grabConnection_.Disconnect();
+    dropConnection_.Disconnect();
+}
 
 void PlayerInput::OnInitGameEngine() {
     defaultFixedDeltaTime = engine::Time::fixedDeltaTime();
@@ -131,8 +151,10 @@ void PlayerInput::UpdateInput() {
 
     StateHandler* handler = KickStarter::stateHandler();
     SettingsManager* settings = KickStarter::settingsManager();
-    // The drag line follows the pointer here once it lands, with or without the settings.
-    if (!handler || !settings) return;
+    if (!handler || !settings) {
+        UpdateDragLine();
+        return;
+    }
     lastMousePosition = unconstrainedMousePosition;
 
     const bool isInGameplay = handler->IsInGameplay();
@@ -178,7 +200,7 @@ void PlayerInput::UpdateInput() {
         canDragMoveable = true;
     }
 
-    // Held draggables follow the pointer here once they land.
+    UpdateDrag(isInGameplay);
     if (dragState == DragState::None) {
         dragVector = engine::Vector2(0.0f);
         dragSpeed = 0.0f;
@@ -188,10 +210,11 @@ void PlayerInput::UpdateInput() {
         dragSpeed = glm::length(dragVector);
     }
 
-    // The active inputs are tested here once they land; the first that fires ends the pass.
+    ActiveInput::UpdateActiveInputs();
 
     mouseIsOnScreen = mousePosition.x >= 0.0f && mousePosition.y >= 0.0f &&
                       mousePosition.x <= ScreenWidth() && mousePosition.y <= ScreenHeight();
+    UpdateDragLine();
 }
 
 void PlayerInput::UpdateTimeCurve() {
@@ -829,8 +852,12 @@ float PlayerInput::GetDeltaTime() const {
 }
 
 bool PlayerInput::ActiveArrowsDisablingHotspots() const {
-    // Arrow prompts say whether they hide hotspots once they land.
-    return false;
+    const ArrowPrompt* arrows = activeArrows.get();
+    return arrows && arrows->disableHotspots;
+}
+
+void PlayerInput::RemoveActiveArrows() {
+    if (ArrowPrompt* arrows = activeArrows.get()) arrows->TurnOff();
 }
 
 bool PlayerInput::IsDragMoveSpeedOverWalkThreshold() const {
@@ -858,7 +885,10 @@ void PlayerInput::SetTimeCurve(const engine::AnimationCurve* _timeCurve,
 // ---- Cursor ----
 
 void PlayerInput::ToggleCursor() {
-    // Held draggables may refuse the toggle once they land; none is held until then.
+    for (const HeldObjectData& held : heldObjectDatas) {
+        const DragBase* dragBase = held.dragBase.get();
+        if (dragBase && !dragBase->CanToggleCursor()) return;
+    }
     toggleCursorOn = !toggleCursorOn;
 }
 
@@ -881,17 +911,69 @@ void PlayerInput::InitialiseCursorLock(MovementMethod movementMethod) {
 
 // ---- Virtual operations ----
 
-void PlayerInput::FlashHotspots() {}
+void PlayerInput::FlashHotspots() {
+    if (const StateHandler* handler = KickStarter::stateHandler()) {
+        for (Hotspot* hotspot : handler->Hotspots()) {
+            if (hotspot->highlight && hotspot->IsOn() && hotspot->PlayerIsWithinBoundary()) {
+                hotspot->Flash();
+            }
+        }
+    }
+    EventManager::Call_OnHotspotsFlash();
+}
 
 engine::Vector2 PlayerInput::GetSmoothFreeAim(const engine::Vector2& targetFreeAim) {
     const SettingsManager* settings = KickStarter::settingsManager();
     if (!settings || settings->freeAimSmoothSpeed <= 0.0f) return targetFreeAim;
-    // The first held draggable's reduction factor applies once held draggables land.
-    const float factor = 1.0f;
-    return freeAimLerp.Update(freeAim, targetFreeAim * factor, settings->freeAimSmoothSpeed);
+    return freeAimLerp.Update(freeAim, targetFreeAim * GetDragMovementSlowDown(),
+                              settings->freeAimSmoothSpeed);
 }
 
-void PlayerInput::InputControlMenu() {}
+void PlayerInput::InputControlMenu(Menu* menu) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    const GameState state = CurrentState();
+    if (!settings || settings->inputMethod == InputMethod::TouchScreen || !menu ||
+        menu->menuSource != MenuSource::Quelvane || !menu->IsOn() ||
+        !menu->CanCurrentlyKeyboardControl(state)) {
+        return;
+    }
+    menu->AutoSelect();
+    if (const PlayerMenus* menus = KickStarter::playerMenus();
+        menus && menus->IsCyclingInteractionMenu()) {
+        return;
+    }
+    const bool navigates = state == GameState::DialogOptions || state == GameState::Paused ||
+                           (state == GameState::Cutscene && menu->CanClickInCutscenes()) ||
+                           (state == GameState::Normal && canKeyboardControlMenusDuringGameplay);
+    const MenuManager* menuManager = KickStarter::menuManager();
+    if (!navigates || !menuManager) return;
+    const float h = InputGetAxisRaw(menuManager->horizontalInputAxis);
+    const float v = InputGetAxisRaw(menuManager->verticalInputAxis);
+    scrollingLocked = menu->GetNextSlot(h, v, scrollingLocked);
+    // Back at rest, the next push moves again.
+    if (std::abs(h) < directMenuThreshold && std::abs(v) < directMenuThreshold) {
+        scrollingLocked = false;
+    }
+}
+
+void PlayerInput::CanKeyboardControlMenusDuringGameplay(bool value) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (settings && settings->inputMethod == InputMethod::TouchScreen) {
+        canKeyboardControlMenusDuringGameplay = false;
+        return;
+    }
+    if (canKeyboardControlMenusDuringGameplay && !value) {
+        if (PlayerMenus* menus = KickStarter::playerMenus()) {
+            for (Menu* menu : menus->GetMenus()) {
+                if (menu && menu->CanCurrentlyKeyboardControl(GameState::Normal) &&
+                    menus->DeselectEventSystemMenu(menu)) {
+                    break;
+                }
+            }
+        }
+    }
+    canKeyboardControlMenusDuringGameplay = value;
+}
 
 void PlayerInput::DetectConversationInputs() {
     static const std::array<std::string, 9> kButtons = {
@@ -963,15 +1045,373 @@ void PlayerInput::PendingOptionConversation(Conversation* conversation) {
     pendingOptionConversation = conversation;
 }
 
-void PlayerInput::DrawDragLine() {}
+// ---- The drag line ----
 
-void PlayerInput::_FixedUpdate() {}
+void PlayerInput::UpdateDragLine() {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    dragEndPosition = engine::Vector2(0.0f);
+    if (dragState == DragState::Player &&
+        !(settings && settings->movementMethod == MovementMethod::StraightToCursor)) {
+        dragEndPosition = GetInvertedMouse();
+        EventManager::Call_OnUpdateDragLine(dragStartPosition, dragEndPosition);
+    } else {
+        EventManager::Call_OnUpdateDragLine(engine::Vector2(0.0f), engine::Vector2(0.0f));
+    }
+    // The menu drag element is driven from here once menu drag elements exist.
+}
 
-void PlayerInput::LetGo() {}
+void PlayerInput::DrawDragLine() {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings || !settings->drawDragLine || dragEndPosition == engine::Vector2(0.0f)) return;
+    DrawStraightLine::Draw(dragStartPosition, dragEndPosition, settings->dragLineColor,
+                           settings->dragLineWidth, true);
+}
+
+// ---- Held draggables ----
+
+void PlayerInput::UpdateDrag(bool isInGameplay) {
+    if (dragState != DragState::None) {
+        const engine::Vector2 moved = freeAim != engine::Vector2(0.0f)
+                                          ? freeAim * 500.0f
+                                          : unconstrainedMousePosition - lastMousePosition;
+        const float dt = engine::Time::deltaTime();
+        deltaDragMouse = dt > 0.0f ? moved / dt : engine::Vector2(0.0f);
+    }
+    const StateHandler* handler = KickStarter::stateHandler();
+    if (isInGameplay && mouseState == MouseState::HeldDown && dragState == DragState::None &&
+        handler && handler->CanInteractWithDraggables() && !PointerOverMenu()) {
+        AttemptGrab();
+        return;
+    }
+    // Backwards, by copy: a release removes its record while the pass runs.
+    for (std::size_t i = heldObjectDatas.size(); i-- > 0;) {
+        if (i >= heldObjectDatas.size()) continue;
+        HeldObjectData held = heldObjectDatas[i];
+        if (!held.dragBase) {
+            // Destroyed while held: it never raises its drop.
+            heldObjectDatas.erase(heldObjectDatas.begin() + static_cast<std::ptrdiff_t>(i));
+            OnDropMoveable(nullptr);
+            continue;
+        }
+        held.AttemptRelease(!isInGameplay);
+    }
+}
+
+void PlayerInput::AttemptGrab() {
+    if (!heldObjectDatas.empty()) {
+        // A new press drops what is held, and grabs nothing until it ends.
+        LetGo();
+        canDragMoveable = false;
+        return;
+    }
+    if (!canDragMoveable) return;
+    canDragMoveable = false;
+
+    const SettingsManager* settings = KickStarter::settingsManager();
+    engine::Camera* camera = KickStarter::CameraMain();
+    if (!settings || !camera) return;
+    const int layer = engine::LayerMask::NameToLayer(settings->hotspotLayer);
+    if (layer < 0) return;
+    const engine::Ray ray =
+        camera->ScreenPointToRay(engine::Vector3(mousePosition.x, mousePosition.y, 0.0f));
+    const auto hit = engine::Physics::Raycast(ray, settings->moveableRaycastLength, 1 << layer);
+    if (!hit || !hit->collider) return;
+
+    engine::GameObject* hitObject = hit->collider->gameObject();
+    if (const Hotspot* hotspot = hitObject->GetComponent<Hotspot>();
+        hotspot && !hotspot->useButtons.empty()) {
+        // The hotspot takes the press when its first use has something to run.
+        const Button& use = hotspot->useButtons.front();
+        const bool runs = hotspot->interactionSource == InteractionSource::InScene
+                              ? static_cast<bool>(use.interaction)
+                          : hotspot->interactionSource == InteractionSource::AssetFile
+                              ? static_cast<bool>(use.assetFile)
+                              : false;
+        if (runs) return;
+    }
+    DragBase* dragBase = hitObject->GetComponent<DragBase>();
+    if (!dragBase || !dragBase->CanGrab()) {
+        const engine::Rigidbody* body = hit->collider->attachedRigidbody();
+        const engine::GameObject* hitTransform = body ? body->gameObject() : hitObject;
+        dragBase = hitTransform->GetComponent<DragBase>();
+    }
+    if (!dragBase || !dragBase->CanGrab()) return;
+    dragBase->Grab(hit->point);
+    lastCameraPosition = camera->transform()->position();
+}
+
+void PlayerInput::_FixedUpdate() {
+    const engine::Transform* camera = KickStarter::CameraMainTransform();
+    if (!camera) return;
+    const engine::Vector3 position = camera->position();
+    if (dragState != DragState::PreMoveable) {
+        const engine::Vector3 cameraMoved = position - lastCameraPosition;
+        for (std::size_t i = 0; i < heldObjectDatas.size(); ++i) {
+            if (heldObjectDatas[i].ignoreBuiltInDragInput) continue;
+            heldObjectDatas[i].Drag(cameraMoved, deltaDragMouse, unconstrainedMousePosition);
+        }
+    }
+    lastCameraPosition = position;
+}
+
+void PlayerInput::LetGo() {
+    for (std::size_t i = heldObjectDatas.size(); i-- > 0;) {
+        if (i >= heldObjectDatas.size()) continue;
+        if (DragBase* dragBase = heldObjectDatas[i].dragBase.get()) dragBase->LetGo(false);
+    }
+}
+
+void PlayerInput::OnGrabMoveable(DragBase* dragBase) {
+    if (!dragBase || IsDragObjectHeld(dragBase)) return;
+    heldObjectDatas.emplace_back(dragBase);
+    if (dynamic_cast<Moveable_PickUp*>(dragBase)) {
+        pickUpIsHeld = true;
+    } else if (dynamic_cast<Moveable_Drag*>(dragBase)) {
+        draggableIsHeld = true;
+    }
+}
+
+void PlayerInput::OnDropMoveable(DragBase* dragBase) {
+    if (dragBase) {
+        std::erase_if(heldObjectDatas, [dragBase](const HeldObjectData& held) {
+            return held.dragBase.get() == dragBase;
+        });
+    }
+    pickUpIsHeld = draggableIsHeld = false;
+    for (const HeldObjectData& held : heldObjectDatas) {
+        const DragBase* kept = held.dragBase.get();
+        if (dynamic_cast<const Moveable_PickUp*>(kept)) pickUpIsHeld = true;
+        if (dynamic_cast<const Moveable_Drag*>(kept)) draggableIsHeld = true;
+    }
+}
+
+bool PlayerInput::IsDragObjectHeld(const DragBase* dragBase) const {
+    return dragBase && std::any_of(heldObjectDatas.begin(), heldObjectDatas.end(),
+                                   [dragBase](const HeldObjectData& held) {
+                                       return held.dragBase.get() == dragBase;
+                                   });
+}
+
+HeldObjectData* PlayerInput::GetHeldObjectData(const DragBase* dragBase) {
+    if (!dragBase) return nullptr;
+    for (HeldObjectData& held : heldObjectDatas) {
+        if (held.dragBase.get() == dragBase) return &held;
+    }
+    return nullptr;
+}
+
+engine::Vector3 PlayerInput::GetDragForce(const DragBase* dragBase) const {
+    for (const HeldObjectData& held : heldObjectDatas) {
+        if (dragBase && held.dragBase.get() == dragBase) return held.dragForce;
+    }
+    return engine::Vector3(0.0f);
+}
+
+float PlayerInput::GetDragMovementSlowDown() const {
+    for (const HeldObjectData& held : heldObjectDatas) {
+        if (const DragBase* dragBase = held.dragBase.get()) {
+            return 1.0f - dragBase->playerMovementReductionFactor;
+        }
+    }
+    return 1.0f;
+}
 
 void PlayerInput::EnforcePreInventoryDragState() {}
 
-void PlayerInput::UpdateDirectInput(bool /*isInGameplay*/) {}
+// ---- Direct control ----
+
+void PlayerInput::UpdateDirectInput(bool isInGameplay) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!isInGameplay || !settings) {
+        moveKeys = engine::Vector2(0.0f);
+        return;
+    }
+    if (ArrowPrompt* arrows = activeArrows.get()) {
+        // Player movement ignores the movement vector while arrows are on.
+        ControlArrows(*arrows);
+    } else if (settings->movementMethod != MovementMethod::PointAndClick) {
+        engine::Vector2 hv = RawMoveInput();
+        if (const Player* player = KickStarter::player()) {
+            if ((hv.y > 0.0f && player->upMovementLocked) ||
+                (hv.y < 0.0f && player->downMovementLocked)) {
+                hv.y = 0.0f;
+            }
+            if ((hv.x > 0.0f && player->rightMovementLocked) ||
+                (hv.x < 0.0f && player->leftMovementLocked)) {
+                hv.x = 0.0f;
+            }
+        }
+        playerIsControlledRunning = ReadRunning();
+        moveKeys = CreateMoveKeys(hv.x, hv.y);
+    }
+    if (InputGetButtonDown("FlashHotspots")) FlashHotspots();
+}
+
+void PlayerInput::ControlArrows(ArrowPrompt& arrows) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    const ArrowPromptType type = arrows.arrowPromptType;
+    if (type == ArrowPromptType::KeyOnly || type == ArrowPromptType::KeyAndClick) {
+        float h = InputGetAxis("Horizontal");
+        float v = -InputGetAxis("Vertical");
+        if (settings->inputMethod == InputMethod::TouchScreen &&
+            dragState == DragState::ScreenArrows) {
+            const float scale = settings->dragRunThreshold * settings->dragWalkThreshold;
+            if (scale != 0.0f) {
+                h = dragVector.x / settings->dragRunThreshold / settings->dragWalkThreshold;
+                v = dragVector.y / settings->dragRunThreshold / settings->dragWalkThreshold;
+            } else {
+                h = v = 0.0f;
+                if (!warnedZeroDragThresholds_) {
+                    QVDebug::LogWarning(
+                        "The drag walk and run thresholds must not be zero for arrow prompts to "
+                        "be dragged.");
+                    warnedZeroDragThresholds_ = true;
+                }
+            }
+        }
+        if (h != 0.0f || v != 0.0f) {
+            const float t = settings->inputMethod == InputMethod::MouseAndKeyboard ? 0.05f : 0.95f;
+            if (h > t) {
+                arrows.DoRight();
+            } else if (h < -t) {
+                arrows.DoLeft();
+            } else if (v < -t) {
+                arrows.DoUp();
+            } else if (v > t) {
+                arrows.DoDown();
+            }
+        }
+    }
+    if ((type == ArrowPromptType::ClickOnly || type == ArrowPromptType::KeyAndClick) &&
+        mouseState == MouseState::SingleClick) {
+        const engine::Vector2 pointer = GetInvertedMouse();
+        if (arrows.upArrow.rect.Contains(pointer)) {
+            arrows.DoUp();
+        } else if (arrows.downArrow.rect.Contains(pointer)) {
+            arrows.DoDown();
+        } else if (arrows.leftArrow.rect.Contains(pointer)) {
+            arrows.DoLeft();
+        } else if (arrows.rightArrow.rect.Contains(pointer)) {
+            arrows.DoRight();
+        }
+    }
+}
+
+engine::Vector2 PlayerInput::RawMoveInput() const {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    const MovementMethod method = settings->movementMethod;
+    const bool touch = settings->inputMethod == InputMethod::TouchScreen;
+    const engine::Vector2 axes(InputGetAxisRaw("Horizontal"), InputGetAxisRaw("Vertical"));
+    if (!touch && method != MovementMethod::Drag) return axes;
+    const bool customAxes =
+        (method == MovementMethod::FirstPerson &&
+         settings->firstPersonTouchScreen == FirstPersonTouchScreen::CustomInput) ||
+        (method == MovementMethod::Direct && touch &&
+         settings->directTouchScreen == DirectTouchScreen::CustomInput);
+    if (customAxes) return axes;
+    if (dragState != DragState::None) return {dragVector.x, -dragVector.y};
+    return engine::Vector2(0.0f);
+}
+
+bool PlayerInput::ReadRunning() {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    Player* player = KickStarter::player();
+    const PlayerMoveLock lock = player ? player->runningLocked : PlayerMoveLock::Free;
+    if (lock == PlayerMoveLock::AlwaysWalk) return false;
+    if (lock != PlayerMoveLock::Free) return true;
+
+    const MovementMethod method = settings->movementMethod;
+    const bool touch = settings->inputMethod == InputMethod::TouchScreen;
+    const bool customTouchRunning =
+        touch && (method == MovementMethod::FirstPerson
+                      ? settings->firstPersonTouchScreen == FirstPersonTouchScreen::CustomInput
+                      : settings->directTouchScreen == DirectTouchScreen::CustomInput);
+    bool running = false;
+    if ((touch || method == MovementMethod::Drag) && !customTouchRunning) {
+        running = dragStartPosition != engine::Vector2(0.0f) &&
+                  dragSpeed > settings->dragRunThreshold * 10.0f;
+    } else {
+        running = InputGetAxis("Run") > 0.1f || InputGetButton("Run");
+        if (InputGetButtonDown("ToggleRun") && player) player->toggleRun = !player->toggleRun;
+    }
+    if ((touch || method == MovementMethod::FirstPerson || method == MovementMethod::Direct) &&
+        player && player->toggleRun) {
+        running = !running;
+    }
+    return running;
+}
+
+namespace {
+
+// Eight 45-degree sectors counter-clockwise from up; diagonals take |h| for both parts.
+engine::Vector2 LimitToEightDirections(float h, float v) {
+    float a = glm::degrees(std::atan2(-h, v));
+    if (a < 0.0f) a += 360.0f;
+    const float ah = std::abs(h), av = std::abs(v);
+    if (a < 22.5f || a > 337.5f) return {0.0f, av};
+    if (a < 67.5f) return {-ah, ah};
+    if (a < 112.5f) return {-ah, 0.0f};
+    if (a < 157.5f) return {-ah, -ah};
+    if (a < 202.5f) return {0.0f, -av};
+    if (a < 247.5f) return {ah, -ah};
+    if (a < 292.5f) return {ah, 0.0f};
+    return {ah, ah};
+}
+
+// The unsigned angle in degrees; 0 when either vector is zero.
+float AngleBetween(const engine::Vector2& a, const engine::Vector2& b) {
+    const float lengths = glm::length(a) * glm::length(b);
+    if (lengths < 1e-15f) return 0.0f;
+    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
+}
+
+}  // namespace
+
+engine::Vector2 PlayerInput::CreateMoveKeys(float h, float v) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    engine::Vector2 keys(h, v);
+    if (settings && settings->movementMethod == MovementMethod::Direct &&
+        settings->inputMethod != InputMethod::TouchScreen &&
+        settings->directMovementType == DirectMovementType::RelativeToCamera) {
+        if (settings->limitDirectMovement == LimitDirectMovement::FourDirections) {
+            keys = std::abs(h) <= std::abs(v) ? engine::Vector2(0.0f, v) : engine::Vector2(h, 0.0f);
+        } else if (settings->limitDirectMovement == LimitDirectMovement::EightDirections) {
+            keys = LimitToEightDirections(h, v);
+        }
+    }
+    if (cameraLockSnap) {
+        const float threshold = settings ? settings->cameraLockSnapAngleThreshold : 0.0f;
+        if (glm::dot(keys, keys) < 0.01f || AngleBetween(keys, moveKeys) > threshold) {
+            cameraLockSnap = false;
+            return keys;
+        }
+        return moveKeys;
+    }
+    if (directMovementResponsiveness > 0.0f) {
+        return directMoveLerp.Update(moveKeys, keys, directMovementResponsiveness);
+    }
+    return keys;
+}
+
+void PlayerInput::BeginCameraLockSnap() {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    const StateHandler* handler = KickStarter::stateHandler();
+    const Player* player = KickStarter::player();
+    if (!settings || !handler || !player || SceneSettings::IsNative2D() ||
+        !handler->IsInGameplay() || settings->movementMethod != MovementMethod::Direct ||
+        settings->directMovementType != DirectMovementType::RelativeToCamera ||
+        !(settings->cameraLockSnapAngleThreshold > 0.0f) || player->IsTurning(90.0f) ||
+        (player->activePath && player->lockedPath)) {
+        return;
+    }
+    cameraLockSnap = true;
+}
+
+bool PlayerInput::CanDirectControlPlayer() const {
+    const Player* player = KickStarter::player();
+    return player && !(player->upMovementLocked && player->downMovementLocked &&
+                       player->leftMovementLocked && player->rightMovementLocked);
+}
 
 // ---- Saving ----
 
@@ -991,8 +1431,10 @@ MainData PlayerInput::SaveMainData(MainData mainData) {
 
 void PlayerInput::LoadMainData(const MainData& mainData) {
     LetGo();
-    // The active arrow prompt turns off, and the saved one on, once arrow prompts land.
-    activeArrows = ConstantID::GetComponent<ArrowPrompt>(mainData.activeArrows);
+    RemoveActiveArrows();
+    if (ArrowPrompt* saved = ConstantID::GetComponent<ArrowPrompt>(mainData.activeArrows)) {
+        saved->TurnOn();
+    }
     activeConversation = ConstantID::GetComponent<Conversation>(mainData.activeConversation);
     pendingOptionConversation = nullptr;
     if (std::isfinite(mainData.timeScale) && mainData.timeScale > 0.0f) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/EventConnection.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
 #include "engine/input/Touch.h"
@@ -19,6 +20,7 @@
 #include "qv/core/SettingsTypes.h"
 #include "qv/core/Vector2Lerp.h"
 #include "qv/save/MainData.h"
+#include "qv/sceneobjects/HeldObjectData.h"
 
 namespace engine {
 class AnimationCurve;
@@ -30,6 +32,7 @@ class ArrowPrompt;
 class Container;
 class Conversation;
 class DragBase;
+class Menu;
 class MenuDrag;
 
 // The pointer's state this frame.
@@ -163,12 +166,17 @@ public:
     engine::Vector2 moveKeys{0.0f, 0.0f};
     bool playerIsControlledRunning = false;
     float directMovementResponsiveness = 50.0f;
+    Vector2Lerp directMoveLerp{true};
+    // Holds the movement vector steady across a camera cut.
     bool cameraLockSnap = false;
 
-    // Held draggables.
+    // Held draggables, one record each, in the order they were grabbed.
+    std::vector<HeldObjectData> heldObjectDatas;
     bool pickUpIsHeld = false;
     bool draggableIsHeld = false;
+    // Set again on every frame the mouse state is Normal: one press grabs at most once.
     bool canDragMoveable = true;
+    engine::Vector3 lastCameraPosition{0.0f};
 
     // Consumed by the button queries, which are otherwise read-only.
     mutable std::vector<SimulatedInput> simulatedInputs;
@@ -197,8 +205,9 @@ public:
     void UpdateDirectInput(bool isInGameplay);
     void DetectConversationNumerics();
     void DrawDragLine();
+    // Each physics step: the held objects follow the pointer and the camera.
     void _FixedUpdate();
-    // Releases a held draggable object.
+    // Tells every held draggable to let go; their records go as they raise the drop event.
     void LetGo();
 
     // ---- Input queries ----
@@ -239,6 +248,11 @@ public:
     bool IsMouseOnScreen() const { return mouseIsOnScreen; }
     bool IsCursorLocked() const { return cursorIsLocked; }
     engine::Vector2 GetFreeAim() const;
+    // Drops the free aim gathered so far, so that a scripted turn is not undone by it.
+    void ClearFreeAimInput() {
+        freeAim = engine::Vector2(0.0f, 0.0f);
+        freeAimLerp = Vector2Lerp();
+    }
     bool GetInGameCursorState() const { return toggleCursorOn; }
     void SetInGameCursorState(bool lockState);
     void SetSimulatedCursorPosition(const engine::Vector2& position);
@@ -248,11 +262,40 @@ public:
     bool IsCursorReadable() const;
     float GetDeltaTime() const;
     void SetActiveDragElement(MenuDrag* menuDrag) { activeDragElement = menuDrag; }
-    bool IsDragObjectHeld() const { return pickUpIsHeld || draggableIsHeld; }
-    // The arrow prompt that is on hides hotspots while it shows.
-    bool ActiveArrowsDisablingHotspots() const;
     // Is the drag fast enough to walk the player.
     bool IsDragMoveSpeedOverWalkThreshold() const;
+
+    // ---- Direct control ----
+    // The movement vector after the direction limits, the camera-lock snap and smoothing.
+    engine::Vector2 CreateMoveKeys(float h, float v);
+    engine::Vector2 GetMoveKeys() const { return moveKeys; }
+    bool IsPlayerControlledRunning() const { return playerIsControlledRunning; }
+    bool IsCameraLockSnapped() const { return cameraLockSnap; }
+    // Game cameras call this when they cut, so that the player keeps walking the same way.
+    void BeginCameraLockSnap();
+    bool CanDirectControlPlayer() const;
+
+    // ---- Arrow prompts ----
+    void RemoveActiveArrows();
+    // The arrow prompt that is on hides hotspots while it shows.
+    bool ActiveArrowsDisablingHotspots() const;
+
+    // ---- Menu keys ----
+    bool CanKeyboardControlMenusDuringGameplay() const {
+        return canKeyboardControlMenusDuringGameplay;
+    }
+    // Never on a touch screen; switching it off deselects the first menu that was selected.
+    void CanKeyboardControlMenusDuringGameplay(bool value);
+
+    // ---- Held draggables ----
+    bool IsDragObjectHeld() const { return !heldObjectDatas.empty(); }
+    bool IsDragObjectHeld(const DragBase* dragBase) const;
+    HeldObjectData* GetHeldObjectData(const DragBase* dragBase);
+    const std::vector<HeldObjectData>& GetHeldObjectData() const { return heldObjectDatas; }
+    // Zero when the object is not held.
+    engine::Vector3 GetDragForce(const DragBase* dragBase) const;
+    // 1 less the first held object's reduction factor; 1 when nothing is held.
+    float GetDragMovementSlowDown() const;
 
     // ---- Time ----
     void SetTimeScale(float _timeScale, bool alsoAdjustFixedDeltaTime);
@@ -266,7 +309,8 @@ public:
     // ---- Virtual operations ----
     virtual void FlashHotspots();
     virtual engine::Vector2 GetSmoothFreeAim(const engine::Vector2& targetFreeAim);
-    virtual void InputControlMenu();
+    // Keys and axes move the selection of one framework-drawn menu.
+    virtual void InputControlMenu(Menu* menu);
 
     // ---- Conversations ----
     // True while a conversation is active or, with alsoPendingOption, one is pending.
@@ -319,6 +363,16 @@ private:
     void SetDragStateTouchScreen();
     bool FreeAimDisabledByHeldObject() const;
     void UpdateTimeCurve();
+    void UpdateDragLine();
+    // Held draggables: grab under a held press, else ask each held one whether to let go.
+    void UpdateDrag(bool isInGameplay);
+    void AttemptGrab();
+    void OnGrabMoveable(DragBase* dragBase);
+    void OnDropMoveable(DragBase* dragBase);
+    // Direct control: the arrow prompt's keys and clicks, the raw movement pair, the run flag.
+    void ControlArrows(ArrowPrompt& arrows);
+    engine::Vector2 RawMoveInput() const;
+    bool ReadRunning();
     void DetectCursorInputs();
     bool DefaultInteractionKey();
     void CycleInteractions();
@@ -327,6 +381,9 @@ private:
     bool CanReceive(const std::string& name) const;
 
     std::unique_ptr<engine::AnimationCurve> timeCurve_;
+    engine::ScopedConnection grabConnection_;
+    engine::ScopedConnection dropConnection_;
+    bool warnedZeroDragThresholds_ = false;
 };
 
 }  // namespace QV

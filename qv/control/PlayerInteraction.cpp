@@ -979,13 +979,23 @@ void PlayerInteraction::ClickInteractionIcon(Menu* _menu, int iconID) {
         case QV_InteractionMethod::ChooseInteractionThenHotspot:
             if (PlayerCursor* cursor = KickStarter::playerCursor()) cursor->SetCursorFromID(iconID);
             return;
-        case QV_InteractionMethod::ChooseHotspotThenInteraction:
-            // CALL SITE (menus): with ClickingMenu, or CyclingMenuAndClickingHotspot for an
-            // engine-UI menu that ignores mouse clicks, the menu's item (forInvInstance) is
-            // used with the icon, else ClickButton(Use, iconID, none, the menu's forHotspot);
-            // then, in gameplay with alwaysCloseInteractionMenus, the menu turns off. Menus do
-            // not say what they are shown for yet.
+        case QV_InteractionMethod::ChooseHotspotThenInteraction: {
+            // A cycling menu is clicked through its hotspot, unless it is a canvas that lets
+            // its own buttons take the pointer.
+            const SelectInteractions select = settings->SelectInteractionMethod();
+            const bool clickable =
+                select == SelectInteractions::ClickingMenu ||
+                (select == SelectInteractions::CyclingMenuAndClickingHotspot &&
+                 _menu->IsEngineUI() && _menu->ignoreMouseClicks);
+            if (!clickable) return;
+            if (InvInstance::IsValid(_menu->forInvInstance)) {
+                _menu->forInvInstance->Use(iconID);
+            } else if (_menu->forHotspot) {
+                ClickButton(InteractionType::Use, iconID, nullptr, _menu->forHotspot.get());
+            }
+            if (IsInGameplay() && settings->alwaysCloseInteractionMenus) _menu->TurnOff();
             return;
+        }
         case QV_InteractionMethod::CustomScript:
             return;
     }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/gui/GUI.h"
+#include "engine/render/Texture.h"
 #include "engine/time/Time.h"
 #include "qv/control/PlayerCursor.h"
 #include "qv/control/PlayerInput.h"
@@ -19,7 +20,11 @@
 #include "qv/inventory/InvCollection.h"
 #include "qv/inventory/InvItem.h"
 #include "qv/inventory/Recipe.h"
+#include "qv/control/Hotspot.h"
+#include "qv/control/PlayerInteraction.h"
+#include "qv/menus/Menu.h"
 #include "qv/menus/PlayerMenus.h"
+#include "qv/menus/elements/MenuInventoryBox.h"
 #include "qv/save/SaveSystem.h"
 
 namespace QV {
@@ -235,6 +240,19 @@ void RuntimeInventory::ShowInteractions(const Stack& invInstance) {
     if (PlayerMenus* menus = KickStarter::playerMenus()) menus->EnableInteractionMenus(invInstance);
 }
 
+void RuntimeInventory::SetHoverItem(const Stack& invInstance,
+                                    const MenuInventoryBox* menuInventoryBox) {
+    hoverInstance = invInstance;
+    if (!menuInventoryBox) return;
+    if (menuInventoryBox->displayType != ConversationDisplayType::IconOnly) {
+        showHoverLabel = menuInventoryBox->updateHotspotLabelWhenHover;
+    } else if (menuInventoryBox->inventoryBoxType == QV_InventoryBoxType::Container) {
+        showHoverLabel = !InvInstance::IsValid(selectedInstance);
+    } else {
+        showHoverLabel = true;
+    }
+}
+
 // Adding and removing
 
 RuntimeInventory::Stack RuntimeInventory::Add(int itemID, int amount, bool selectAfter,
@@ -439,6 +457,8 @@ bool RuntimeInventory::IsCarryingItem(const InvInstance* invInstance) const {
 
 void RuntimeInventory::AssignPlayerInventory(std::shared_ptr<InvCollection> collection) {
     playerInvCollection = collection ? std::move(collection) : std::make_shared<InvCollection>();
+    // Another player's items start from their first page.
+    MenuInventoryBox::ResetOffsets();
     ResetInventoryBoxes();
 }
 
@@ -595,9 +615,16 @@ void RuntimeInventory::DrawHighlighted(const engine::Rect& _rect) {
     DrawIcon(_rect, normal, 1.0f);
 }
 
-// The GUI draws no textures yet; the fade above is what menus will show.
-void RuntimeInventory::DrawIcon(const engine::Rect& /*rect*/, engine::Object* /*texture*/,
-                                float /*alpha*/) {}
+void RuntimeInventory::DrawIcon(const engine::Rect& rect, engine::Object* texture, float alpha) {
+    const auto* picture = dynamic_cast<const engine::Texture*>(texture);
+    if (!picture) return;
+    const engine::Color before = engine::GUI::color();
+    engine::Color tint = before;
+    tint.a = alpha;
+    engine::GUI::color(tint);
+    engine::GUI::DrawTexture(rect, picture, engine::ScaleMode::ScaleToFit);
+    engine::GUI::color(before);
+}
 
 // The count beside the cursor
 
@@ -635,6 +662,44 @@ void RuntimeInventory::DrawSelectedInventoryCount() {
 }
 
 // Lists shown by elements
+
+bool RuntimeInventory::ProcessInventoryBoxClick(Menu* _menu, MenuInventoryBox* inventoryBox,
+                                                int _slot, MouseState _mouseState) {
+    if (!_menu || !inventoryBox) return false;
+    switch (inventoryBox->inventoryBoxType) {
+        case QV_InventoryBoxType::Default:
+        case QV_InventoryBoxType::DisplayLastSelected: {
+            const bool handled = inventoryBox->HandleDefaultClick(_mouseState, _slot);
+            _menu->Recalculate();
+            return handled;
+        }
+        case QV_InventoryBoxType::Container: {
+            const bool handled = inventoryBox->ClickContainer(_mouseState, _slot);
+            _menu->Recalculate();
+            return handled;
+        }
+        case QV_InventoryBoxType::HotspotBased: {
+            if (_mouseState == MouseState::LetGo) return true;
+            const Stack clicked = inventoryBox->GetInstance(_slot);
+            if (InvInstance::IsValid(_menu->forInvInstance)) {
+                const Stack forItem = _menu->forInvInstance;
+                forItem->Combine(clicked, true);
+                if (PlayerInput* input = KickStarter::playerInput()) input->ResetMouseClick();
+            } else if (Hotspot* hotspot = _menu->forHotspot.get(); hotspot && clicked) {
+                _menu->TurnOff(true);
+                if (PlayerInteraction* interaction = KickStarter::playerInteraction()) {
+                    interaction->UseInventoryOnHotspot(hotspot, clicked, true);
+                }
+                if (PlayerCursor* cursor = KickStarter::playerCursor()) cursor->ResetSelectedCursor();
+            } else {
+                QVDebug::LogWarning("Cannot handle inventory click since there is no active Hotspot.");
+            }
+            return true;
+        }
+        default:
+            return true;
+    }
+}
 
 void RuntimeInventory::RemoveEmptySlots(std::vector<Stack>& invInstances) {
     while (!invInstances.empty() && !InvInstance::IsValid(invInstances.back()))

@@ -2,8 +2,7 @@
 // The active player's inventory and the selected item, kept on the persistent engine object:
 // start items, the selection and its count text, the hovered, clicked and highlighted stacks,
 // other players' stored inventories (through the save system), the selection's save fields,
-// and the crafting areas with the recipes they make. Clicks on inventory boxes come with the
-// inventory menu elements.
+// and the crafting areas with the recipes they make, and the clicks on inventory boxes.
 
 #include <functional>
 #include <memory>
@@ -26,7 +25,10 @@ namespace QV {
 class Container;
 class InvCollection;
 class InvItem;
+class Menu;
+class MenuInventoryBox;
 class Recipe;
+enum class MouseState;
 
 class RuntimeInventory : public engine::Behaviour {
 public:
@@ -95,6 +97,9 @@ public:
     void ReselectLastItem();
     void ShowInteractions(const Stack& invInstance);
     void ClearHoverItem() { hoverInstance = nullptr; }
+    // The stack under the pointer in an inventory box, and whether its name may go into the
+    // hotspot label.
+    void SetHoverItem(const Stack& invInstance, const MenuInventoryBox* menuInventoryBox);
 
     // The player's inventory, and other players' stored ones.
     Stack Add(int itemID, int amount = 1, bool selectAfter = false, int playerID = -1,
@@ -163,6 +168,9 @@ public:
     virtual void DrawSelectedInventoryCount();
     virtual std::string GetInventoryCountText();
 
+    // A click on an inventory box's slot, by the box's kind; whether it was used.
+    bool ProcessInventoryBoxClick(Menu* _menu, MenuInventoryBox* inventoryBox, int _slot,
+                                  MouseState _mouseState);
     // Tidying a list of stacks shown by an element.
     static void RemoveEmptySlots(std::vector<Stack>& invInstances);
     static std::vector<Stack>& ReorderItems(std::vector<Stack>& invInstances);

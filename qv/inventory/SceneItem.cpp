@@ -13,9 +13,10 @@
 #include "qv/core/SettingsManager.h"
 #include "qv/inventory/ExistingPersistentComponent.h"
 #include "qv/inventory/InvInstance.h"
-#include "qv/inventory/RememberedComponent.h"
 #include "qv/inventory/SceneItemRememberData.h"
 #include "qv/save/SaveSystem.h"
+#include "qv/save/remember/Remember.h"
+#include "qv/save/remember/RememberSceneItem.h"
 #include "qv/scenes/SceneChanger.h"
 
 namespace QV {
@@ -23,12 +24,12 @@ namespace QV {
 namespace {
 
 struct PendingLoad {
-    engine::Ref<RememberedComponent> component;
+    engine::Ref<Remember> component;
     int loadOrder = 0;
     std::string data;
 };
 
-bool Recorded(const RememberedComponent* component) {
+bool Recorded(const Remember* component) {
     return component->constantID != 0;
 }
 
@@ -36,15 +37,15 @@ bool Recorded(const RememberedComponent* component) {
 // new IDs that no entry carries; then an entry goes to the component in its place in the order
 // the components were recorded, and a record of another kind decodes to nothing there.
 std::vector<PendingLoad> PairEntries(std::vector<SceneItemRememberData::ScriptData>& entries,
-                                     const std::vector<RememberedComponent*>& remembers) {
-    std::vector<RememberedComponent*> inRecordOrder;
+                                     const std::vector<Remember*>& remembers) {
+    std::vector<Remember*> inRecordOrder;
     std::copy_if(remembers.begin(), remembers.end(), std::back_inserter(inRecordOrder), Recorded);
     std::vector<PendingLoad> loads;
     for (size_t k = 0; k < entries.size(); ++k) {
         SceneItemRememberData::ScriptData& entry = entries[k];
         if (entry.data.empty()) continue;
         bool idFound = false;
-        for (RememberedComponent* component : remembers) {
+        for (Remember* component : remembers) {
             if (component->constantID != entry.objectID) continue;
             idFound = true;
             if (component->isActiveAndEnabled())
@@ -110,7 +111,7 @@ engine::Routine SceneItem::AssignLinkedInvInstanceCo(std::shared_ptr<InvInstance
             SceneItemRememberData::FromJson(invInstance->sceneItemRememberData);
         std::vector<PendingLoad> loads = PairEntries(record.allScriptData, GetRemembersToRecord());
         for (PendingLoad& load : loads) {
-            RememberedComponent* component = load.component.get();
+            Remember* component = load.component.get();
             if (!component) continue;
             co_await component->LoadDataCo(std::move(load.data));
         }
@@ -127,7 +128,7 @@ void SceneItem::SaveRememberDataToLinkedInstance() {
         return;
     }
     SceneItemRememberData record;
-    for (RememberedComponent* component : GetRemembersToRecord()) {
+    for (Remember* component : GetRemembersToRecord()) {
         if (Recorded(component))
             record.allScriptData.push_back({component->constantID, component->SaveData()});
     }
@@ -135,10 +136,12 @@ void SceneItem::SaveRememberDataToLinkedInstance() {
         record.allScriptData.empty() ? std::string() : record.ToJson();
 }
 
-std::vector<RememberedComponent*> SceneItem::GetRemembersToRecord() const {
-    std::vector<RememberedComponent*> remembers;
-    gameObject()->GetComponents<RememberedComponent>(remembers);
-    std::erase_if(remembers, [](const RememberedComponent* c) { return c->IsSceneItemRecord(); });
+std::vector<Remember*> SceneItem::GetRemembersToRecord() const {
+    std::vector<Remember*> remembers;
+    gameObject()->GetComponents<Remember>(remembers);
+    std::erase_if(remembers, [](const Remember* c) {
+        return dynamic_cast<const RememberSceneItem*>(c) != nullptr;
+    });
     return remembers;
 }
 

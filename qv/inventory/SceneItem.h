@@ -15,7 +15,7 @@ namespace QV {
 
 class InvInstance;
 class InvItem;
-class RememberedComponent;
+class Remember;
 
 class SceneItem : public engine::Behaviour {
 public:
@@ -41,7 +41,7 @@ public:
     void SaveRememberDataToLinkedInstance();
     // The object's remembered components, in the order they are found, without the scene
     // item's own record.
-    std::vector<RememberedComponent*> GetRemembersToRecord() const;
+    std::vector<Remember*> GetRemembersToRecord() const;
 
     // Leaving play (picked up, destroyed) keeps the object's state in its stack.
     void OnDisable() override;

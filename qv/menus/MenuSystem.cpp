@@ -10,7 +10,7 @@ void MenuSystem::OnMenuEnable(Menu* menu) {
     if (!menu || menu->title != "Pause") return;
     if (MenuElement* saveButton = menu->GetElementWithName("SaveButton")) {
         const PlayerMenus* menus = KickStarter::playerMenus();
-        saveButton->IsVisible(!(menus && menus->lockSave));
+        saveButton->IsVisible(!(menus && menus->IsSavingLocked(nullptr, false)));
     }
     menu->Recalculate();
 }

@@ -36,8 +36,10 @@
 #include "qv/menus/Menu.h"
 #include "qv/menus/MenuScreen.h"
 #include "qv/menus/MenuSystem.h"
+#include "qv/menus/OptionalMouseInputModule.h"
 #include "qv/menus/elements/MenuElement.h"
 #include "qv/menus/elements/MenuGraphic.h"
+#include "qv/menus/elements/MenuInventoryBox.h"
 #include "qv/menus/elements/MenuJournal.h"
 #include "qv/menus/elements/MenuTextInput.h"
 #include "qv/save/Options.h"
@@ -216,10 +218,16 @@ void PlayerMenus::CreateEventSystem() {
         const bool anyUI =
             std::any_of(menus.begin(), menus.end(), [](const auto& m) { return m->IsEngineUI(); });
         if (!anyUI) return;
-        // The standard pointer-and-keyboard module drives canvases, whatever the input method.
+        // Touch screens take the standard module; otherwise keys may drive menus without the
+        // pointer fighting them.
         made = host->CreateGameObject("EventSystem");
         made->AddComponent<engine::EventSystem>();
-        made->AddComponent<engine::StandaloneInputModule>();
+        const SettingsManager* settings = KickStarter::settingsManager();
+        if (settings && settings->inputMethod == InputMethod::TouchScreen) {
+            made->AddComponent<engine::StandaloneInputModule>();
+        } else {
+            made->AddComponent<OptionalMouseInputModule>();
+        }
     }
     if (!made) return;
     if (!made->parent()) host->scenes().DontDestroyOnLoad(made);
@@ -824,9 +832,8 @@ void PlayerMenus::UpdateInteractionMenu(Menu* menu, const engine::Vector2& point
         (paused && forItem && menu->GetGameStateWhenTurnedOn() == GameState::Paused);
     const bool pointerInside =
         !menu->ignoreMouseClicks && !CursorLocked() && menu->IsPointInside(pointer);
-    // The hotspot the interaction has in focus comes with hotspot picking; the item hovered
-    // in an inventory is known.
-    const bool hasHotspot = false;
+    const PlayerInteraction* interaction = KickStarter::playerInteraction();
+    const bool hasHotspot = interaction && interaction->GetActiveHotspot();
     const bool hoversItem = inventory && InvInstance::IsValid(inventory->hoverInstance.get());
 
     if (settings && settings->CanClickOffInteractionMenu()) {
@@ -1564,6 +1571,11 @@ engine::Routine PlayerMenus::SwapInteractionMenu(InteractionMenuData data) {
             item = inventory->hoverInstance;
         }
     }
+    if (!data.hotspotFor) {
+        if (const PlayerInteraction* interaction = KickStarter::playerInteraction()) {
+            data.hotspotFor = interaction->GetActiveHotspot();
+        }
+    }
     const bool validItem = InvInstance::IsValid(item.get());
     Menu* menu = data.menuFor.get();
     if (menu &&
@@ -1577,7 +1589,7 @@ engine::Routine PlayerMenus::SwapInteractionMenu(InteractionMenuData data) {
     const SettingsManager* settings = KickStarter::settingsManager();
     const bool cycleInventory = settings && settings->cycleInventoryCursors;
     if (PlayerInteraction* interaction = KickStarter::playerInteraction()) {
-        interaction->interactionIndex = -1;
+        interaction->ResetInteractionIndex();
     }
     if (validItem) {
         menu->MatchInteractions(item, cycleInventory);
@@ -1846,7 +1858,7 @@ MainData PlayerMenus::SaveMainData(MainData mainData) {
             const auto* journal = dynamic_cast<const MenuJournal*>(element.get());
             if (!journal) continue;
             std::string pages;
-            for (const JournalPage& page : journal->pages) {
+            for (const JournalPage& page : journal->Pages()) {
                 if (!pages.empty()) pages += '~';
                 // A page without a line keeps its text, which a line ID alone could not bring back.
                 pages += page.lineID >= 0 ? std::to_string(page.lineID) : "-1*" + EscapePageText(page.text);
@@ -1863,7 +1875,7 @@ MainData PlayerMenus::SaveMainData(MainData mainData) {
 }
 
 void PlayerMenus::LoadMainData(const MainData& mainData) {
-    // CALL SITE (menus): ResetOffset on every inventory box of every run-time menu.
+    MenuInventoryBox::ResetOffsets();
     auto menuWithID = [this](std::string_view text) -> Menu* {
         // An entry without a readable menu ID names no menu (it would change menu 0).
         const auto id = SaveText::ParseInt(text);
@@ -1947,6 +1959,8 @@ void PlayerMenus::LoadMainData(const MainData& mainData) {
                     page = JournalPage(*lineID, line->text);
                 }
                 if (!replaced) {
+                    // A loaded journal keeps pages of its own, apart from any document's.
+                    journal->UseOwnPages();
                     journal->pages.clear();
                     journal->showPage = 1;
                     replaced = true;

@@ -1,7 +1,100 @@
 #include "qv/menus/StatusBox.h"
 
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Host.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/ResourceStore.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/GUILayout.h"
+#include "engine/gui/GUISkin.h"
+#include "qv/actionlists/ActionListAssetManager.h"
+#include "qv/actionlists/ActionListManager.h"
+#include "qv/cameras/MainCamera.h"
+#include "qv/characters/Player.h"
+#include "qv/control/PlayerInput.h"
+#include "qv/core/KickStarter.h"
+#include "qv/core/MenuManager.h"
+#include "qv/core/SettingsManager.h"
+#include "qv/core/StateHandler.h"
+#include "qv/core/VariablesManager.h"
+#include "qv/save/Options.h"
+#include "qv/scenes/SceneChanger.h"
+
 namespace QV {
 
-void StatusBox::DrawDebugWindow() {}
+engine::Rect StatusBox::debugWindowRect{0.0f, 0.0f, 260.0f, 500.0f};
+engine::Ref<engine::GUISkin> StatusBox::sceneManagerSkin;
+bool StatusBox::skinLoaded_ = false;
+
+namespace {
+constexpr int kWindowID = 10;
+constexpr float kWindowWidth = 260.0f;
+
+// A registry's heading shows only above the lists it has running.
+void DrawListStatus(const std::string& status) {
+    if (status.find('\n') != std::string::npos) engine::GUILayout::Label(status);
+}
+}  // namespace
+
+void StatusBox::DrawDebugWindow() {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings || settings->showActiveActionLists != DebugWindowDisplays::EditorAndBuild) return;
+    const MenuManager* menuManager = KickStarter::menuManager();
+    engine::GUI::depth((menuManager ? menuManager->globalDepth : 0) + 1);
+    // Shrinks to its content each frame.
+    debugWindowRect.height = 21.0f;
+    debugWindowRect.width = kWindowWidth;
+    debugWindowRect = engine::GUILayout::Window(kWindowID, debugWindowRect,
+                                                &StatusBox::StatusWindow, "QV status");
+}
+
+void StatusBox::StatusWindow(int /*windowID*/) {
+    if (!skinLoaded_) {
+        skinLoaded_ = true;
+        if (engine::Host* host = engine::Host::Current()) {
+            sceneManagerSkin = host->resources().Load<engine::GUISkin>("SceneManagerSkin");
+        }
+    }
+    if (sceneManagerSkin) engine::GUI::skin(sceneManagerSkin.get());
+
+    const StateHandler* handler = KickStarter::stateHandler();
+    if (handler) {
+        engine::GUILayout::Label("Current game state: " +
+                                 std::string(engine::EnumName(handler->gameState())));
+    }
+    if (Options* options = KickStarter::options()) options->DrawStatus();
+    if (SceneChanger* changer = KickStarter::sceneChanger()) changer->DrawStatus();
+    if (const Player* player = KickStarter::player()) {
+        engine::GUILayout::Button("Current player: " + player->gameObject()->name);
+    }
+    if (MainCamera* camera = KickStarter::mainCamera()) camera->DrawStatus();
+    if (VariablesManager* variables = KickStarter::variablesManager()) {
+        for (const Timer& timer : variables->timers) {
+            if (timer.IsRunning()) engine::GUILayout::Label("Timer " + timer.label + " is running");
+        }
+    }
+    if (PlayerInput* input = KickStarter::playerInput()) input->DrawStatus();
+    engine::GUILayout::Space(4.0f);
+    if (const ActionListManager* lists = KickStarter::actionListManager()) {
+        DrawListStatus(lists->DrawStatus());
+    }
+    if (const ActionListAssetManager* assets = KickStarter::actionListAssetManager()) {
+        DrawListStatus(assets->DrawStatus());
+    }
+
+    const ActionListManager* lists = KickStarter::actionListManager();
+    const bool blocked = lists && lists->IsGameplayBlocked();
+    const bool movementOff = handler && handler->movementIsOff;
+    const bool interactionOff = handler && !handler->CanInteract();
+    if (blocked || movementOff || interactionOff) {
+        engine::GUILayout::Space(4.0f);
+        if (blocked) engine::GUILayout::Label("Gameplay is blocked");
+        if (movementOff) engine::GUILayout::Label("Movement system disabled");
+        if (interactionOff) engine::GUILayout::Label("Interaction system disabled");
+    }
+    engine::GUI::DragWindow();
+}
 
 }  // namespace QV

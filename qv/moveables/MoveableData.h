@@ -6,15 +6,14 @@
 #include <string_view>
 
 #include "engine/core/Reflect.h"
+#include "qv/save/remember/RememberData.h"
 
 namespace QV {
 
-class MoveableData {
+class MoveableData : public RememberData {
 public:
     static constexpr std::string_view kNrbfTypeName = "QV.MoveableData";
 
-    int objectID = 0;
-    bool savePrevented = false;
     bool isOn = false;
     int trackID = 0;
     float trackValue = 0.0f;
@@ -34,8 +33,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        QV_FIELD(objectID);
-        QV_FIELD(savePrevented);
+        QV_BASE(RememberData);
         QV_FIELD(isOn);
         QV_FIELD(trackID);
         QV_FIELD(trackValue);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Log.h"
+#include "engine/gui/GUILayout.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
@@ -556,6 +557,12 @@ void Options::UpdateSaveLabels(const std::vector<SaveFile>& foundSaveFiles) {
     }
     optionsData->saveFileNames = labels;
     SavePrefs();
+}
+
+void Options::DrawStatus() {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings || !settings->useProfiles) return;
+    engine::GUILayout::Label("Current profile ID: " + std::to_string(GetActiveProfileID()));
 }
 
 }  // namespace QV

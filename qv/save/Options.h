@@ -107,6 +107,9 @@ public:
     static void SetMusicVolume(float newVolume);
     static void SetSpeechVolume(float newVolume);
 
+    // The debug window's lines: with profiles, the active profile's ID.
+    void DrawStatus();
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);

@@ -15,6 +15,10 @@ HeldObjectData::HeldObjectData(DragBase* dragBase_) : dragBase(dragBase_) {
     touchIndex = engine::Input::touchCount() - 1;
 }
 
+void HeldObjectData::DragObject(DragBase* value) {
+    dragBase = value;
+}
+
 bool HeldObjectData::CanContinue() const {
     DragBase* held = dragBase.get();
     if (!held || !held->IsHeld() || !held->IsOnScreen()) return false;

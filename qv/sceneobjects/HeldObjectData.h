@@ -22,7 +22,8 @@ public:
     explicit HeldObjectData(DragBase* dragBase);
 
     DragBase* DragObject() const { return dragBase.get(); }
-    void DragObject(DragBase* value) { dragBase = value; }
+    // Out of line: headers that keep records see DragBase only declared.
+    void DragObject(DragBase* value);
     engine::Vector3 DragForce() const { return dragForce; }
     void DragForce(const engine::Vector3& value) { dragForce = value; }
     bool IgnoreDragState() const { return ignoreDragState; }

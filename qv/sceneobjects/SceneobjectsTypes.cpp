@@ -4,25 +4,43 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics3d/Collider.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
 #include "qv/actionlists/Interaction.h"
 #include "qv/cameras/_Camera.h"
+#include "qv/sceneobjects/AlignToCamera.h"
 #include "qv/sceneobjects/BackgroundImage.h"
+#include "qv/sceneobjects/BackgroundImageUI.h"
 #include "qv/sceneobjects/DetectHotspots.h"
 #include "qv/sceneobjects/DragBase.h"
 #include "qv/sceneobjects/DragTrack.h"
 #include "qv/sceneobjects/DragTrack_Curved.h"
 #include "qv/sceneobjects/DragTrack_Hinge.h"
 #include "qv/sceneobjects/DragTrack_Straight.h"
+#include "qv/sceneobjects/Highlight.h"
 #include "qv/sceneobjects/InteractiveBoundary.h"
+#include "qv/sceneobjects/Invisible.h"
 #include "qv/sceneobjects/JointBreaker.h"
+#include "qv/sceneobjects/LightSwitch.h"
+#include "qv/sceneobjects/LimitVisibility.h"
+#include "qv/sceneobjects/MenuLink.h"
 #include "qv/sceneobjects/Moveable_Drag.h"
 #include "qv/sceneobjects/Moveable_PickUp.h"
-#include "qv/sceneobjects/SetDragParameters.h"
-#include "qv/sceneobjects/Highlight.h"
 #include "qv/sceneobjects/Parallax2D.h"
+#include "qv/sceneobjects/ParticleSwitch.h"
+#include "qv/sceneobjects/SetDragParameters.h"
 #include "qv/sceneobjects/Shapeable.h"
+#include "qv/sceneobjects/SpriteFader.h"
+#include "qv/sceneobjects/SurviveSceneChanges.h"
+#include "qv/sceneobjects/_Collision.h"
 
 namespace QV {
 
@@ -44,7 +62,17 @@ void RegisterSceneobjectsTypes() {
     engine::TypeRegistry::Register<Highlight>("Highlight");
     engine::TypeRegistry::Register<BackgroundImage>("BackgroundImage");
     engine::TypeRegistry::Register<DetectHotspots>("DetectHotspots");
+    engine::TypeRegistry::Register<SpriteFader>("SpriteFader");
+    engine::TypeRegistry::Register<LimitVisibility>("LimitVisibility");
     engine::TypeRegistry::Register<Shapeable>("Shapeable");
+    engine::TypeRegistry::Register<Invisible>("Invisible");
+    engine::TypeRegistry::Register<AlignToCamera>("AlignToCamera");
+    engine::TypeRegistry::Register<BackgroundImageUI>("BackgroundImageUI");
+    engine::TypeRegistry::Register<_Collision>("_Collision");
+    engine::TypeRegistry::Register<SurviveSceneChanges>("SurviveSceneChanges");
+    engine::TypeRegistry::Register<LightSwitch>("LightSwitch");
+    engine::TypeRegistry::Register<ParticleSwitch>("ParticleSwitch");
+    engine::TypeRegistry::Register<MenuLink>("MenuLink");
 }
 
 }  // namespace QV

@@ -1,67 +1,76 @@
 #pragma once
-// Blend-shape groups of a mesh: keys by ID and label, each with a value from 0 to 100. Only
-// what characters call is here so far, and values are set at once: the timed blends come with
-// the scene-object kinds.
+// Drives the blend shapes of a skinned mesh through named groups of keys. Each frame every
+// blend shape that a key feeds gets the largest contribution; a direct change of one blend
+// shape (Change) is written after them and wins for its shape.
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "qv/core/MoveMethod.h"
+#include "qv/sceneobjects/BlendshapeValues.h"
+#include "qv/sceneobjects/ShapeGroup.h"
 
 namespace engine {
 class AnimationCurve;
-}
+class SkinnedMeshRenderer;
+}  // namespace engine
 
 namespace QV {
-
-struct ShapeKey {
-    int ID = 0;
-    std::string label;
-    float value = 0.0f;
-
-    template <class V>
-    void Reflect(V& v) {
-        QV_FIELD(ID);
-        QV_FIELD(label);
-        QV_FIELD(value);
-    }
-};
-
-struct ShapeGroup {
-    int ID = 0;
-    std::string label;
-    std::vector<ShapeKey> shapeKeys;
-
-    template <class V>
-    void Reflect(V& v) {
-        QV_FIELD(ID);
-        QV_FIELD(label);
-        QV_FIELD(shapeKeys);
-    }
-};
 
 class Shapeable : public engine::Behaviour {
 public:
     std::vector<ShapeGroup> shapeGroups;
 
-    // One key (by its ID, in any group) to a value over a time (0: at once).
-    void Change(int keyID, float value, float time);
-    // The labelled (or numbered) key of a group to a value, the group's others to 0.
-    void SetActiveKey(int groupID, const std::string& keyLabel, float value, float time,
-                      MoveMethod moveMethod, const engine::AnimationCurve* timeCurve);
-    void SetActiveKey(int groupID, int keyID, float value, float time, MoveMethod moveMethod,
-                      const engine::AnimationCurve* timeCurve);
-    // Every key of the group to 0.
-    void DisableAllKeys(int groupID, float time, MoveMethod moveMethod,
-                        const engine::AnimationCurve* timeCurve);
-    ShapeGroup* GetGroup(int groupID);
+    // The direct change of one blend shape.
+    bool isChanging = false;
+    int shapeKey = 0;
+    float targetShape = 0.0f;
+    float actualShape = 0.0f;
+    float originalShape = 0.0f;
+    float startTime = 0.0f;
+    float deltaTime = 0.0f;
+
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    void SetActiveKey(int _groupID, int _keyID, float _value, float _deltaTime,
+                      MoveMethod _moveMethod, const engine::AnimationCurve* _timeCurve);
+    void SetActiveKey(int _groupID, const std::string& _keyLabel, float _value, float _deltaTime,
+                      MoveMethod _moveMethod, const engine::AnimationCurve* _timeCurve);
+    void SetActiveKey(const std::string& _groupLabel, const std::string& _keyLabel, float _value,
+                      float _deltaTime, MoveMethod _moveMethod,
+                      const engine::AnimationCurve* _timeCurve);
+    void DisableAllKeys(int _groupID, float _deltaTime, MoveMethod _moveMethod,
+                        const engine::AnimationCurve* _timeCurve);
+    void DisableAllKeys(const std::string& _groupLabel, float _deltaTime, MoveMethod _moveMethod,
+                        const engine::AnimationCurve* _timeCurve);
+    ShapeGroup* GetGroup(int ID);
+    ShapeGroup* GetGroup(const std::string& label);
+
+    void Change(int _shapeKey, float _targetShape, float _deltaTime);
+
+    void SetTimelineOverride(int groupID, int keyID, int intensity);
+    void SetTimelineOverride(int groupID, int keyID_A, int intensityA, int keyID_B, int intensityB);
+    void ReleaseTimelineOverride(int groupID);
+
+    // Found on first use: the object's own, else one below it. A missing one is warned about
+    // once.
+    engine::SkinnedMeshRenderer* SkinnedMeshRenderer();
+    const BlendshapeValues& blendshapeValues() const { return blendshapeValueDict; }
 
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);
         QV_FIELD(shapeGroups);
     }
+
+private:
+    BlendshapeValues blendshapeValueDict;
+    engine::Ref<engine::SkinnedMeshRenderer> skinnedMeshRenderer;
+    bool lookedUp_ = false;
 };
 
 }  // namespace QV

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
 #include "engine/core/Transform.h"
@@ -26,6 +27,7 @@
 #include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/inventory/RuntimeInventory.h"
+#include "qv/menus/LoadingMenuDisabler.h"
 #include "qv/menus/PlayerMenus.h"
 #include "qv/save/LevelStorage.h"
 #include "qv/save/MainData.h"
@@ -377,8 +379,12 @@ engine::Routine SceneChanger::LoadLoadingScreenRoutine(SceneInfo target, SceneIn
         engine::Transform* t = player->transform();
         t->position(t->position() + engine::Vector3(0.0f, -10000.0f, 0.0f));
     }
-    // CALL SITE (menus): when no LoadingMenuDisabler exists, create an object named
-    // "LoadingMenuDisabler" carrying one; the component does not exist yet.
+    // The leaving scene's menus hide while the loading scene shows.
+    if (!engine::FindFirst<LoadingMenuDisabler>(false)) {
+        if (engine::Host* host = engine::Host::Current()) {
+            host->CreateGameObject("LoadingMenuDisabler")->AddComponent<LoadingMenuDisabler>();
+        }
+    }
 
     co_await DelayHandOff(target);
 

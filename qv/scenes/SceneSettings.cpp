@@ -1,5 +1,7 @@
 #include "qv/scenes/SceneSettings.h"
 
+#include <utility>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Find.h"
@@ -24,7 +26,8 @@
 namespace QV {
 
 void SceneSettings::OnInitGameEngine() {
-    if (NavigationManager* manager = KickStarter::navigationManager()) manager->OnAwake(navMesh.get());
+    if (NavigationManager* manager = KickStarter::navigationManager())
+        manager->OnAwake(navMesh.get());
 }
 
 void SceneSettings::OnStart() {
@@ -134,6 +137,10 @@ const InvVar* SceneSettings::GetAttribute(int id) const {
         if (attribute.id == id) return &attribute;
     }
     return nullptr;
+}
+
+InvVar* SceneSettings::GetAttribute(int id) {
+    return const_cast<InvVar*>(std::as_const(*this).GetAttribute(id));
 }
 
 bool SceneSettings::OverridesCameraPerspective() const {

@@ -72,6 +72,7 @@ public:
 
     float GetVerticalReductionFactor() const;
     const InvVar* GetAttribute(int id) const;
+    InvVar* GetAttribute(int id);
     bool OverridesCameraPerspective() const;
 
     // The effective perspective and movement plane of the current scene.

@@ -20,14 +20,14 @@ void LipSyncTexture::SetFrame(int textureIndex, bool fromLateUpdate) {
     if (textureIndex < 0 || textureIndex >= static_cast<int>(textures.size()) ||
         affectInLateUpdate != fromLateUpdate || !renderer)
         return;
-    if (materialIndex < 0 || materialIndex >= static_cast<int>(renderer->materials.size()) ||
-        !renderer->materials[static_cast<size_t>(materialIndex)]) {
+    if (materialIndex < 0 || materialIndex >= static_cast<int>(renderer->sharedMaterials.size()) ||
+        !renderer->sharedMaterials[static_cast<size_t>(materialIndex)]) {
         QVDebug::LogWarning("Cannot find material index " + std::to_string(materialIndex) +
                                 " on skinned mesh renderer " + renderer->gameObject()->name,
                             this);
         return;
     }
-    renderer->materials[static_cast<size_t>(materialIndex)]->SetTexture(
+    renderer->sharedMaterials[static_cast<size_t>(materialIndex)]->SetTexture(
         propertyName, textures[static_cast<size_t>(textureIndex)].get());
 }
 

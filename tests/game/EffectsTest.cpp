@@ -63,10 +63,10 @@ const char* const kScene = R"({"objects": [
         "loopFrames": [{"asset": "Sprites/S0"}, {"asset": "Sprites/S1"}],
         "collectFrames": [{"asset": "Sprites/S2"}, {"asset": "Sprites/S3"}]}]},
     {"name": "Tinted", "components": [{"type": "SpriteRenderer",
-        "sharedMaterial": {"asset": "Materials/Shared"}},
+        "sharedMaterials": [{"asset": "Materials/Shared"}]},
         {"type": "ColorChanger", "hexColor": "#FF0000"}]},
     {"name": "Neighbour", "components": [{"type": "SpriteRenderer",
-        "sharedMaterial": {"asset": "Materials/Shared"}}]},
+        "sharedMaterials": [{"asset": "Materials/Shared"}]}]},
     {"name": "Unseen", "components": [{"type": "ColorChanger"}]},
     {"name": "Door", "components": [{"type": "Animator", "layers": [{"states": [
         {"name": "Shut", "length": 1}, {"name": "Open", "length": 1}]}]},
@@ -224,7 +224,7 @@ TEST_F(Effects, AColourFadeEndsOnItsTargetAndLeavesTheSharedMaterial) {
     auto* changer = On<ColorChanger>("Tinted");
     ASSERT_EQ(changer->instanceMaterials.size(), 1u);
     engine::Material* own = changer->instanceMaterials[0];
-    const engine::Material* shared = On<engine::SpriteRenderer>("Neighbour")->material();
+    const engine::Material* shared = On<engine::SpriteRenderer>("Neighbour")->sharedMaterial();
     ASSERT_NE(own, shared);
 
     game.log().Clear();
@@ -232,16 +232,16 @@ TEST_F(Effects, AColourFadeEndsOnItsTargetAndLeavesTheSharedMaterial) {
     EXPECT_EQ(changer->hexColor, "#FF0000");
     changer->ChangeColor();
     Seconds(0.5f);
-    EXPECT_NEAR(own->color.g, 0.5f, 0.02f);
-    EXPECT_EQ(own->color.r, 1.0f);
+    EXPECT_NEAR(own->color().g, 0.5f, 0.02f);
+    EXPECT_EQ(own->color().r, 1.0f);
     Seconds(0.5f);
-    EXPECT_EQ(own->color, engine::Color(1, 0, 0, 1));
-    EXPECT_EQ(shared->color, engine::Color::white());
+    EXPECT_EQ(own->color(), engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(shared->color(), engine::Color::white());
 
     changer->hexColor = "red-ish";
     changer->ChangeColor();
     Seconds(0.2f);
-    EXPECT_EQ(own->color, engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(own->color(), engine::Color(1, 0, 0, 1));
     EXPECT_EQ(game.log().Count(LogType::Error), 2);
     EXPECT_TRUE(game.log().Contains(LogType::Error, "Invalid hex color value"));
 }

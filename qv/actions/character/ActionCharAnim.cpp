@@ -1,6 +1,7 @@
 #include "qv/actions/character/ActionCharAnim.h"
 
 #include "engine/core/GameObject.h"
+#include "qv/actions/character/CharacterTarget.h"
 #include "qv/characters/Char.h"
 #include "qv/characters/Player.h"
 #include "qv/characters/animation/AnimEngine.h"
@@ -15,15 +16,29 @@ AnimEngine* ActionCharAnim::Engine() const {
 
 void ActionCharAnim::AssignValues(std::vector<ActionParameter>* parameters) {
     enteredCorrectState = false;
-    runtimeAnimChar = isPlayer
-                          ? static_cast<Char*>(AssignPlayer(playerID, parameters, parameterID))
-                          : AssignFile<Char>(parameters, parameterID, constantID, animChar.get());
+    newSound = AssignObject<engine::AudioClip>(parameters, newSoundParameterID, newSound.get());
+    newSpeed = AssignFloat(parameters, newSpeedParameterID, newSpeed);
+    parameterName = AssignString(parameters, parameterNameID, parameterName);
+    clip2D = AssignString(parameters, clip2DParameterID, clip2D);
+    // One parameter names either the player or the character.
+    runtimeAnimChar = CharacterTarget::Resolve(parameters, isPlayer, playerID, parameterID,
+                                               parameterID, constantID, animChar.get());
     if (AnimEngine* engine = Engine()) engine->ActionCharAnimAssignValues(this, parameters);
 }
 
 float ActionCharAnim::Run() {
-    AnimEngine* engine = Engine();
-    return engine ? engine->ActionCharAnimRun(this) : 0.0f;
+    Char* character = runtimeAnimChar.get();
+    if (!character) {
+        LogWarning("No character found!");
+        return 0.0f;
+    }
+    AnimEngine* engine = character->GetAnimEngine();
+    if (!engine) {
+        LogWarning("Could not create animation engine for " + character->gameObject()->name,
+                   character);
+        return 0.0f;
+    }
+    return engine->ActionCharAnimRun(this);
 }
 
 void ActionCharAnim::Skip() {

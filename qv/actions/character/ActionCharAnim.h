@@ -38,6 +38,7 @@ public:
     int clipParameterID = -1;
     // An animator state name.
     std::string clip2D;
+    int clip2DParameterID = -1;
     bool includeDirection = false;
     AnimLayer layer = AnimLayer::Base;
     int layerInt = 0;
@@ -48,14 +49,18 @@ public:
     AnimStandard standard = AnimStandard::Idle;
     bool changeSpeed = false;
     float newSpeed = 0.0f;
+    int newSpeedParameterID = -1;
     bool changeSound = false;
     engine::Ref<engine::AudioClip> newSound;
+    int newSoundParameterID = -1;
     bool idleAfter = true;
     bool idleAfterCustom = false;
     bool hideHead = false;
+    bool doLoop = false;
     StateMachineCharParameter stateMachineCharParameter = StateMachineCharParameter::MoveSpeedFloat;
     StateMachineParameterType stateMachineParameterType = StateMachineParameterType::Float;
     std::string parameterName;
+    int parameterNameID = -1;
     float parameterValue = 0.0f;
     int parameterValueParameterID = -1;
 
@@ -91,6 +96,7 @@ public:
         QV_FIELD(clip);
         QV_FIELD(clipParameterID);
         QV_FIELD(clip2D);
+        QV_FIELD(clip2DParameterID);
         QV_FIELD(includeDirection);
         QV_FIELD(layer);
         QV_FIELD(layerInt);
@@ -101,14 +107,18 @@ public:
         QV_FIELD(standard);
         QV_FIELD(changeSpeed);
         QV_FIELD(newSpeed);
+        QV_FIELD(newSpeedParameterID);
         QV_FIELD(changeSound);
         QV_FIELD(newSound);
+        QV_FIELD(newSoundParameterID);
         QV_FIELD(idleAfter);
         QV_FIELD(idleAfterCustom);
         QV_FIELD(hideHead);
+        QV_FIELD(doLoop);
         QV_FIELD(stateMachineCharParameter);
         QV_FIELD(stateMachineParameterType);
         QV_FIELD(parameterName);
+        QV_FIELD(parameterNameID);
         QV_FIELD(parameterValue);
         QV_FIELD(parameterValueParameterID);
     }

@@ -5,6 +5,8 @@
 #include "qv/characters/Char.h"
 #include "qv/characters/Marker.h"
 #include "qv/characters/Player.h"
+#include "qv/control/Hotspot.h"
+#include "qv/control/PlayerInput.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
 #include "qv/core/SettingsManager.h"
@@ -23,6 +25,43 @@ void ActionCharFace::AssignValues(std::vector<ActionParameter>* parameters) {
         runtimeFaceObject =
             AssignFile(parameters, faceObjectParameterID, faceObjectID, faceObject.get());
     }
+    // A hotspot's centre point stands for it, unless it only places the icon.
+    if (engine::Transform* centre = HotspotCentre(runtimeFaceObject.get())) {
+        runtimeFaceObject = centre->gameObject();
+    }
+}
+
+engine::Transform* ActionCharFace::HotspotCentre(engine::GameObject* object) {
+    const Hotspot* hotspot = object ? object->GetComponent<Hotspot>() : nullptr;
+    if (!hotspot || !hotspot->centrePoint ||
+        hotspot->centrePointOverrides == CentrePointOverrides::IconPositionOnly) {
+        return nullptr;
+    }
+    return hotspot->centrePoint.get();
+}
+
+void ActionCharFace::TurnHead(Char& character, bool instant) {
+    if (stopLooking) {
+        character.ClearHeadTurnTarget(instant, HeadFacing::Manual);
+        return;
+    }
+    engine::GameObject* object = runtimeFaceObject.get();
+    engine::Transform* target = object->transform();
+    engine::Vector3 offset{0.0f};
+    if (lookAtHead) {
+        if (Char* other = object->GetComponent<Char>()) {
+            if (other->neckBone) {
+                target = other->neckBone.get();
+            } else {
+                Log("Cannot look at " + other->gameObject()->name +
+                        "'s head as their 'Neck bone' has not been defined.",
+                    other);
+            }
+        }
+    } else if (const Hotspot* hotspot = object->GetComponent<Hotspot>()) {
+        offset = hotspot->GetFacingPosition(true);
+    }
+    character.SetHeadTurnTarget(target, offset, instant, HeadFacing::Manual);
 }
 
 engine::Vector3 ActionCharFace::LookVector(const Char& character) const {
@@ -47,13 +86,7 @@ bool ActionCharFace::TiltsPlayer(const Char& character) const {
 
 void ActionCharFace::Turn(Char& character, bool instant) {
     if (faceType == CharFaceType::Head) {
-        if (stopLooking) {
-            character.ClearHeadTurnTarget(instant, HeadFacing::Manual);
-            return;
-        }
-        // Characters have no neck bone to aim at yet, so the head looks at the object itself.
-        character.SetHeadTurnTarget(runtimeFaceObject->transform(), {0.0f, 0.0f, 0.0f}, instant,
-                                    HeadFacing::Manual);
+        TurnHead(character, instant);
         return;
     }
     if (!instant && character.GetPath()) character.EndPath();
@@ -67,8 +100,18 @@ void ActionCharFace::Turn(Char& character, bool instant) {
 float ActionCharFace::Run() {
     Char* character = runtimeCharToMove.get();
     if (isRunning) {
-        if (character && faceType == CharFaceType::Body && character->IsTurning()) {
+        if (character && faceType == CharFaceType::Head && character->IsMovingHead()) {
             return defaultPauseTime;
+        }
+        if (character && faceType == CharFaceType::Body) {
+            if (character->IsTurning()) return defaultPauseTime;
+            // The turn leaves no aim behind it.
+            const SettingsManager* settings = KickStarter::settingsManager();
+            PlayerInput* input = KickStarter::playerInput();
+            if (lookUpDown && character->IsPlayer() && settings && settings->IsInFirstPerson() &&
+                input) {
+                input->ClearFreeAimInput();
+            }
         }
         isRunning = false;
         return 0.0f;

@@ -11,7 +11,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace QV {
 
@@ -80,6 +81,9 @@ private:
     engine::Vector3 LookVector(const Char& character) const;
     // Starts the turn; instant for a skip.
     void Turn(Char& character, bool instant);
+    void TurnHead(Char& character, bool instant);
+    // The centre point that stands for a hotspot on the object, or none.
+    static engine::Transform* HotspotCentre(engine::GameObject* object);
     bool TiltsPlayer(const Char& character) const;
 };
 

@@ -1,10 +1,9 @@
 #include "qv/actions/character/ActionCharRename.h"
 
+#include "qv/actions/character/CharacterTarget.h"
 #include "qv/characters/Char.h"
 #include "qv/characters/Player.h"
-#include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
-#include "qv/save/SaveSystem.h"
+#include "qv/save/PlayerData.h"
 
 namespace QV {
 
@@ -23,14 +22,8 @@ float ActionCharRename::Run() {
         return 0.0f;
     }
     // A player away from the scene keeps the name in its record until it is back.
-    const SettingsManager* settings = KickStarter::settingsManager();
-    SaveSystem* saves = KickStarter::saveSystem();
-    if (!isPlayer || playerID < 0 || !settings || !saves ||
-        settings->playerSwitching != PlayerSwitching::Allow ||
-        saves->CurrentPlayerID() == playerID) {
-        return 0.0f;
-    }
-    if (PlayerData* record = saves->GetPlayerData(playerID)) {
+    if (!isPlayer) return 0.0f;
+    if (PlayerData* record = CharacterTarget::InactivePlayerRecord(playerID)) {
         record->playerSpeechLabel = newName;
         record->playerDisplayLineID = lineID;
     }

@@ -3,6 +3,9 @@
 #include "qv/actionlists/Action.h"
 #include "qv/characters/Char.h"
 #include "qv/characters/Player.h"
+#include "qv/core/KickStarter.h"
+#include "qv/core/SettingsManager.h"
+#include "qv/save/SaveSystem.h"
 
 namespace QV {
 
@@ -11,6 +14,17 @@ Char* CharacterTarget::Resolve(std::vector<ActionParameter>* parameters, bool is
                                int charConstantID, Char* field) {
     if (isPlayer) return Action::AssignPlayer(playerID, parameters, playerParameterID);
     return Action::AssignFile<Char>(parameters, charParameterID, charConstantID, field);
+}
+
+PlayerData* CharacterTarget::InactivePlayerRecord(int playerID) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    SaveSystem* saves = KickStarter::saveSystem();
+    if (playerID < 0 || !settings || !saves ||
+        settings->playerSwitching != PlayerSwitching::Allow ||
+        saves->CurrentPlayerID() == playerID) {
+        return nullptr;
+    }
+    return saves->GetPlayerData(playerID);
 }
 
 }  // namespace QV

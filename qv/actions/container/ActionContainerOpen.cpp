@@ -7,7 +7,7 @@
 #include "qv/core/EngineVersionHandler.h"
 #include "qv/core/KickStarter.h"
 #include "qv/inventory/Container.h"
-#include "qv/menus/elements/MenuElement.h"
+#include "qv/menus/elements/MenuInventoryBox.h"
 #include "qv/variables/LocalVariables.h"
 
 namespace QV {
@@ -27,8 +27,9 @@ void ActionContainerOpen::AssignValues(std::vector<ActionParameter>* parameters)
         MenuElementLookup::BindName(parameters, menuParameterID, menuName, localVariables.get());
     containerElementName = MenuElementLookup::BindName(parameters, elementParameterID,
                                                        containerElementName, localVariables.get());
-    // Only an inventory box takes a container; none is a menu element kind yet.
-    (void)MenuElementLookup::Find(menuName, containerElementName);
+    // Only an inventory box takes a container.
+    runtimeInventoryBox =
+        dynamic_cast<MenuInventoryBox*>(MenuElementLookup::Find(menuName, containerElementName));
 }
 
 float ActionContainerOpen::Run() {
@@ -38,7 +39,11 @@ float ActionContainerOpen::Run() {
         box->Interact();
         return 0.0f;
     }
-    if (!runtimeInventoryBox) LogWarning("Could not find InventoryBox to assign Container");
+    if (MenuInventoryBox* inventoryBox = runtimeInventoryBox.get()) {
+        inventoryBox->OverrideContainer(box);
+    } else {
+        LogWarning("Could not find InventoryBox to assign Container");
+    }
     return 0.0f;
 }
 

@@ -11,7 +11,7 @@ namespace QV {
 
 class Container;
 class LocalVariables;
-class MenuElement;
+class MenuInventoryBox;
 
 class ActionContainerOpen : public Action {
 public:
@@ -28,9 +28,8 @@ public:
 
     engine::Ref<LocalVariables> localVariables;
     engine::Ref<Container> runtimeContainer;
-    // The named element when it is an inventory box; inventory boxes are not menu elements
-    // yet, so this stays empty and the assignment warns.
-    engine::Ref<MenuElement> runtimeInventoryBox;
+    // The named element when it is an inventory box.
+    engine::Ref<MenuInventoryBox> runtimeInventoryBox;
 
     ActionCategory Category() const override { return ActionCategory::Container; }
     std::string Title() const override { return "Open"; }

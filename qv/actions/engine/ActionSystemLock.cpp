@@ -1,5 +1,6 @@
 #include "qv/actions/engine/ActionSystemLock.h"
 
+#include "qv/control/PlayerInput.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
@@ -18,7 +19,12 @@ void Apply(LockType lock, StateHandler* stateHandler, void (StateHandler::*setSy
 
 float ActionSystemLock::Run() {
     SettingsManager* settings = KickStarter::settingsManager();
-    if (changeMovementMethod && settings) settings->movementMethod = newMovementMethod;
+    PlayerInput* input = KickStarter::playerInput();
+    if (changeMovementMethod) {
+        // The cursor lock follows the new method; the change is not saved.
+        if (input) input->InitialiseCursorLock(newMovementMethod);
+        if (settings) settings->movementMethod = newMovementMethod;
+    }
 
     if (StateHandler* state = KickStarter::stateHandler()) {
         Apply(cursorLock, state, &StateHandler::SetCursorSystem);
@@ -33,6 +39,12 @@ float ActionSystemLock::Run() {
     }
     PlayerMenus* menus = KickStarter::playerMenus();
     if (menus && saveLock != LockType::NoChange) menus->lockSave = saveLock == LockType::Disabled;
+    // Touch screens have no keyboard to steer menus with.
+    if (settings && settings->inputMethod != InputMethod::TouchScreen && input &&
+        keyboardGameplayMenusLock != LockType::NoChange) {
+        input->canKeyboardControlMenusDuringGameplay =
+            keyboardGameplayMenusLock == LockType::Enabled;
+    }
     return 0.0f;
 }
 

@@ -1,5 +1,7 @@
 #include "qv/actions/moveable/ActionMoveableCheck.h"
 
+#include "qv/control/PlayerInput.h"
+#include "qv/core/KickStarter.h"
 #include "qv/sceneobjects/DragBase.h"
 
 namespace QV {
@@ -8,11 +10,11 @@ void ActionMoveableCheck::AssignValues(std::vector<ActionParameter>* parameters)
     runtimeDragObject = AssignFile<DragBase>(parameters, parameterID, constantID, dragObject.get());
 }
 
-// The object answers for itself: it is held from the player's grab until it is let go or an
-// auto-move takes control.
+// Held by the player: among the objects input reading holds.
 bool ActionMoveableCheck::CheckCondition() {
     const DragBase* held = runtimeDragObject.get();
-    return held && held->IsHeld();
+    const PlayerInput* input = KickStarter::playerInput();
+    return held && input && input->IsDragObjectHeld(held);
 }
 
 }  // namespace QV

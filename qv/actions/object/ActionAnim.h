@@ -11,6 +11,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "qv/actionlists/Action.h"
 #include "qv/characters/CharEnums.h"
@@ -20,6 +21,10 @@
 namespace QV {
 
 class AnimEngine;
+
+enum class WrapMode2D { Once = 0, Loop = 1, PingPong = 2 };
+QV_ENUM_TABLE(WrapMode2D, {WrapMode2D::Once, "Once"}, {WrapMode2D::Loop, "Loop"},
+              {WrapMode2D::PingPong, "PingPong"})
 
 class ActionAnim : public Action {
 public:
@@ -36,8 +41,11 @@ public:
     int clipParameterID = -1;
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Animator> runtimeAnimator;
-    // An animator state name.
+    // The sprite object a 2D clip plays on, and the clip: an animator state name.
+    engine::Ref<engine::GameObject> _anim2D;
     std::string clip2D;
+    int clip2DParameterID = -1;
+    WrapMode2D wrapMode2D = WrapMode2D::Once;
     int layerInt = 0;
     float fadeTime = 0.0f;
     engine::AnimationBlendMode blendMode = engine::AnimationBlendMode::Blend;
@@ -47,10 +55,13 @@ public:
     int shapeKey = 0;
     float shapeValue = 0.0f;
     std::string parameterName;
+    int parameterNameID = -1;
     StateMachineParameterType stateMachineParameterType = StateMachineParameterType::Float;
     float parameterValue = 0.0f;
     int parameterValueParameterID = -1;
     bool enteredCorrectState = false;
+    // The player's shapeable takes a blend shape instead of the object.
+    bool isPlayer = false;
     // The object's binding: a parameter, else the object with the Constant ID.
     int parameterID = -1;
     int constantID = 0;
@@ -69,6 +80,8 @@ public:
     // The engine's label for the action.
     std::string Label();
     void ReportWarning(const std::string& message, const engine::Object* context = nullptr) const;
+    // A blend shape on the player.
+    bool PlayerBlendShape() const;
     // Makes the engine when missing or of another class than the kind names.
     AnimEngine* ResetAnimationEngine();
 
@@ -83,7 +96,10 @@ public:
         QV_FIELD(clip);
         QV_FIELD(clipParameterID);
         QV_FIELD(animator);
+        QV_FIELD(_anim2D);
         QV_FIELD(clip2D);
+        QV_FIELD(clip2DParameterID);
+        QV_FIELD(wrapMode2D);
         QV_FIELD(layerInt);
         QV_FIELD(fadeTime);
         QV_FIELD(blendMode);
@@ -92,9 +108,11 @@ public:
         QV_FIELD(shapeKey);
         QV_FIELD(shapeValue);
         QV_FIELD(parameterName);
+        QV_FIELD(parameterNameID);
         QV_FIELD(stateMachineParameterType);
         QV_FIELD(parameterValue);
         QV_FIELD(parameterValueParameterID);
+        QV_FIELD(isPlayer);
         QV_FIELD(parameterID);
         QV_FIELD(constantID);
     }

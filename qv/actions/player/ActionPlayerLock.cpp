@@ -2,6 +2,7 @@
 
 #include "qv/characters/Paths.h"
 #include "qv/characters/Player.h"
+#include "qv/control/PlayerInput.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/SettingsManager.h"
 #include "qv/scenes/SceneSettings.h"
@@ -56,6 +57,10 @@ float ActionPlayerLock::Run() {
 
     if (method != MovementMethod::PointAndClick) Apply(doJumpLock, player->jumpingLocked);
     if (settings && settings->IsInFirstPerson()) Apply(freeAimLock, player->freeAimLocked);
+    PlayerInput* input = KickStarter::playerInput();
+    if (input && cursorState != LockType::NoChange) {
+        input->SetInGameCursorState(cursorState == LockType::Enabled);
+    }
     if (doRunLock != PlayerMoveLock::NoChange) player->runningLocked = doRunLock;
     ApplyPath(*player, singleLock);
     if (doGravityLock != LockType::NoChange) {

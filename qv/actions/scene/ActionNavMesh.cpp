@@ -8,6 +8,7 @@
 #include "qv/characters/NavigationMesh.h"
 #include "qv/characters/PlayerStart.h"
 #include "qv/characters/SortingMap.h"
+#include "qv/characters/TintMap.h"
 #include "qv/core/ConstantID.h"
 #include "qv/core/EngineVersionHandler.h"
 #include "qv/core/KickStarter.h"
@@ -59,6 +60,8 @@ void ActionNavMesh::AssignValues(std::vector<ActionParameter>* parameters) {
                 AssignFile<Cutscene>(parameters, parameterID, constantID, cutscene.get());
             break;
         case SceneSetting::TintMap:
+            runtimeTintMap =
+                AssignFile<TintMap>(parameters, parameterID, constantID, tintMap.get());
             break;
     }
     if (!sceneSettings) sceneSettings = KickStarter::sceneSettings();
@@ -145,8 +148,15 @@ float ActionNavMesh::Run() {
         case SceneSetting::OnLoadCutscene:
             ChangeCutscene(*scene);
             break;
-        // Tint maps are not part of this build: there is nothing to change to.
         case SceneSetting::TintMap:
+            if (TintMap* map = runtimeTintMap.get()) {
+                scene->SetTintMap(map);
+                if (!HasConstantID(map)) {
+                    LogWarning(
+                        "Warning: Changing to new TintMap with no ConstantID - change will not "
+                        "be recognised by saved games.");
+                }
+            }
             break;
     }
     return 0.0f;

@@ -1,6 +1,6 @@
 #pragma once
 // Changes one of the scene's settings: the navigation mesh (or its holes), the default player
-// start, the sorting map, or the start and load cutscenes.
+// start, the sorting or tint map, or the start and load cutscenes.
 
 #include <string>
 
@@ -21,6 +21,7 @@ class NavigationMesh;
 class PlayerStart;
 class SceneSettings;
 class SortingMap;
+class TintMap;
 
 enum class SceneSetting {
     DefaultNavMesh = 0,
@@ -48,6 +49,7 @@ public:
     engine::Ref<NavigationMesh> newNavMesh;
     engine::Ref<PlayerStart> playerStart;
     engine::Ref<SortingMap> sortingMap;
+    engine::Ref<TintMap> tintMap;
     engine::Ref<Cutscene> cutscene;
     engine::Ref<engine::PolygonCollider2D> hole;
     engine::Ref<engine::PolygonCollider2D> replaceHole;
@@ -60,6 +62,7 @@ public:
     engine::Ref<NavigationMesh> runtimeNewNavMesh;
     engine::Ref<PlayerStart> runtimePlayerStart;
     engine::Ref<SortingMap> runtimeSortingMap;
+    engine::Ref<TintMap> runtimeTintMap;
     engine::Ref<Cutscene> runtimeCutscene;
     engine::Ref<engine::PolygonCollider2D> runtimeHole;
     engine::Ref<engine::PolygonCollider2D> runtimeReplaceHole;
@@ -84,6 +87,7 @@ public:
         QV_FIELD(newNavMesh);
         QV_FIELD(playerStart);
         QV_FIELD(sortingMap);
+        QV_FIELD(tintMap);
         QV_FIELD(cutscene);
         QV_FIELD(hole);
         QV_FIELD(replaceHole);

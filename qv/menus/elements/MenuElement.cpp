@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "qv/control/PlayerInput.h"
 #include "qv/core/EventManager.h"
@@ -594,6 +595,23 @@ int MenuElement::UISlotIndex(const std::vector<UISlot>& slots,
         }
     }
     return 0;
+}
+
+engine::GameObject* MenuElement::SelectableObject(const engine::Selectable* selectable) {
+    return selectable ? selectable->gameObject() : nullptr;
+}
+
+engine::RectTransform* MenuElement::SelectableRect(const engine::Selectable* selectable) {
+    return selectable ? selectable->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+bool MenuElement::SelectableSelected(const engine::Selectable* selectable) {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    return events && selectable && events->currentSelectedGameObject() == selectable->gameObject();
+}
+
+bool MenuElement::SelectableInteractable(const engine::Selectable* selectable) {
+    return selectable && selectable->IsInteractable();
 }
 
 void MenuElement::LinkUISlots(std::vector<UISlot>& slots, Menu* menu, engine::Canvas* canvas,

@@ -308,6 +308,11 @@ protected:
     static bool UISlotsReference(const std::vector<UISlot>& slots,
                                  const engine::GameObject* gameObject, int id);
     static int UISlotIndex(const std::vector<UISlot>& slots, const engine::GameObject* gameObject);
+    // The same queries for a kind bound to one canvas selectable.
+    static engine::GameObject* SelectableObject(const engine::Selectable* selectable);
+    static engine::RectTransform* SelectableRect(const engine::Selectable* selectable);
+    static bool SelectableSelected(const engine::Selectable* selectable);
+    static bool SelectableInteractable(const engine::Selectable* selectable);
     // Links every slot; with listeners, a slot's click reaches ProcessClickUI with the input's
     // mouse state, and its hover plays the hover sound.
     void LinkUISlots(std::vector<UISlot>& slots, Menu* menu, engine::Canvas* canvas,

@@ -1,23 +1,45 @@
 #pragma once
-// The save record of a remembered visibility. Only the fields a tint-map follower writes and
-// reads are here so far; the remembered-visibility component completes it.
+// The saved state of whether a renderer or canvas is shown, its sprite fade, colour and tint map.
 
 #include "engine/core/Reflect.h"
+#include "qv/save/remember/RememberData.h"
 
 namespace QV {
 
-class VisibilityData {
+class VisibilityData : public RememberData {
 public:
-    bool useDefaultTintMap = true;
-    // The Constant ID of the followed tint map's object; 0 for none.
+    static constexpr std::string_view kNrbfTypeName = "QV.VisibilityData";
+
+    bool isOn = false;
+    bool isFading = false;
+    bool isFadingIn = false;
+    float fadeTime = 0.0f;
+    float fadeStartTime = 0.0f;
+    float fadeAlpha = 0.0f;
+    bool useDefaultTintMap = false;
     int tintMapID = 0;
-    float tintIntensity = 1.0f;
+    float tintIntensity = 0.0f;
+    float colourR = 0.0f;
+    float colourG = 0.0f;
+    float colourB = 0.0f;
+    float colourA = 0.0f;
 
     template <class V>
     void Reflect(V& v) {
+        QV_BASE(RememberData);
+        QV_FIELD(isOn);
+        QV_FIELD(isFading);
+        QV_FIELD(isFadingIn);
+        QV_FIELD(fadeTime);
+        QV_FIELD(fadeStartTime);
+        QV_FIELD(fadeAlpha);
         QV_FIELD(useDefaultTintMap);
         QV_FIELD(tintMapID);
         QV_FIELD(tintIntensity);
+        QV_FIELD(colourR);
+        QV_FIELD(colourG);
+        QV_FIELD(colourB);
+        QV_FIELD(colourA);
     }
 };
 

@@ -1,7 +1,7 @@
 // Timeline directors on authored assets: clip weights and local times from the blends,
 // tracks bound by name, clip references resolved when the graph is built, the transform
-// track, unknown track kinds, the evaluation between the per-frame and the late pass, and the
-// stop notice at the end.
+// track, unknown track kinds, the evaluation between the per-frame and the late pass, the
+// stop notice at the end, holding or looping at the end, and bindings by track index.
 
 #include <gtest/gtest.h>
 
@@ -189,6 +189,46 @@ TEST_F(Director, PauseHoldsTheTimeAndStopStartsOverWithANotice) {
     EXPECT_EQ(stopNotices, 1);
     EXPECT_DOUBLE_EQ(director->time, 0.0);
     EXPECT_FALSE(director->graphValid());
+}
+
+TEST_F(Director, AtTheEndItHoldsLoopsOrStopsByItsExtrapolation) {
+    struct Case {
+        DirectorWrapMode mode;
+        PlayState state;
+        double time;
+    };
+    Start(R"({"type": "TransformTrack", "name": "Walk",
+              "keys": [{"time": 0, "position": [0, 0, 0]}, {"time": 0.5, "position": [3, 0, 0]}]})");
+    for (const Case c : {Case{DirectorWrapMode::Hold, PlayState::Playing, 0.5},
+                         Case{DirectorWrapMode::Loop, PlayState::Playing, 0.2},
+                         Case{DirectorWrapMode::None, PlayState::Paused, 0.0}}) {
+        director->Stop();
+        director->extrapolationMode = c.mode;
+        director->Play();
+        game.Step(43);  // 0.7 s after the first frame
+        EXPECT_EQ(director->state(), c.state) << EnumName(c.mode);
+        EXPECT_NEAR(director->time, c.time, 1e-3) << EnumName(c.mode);
+    }
+}
+
+TEST_F(Director, OutputTracksAreBoundByIndexAndAStoppedDirectorEvaluatesOnAsk) {
+    Start(R"({"type": "TransformTrack", "name": "Walk",
+              "keys": [{"time": 0, "position": [0, 0, 0]}, {"time": 1, "position": [6, 0, 0]}]},
+             {"type": "RecordingTrack", "name": "Record"})");
+    const TimelineAsset* timeline = director->playableAsset.get();
+    ASSERT_EQ(timeline->outputTrackCount(), 2);
+    EXPECT_EQ(timeline->GetOutputTrack(2), nullptr);
+    EXPECT_EQ(timeline->GetOutputTrack(-1), nullptr);
+    EXPECT_EQ(director->GetGenericBinding(timeline->GetOutputTrack(1)), GameObject::Find("Walker"));
+    director->SetGenericBinding(timeline->GetOutputTrack(1), GameObject::Find("Watcher"));
+    EXPECT_EQ(director->GetGenericBinding("Record"), GameObject::Find("Watcher"));
+    director->SetGenericBinding(static_cast<const TrackAsset*>(nullptr), nullptr);
+
+    director->Stop();
+    director->time = 0.5;
+    director->Evaluate();
+    EXPECT_NEAR(GameObject::Find("Walker")->transform()->position().x, 3.0f, 1e-4f);
+    EXPECT_EQ(director->state(), PlayState::Paused);
 }
 
 }  // namespace

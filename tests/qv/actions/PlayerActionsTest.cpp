@@ -1,17 +1,22 @@
 // The player kinds with two switching players: Ann (ID 0) starts in scene S0, Bo (ID 1) in
 // S1. Constraining, switching to the player already active or to one in an unopened scene,
-// and moving the inactive player's record.
+// moving the inactive player's record, and the portrait and name an absent player keeps.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture2D.h"
+#include "qv/actions/character/ActionCharPortrait.h"
+#include "qv/actions/character/ActionCharRename.h"
 #include "qv/actions/player/ActionPlayerCheck.h"
 #include "qv/actions/player/ActionPlayerLock.h"
 #include "qv/actions/player/ActionPlayerSwitch.h"
 #include "qv/actions/player/ActionPlayerTeleportInactive.h"
 #include "qv/characters/Player.h"
+#include "qv/control/PlayerInput.h"
+#include "qv/core/AssetLoader.h"
 #include "qv/core/KickStarter.h"
 #include "qv/save/SaveSystem.h"
 #include "tests/qv/variables/FrameworkFixture.h"
@@ -63,6 +68,15 @@ TEST_F(PlayerActions, SingleLockMovementCopiesTheUpLockIntoAllFour) {
     EXPECT_TRUE(ann->downMovementLocked);
     EXPECT_TRUE(ann->leftMovementLocked);
     EXPECT_TRUE(ann->rightMovementLocked);
+
+    // The in-game cursor lock follows the constraint.
+    ActionPlayerLock cursor;
+    cursor.cursorState = LockType::Enabled;
+    Begin(cursor);
+    EXPECT_TRUE(KickStarter::playerInput()->GetInGameCursorState());
+    cursor.cursorState = LockType::Disabled;
+    Begin(cursor);
+    EXPECT_FALSE(KickStarter::playerInput()->GetInGameCursorState());
 
     ActionPlayerCheck check;
     check.playerID = 0;
@@ -116,6 +130,34 @@ TEST_F(PlayerActions, TeleportingTheInactivePlayerMovesItsRecordAndCompletes) {
     active.playerID = 0;
     EXPECT_EQ(Begin(active), 0.0f);
     EXPECT_TRUE(Logged(engine::LogType::Warning, "Cannot update position of player 0 because"));
+}
+
+TEST_F(PlayerActions, ThePortraitAndNameOfAnAbsentPlayerGoIntoItsRecord) {
+    SaveSystem* saves = KickStarter::saveSystem();
+    ASSERT_NE(saves->GetPlayerData(1), nullptr);
+    engine::Texture2D portrait(2, 2);
+    portrait.name = "BoSmiles";
+    for (int id : {1, 0}) {
+        ActionCharPortrait change;
+        change.isPlayer = true;
+        change.playerID = id;
+        change.newPortraitGraphic = &portrait;
+        Begin(change);
+        ActionCharRename rename;
+        rename.isPlayer = true;
+        rename.playerID = id;
+        rename.newName = "Bo the Bold";
+        Begin(rename);
+    }
+    const PlayerData* bo = saves->GetPlayerData(1);
+    EXPECT_EQ(bo->playerPortraitGraphic, AssetLoader::GetAssetInstanceID(&portrait));
+    EXPECT_EQ(bo->playerSpeechLabel, "Bo the Bold");
+    // The active player shows them at once and keeps no record of them.
+    EXPECT_EQ(KickStarter::player()->portraitIcon.texture.get(), &portrait);
+    EXPECT_EQ(KickStarter::player()->GetName(), "Bo the Bold");
+    if (const PlayerData* ann = saves->GetPlayerData(0)) {
+        EXPECT_TRUE(ann->playerPortraitGraphic.empty());
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics2d/LayerMask.h"
 #include "engine/render/Renderer.h"
 #include "qv/cameras/FirstPersonCamera.h"
 #include "qv/cameras/GameCamera.h"
@@ -90,8 +91,10 @@ TEST_F(FollowCameras, TheAnimatedCameraFollowsTheTargetsWayAlongItsPath) {
 
 TEST_F(FollowCameras, AttachingA25DCameraShowsOnlyItsOwnBackground) {
     main->SetGameCamera(Get<GameCamera25D>("Room"));
-    EXPECT_FALSE(Get<engine::Renderer>("Back1")->enabled());
-    EXPECT_TRUE(Get<engine::Renderer>("Back2")->enabled());
+    // The dropped background moves to the deactivated layer; the camera's own stays seen.
+    const int off = engine::LayerMask::NameToLayer("Ignore Raycast");
+    EXPECT_EQ(Get<engine::Renderer>("Back1")->gameObject()->layer, off);
+    EXPECT_NE(Get<engine::Renderer>("Back2")->gameObject()->layer, off);
     EXPECT_EQ(main->Camera()->clearFlags, engine::CameraClearFlags::Depth);
     // Leaving it cuts at once, whatever the transition asked for.
     main->SetGameCamera(Get<GameCamera>("Follow"), 2.0f);

@@ -67,7 +67,8 @@ TEST_F(CharacterSpeech, ABlankNameIsRefusedStraightToTheConsole) {
 }
 
 TEST_F(CharacterSpeech, ExpressionsAreFoundByLabelAndMappedOntoBlendShapes) {
-    Start(R"({"name": "Face", "components": [{"type": "Shapeable", "shapeGroups": [{"ID": 3,
+    Start(R"({"name": "Face", "components": [{"type": "SkinnedMeshRenderer"},
+              {"type": "Shapeable", "shapeGroups": [{"ID": 3,
               "shapeKeys": [{"ID": 0, "label": "Happy"}, {"ID": 1, "label": "Sad"}]}]},
               {"type": "NPC", "animationEngine": "Legacy", "useExpressions": true,
               "mapExpressionsToShapeable": true, "expressionGroupID": 3,
@@ -82,8 +83,16 @@ TEST_F(CharacterSpeech, ExpressionsAreFoundByLabelAndMappedOntoBlendShapes) {
         EventManager::OnCharacterSetExpression.Subscribe([&](Char*, Expression*) { ++changes; });
     npc->SetExpression("Sad");
     EXPECT_EQ(npc->GetExpressionID(), 2);
-    EXPECT_EQ(shapes->shapeGroups[0].shapeKeys[1].value, 100.0f);
-    EXPECT_EQ(shapes->shapeGroups[0].shapeKeys[0].value, 0.0f);
+    // The face blends over the character's transition time (0.2 s), not at once.
+    ShapeGroup& group = shapes->shapeGroups[0];
+    EXPECT_EQ(group.GetActiveKeyID(), 1);
+    EXPECT_EQ(group.shapeKeys[1].value, 0.0f);
+    game.Step(6);
+    EXPECT_GT(group.shapeKeys[1].value, 0.0f);
+    EXPECT_LT(group.shapeKeys[1].value, 100.0f);
+    game.Step(8);
+    EXPECT_EQ(group.shapeKeys[1].value, 100.0f);
+    EXPECT_EQ(group.shapeKeys[0].value, 0.0f);
     npc->SetExpression(2);
     EXPECT_EQ(changes, 1);
     npc->SetExpression("Cross");
@@ -98,7 +107,10 @@ TEST_F(CharacterSpeech, ExpressionsAreFoundByLabelAndMappedOntoBlendShapes) {
     npc->SetExpression(1);
     npc->ClearExpression();
     EXPECT_EQ(npc->CurrentExpression(), nullptr);
-    EXPECT_EQ(shapes->shapeGroups[0].shapeKeys[0].value, 0.0f);
+    EXPECT_EQ(group.GetActiveKeyID(), -1);
+    game.Step(14);
+    EXPECT_EQ(group.shapeKeys[0].value, 0.0f);
+    EXPECT_EQ(group.shapeKeys[1].value, 0.0f);
 }
 
 TEST_F(CharacterSpeech, LipSyncShowsItsFrameAsAStillAndMovesTheMouthShapes) {
@@ -127,7 +139,10 @@ TEST_F(CharacterSpeech, LipSyncShowsItsFrameAsAStillAndMovesTheMouthShapes) {
     npc->ProcessLipSync();
     EXPECT_EQ(npc->GetLipSyncFrame(), 2);
     EXPECT_EQ(npc->GetLipSyncNormalised(), 0.5f);
-    EXPECT_EQ(Get<Shapeable>("Talker")->shapeGroups[0].shapeKeys[2].value, 100.0f);
+    // The mouth blends towards the frame's key until the next frame is due.
+    ShapeGroup& mouth = Get<Shapeable>("Talker")->shapeGroups[0];
+    EXPECT_EQ(mouth.GetActiveKeyID(), 2);
+    EXPECT_EQ(mouth.shapeKeys[2].targetValue, 100.0f);
 
     npc->GetAnimEngine()->PlayTalk();
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash,
@@ -138,7 +153,8 @@ TEST_F(CharacterSpeech, LipSyncShowsItsFrameAsAStillAndMovesTheMouthShapes) {
     npc->StopSpeaking();
     EXPECT_FALSE(npc->isLipSyncing);
     EXPECT_EQ(npc->GetLipSyncNormalised(), 0.0f);
-    EXPECT_EQ(Get<Shapeable>("Talker")->shapeGroups[0].shapeKeys[2].value, 0.0f);
+    EXPECT_EQ(mouth.GetActiveKeyID(), -1);
+    EXPECT_EQ(mouth.shapeKeys[2].targetValue, 0.0f);
     npc->activeSpeech = nullptr;
 }
 

@@ -185,7 +185,7 @@ TEST_F(Sorting, TheRecordKeepsTheSpriteLocksTheOwnMapAndTheDirections) {
 // crosses the plane.
 constexpr const char* kTintScene =
     R"({"name": "Tint", "id": 60, "position": [10, 0, 1], "components": [
-    {"type": "MeshRenderer", "sharedMaterial": {"asset": "Materials/Tint"}},
+    {"type": "MeshRenderer", "sharedMaterials": [{"asset": "Materials/Tint"}]},
     {"type": "MeshCollider", "sharedMesh": {"asset": "Meshes/Quad"}}, {"type": "TintMap"},
     {"type": "ConstantID", "constantID": 9}]},
     {"name": "Crate", "position": [0, 0, 1], "components": [{"type": "BoxCollider"}]},

@@ -25,11 +25,10 @@ protected:
     }
     void TearDown() override { fires.Disconnect(); }
 
-    // The IDs that fired on the next frame.
+    // The IDs that fired on the next frame, as input reading tests them.
     std::vector<int> Frame() {
         fired.clear();
         game.Step();
-        ActiveInput::UpdateActiveInputs();
         return fired;
     }
 

@@ -36,6 +36,15 @@ protected:
         WriteManagers(R"(, "blackOutWhenInitialising": false, "cameraPerspective": "TwoD",
             "movingTurning": "Native2D", "hotspotLayer": "Default", "navMeshLayer": "NavMesh")" +
                       settings);
+        // Extra members of the cursor and menu managers, each starting with ", ".
+        if (!cursorManagerFields.empty()) {
+            game.Write("Resources/Managers/CursorManager.json",
+                       R"({"type": "CursorManager")" + cursorManagerFields + "}");
+        }
+        if (!menuManagerFields.empty()) {
+            game.Write("Resources/Managers/MenuManager.json",
+                       R"({"type": "MenuManager")" + menuManagerFields + "}");
+        }
         game.Write("game.json", R"({"productName": "Interaction", "scenes": ["Main"],
             "layers": ["Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "NavMesh"]})");
         std::string scene = R"({"objects": [{"name": "GameEngine", "components": [
@@ -100,6 +109,8 @@ protected:
         return count;
     }
 
+    std::string cursorManagerFields;
+    std::string menuManagerFields;
     engine::Vector2 pointer{0.0f, 0.0f};
     int button = 0;
     bool down = false;

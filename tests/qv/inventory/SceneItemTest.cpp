@@ -6,9 +6,10 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/routines/Waits.h"
-#include "qv/inventory/RememberedComponent.h"
 #include "qv/inventory/SceneItem.h"
 #include "qv/inventory/SceneItemRememberData.h"
+#include "qv/save/remember/Remember.h"
+#include "qv/save/remember/RememberSceneItem.h"
 #include "qv/scenes/SceneChanger.h"
 #include "tests/qv/inventory/InventoryFixture.h"
 
@@ -24,7 +25,7 @@ Texts& Loads() {
 }
 
 // Remembers a text under a prefix of its kind, and reads back only records of that kind.
-class Note : public RememberedComponent {
+class Note : public QV::Remember {
 public:
     std::string text;
     int order = 0;
@@ -40,7 +41,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        QV_BASE(RememberedComponent);
+        QV_BASE(QV::Remember);
         QV_FIELD(text);
         QV_FIELD(order);
     }
@@ -62,9 +63,11 @@ public:
 };
 
 // The scene item's own record of its stack.
-class OwnRecord : public Note {
+class OwnRecord : public RememberSceneItem {
 public:
-    bool IsSceneItemRecord() const override { return true; }
+    std::string text;
+    int order = 0;
+    std::string SaveData() override { return "own:" + text; }
 };
 
 class SceneItems : public InventoryTest {

@@ -53,6 +53,13 @@ protected:
         input->InputMousePositionDelegate = [at](bool) { return at; };
     }
 
+    // Grabbed without a press: input reading forgets it, else it would drop it at once and
+    // feed it its own drag; these cases drive the pick-up by hand.
+    void Hold() {
+        crate->Grab(body->position());
+        KickStarter::playerInput()->heldObjectDatas.clear();
+    }
+
     // What player input does while the object is held: the drag each frame.
     void Carry(int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -68,7 +75,7 @@ protected:
 };
 
 TEST_F(PickUps, AGrabbedObjectFloatsAtTheHoldDistanceOnThePointersRay) {
-    crate->Grab(body->position());
+    Hold();
     EXPECT_TRUE(crate->IsHeld());
     EXPECT_FALSE(body->useGravity);
     EXPECT_FLOAT_EQ(body->drag, 20.0f);
@@ -88,7 +95,7 @@ TEST_F(PickUps, AFullChargeThrowsAlongTheCameraRayWithoutTheReleaseFling) {
     auto t = EventManager::OnPickUpThrow.Subscribe([&](Moveable_PickUp*) { ++throws; });
     auto d = EventManager::OnDropMoveable.Subscribe([&](DragBase*) { ++drops; });
     crate->allowThrow = false;  // charged here by hand, not by the throw button
-    crate->Grab(body->position());
+    Hold();
     crate->ChargeThrow();
     const float until = engine::Time::time() + 2.0f * crate->chargeTime;
     while (engine::Time::time() < until) {
@@ -109,7 +116,7 @@ TEST_F(PickUps, AFullChargeThrowsAlongTheCameraRayWithoutTheReleaseFling) {
 TEST_F(PickUps, AChargedTargetHeldNearStaysInFrontOfTheCamera) {
     crate->minDistance = 0.2f;
     body->position(Vector3(0, 0, 0.25f));
-    crate->Grab(body->position());
+    Hold();
     crate->throwCharge = 1.0f;  // would draw the target 0.6 back, behind the camera
     const Vector3 target = crate->GetWorldMousePosition();
     EXPECT_GT(target.z, 0.0f);
@@ -117,7 +124,7 @@ TEST_F(PickUps, AChargedTargetHeldNearStaysInFrontOfTheCamera) {
 }
 
 TEST_F(PickUps, AfterAFreeCursorRotationTheTargetStaysWhereItWas) {
-    crate->Grab(body->position());
+    Hold();
     const Vector3 before = crate->GetWorldMousePosition();
     crate->SetRotationMode(true);
     Point(Centre() + engine::Vector2(120.0f, -40.0f));
@@ -128,7 +135,7 @@ TEST_F(PickUps, AfterAFreeCursorRotationTheTargetStaysWhereItWas) {
 }
 
 TEST_F(PickUps, ARotationDragFromTheCentreGivesNoTorque) {
-    crate->Grab(body->position());
+    Hold();
     crate->grabPoint->position(body->position());
     crate->SetRotationMode(true);
     // Outside a step the drag is spent in no time, so without the guard this is 0 / 0.

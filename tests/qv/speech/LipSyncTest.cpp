@@ -161,7 +161,7 @@ TEST_F(LipSync, AMouthTextureSetLateWaitsForTheLatePass) {
     engine::GameObject* face = game.host().CreateGameObject("Face");
     auto* renderer = face->AddComponent<engine::SkinnedMeshRenderer>();
     engine::Material material;
-    renderer->materials.emplace_back(&material);
+    renderer->sharedMaterials.emplace_back(&material);
     auto* mouth = face->AddComponent<LipSyncTexture>();
     ASSERT_EQ(mouth->textures.size(), 3u);
     engine::Texture2D open(4, 4);

@@ -1,0 +1,44 @@
+#pragma once
+// Invokes a designer's event: a list of method calls set up with the action.
+
+#include <string>
+
+#include "engine/core/MessageEvent.h"
+#include "qv/actionlists/Action.h"
+
+namespace QV {
+
+class ActionEvent : public Action {
+public:
+    engine::MessageEvent engineEvent;
+    engine::MessageEvent skipEvent;
+    bool ignoreWhenSkipping = false;
+
+    ActionCategory Category() const override { return ActionCategory::Object; }
+    std::string Title() const override { return "Call event"; }
+    std::string Description() const override {
+        return "Fires an event. Events can be used to call functions on objects in the scene.";
+    }
+
+    float Run() override {
+        engineEvent.Invoke();
+        return 0.0f;
+    }
+    void Skip() override {
+        if (ignoreWhenSkipping) {
+            skipEvent.Invoke();
+        } else {
+            engineEvent.Invoke();
+        }
+    }
+
+    template <class V>
+    void Reflect(V& v) {
+        QV_BASE(Action);
+        QV_FIELD(engineEvent);
+        QV_FIELD(skipEvent);
+        QV_FIELD(ignoreWhenSkipping);
+    }
+};
+
+}  // namespace QV
