@@ -1,8 +1,12 @@
 #include "apps/qvplay/DemoCameraActions.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "qv/cameras/MainCamera.h"
+#include "qv/cameras/_Camera.h"
 #include "qv/control/PlayerCursor.h"
 #include "qv/core/KickStarter.h"
 
@@ -45,6 +49,16 @@ float DemoCameraShake::Run() {
         camera->Shake(intensity, duration, QV::CameraShakeEffect::Translate);
         engine::Log::Info("[Camera] shakes for " + std::to_string(duration).substr(0, 4) + " s");
     }
+    return 0.0f;
+}
+
+float DemoReportCamera::Run() {
+    QV::MainCamera* camera = QV::KickStarter::mainCamera();
+    const QV::_Camera* attached = camera ? camera->attachedCamera() : nullptr;
+    if (!attached) return 0.0f;
+    const engine::Vector3 at = camera->transform()->position();
+    engine::Log::Info(fmt::format("[Camera] {} shows ({:.2f}, {:.2f})",
+                                  attached->gameObject()->name, at.x, at.y));
     return 0.0f;
 }
 

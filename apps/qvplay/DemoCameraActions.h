@@ -1,6 +1,7 @@
 #pragma once
 // The sample game's camera and cursor steps: fading the main camera in or out, shaking it,
-// playing a timeline cutscene, and choosing an interaction icon for the cursor.
+// playing a timeline cutscene, telling where the view is, and choosing an interaction icon
+// for the cursor.
 
 #include "engine/core/Ref.h"
 #include "engine/timeline/PlayableDirector.h"
@@ -53,6 +54,17 @@ public:
         QV_BASE(QV::Action);
         QV_FIELD(director);
         QV_FIELD(waitUntilFinish);
+    }
+};
+
+// Logs the game camera the main camera follows and where the view stands.
+class DemoReportCamera : public QV::Action {
+public:
+    float Run() override;
+
+    template <class V>
+    void Reflect(V& v) {
+        QV_BASE(QV::Action);
     }
 };
 

@@ -59,6 +59,7 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoCameraFade>("DemoCameraFade");
         engine::TypeRegistry::Register<DemoCameraShake>("DemoCameraShake");
         engine::TypeRegistry::Register<DemoPlayTimeline>("DemoPlayTimeline");
+        engine::TypeRegistry::Register<DemoReportCamera>("DemoReportCamera");
         engine::TypeRegistry::Register<DemoSelectCursor>("DemoSelectCursor");
         engine::TypeRegistry::Register<DemoPointer>("DemoPointer");
         engine::TypeRegistry::Register<DemoInteractionLogger>("DemoInteractionLogger");

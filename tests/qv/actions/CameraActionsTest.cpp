@@ -1,7 +1,7 @@
 // The camera kinds against the main camera: a switch that does nothing to the attached
-// camera and waits for a timed transition, the shake divisors per kind of game camera, the
-// split amounts and which camera is the main view, fades that wait unless instant, and the
-// active-camera check with its output parameter.
+// camera and waits for a timed transition, the shake divisors per kind of game camera (and
+// the 2.5D camera's backdrop shaking with it), the split amounts and which camera is the main
+// view, fades that wait unless instant, and the active-camera check with its output parameter.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "qv/cameras/GameCamera2D.h"
 #include "qv/cameras/GameCameraAnimated.h"
 #include "qv/cameras/GameCameraThirdPerson.h"
+#include "qv/sceneobjects/BackgroundImage.h"
 #include "tests/qv/cameras/CameraFixture.h"
 
 namespace QV {
@@ -31,6 +32,7 @@ protected:
         Start(kNoBlackOut, "", R"({"name": "Rail", "components": [{"type": "Camera"},
                 {"type": "Animation"}, {"type": "GameCameraAnimated", "clip": {"asset": "Clips/Pan"}}]},
             {"name": "Room", "components": [{"type": "Camera"}, {"type": "GameCamera25D"}]},
+            {"name": "Backdrop", "components": [{"type": "BackgroundImage"}]},
             {"name": "Hero", "id": 20},
             {"name": "Sign", "id": 21, "position": [5, 1.5, 5]},
             {"name": "Orbit", "components": [{"type": "GameCameraThirdPerson",
@@ -182,23 +184,30 @@ TEST_F(CameraActions, RotateThirdPersonByEachMethod) {
     EXPECT_EQ(Begin(none), 0.0f);
 }
 
-TEST_F(CameraActions, ShakeStrengthDependsOnTheAttachedCamera) {
+TEST_F(CameraActions, ShakeStrengthDependsOnTheAttachedCameraAndShakesA25DBackdrop) {
     GameCamera2D* flat = MakeCamera<GameCamera2D>("Flat");
+    auto* room = Get<GameCamera25D>("Room");
+    room->backgroundImage = Get<BackgroundImage>("Backdrop");
     struct Case {
         _Camera* attached;
         float expected;
+        float backdrop;
     };
-    for (const Case& c : {Case{first, 10.0f / 67.0f}, Case{flat, 10.0f / 33.0f}}) {
+    for (const Case& c : {Case{first, 10.0f / 67.0f, 0.0f}, Case{flat, 10.0f / 33.0f, 0.0f},
+                          Case{room, 10.0f / 67.0f, 10.0f / 0.67f}}) {
         main->SetGameCamera(c.attached);
         ActionCameraShake shake;
         shake.shakeIntensity = 10;
         shake.duration = 2.0f;
         shake.willWait = true;
+        const std::string name = c.attached->gameObject()->name;
         EXPECT_FLOAT_EQ(Begin(shake), 2.0f);
-        EXPECT_FLOAT_EQ(main->shakeIntensity, c.expected) << c.attached->gameObject()->name;
+        EXPECT_FLOAT_EQ(main->shakeIntensity, c.expected) << name;
+        EXPECT_FLOAT_EQ(room->backgroundImage->shakeIntensity, c.backdrop) << name;
         EXPECT_EQ(shake.Run(), 0.0f);
         shake.Skip();
         EXPECT_FALSE(main->IsShaking());
+        EXPECT_EQ(room->backgroundImage->shakeIntensity, 0.0f) << name;
     }
 }
 

@@ -44,16 +44,16 @@ protected:
             return name == buttonName;
         };
         input->InputGetFreeAimDelegate = [this](bool) { return aim; };
+        game.Step();  // the reader takes the pointer's resting place
     }
 
     // Frames of a held camera drag whose pointer moves by step pixels a frame.
     void Drag(engine::Vector2 step, int frames) {
         held = true;
         dragState = DragState::_Camera;
+        // The reader measures the pointer's movement per second itself while a drag state is set.
         for (int i = 0; i < frames; ++i) {
             pointer += step;
-            // The reader's pointer movement per second while a drag state is set.
-            input->deltaDragMouse = step * 60.0f;
             game.Step();
         }
     }
