@@ -1,8 +1,9 @@
-// A third-person camera's update among 1000 box colliders, whose two sphere casts go
-// through the physics world's broadphase, against a plain sweep that tests every collider
-// for both casts (BM_ThirdPersonUpdate must be at least 5 times faster than
-// BM_SweepEveryCollider); and a director with three tracks of ten clips each evaluated once
-// (BM_DirectorEvaluate, under 5 µs). The "allocations" counters are per iteration.
+// A third-person camera's update among 1000 box colliders, whose two sphere casts (behind the
+// target, and toward the sideways-shifted lens) go through the physics world's broadphase,
+// against a plain sweep that tests every collider for both casts (BM_ThirdPersonUpdate must be
+// at least 5 times faster than BM_SweepEveryCollider); and a director with three tracks of ten
+// clips each evaluated once (BM_DirectorEvaluate, under 5 µs). The "allocations" counters are
+// per iteration.
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +27,8 @@ namespace {
 std::string Boxes() {
     std::string objects = R"({"name": "Hero", "id": 2, "position": [0.5, 0, 0.5]},
         {"name": "Orbit", "components": [{"type": "GameCameraThirdPerson", "targetIsPlayer": false,
-            "target": {"object": 2}, "collisionLayerMask": 1}],
+            "target": {"object": 2}, "collisionLayerMask": 1,
+            "horizontalOffset": 0.5}],
          "children": [{"name": "Lens", "components": [{"type": "Camera"}]}]},
         {"name": "Shot", "id": 3, "components": [{"type": "Camera"}, {"type": "_Camera"}]})";
     for (int i = 0; i < 1000; ++i) {

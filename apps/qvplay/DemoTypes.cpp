@@ -15,6 +15,7 @@
 #include "apps/qvplay/DemoPathLogger.h"
 #include "apps/qvplay/DemoPlayerLogger.h"
 #include "apps/qvplay/DemoRememberReport.h"
+#include "apps/qvplay/DemoReportCamera.h"
 #include "apps/qvplay/DemoSaveLogger.h"
 #include "apps/qvplay/DemoSelectCursor.h"
 #include "apps/qvplay/DemoSoundActions.h"
@@ -58,6 +59,7 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoMusic>("DemoMusic");
         engine::TypeRegistry::Register<DemoPlayOneShot>("DemoPlayOneShot");
         engine::TypeRegistry::Register<DemoSoundLogger>("DemoSoundLogger");
+        engine::TypeRegistry::Register<DemoReportCamera>("DemoReportCamera");
         engine::TypeRegistry::Register<DemoSelectCursor>("DemoSelectCursor");
         engine::TypeRegistry::Register<DemoInteractionLogger>("DemoInteractionLogger");
         engine::TypeRegistry::Register<DemoStepMusicVolume>("DemoStepMusicVolume");

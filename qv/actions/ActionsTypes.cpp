@@ -26,6 +26,7 @@
 #include "qv/actions/camera/ActionCameraCrossfade.h"
 #include "qv/actions/camera/ActionCameraShake.h"
 #include "qv/actions/camera/ActionCameraSplit.h"
+#include "qv/actions/camera/ActionCameraTP.h"
 #include "qv/actions/camera/ActionFade.h"
 #include "qv/actions/character/ActionCharAnim.h"
 #include "qv/actions/character/ActionCharFace.h"
@@ -137,6 +138,7 @@
 #include "qv/actions/variable/ActionVarPreset.h"
 #include "qv/actions/variable/ActionVarSequence.h"
 #include "qv/actions/variable/ActionVarSet.h"
+#include "qv/cameras/GameCameraThirdPerson.h"
 #include "qv/cameras/_Camera.h"
 #include "qv/characters/Char.h"
 #include "qv/characters/FollowTintMap.h"
@@ -269,6 +271,7 @@ void RegisterActionsTypes() {
         ActionCatalogue::Register<ActionCameraCrossfade>("ActionCameraCrossfade");
         ActionCatalogue::Register<ActionCameraShake>("ActionCameraShake");
         ActionCatalogue::Register<ActionCameraSplit>("ActionCameraSplit");
+        ActionCatalogue::Register<ActionCameraTP>("ActionCameraTP");
         ActionCatalogue::Register<ActionFade>("ActionFade");
         // Character
         ActionCatalogue::Register<ActionCharAnim>("ActionCharAnim");

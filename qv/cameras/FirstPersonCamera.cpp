@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "qv/cameras/MainCamera.h"
 #include "qv/characters/Player.h"
+#include "qv/control/PlayerInput.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/StateHandler.h"
@@ -126,9 +127,8 @@ void FirstPersonCamera::WheelZoom() {
     engine::Camera* lens = GetComponent<engine::Camera>();
     const MainCamera* mainCamera = KickStarter::mainCamera();
     if (!lens || !mainCamera || mainCamera->attachedCamera() != this) return;
-    // CALL SITE (input): PlayerInput::InputGetAxis("Mouse ScrollWheel") once input reading
-    // lands.
-    const float wheel = 0.0f;
+    const PlayerInput* input = KickStarter::playerInput();
+    const float wheel = input ? input->InputGetAxis("Mouse ScrollWheel") : 0.0f;
     // One notch is one fixed step, whatever the axis reads.
     if (wheel > 0.0f) {
         lens->fieldOfView = std::max(minimumZoom, lens->fieldOfView - kWheelStep);

@@ -48,9 +48,7 @@ engine::Vector2 GameCamera2DDrag::GetInputVector() {
     if (handler && handler->gameState() != GameState::Normal) return noInput;
     const PlayerInput* input = KickStarter::playerInput();
     if (!input || input->dragState != DragState::_Camera) return noInput;
-    // CALL SITE (input): PlayerInput::GetDragVector() × Δt × 50 once input reading gives the
-    // drag per frame; until then a camera drag moves nothing.
-    return noInput;
+    return input->GetDragVector() * engine::Time::deltaTime() * 50.0f;
 }
 
 void GameCamera2DDrag::MoveAxis(const Axis& axis, float i, float dt, float& velocity,

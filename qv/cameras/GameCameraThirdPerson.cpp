@@ -371,21 +371,20 @@ bool GameCameraThirdPerson::InAllowedState() const {
 }
 
 Vector2 GameCameraThirdPerson::RawInput() {
-    if (!isDragControlled) {
-        // CALL SITE (input): PlayerInput::InputGetAxis(spinAxis) and (pitchAxis) once input
-        // reading lands.
-        return {0.0f, 0.0f};
-    }
     const PlayerInput* input = KickStarter::playerInput();
-    if (!input || input->dragState != DragState::_Camera) return {0.0f, 0.0f};
-    // CALL SITE (input): the free-aim vector while the cursor is locked, else
-    // PlayerInput::GetDragVector() / 500.
-    return {0.0f, 0.0f};
+    if (!input) return {0.0f, 0.0f};
+    if (!isDragControlled) return {input->InputGetAxis(spinAxis), input->InputGetAxis(pitchAxis)};
+    if (input->GetDragState() != DragState::_Camera) return {0.0f, 0.0f};
+    if (input->IsCursorLocked()) return input->GetFreeAim();
+    return input->GetDragVector() / 500.0f;
 }
 
 Vector2 GameCameraThirdPerson::FrameInput() {
     if (!InAllowedState()) return {0.0f, 0.0f};
-    const bool locked = engine::Cursor::lockState() == engine::CursorLockMode::Locked;
+    // The framework's lock, which touch screens keep without locking the device cursor.
+    const PlayerInput* reader = KickStarter::playerInput();
+    const bool locked = reader ? reader->IsCursorLocked()
+                               : engine::Cursor::lockState() == engine::CursorLockMode::Locked;
     if (!locked && requireLockedCursor) return {0.0f, 0.0f};
     Vector2 input = RawInput();
     const float steps = engine::Time::deltaTime() / 0.02f;
@@ -405,14 +404,13 @@ void GameCameraThirdPerson::UpdateZoom() {
     if (zoomMethod == ZoomMethod::ButtonControlsFOV) {
         engine::Camera* lens = Camera();
         if (!lens) return;
-        // CALL SITE (input): whether the button named zoomAxis is held
-        // (PlayerInput::InputGetButton) once input reading lands.
-        const bool held = false;
+        const PlayerInput* input = KickStarter::playerInput();
+        const bool held = input && input->InputGetButton(zoomAxis);
         const float wanted = held && InAllowedState() ? zoomLimit * originalFOV : originalFOV;
         lens->fieldOfView = zoomLerp.Update(lens->fieldOfView, wanted, zoomSpeed);
     } else if (zoomMethod == ZoomMethod::AxisControlsDistance && InAllowedState()) {
-        // CALL SITE (input): PlayerInput::InputGetAxis(zoomAxis) once input reading lands.
-        const float axis = 0.0f;
+        const PlayerInput* input = KickStarter::playerInput();
+        const float axis = input ? input->InputGetAxis(zoomAxis) : 0.0f;
         zoomAmount =
             Clamp(zoomAmount - axis * zoomSpeed * engine::Time::deltaTime(), zoomLimit, 1.0f);
     }

@@ -16,6 +16,7 @@
 #include "qv/cameras/GameCamera25D.h"
 #include "qv/cameras/_Camera.h"
 #include "qv/characters/Player.h"
+#include "qv/control/PlayerInput.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
@@ -242,10 +243,10 @@ void MainCamera::SnapToAttached() {
     if (_Camera* previous = previousAttachedCamera.get()) {
         const engine::Transform* a = previous->CameraTransform();
         const engine::Transform* b = attached->CameraTransform();
-        if (a && b && !(glm::dot(a->rotation(), b->rotation()) > 0.999999f)) {
-            // CALL SITE (input): PlayerInput::BeginCameraLockSnap() keeps direct movement
-            // steady across the cut; the input issue builds it.
-        }
+        // A cut to a turned view keeps direct movement heading where it was going.
+        PlayerInput* input = KickStarter::playerInput();
+        if (input && a && b && !(glm::dot(a->rotation(), b->rotation()) > 0.999999f))
+            input->BeginCameraLockSnap();
     }
 }
 

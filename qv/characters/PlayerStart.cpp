@@ -22,10 +22,7 @@ namespace QV {
 void PlayerStart::PlacePlayerAt() {
     MainCamera* camera = KickStarter::mainCamera();
     if (!camera) return;
-    if (fadeInOnStart) {
-        // CALL SITE (cameras): camera->FadeIn(fadeSpeed, forceCompleteTransition true,
-        // CameraFadePauseBehaviour::Cancel).
-    }
+    if (fadeInOnStart) camera->FadeIn(fadeSpeed, true, CameraFadePauseBehaviour::Cancel);
     const SettingsManager* settings = KickStarter::settingsManager();
     if (!settings) return;
 
@@ -40,8 +37,7 @@ void PlayerStart::PlacePlayerAt() {
     }
 
     if (settings->movementMethod == MovementMethod::FirstPerson) {
-        // CALL SITE (cameras): camera->SetFirstPerson() puts the main camera on the player's
-        // first-person camera.
+        camera->SetFirstPerson();
     } else if (cameraOnStart) {
         SetCameraOnStart();
     } else if (!settings->IsInFirstPerson()) {
@@ -55,9 +51,12 @@ void PlayerStart::PlacePlayerAt() {
 }
 
 void PlayerStart::SetCameraOnStart() {
-    if (!cameraOnStart || !KickStarter::mainCamera()) return;
-    // CALL SITE (cameras): cameraOnStart->MoveCameraInstant(); the main camera's
-    // SetGameCamera(cameraOnStart, 0, MoveMethod::Linear) and SetLastNavCamera(cameraOnStart).
+    MainCamera* camera = KickStarter::mainCamera();
+    if (!cameraOnStart || !camera) return;
+    cameraOnStart->MoveCameraInstant();
+    camera->SetGameCamera(cameraOnStart.get(), 0.0f, MoveMethod::Linear);
+    // Remembered even outside gameplay, where attaching alone does not record it.
+    camera->UpdateLastGameplayCamera();
 }
 
 bool PlayerStart::PassesPlayerLimits(int playerID) const {

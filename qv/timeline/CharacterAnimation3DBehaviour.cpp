@@ -7,7 +7,9 @@
 #include "engine/core/Transform.h"
 #include "engine/math/VectorMath.h"
 #include "engine/time/Time.h"
+#include "engine/core/GameObject.h"
 #include "qv/characters/Char.h"
+#include "qv/core/QVDebug.h"
 
 namespace QV {
 
@@ -49,23 +51,22 @@ void CharacterAnimation3DBehaviour::ProcessFrame() {
     if (!c) return;
     engine::Animator* animator = c->GetAnimator();
     if (!animator) return;
-    // CALL SITE (character animation): an animator that applies root motion logs "The
-    // Character Animation 3D Track is not intended for characters that use Root Motion - its
-    // effects wil be disabled for " + name and does nothing; the animator's root-motion switch
-    // comes with the state-machine engine.
+    if (animator->applyRootMotion) {
+        QVDebug::LogWarning("The Character Animation 3D Track is not intended for characters "
+                            "that use Root Motion - its effects wil be disabled for " +
+                                c->gameObject()->name,
+                            c);
+        return;
+    }
     Claim();
     const float dt = engine::Time::deltaTime();
     const engine::Vector3 position = c->transform()->position();
     const engine::Vector3 forward = c->transform()->forward();
     if (lastFramePosition != engine::Vector3(0.0f)) {
-        // CALL SITE (character animation): the names are the character's moveSpeedParameter
-        // and turnParameter, which come with the state-machine engine's settings.
-        const std::string moveSpeedParameter;
-        const std::string turnParameter;
-        UpdateParameter(*animator, moveSpeedParameter,
+        UpdateParameter(*animator, c->moveSpeedParameter,
                         ForwardTarget(position, lastFramePosition, forward, dt, moveScaleFactor),
                         dt);
-        UpdateParameter(*animator, turnParameter,
+        UpdateParameter(*animator, c->turnParameter,
                         TurnTarget(forward, lastFrameForward, c->upDirection, dt, turnScaleFactor),
                         dt);
     }

@@ -1,10 +1,12 @@
 // The sample's control pieces: the cellar floor's trigger speaks as the hero crosses it, "H"
-// runs the hint through an active input, the room's door prompt refuses the held key until
-// it has faded in and then runs its arrow, and the trapdoor's button-mash event is won.
+// runs the hint through an active input, the vault's drag view pans with a drag of the
+// pointer, the room's door prompt refuses the held key until it has faded in and then runs its
+// arrow, and the trapdoor's button-mash event is won.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "apps/qvplay/Runner.h"
 #include "engine/core/Log.h"
@@ -42,6 +44,17 @@ TEST(DemoControl, TriggersActiveInputsArrowsAndAQuickTimeEventPlayOut) {
         if (m.find("chooses the up arrow") != std::string::npos) chosen = i;
     }
     EXPECT_LT(firstEnter, firstExit);
+    // Dragged leftwards, the view pans right by about a unit, drag and coasting together.
+    std::vector<float> dragView;
+    for (const engine::LogEntry& entry : log.entries()) {
+        const std::string& m = entry.message;
+        const std::string tag = "[Camera] DragView shows (";
+        if (m.rfind(tag, 0) == 0) dragView.push_back(std::stof(m.substr(tag.size())));
+    }
+    ASSERT_EQ(dragView.size(), 2u);
+    EXPECT_EQ(dragView[0], 0.0f);
+    EXPECT_GT(dragView[1], 0.5f);
+    EXPECT_LT(dragView[1], 2.0f);
     EXPECT_LT(refused, chosen);
     EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);

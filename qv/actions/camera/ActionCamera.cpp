@@ -1,17 +1,14 @@
 #include "qv/actions/camera/ActionCamera.h"
 
 #include "engine/core/GameObject.h"
+#include "qv/cameras/GameCamera25D.h"
+#include "qv/cameras/GameCameraAnimated.h"
 #include "qv/cameras/MainCamera.h"
 #include "qv/cameras/_Camera.h"
 #include "qv/core/KickStarter.h"
+#include "qv/core/QVDebug.h"
 
 namespace QV {
-
-void ActionCamera::AssignValues(std::vector<ActionParameter>* parameters) {
-    runtimeLinkedCamera =
-        AssignFile<_Camera>(parameters, parameterID, constantID, linkedCamera.get());
-    transitionTime = AssignFloat(parameters, transitionTimeParameterID, transitionTime);
-}
 
 _Camera* ActionCamera::Target() const {
     MainCamera* mainCamera = KickStarter::mainCamera();
@@ -19,24 +16,41 @@ _Camera* ActionCamera::Target() const {
     return runtimeLinkedCamera.get();
 }
 
+float ActionCamera::Wait() {
+    if (GameCameraAnimated* animated = runtimeLinkedCameraAnimated.get();
+        animated && waitForAnimation) {
+        if (animated->IsPlaying()) return defaultPauseTime;
+    } else if (MainCamera* mainCamera = KickStarter::mainCamera();
+               mainCamera && mainCamera->IsInTransition() &&
+               mainCamera->attachedCamera() == runtimeTarget.get()) {
+        return defaultPauseTime;
+    }
+    isRunning = false;
+    return 0.0f;
+}
+
 float ActionCamera::Run() {
+    if (isRunning) return Wait();
     MainCamera* mainCamera = KickStarter::mainCamera();
     if (!mainCamera) return 0.0f;
-    if (isRunning) {
-        // No animated game cameras exist in this build, so only the transition is waited for.
-        if (mainCamera->IsInTransition() && mainCamera->attachedCamera() == runtimeTarget.get()) {
-            return defaultPauseTime;
-        }
-        isRunning = false;
-        return 0.0f;
-    }
 
     _Camera* target = Target();
     if (!target || mainCamera->attachedCamera() == target) return 0.0f;
     runtimeTarget = target;
+    auto* animated = dynamic_cast<GameCameraAnimated*>(target);
+    if (animated) animated->PlayClip();
+
+    if (transitionTime > 0.0f && dynamic_cast<GameCamera25D*>(target)) {
+        QVDebug::LogWarning("Switching to a 2.5D camera (" + target->gameObject()->name +
+                            ") must be instantaneous.");
+        mainCamera->SetGameCamera(target, 0.0f);
+        return 0.0f;
+    }
     mainCamera->SetGameCamera(target, transitionTime, moveMethod, &timeCurve, retainPreviousSpeed,
                               true);
-    if (willWait && transitionTime > 0.0f) {
+    if (!willWait) return 0.0f;
+    runtimeLinkedCameraAnimated = animated;
+    if (transitionTime > 0.0f || (animated && waitForAnimation)) {
         isRunning = true;
         return defaultPauseTime;
     }

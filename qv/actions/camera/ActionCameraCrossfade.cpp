@@ -1,5 +1,6 @@
 #include "qv/actions/camera/ActionCameraCrossfade.h"
 
+#include "qv/cameras/GameCameraAnimated.h"
 #include "qv/cameras/MainCamera.h"
 #include "qv/cameras/_Camera.h"
 #include "qv/core/KickStarter.h"
@@ -7,17 +8,18 @@
 namespace QV {
 
 void ActionCameraCrossfade::AssignValues(std::vector<ActionParameter>* parameters) {
-    runtimeLinkedCamera =
-        AssignFile<_Camera>(parameters, parameterID, constantID, linkedCamera.get());
+    LinkedCameraAction::AssignValues(parameters);
     MainCamera* mainCamera = KickStarter::mainCamera();
     if (returnToLast && mainCamera) runtimeLinkedCamera = mainCamera->GetLastGameplayCamera();
-    transitionTime = AssignFloat(parameters, transitionTimeParameterID, transitionTime);
 }
 
-MainCamera* ActionCameraCrossfade::SwitchingCamera() const {
+MainCamera* ActionCameraCrossfade::BeginSwitch() {
     MainCamera* mainCamera = KickStarter::mainCamera();
     if (!mainCamera || !runtimeLinkedCamera) return nullptr;
     if (mainCamera->attachedCamera() == runtimeLinkedCamera.get()) return nullptr;
+    if (auto* animated = dynamic_cast<GameCameraAnimated*>(runtimeLinkedCamera.get())) {
+        animated->PlayClip();
+    }
     return mainCamera;
 }
 
@@ -27,14 +29,14 @@ float ActionCameraCrossfade::Run() {
         return 0.0f;
     }
     isRunning = true;
-    if (MainCamera* mainCamera = SwitchingCamera()) {
+    if (MainCamera* mainCamera = BeginSwitch()) {
         mainCamera->Crossfade(transitionTime, runtimeLinkedCamera.get(), &fadeCurve);
     }
     return transitionTime > 0.0f && willWait ? transitionTime : 0.0f;
 }
 
 void ActionCameraCrossfade::Skip() {
-    if (MainCamera* mainCamera = SwitchingCamera()) {
+    if (MainCamera* mainCamera = BeginSwitch()) {
         mainCamera->SetGameCamera(runtimeLinkedCamera.get(), 0.0f, MoveMethod::Linear, nullptr,
                                   false, true);
     }

@@ -1,10 +1,12 @@
 // The main camera follows its game camera: cuts, transitions (and a transition started during
-// another), the remembered gameplay cameras, shakes and the crossfade image.
+// another), the remembered gameplay cameras, shakes, the crossfade image, and the direct-control
+// heading held across a cut to a turned view.
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"
+#include "qv/control/PlayerInput.h"
 #include "qv/core/StateHandler.h"
 #include "tests/qv/cameras/CameraFixture.h"
 
@@ -118,6 +120,25 @@ TEST_F(MainCameraSwitch, ACrossfadeShowsTheGrabbedFrameOverTheNewView) {
     EXPECT_FALSE(main->isCrossfading);
     EXPECT_FLOAT_EQ(main->GetFadeAlpha(), 0.0f);
     EXPECT_FALSE(game.log().Contains("crossfade texture was not succesfully generated"));
+}
+
+class CameraCut : public qvtest::CameraFixture {};
+
+TEST_F(CameraCut, OnlyACutToATurnedViewHoldsTheDirectControlHeading) {
+    Start(std::string(kNoBlackOut) + R"(, "movementMethod": "Direct")", "",
+          R"({"name": "Hero", "components": [{"type": "Player"}]})");
+    PlayerInput* input = KickStarter::playerInput();
+    ASSERT_NE(KickStarter::player(), nullptr);
+    _Camera* ahead = MakeCamera("Ahead");
+    _Camera* beside = MakeCamera("Beside", {5, 0, -10});
+    _Camera* turned = MakeCamera("Turned");
+    turned->transform()->rotation(glm::angleAxis(glm::radians(90.0f), Vector3(0, 1, 0)));
+    game.Step();
+    main->SetGameCamera(ahead);
+    main->SetGameCamera(beside);
+    EXPECT_FALSE(input->IsCameraLockSnapped()) << "the view still faces the same way";
+    main->SetGameCamera(turned);
+    EXPECT_TRUE(input->IsCameraLockSnapped());
 }
 
 }  // namespace

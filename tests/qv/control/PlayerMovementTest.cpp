@@ -1,10 +1,14 @@
 // Point-and-click movement: a click on the floor walks or runs the player along the navigation
-// engine's points, and the click point itself.
+// engine's points, and the click point itself; first-person free aim through the head camera.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "qv/cameras/FirstPersonCamera.h"
 #include "qv/core/EventManager.h"
 #include "tests/qv/control/InteractionFixture.h"
 
@@ -86,6 +90,24 @@ TEST_F(PointAndClick, AClickOffTheMeshFindsItBelowThePointer) {
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_LT(ends[0].y, 4.01f);
     EXPECT_NEAR(ends[0].x, 2.0f, 0.01f);
+}
+
+// The head camera's sensitivity turns the body, and the vertical aim tilts the head.
+TEST_F(PointAndClick, FirstPersonAimTurnsByTheHeadsSensitivityAndTiltsTheHead) {
+    Start("", R"(, "movementMethod": "FirstPerson")");
+    engine::GameObject* head = game.host().CreateGameObject("Head");
+    head->transform()->SetParent(player->transform(), false);
+    head->AddComponent<engine::Camera>();
+    auto* camera = head->AddComponent<FirstPersonCamera>();
+    camera->sensitivity = {30.0f, 15.0f};
+    player->FirstPersonCamera(head->transform());
+    const engine::Quaternion before = player->TransformRotation();
+    input->freeAim = {0.1f, -0.2f};
+    movement->UpdatePlayerMovement();
+    const engine::Quaternion turn = glm::inverse(before) * player->TransformRotation();
+    EXPECT_NEAR(glm::degrees(glm::angle(turn)), 3.0f, 1e-3f) << "0.1 x 30, not x 15";
+    EXPECT_FLOAT_EQ(camera->GetTargetTilt(), 3.0f);  // 15 x 0.2, looking down
+    EXPECT_FLOAT_EQ(camera->GetTilt(), 3.0f);
 }
 
 }  // namespace

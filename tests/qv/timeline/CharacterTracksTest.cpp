@@ -13,7 +13,9 @@
 #include "qv/core/EventManager.h"
 #include "qv/timeline/CharacterAnimation2DBehaviour.h"
 #include "qv/timeline/CharacterAnimation2DShot.h"
+#include "engine/animation/Animator.h"
 #include "qv/timeline/CharacterAnimation3DBehaviour.h"
+#include "qv/timeline/CharacterAnimation3DShot.h"
 #include "qv/timeline/HeadTurnMixer.h"
 #include "qv/timeline/HeadTurnPlayableBehaviour.h"
 #include "tests/qv/cameras/CameraFixture.h"
@@ -30,6 +32,8 @@ protected:
         CameraFixture::SetUp();
         Start(kNoBlackOut, "", R"({"name": "Ann", "id": 40, "components": [{"type": "NPC",
                 "turn2DCharactersIn3DSpace": false}]},
+            {"name": "Bob", "id": 43, "components": [{"type": "NPC", "turnParameter": "Turn"},
+                {"type": "Animator", "parameters": [{"name": "Speed"}, {"name": "Turn"}]}]},
             {"name": "Lamp", "id": 41, "position": [3, 2, 0]},
             {"name": "Door", "id": 42, "position": [-3, 1, 0]})");
         ann = engine::GameObject::Find("Ann")->GetComponent<Char>();
@@ -102,6 +106,34 @@ TEST(CharacterAnimation3D, ParameterStepsAreCappedAndTinyValuesSnapToZero) {
     EXPECT_NEAR(
         CharacterAnimation3DBehaviour::TurnTarget({1, 0, 0}, {0, 0, 1}, {0, 1, 0}, 0.5f, 0.02f),
         90.0f / 0.5f * 0.02f, 1e-3f);
+}
+
+TEST_F(CharacterTracks, A3DShotFeedsTheCharactersOwnParametersUnlessItUsesRootMotion) {
+    Char* bob = engine::GameObject::Find("Bob")->GetComponent<Char>();
+    engine::Animator* animator = bob->GetAnimator();
+    ASSERT_NE(animator, nullptr);
+    CharacterAnimation3DShot shot;
+    auto behaviour = shot.CreatePlayable(*std::make_unique<engine::PlayableGraph>(), nullptr);
+    behaviour->playerData = bob->gameObject();
+    game.Step(1);
+    bob->transform()->position({0, 0, 1});
+    behaviour->ProcessFrame();  // records where he stands
+    EXPECT_EQ(bob->ActiveCharacterAnimationShot(), &shot);
+    // Forward at 60 units a second: the speed target is 30, and the step at most 0.4.
+    bob->transform()->position({0, 0, 2});
+    bob->transform()->rotation(engine::QuaternionFromEuler({0, 30, 0}));
+    behaviour->ProcessFrame();
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 0.4f);
+    EXPECT_NE(animator->GetFloat("Turn"), 0.0f);
+
+    animator->applyRootMotion = true;
+    bob->transform()->position({0, 0, 3});
+    behaviour->ProcessFrame();
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 0.4f);
+    EXPECT_TRUE(game.log().Contains(
+        engine::LogType::Warning,
+        "The Character Animation 3D Track is not intended for characters that use Root Motion - "
+        "its effects wil be disabled for Bob"));
 }
 
 TEST_F(CharacterTracks, A2DShotClaimsAMovingCharacterAndHandsBackAStandingOne) {
