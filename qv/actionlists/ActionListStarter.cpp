@@ -28,47 +28,28 @@ void ActionListStarter::OnDisable() {
 
 void ActionListStarter::RunActionList() { RunActionLists(); }
 
-std::vector<ActionListAsset*> ActionListStarter::GetReferencedActionListAssets() const {
-    std::vector<ActionListAsset*> assets = SetParametersBase::GetReferencedActionListAssets();
-    if (actionListSource == ActionListSource::AssetFile && actionListAsset)
-        assets.push_back(actionListAsset.get());
-    return assets;
-}
-
-void ActionListStarter::RunAsset(ActionListAsset* asset) const {
-    if (asset->IsSkippable() && runInstantly) {
-        ActionListAsset::RunAsset(asset, nullptr, 0, true, false);
-    } else {
-        asset->Interact();
-    }
-}
-
-// Several runs each take the next stored value set: the first set, then each successive one.
+// The stored parameter value sets belong to the parameter-setter family, which is not built
+// yet: with setParameters the asset or list runs with the values it has.
 void ActionListStarter::RunActionLists() {
     if (actionListSource == ActionListSource::AssetFile) {
         ActionListAsset* asset = actionListAsset.get();
         if (!asset) return;
-        if (setParameters && runMultipleTimes) {
-            if (!asset->canRunMultipleInstances) {
-                QVDebug::LogWarning("Cannot set run multiple parameter configurations because the "
-                                    "ActionList asset '" + asset->name +
-                                        "' has 'Can run multiple instances?' unchecked.",
-                                    asset);
-                return;
-            }
-            for (int run = 0; run <= static_cast<int>(successiveGUIData.size()); ++run) {
-                AssignParameterValues(asset, run);
-                RunAsset(asset);
-            }
+        if (setParameters && runMultipleTimes && !asset->canRunMultipleInstances) {
+            QVDebug::LogWarning("Cannot set run multiple parameter configurations because the "
+                                "ActionList asset '" + asset->name +
+                                    "' has 'Can run multiple instances?' unchecked.",
+                                asset);
             return;
         }
-        if (setParameters) AssignParameterValues(asset, 0);
-        RunAsset(asset);
+        if (asset->IsSkippable() && runInstantly) {
+            ActionListAsset::RunAsset(asset, nullptr, 0, true, false);
+        } else {
+            asset->Interact();
+        }
         return;
     }
     ActionList* list = actionList.get();
     if (!list) return;
-    if (setParameters) AssignParameterValues(list, 0);
     if (list->IsSkippable() && runInstantly) {
         list->Skip();
     } else {

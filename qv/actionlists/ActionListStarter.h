@@ -1,11 +1,10 @@
 #pragma once
-// Runs a scene list or an asset when its scene starts, or when it is loaded, optionally with
-// stored parameter values (once per stored set when it runs several times).
+// Runs a scene list or an asset when its scene starts, or when it is loaded.
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/EventConnection.h"
 #include "engine/core/Ref.h"
 #include "qv/actionlists/ActionListType.h"
-#include "qv/control/SetParametersBase.h"
 #include "qv/save/LoadingGame.h"
 
 namespace QV {
@@ -19,7 +18,7 @@ QV_ENUM_TABLE(SceneLoadCondition, {SceneLoadCondition::All, "All"},
               {SceneLoadCondition::DueToLoadingSave, "DueToLoadingSave"},
               {SceneLoadCondition::DueToSwitchingPlayer, "DueToSwitchingPlayer"})
 
-class ActionListStarter : public SetParametersBase {
+class ActionListStarter : public engine::Behaviour {
 public:
     ActionListSource actionListSource = ActionListSource::InScene;
     engine::Ref<ActionList> actionList;
@@ -35,11 +34,10 @@ public:
     void OnDisable() override;
 
     void RunActionList();
-    std::vector<ActionListAsset*> GetReferencedActionListAssets() const override;
 
     template <class V>
     void Reflect(V& v) {
-        QV_BASE(SetParametersBase);
+        QV_BASE(engine::Behaviour);
         QV_FIELD(actionListSource);
         QV_FIELD(actionList);
         QV_FIELD(actionListAsset);
@@ -53,7 +51,6 @@ public:
 
 private:
     void RunActionLists();
-    void RunAsset(ActionListAsset* asset) const;
     void OnStartScene();
     void OnAfterChangeScene(LoadingGame loadingGame);
     void OnAddSubScene(SubScene* subScene);

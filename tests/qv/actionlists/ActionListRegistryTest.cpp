@@ -1,12 +1,10 @@
 // Running lists as seen by the registries: game state, the skip queue, asset runs and their
 // instances, and the save records of paused lists.
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResourceStore.h"
 #include "qv/actionlists/ActionListAsset.h"
@@ -211,36 +209,6 @@ TEST_F(Registry, StartersRunOnSceneStartAndOnLoadsTheyAskFor) {
     EventManager::Call_OnAfterChangeScene(LoadingGame::InSameScene);
     EXPECT_EQ(Calls().size(), 1u);  // skipped straight through
     EXPECT_FALSE(lists()->IsListRunning(list));
-}
-
-// One run per stored value set, each with its own values; an asset that cannot run several
-// copies refuses the lot.
-TEST_F(Registry, AStarterRunningSeveralTimesGivesEachRunItsValueSet) {
-    ActionListAsset* asset = MakeAsset("Visits", {-1, -1, 0}, true);
-    asset->useParameters = true;
-    asset->parameters.push_back(IntegerParameter(0, 5));
-    auto* starter = MakeList("Holder")->gameObject()->AddComponent<ActionListStarter>();
-    starter->actionListSource = ActionListSource::AssetFile;
-    starter->actionListAsset = asset;
-    starter->setParameters = true;
-    starter->runMultipleTimes = true;
-    starter->initialGUIData = GUIData({IntegerParameter(0, 1)}, {0});
-    starter->successiveGUIData = {GUIData({IntegerParameter(0, 2)}, {0}),
-                                  GUIData({IntegerParameter(0, 3)}, {0})};
-    starter->RunActionList();
-    std::vector<int> values;
-    for (RuntimeActionList* run : engine::FindAll<RuntimeActionList>())
-        values.push_back(run->GetParameter(0)->intValue);
-    std::sort(values.begin(), values.end());
-    EXPECT_EQ(values, (std::vector<int>{1, 2, 3}));
-
-    asset->canRunMultipleInstances = false;
-    starter->RunActionList();
-    EXPECT_TRUE(game.log().Contains(LogType::Warning,
-                                    "Cannot set run multiple parameter configurations because the "
-                                    "ActionList asset 'Visits' has 'Can run multiple instances?' "
-                                    "unchecked."));
-    EXPECT_EQ(engine::FindAll<RuntimeActionList>().size(), 3u);
 }
 
 TEST_F(Registry, AnIntegerGivenToARunBelongsToThatRunOnly) {

@@ -447,8 +447,9 @@ protected:
         auto clip = std::make_unique<engine::VideoClip>();
         clip->name = name + " clip";
         clip->length = 10.0;
+        const std::string clipName = clip->name;
         player->clip = static_cast<engine::VideoClip*>(
-            game.host().resources().Add(clip->name, std::move(clip)));
+            game.host().resources().Add(clipName, std::move(clip)));
         auto* image = object->AddComponent<BackgroundImage>();
         image->backgroundImageSource = BackgroundImageSource::VideoClip;
         image->videoPlayer = player;
