@@ -5,9 +5,11 @@
 #include <optional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/MathTypes.h"
 #include "engine/math/Ray.h"
+#include "engine/physics3d/PhysicMaterial.h"
 #include "engine/physics3d/RaycastHit.h"
 
 namespace engine {
@@ -17,6 +19,8 @@ class Rigidbody;
 class Collider : public Behaviour {
 public:
     bool isTrigger = false;
+    // None: the world's default surface.
+    Ref<PhysicMaterial> sharedMaterial;
 
     // Distance along the ray to the first surface point, 0 when the ray starts inside.
     virtual std::optional<float> Intersect(const Ray& worldRay) const = 0;
@@ -40,6 +44,7 @@ public:
     void Reflect(V& v) {
         QV_BASE(Behaviour);
         QV_FIELD(isTrigger);
+        QV_FIELD(sharedMaterial);
     }
 };
 

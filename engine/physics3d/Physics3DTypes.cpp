@@ -6,6 +6,7 @@
 #include "engine/physics3d/CharacterController.h"
 #include "engine/physics3d/MeshCollider.h"
 #include "engine/physics3d/Joint.h"
+#include "engine/physics3d/PhysicMaterial.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/physics3d/SphereCollider.h"
 
@@ -21,6 +22,7 @@ void RegisterPhysics3DTypes() {
         TypeRegistry::Register<Rigidbody>("Rigidbody");
         TypeRegistry::Register<FixedJoint>("FixedJoint");
         TypeRegistry::Register<HingeJoint>("HingeJoint");
+        TypeRegistry::Register<PhysicMaterial>("PhysicMaterial");
         return true;
     }();
     (void)once;

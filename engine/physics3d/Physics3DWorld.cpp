@@ -385,6 +385,10 @@ struct Physics3DWorld::Impl {
                 if (key.kind == 4) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
                 record->object->setCollisionFlags(flags);
                 record->object->setUserPointer(const_cast<Collider*>(record->raw));
+                if (const PhysicMaterial* material = c->sharedMaterial.get()) {
+                    record->object->setFriction(material->dynamicFriction);
+                    record->object->setRestitution(material->bounciness);
+                }
                 record->object->setWorldTransform(PoseOf(*c->transform()) * record->local);
                 world.addCollisionObject(record->object.get());
                 changed = true;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
 #include "engine/core/Transform.h"
@@ -30,11 +31,15 @@
 #include "qv/core/QVDebug.h"
 #include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
+#include "qv/inventory/InvInstance.h"
+#include "qv/inventory/InvItem.h"
 #include "qv/inventory/RuntimeInventory.h"
 #include "qv/save/LevelStorage.h"
 #include "qv/save/PlayerData.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/save/Serializer.h"
+#include "qv/save/remember/RememberSceneItem.h"
+#include "qv/save/remember/SceneItemData.h"
 #include "qv/sceneobjects/DetectHotspots.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/scenes/SceneSettings.h"
@@ -118,10 +123,8 @@ void Player::OnEnable() {
     setPlayerConnection_ =
         EventManager::OnSetPlayer.Subscribe([this](Player*) { AutoSyncHotspot(); });
     // Held objects that the load re-creates go first.
-    beforeLoadingConnection_ = EventManager::OnBeforeLoading.Subscribe([](SaveFile*) {
-        // CALL SITE (scene items): destroy at once each held object that carries a
-        // remember-scene-item component.
-    });
+    beforeLoadingConnection_ =
+        EventManager::OnBeforeLoading.Subscribe([this](SaveFile*) { DestroyHeldSceneItems(); });
     AutoSyncHotspot();
 }
 
@@ -605,9 +608,8 @@ PlayerData& Player::SaveData(PlayerData& data) {
     data.leftHandIKState = std::move(leftHand);
     data.rightHandIKState = std::move(rightHand);
     data.spriteDirectionData = std::move(directions);
-    // CALL SITE (held objects): the held objects' remember-scene-item IDs.
-    data.leftHandSceneItemConstantID = 0;
-    data.rightHandSceneItemConstantID = 0;
+    data.leftHandSceneItemConstantID = HeldSceneItemID(leftHandHeldObject.get());
+    data.rightHandSceneItemConstantID = HeldSceneItemID(rightHandHeldObject.get());
     const engine::GameObject* object = gameObject();
     if (id >= -1 && object->activeInHierarchy() && object->scene()) {
         if (LevelStorage* storage = KickStarter::levelStorage()) {
@@ -679,15 +681,63 @@ void Player::SaveFollowData(PlayerData& data) {
 engine::Routine Player::LoadData(PlayerData* playerData) {
     if (!playerData) co_return;
     RestoreRecord(*playerData);
-    // CALL SITE (scene items): for each hand with a saved scene-item ID and a hand bone, the
-    // object template of the item in playerScriptData is spawned into the hand.
+    engine::Ref<engine::GameObject> left =
+        SpawnHeldSceneItem(*playerData, Hand::Left, playerData->leftHandSceneItemConstantID);
+    engine::Ref<engine::GameObject> right =
+        SpawnHeldSceneItem(*playerData, Hand::Right, playerData->rightHandSceneItemConstantID);
     if (IsLocalPlayer()) {
-        // CALL SITE (animation): the animator updates once before the objects are held.
-        co_return;
-    }
-    if (LevelStorage* storage = KickStarter::levelStorage()) {
+        if (engine::Animator* animator = GetAnimator()) animator->Update(0.0f);
+    } else if (LevelStorage* storage = KickStarter::levelStorage()) {
+        engine::Ref<Player> self(this);
         co_await storage->LoadPlayerData(this, *playerData);
+        if (!self) co_return;
     }
+    if (left) HoldObject(left.get(), Hand::Left);
+    if (right) HoldObject(right.get(), Hand::Right);
+}
+
+int Player::HeldSceneItemID(const engine::GameObject* held) {
+    const RememberSceneItem* item = held ? held->GetComponent<RememberSceneItem>() : nullptr;
+    return item ? item->constantID : 0;
+}
+
+// The load makes held scene items again from the saved game, so the current ones go first.
+void Player::DestroyHeldSceneItems() {
+    engine::Host* host = engine::Host::Current();
+    if (!host) return;
+    for (engine::Ref<engine::GameObject>* held : {&leftHandHeldObject, &rightHandHeldObject}) {
+        engine::GameObject* object = held->get();
+        if (object && object->GetComponent<RememberSceneItem>()) {
+            *held = nullptr;
+            host->DestroyImmediate(object);
+        }
+    }
+}
+
+// The template of the item whose stack the saved scene item stood for, made in the hand
+// with the saved identity; the level storage then applies the object's own records.
+engine::GameObject* Player::SpawnHeldSceneItem(const PlayerData& data, Hand hand, int sceneItemID) {
+    engine::Transform* bone = GetHandTransform(hand);
+    engine::Host* host = engine::Host::Current();
+    if (sceneItemID == 0 || !bone || !host) return nullptr;
+    const auto entry = std::find_if(
+        data.playerScriptData.begin(), data.playerScriptData.end(),
+        [sceneItemID](const ScriptData& record) { return record.objectID == sceneItemID; });
+    if (entry == data.playerScriptData.end() || !entry->data) return nullptr;
+    const auto record = Serializer::LoadScriptData<SceneItemData>(*entry->data);
+    if (!record) return nullptr;
+    const std::shared_ptr<InvInstance> instance = InvInstance::LoadData(record->invInstanceData);
+    if (!InvInstance::IsValid(instance) || !instance->invItem->linkedPrefab) return nullptr;
+    const engine::GameObject& source = *instance->invItem->linkedPrefab;
+    engine::GameObject* made = host->Instantiate(source);
+    made->name = source.name;
+    std::vector<ConstantID*> identities;
+    made->GetComponents<ConstantID>(identities);
+    for (ConstantID* identity : identities) identity->SetManualID(sceneItemID);
+    made->transform()->SetParent(bone);
+    made->transform()->localPosition(engine::Vector3(0.0f));
+    made->transform()->localEulerAngles(engine::Vector3(0.0f));
+    return made;
 }
 
 void Player::RestoreRecord(PlayerData& data) {

@@ -156,6 +156,10 @@ private:
     // Steps of LoadData that need no waiting, in their order.
     void RestoreRecord(PlayerData& data);
     void RestorePathRecord(PlayerData& data);
+    // Held objects that stand for inventory stacks.
+    static int HeldSceneItemID(const engine::GameObject* held);
+    void DestroyHeldSceneItems();
+    engine::GameObject* SpawnHeldSceneItem(const PlayerData& data, Hand hand, int sceneItemID);
 
     bool jumpedThisFrame_ = false;
     engine::ScopedConnection setPlayerConnection_;

@@ -1,8 +1,8 @@
 #pragma once
 // The few questions the event hub asks of the objects it passes on: is an inventory stack
 // valid, which item and collection is it of, is a menu element visible, who speaks a line.
-// Their own subsystems answer them (the definitions here are placeholders that those
-// subsystems replace); every answer is safe for a missing object.
+// Their own classes answer them; the hub includes only this header, so that it stays free of
+// those subsystems' headers. Every answer is safe for a missing object.
 
 namespace QV {
 

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/scene/Scene.h"
 #include "qv/actionlists/ActionListManager.h"
 #include "qv/actionlists/Cutscene.h"
+#include "qv/characters/NavigationMesh.h"
 #include "qv/characters/Player.h"
+#include "qv/characters/PlayerStart.h"
 #include "qv/characters/SortingMap.h"
+#include "qv/characters/TintMap.h"
 #include "qv/core/AssetLoader.h"
 #include "qv/core/EngineVersionHandler.h"
 #include "qv/core/EventManager.h"
@@ -128,11 +132,12 @@ SingleLevelData LevelStorage::SaveSceneData(SubScene* subScene) {
         levelData.activeLists = lists->GetSaveData(subScene);
     }
     if (sceneSettings) {
-        // CALL SITE (scene objects): the navigation mesh, default player start and tint map
-        // join once their components exist.
+        levelData.navMesh = IDOf(sceneSettings->navMesh);
+        levelData.playerStart = IDOf(sceneSettings->defaultPlayerStart);
         levelData.sortingMap = IDOf(sceneSettings->sortingMap);
         levelData.onLoadCutscene = IDOf(sceneSettings->cutsceneOnLoad);
         levelData.onStartCutscene = IDOf(sceneSettings->cutsceneOnStart);
+        levelData.tintMap = IDOf(sceneSettings->tintMap);
     }
     if (localVariables) {
         levelData.localVariablesData = SaveSystem::CreateVariablesData(
@@ -241,18 +246,7 @@ engine::Routine LevelStorage::LoadSceneData(SingleLevelData levelData, SubScene*
     if (ActionListManager* lists = KickStarter::actionListManager()) {
         lists->LoadData(levelData.activeLists.value_or(std::string()), subScene);
     }
-    if (sceneSettings) {
-        if (Cutscene* onLoad = InScene<Cutscene>(levelData.onLoadCutscene, scene)) {
-            sceneSettings->cutsceneOnLoad = onLoad;
-        }
-        if (Cutscene* onStart = InScene<Cutscene>(levelData.onStartCutscene, scene)) {
-            sceneSettings->cutsceneOnStart = onStart;
-        }
-        if (SortingMap* sortingMap = InScene<SortingMap>(levelData.sortingMap, scene)) {
-            if (SceneSettings* active = KickStarter::sceneSettings())
-                active->SetSortingMap(sortingMap);
-        }
-    }
+    if (sceneSettings) LoadSceneSettingsData(levelData, *sceneSettings, scene);
     if (localVariables && levelData.localVariablesData) {
         SaveSystem::UnloadVariablesData(*levelData.localVariablesData, true,
                                         &localVariables->localVars, false);
@@ -261,6 +255,34 @@ engine::Routine LevelStorage::LoadSceneData(SingleLevelData levelData, SubScene*
     UnloadTransformData(levelData.allTransformData, scene);
     if (StateHandler* handler = KickStarter::stateHandler()) handler->IgnoreNavMeshCollisions();
     co_await UnloadScriptData(levelData.allScriptData, scene);
+}
+
+void LevelStorage::LoadSceneSettingsData(const SingleLevelData& levelData,
+                                         SceneSettings& sceneSettings, engine::Scene* scene) {
+    if (Cutscene* onLoad = InScene<Cutscene>(levelData.onLoadCutscene, scene)) {
+        sceneSettings.cutsceneOnLoad = onLoad;
+    }
+    if (Cutscene* onStart = InScene<Cutscene>(levelData.onStartCutscene, scene)) {
+        sceneSettings.cutsceneOnStart = onStart;
+    }
+    // Agent navigation keeps its own mesh: a stored one is not swapped in.
+    NavigationMesh* navMesh = InScene<NavigationMesh>(levelData.navMesh, scene);
+    if (navMesh && sceneSettings.navigationMethod != QV_NavigationMethod::AgentNavigation) {
+        if (NavigationMesh* current = sceneSettings.navMesh.get()) current->TurnOff();
+        navMesh->TurnOn();
+        sceneSettings.navMesh = navMesh;
+        navMesh->TurnOff();
+        navMesh->TurnOn();
+    }
+    if (PlayerStart* playerStart = InScene<PlayerStart>(levelData.playerStart, scene)) {
+        sceneSettings.defaultPlayerStart = playerStart;
+    }
+    if (SortingMap* sortingMap = InScene<SortingMap>(levelData.sortingMap, scene)) {
+        if (SceneSettings* active = KickStarter::sceneSettings()) active->SetSortingMap(sortingMap);
+    }
+    if (TintMap* tintMap = InScene<TintMap>(levelData.tintMap, scene)) {
+        sceneSettings.SetTintMap(tintMap);
+    }
 }
 
 void LevelStorage::UnloadSceneItemSpawnData(const SingleLevelData& levelData,
@@ -433,9 +455,11 @@ engine::Routine LevelStorage::LoadPlayerData(Player* player, PlayerData playerDa
     if (!player) co_return;
     std::vector<Remember*> components;
     player->gameObject()->GetComponentsInChildren<Remember>(components, true);
+    engine::Ref<Player> keep(player);
     co_await LoadRecords(std::move(components), playerData.playerScriptData);
-    // CALL SITE (characters): a player with an animator is advanced by zero seconds so that
-    // restored parameters show at once.
+    // Restored parameters show at once, not after the animator's next frame.
+    if (!keep) co_return;
+    if (engine::Animator* animator = keep->GetAnimator()) animator->Update(0.0f);
 }
 
 }  // namespace QV

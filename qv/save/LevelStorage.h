@@ -22,6 +22,7 @@ namespace QV {
 
 class Player;
 class Remember;
+class SceneSettings;
 class SubScene;
 
 class LevelStorage : public engine::Behaviour {
@@ -64,6 +65,9 @@ public:
 private:
     SingleLevelData SaveSceneData(SubScene* subScene);
     void StoreLevelData(SingleLevelData levelData);
+    // The stored cutscenes, navigation mesh, player start, sorting and tint maps, by identity.
+    void LoadSceneSettingsData(const SingleLevelData& levelData, SceneSettings& sceneSettings,
+                               engine::Scene* scene);
     void UnloadSceneItemSpawnData(const SingleLevelData& levelData, engine::Scene* scene);
     void UnloadTransformData(std::vector<TransformData> allTransformData, engine::Scene* scene);
     engine::Routine UnloadScriptData(std::vector<ScriptData> allScriptData, engine::Scene* scene);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
@@ -35,6 +36,7 @@
 #include "qv/inventory/RuntimeInventory.h"
 #include "qv/inventory/RuntimeObjectives.h"
 #include "qv/menus/PlayerMenus.h"
+#include "qv/moveables/Moveable.h"
 #include "qv/save/FileFormatHandler_Binary.h"
 #include "qv/save/LevelStorage.h"
 #include "qv/save/Options.h"
@@ -451,7 +453,7 @@ void SaveSystem::ReceiveDataToLoad(const SaveFile& saveFile, const std::string& 
 
 void SaveSystem::KillActionLists() {
     if (ActionListManager* lists = KickStarter::actionListManager()) lists->KillAllLists();
-    // CALL SITE (scene objects): StopMoving() on every Moveable of the open scenes.
+    for (Moveable* moveable : engine::FindAll<Moveable>(false)) moveable->StopMoving();
 }
 
 void SaveSystem::ImportGame(int elementSlot, int saveID, bool useSaveID) {

@@ -262,19 +262,22 @@ float DragBase::ZoomInput() {
     return answer.defined ? answer.value : 0.0f;
 }
 
+// Near a limit the step shrinks; past one the factor would turn negative and push the object
+// further out, so it scales only while it is positive.
+float DragBase::ZoomScale(float zoom, float distance, float nearLimit, float farLimit) {
+    if (zoom < 0.0f && distance - nearLimit < 1.0f && distance - nearLimit > 0.0f)
+        return distance - nearLimit;
+    if (zoom > 0.0f && farLimit - distance < 1.0f && farLimit - distance > 0.0f)
+        return farLimit - distance;
+    return 1.0f;
+}
+
 void DragBase::UpdateZoom() {
     const float zoom = ZoomInput();
     const engine::Transform* camera = KickStarter::CameraMainTransform();
     if (!camera) return;
-    engine::Vector3 dir = DirectionOr0(transform()->position() - camera->position());
-    // Near a limit the step shrinks; past one the factor would turn negative and push the
-    // object further out, so it scales only while it is positive.
-    if (zoom < 0.0f && distanceToCamera - minZoom < 1.0f && distanceToCamera - minZoom > 0.0f) {
-        dir *= distanceToCamera - minZoom;
-    } else if (zoom > 0.0f && maxZoom - distanceToCamera < 1.0f &&
-               maxZoom - distanceToCamera > 0.0f) {
-        dir *= maxZoom - distanceToCamera;
-    }
+    const engine::Vector3 dir = DirectionOr0(transform()->position() - camera->position()) *
+                                ZoomScale(zoom, distanceToCamera, minZoom, maxZoom);
     engine::Rigidbody* body = _rigidbody.get();
     if ((zoom < 0.0f && distanceToCamera < minZoom) ||
         (zoom > 0.0f && distanceToCamera > maxZoom)) {

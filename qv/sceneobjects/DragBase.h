@@ -98,6 +98,8 @@ public:
     void TurnOff() { TurnOff(true); }
     void TurnOff(bool manualSet);
     bool CanGrab() const;
+    // The factor on a zoom step at this distance from the camera, within the zoom limits.
+    static float ZoomScale(float zoom, float distance, float nearLimit, float farLimit);
     bool PlayerIsWithinBoundary() const;
     bool IsOnScreen() const;
     bool IsCloseToCamera(float maxDistance) const;

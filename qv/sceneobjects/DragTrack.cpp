@@ -270,6 +270,7 @@ void DragTrack::AssignColliders(Moveable_Drag* draggable) {
         engine::Transform* t = end->transform();
         t->rotation(engine::QuaternionMath::AngleAxis(90.0f, t->right()) * t->rotation());
         t->SetParent(transform(), true);
+        if (colliderMaterial) end->sharedMaterial = colliderMaterial;
     }
     maxEnd->gameObject()->name = draggable->gameObject()->name + "_UpperLimit";
     minEnd->gameObject()->name = draggable->gameObject()->name + "_LowerLimit";

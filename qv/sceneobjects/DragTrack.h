@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
+#include "engine/physics3d/PhysicMaterial.h"
 #include "qv/actionlists/ActionListType.h"
 #include "qv/sceneobjects/TrackSnapData.h"
 
@@ -28,6 +29,8 @@ QV_ENUM_TABLE(DragMovementCalculation, {DragMovementCalculation::DragVector, "Dr
 
 class DragTrack : public engine::Behaviour {
 public:
+    // Given to the end colliders the track makes; none keeps their own surface.
+    engine::Ref<engine::PhysicMaterial> colliderMaterial;
     float discSize = 0.2f;
     engine::Color handleColour{1.0f, 1.0f, 1.0f, 1.0f};
     DragMovementCalculation dragMovementCalculation = DragMovementCalculation::DragVector;
@@ -88,6 +91,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);
+        QV_FIELD(colliderMaterial);
         QV_FIELD(discSize);
         QV_FIELD(handleColour);
         QV_FIELD(dragMovementCalculation);

@@ -47,8 +47,7 @@ public:
     engine::Ref<TintMap> tintMap;
     // The scene's values of the settings' scene attributes, each with its ID.
     std::vector<InvVar> attributes;
-    // Only the authoring tools use it; not read from scene files, as the package asset type
-    // does not exist yet.
+    // The managers the scene was made with; only the start-up check reads it.
     engine::Ref<ManagerPackage> requiredManagerPackage;
     bool overrideVerticalReductionFactor = false;
     float verticalReductionFactor = 0.7f;
@@ -99,6 +98,7 @@ public:
         QV_FIELD(defaultSound);
         QV_FIELD(tintMap);
         QV_FIELD(attributes);
+        QV_FIELD(requiredManagerPackage);
         QV_FIELD(overrideVerticalReductionFactor);
         QV_FIELD(verticalReductionFactor);
         QV_FIELD(sharedLayerSeparationDistance);

@@ -7,6 +7,7 @@
 #include "qv/characters/PlayerStart.h"
 #include "qv/characters/SortingMap.h"
 #include "qv/characters/TintMap.h"
+#include "qv/core/ManagerPackage.h"
 #include "qv/scenes/MultiSceneChecker.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/scenes/SceneSettings.h"

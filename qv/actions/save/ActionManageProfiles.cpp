@@ -6,6 +6,7 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
 #include "qv/core/SettingsManager.h"
+#include "qv/menus/elements/MenuProfilesList.h"
 #include "qv/save/Options.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/variables/GVar.h"
@@ -24,17 +25,28 @@ std::string ActionManageProfiles::OperationName() const {
 
 bool ActionManageProfiles::ProfilesListSlot(const std::string& menuName,
                                             const std::string& elementName, int& slot,
-                                            bool& includeActive) {
+                                            bool& includeActive, const char* listWord) {
     includeActive = true;
     if (menuName.empty() || elementName.empty()) {
         LogWarning("No ProfilesList element referenced when trying to delete profile slot " +
                    std::to_string(slot));
         return true;
     }
-    // Profiles lists are not menu elements yet, so a named one is never found.
-    (void)MenuElementLookup::Find(menuName, elementName);
-    LogWarning("Cannot find ProfilesList element '" + elementName + "' in Menu '" + menuName +
-               "'.");
+    auto* list =
+        dynamic_cast<MenuProfilesList*>(MenuElementLookup::Find(menuName, elementName));
+    if (!list) {
+        LogWarning("Cannot find ProfilesList element '" + elementName + "' in Menu '" + menuName +
+                   "'.");
+        return true;
+    }
+    if (list->fixedOption) {
+        LogWarning(std::string("Cannot refer to ") + listWord + " " + elementName + " in Menu " +
+                   menuName +
+                   ", as it lists a fixed profile ID only!");
+        return false;
+    }
+    slot += list->GetOffset();
+    includeActive = list->showActive;
     return true;
 }
 

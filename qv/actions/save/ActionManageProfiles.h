@@ -61,9 +61,11 @@ public:
     }
 
     // The profile slot as the named profiles list shows it, and whether that list shows the
-    // active profile; false (with a warning) when the slot cannot be used.
+    // active profile; false (with a warning) when the slot cannot be used. The two kinds that
+    // ask word the fixed-profile warning differently (listWord).
     static bool ProfilesListSlot(const std::string& menuName, const std::string& elementName,
-                                 int& slot, bool& includeActive);
+                                 int& slot, bool& includeActive,
+                                 const char* listWord = "ProfilesLst");
 
 private:
     std::string OperationName() const;

@@ -19,7 +19,8 @@ bool ActionSaveCheck::ProfileExists() const {
     int slot = std::max(0, intValue);
     bool includeActive = true;
     if (!menuName.empty() && !elementName.empty() &&
-        !ActionManageProfiles::ProfilesListSlot(menuName, elementName, slot, includeActive)) {
+        !ActionManageProfiles::ProfilesListSlot(menuName, elementName, slot, includeActive,
+                                                 "ProfilesList")) {
         return false;
     }
     return options->DoesProfileExist(slot, includeActive);

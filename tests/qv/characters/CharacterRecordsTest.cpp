@@ -1,16 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Host.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "qv/characters/NPC.h"
 #include "qv/characters/NPCData.h"
 #include "qv/characters/Paths.h"
 #include "qv/characters/Player.h"
 #include "qv/characters/PlayerStart.h"
+#include "qv/core/EventManager.h"
+#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
+#include "qv/inventory/InvInstance.h"
+#include "qv/inventory/InvItem.h"
+#include "qv/inventory/SceneItem.h"
+#include "qv/save/remember/RememberSceneItem.h"
 #include "qv/save/PlayerData.h"
 #include "qv/save/Serializer.h"
 #include "tests/qv/characters/CharacterFixture.h"
@@ -152,6 +161,51 @@ TEST_F(CharacterRecords, TheActivePlayerGetsBackALockedScenePath) {
     EXPECT_EQ(hero->lockedPathType, QV_PathType::ForwardOnly);
     EXPECT_NEAR(glm::length(Position("Hero") - Vector3(2, 0, 4)), 0.0f, 1e-4f)
         << "back where it was on the path, not at its start";
+}
+
+// A scene item held in a hand is saved by its identity, destroyed before a load, and made
+// again from its item's template in the same hand with the saved identity and stack.
+TEST_F(CharacterRecords, AHeldSceneItemComesBackInTheHandFromItsTemplate) {
+    StartRecords();
+    engine::GameObject* hand = game.host().CreateGameObject("LeftHand");
+    hand->transform()->SetParent(hero->transform());
+    hero->leftHandBone = hand->transform();
+    engine::GameObject* lantern = game.host().CreateGameObject("Lantern");
+    lantern->AddComponent<SceneItem>();
+    lantern->AddComponent<RememberSceneItem>();
+    InvItem item;
+    item.id = 7;
+    item.label = "Lantern";
+    item.linkedPrefab = lantern;
+    KickStarter::inventoryManager()->items.push_back(item);
+
+    engine::GameObject* held = game.host().CreateGameObject("Held lantern");
+    auto* remember = held->AddComponent<RememberSceneItem>();
+    remember->SetManualID(61);
+    remember->retainInPrefab = true;
+    held->AddComponent<SceneItem>()->linkedInvInstance = std::make_shared<InvInstance>(7, 1);
+    ASSERT_TRUE(hero->HoldObject(held, Hand::Left));
+    PlayerData record;
+    hero->SaveData(record);
+    EXPECT_EQ(record.leftHandSceneItemConstantID, 61);
+    EXPECT_EQ(record.rightHandSceneItemConstantID, 0);
+
+    engine::Ref<engine::GameObject> before(held);
+    EventManager::Call_OnLoad(FileAccessState::Before, 1, nullptr);
+    EXPECT_FALSE(before) << "destroyed at once";
+    hero->StartRoutine(hero->LoadData(&record));
+    game.Step(2);
+
+    engine::GameObject* again = hero->leftHandHeldObject.get();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->name, "Lantern");
+    EXPECT_EQ(again->transform()->parent(), hand->transform());
+    EXPECT_EQ(again->transform()->localPosition(), Vector3(0.0f));
+    EXPECT_EQ(again->GetComponent<RememberSceneItem>()->constantID, 61);
+    const SceneItem* sceneItem = again->GetComponent<SceneItem>();
+    ASSERT_TRUE(InvInstance::IsValid(sceneItem->linkedInvInstance));
+    EXPECT_EQ(sceneItem->linkedInvInstance->itemID, 7);
+    EXPECT_EQ(hero->rightHandHeldObject.get(), nullptr) << "no bone, nothing saved";
 }
 
 TEST_F(CharacterRecords, BadPlayerRecordsAreCheckedAndSkipped) {

@@ -6,6 +6,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
+#include "engine/core/Log.h"
+#include "qv/core/EventManager.h"
+#include "qv/core/KickStarter.h"
+#include "qv/inventory/RuntimeInventory.h"
+#include "qv/inventory/SceneItem.h"
 #include "qv/inventory/Container.h"
 #include "qv/inventory/InvCollection.h"
 #include "qv/inventory/InvInstance.h"
@@ -15,6 +20,7 @@
 #include "qv/save/remember/RememberContainer.h"
 #include "qv/save/remember/RememberConversation.h"
 #include "qv/save/remember/RememberName.h"
+#include "qv/save/remember/RememberSceneItem.h"
 #include "qv/save/remember/RememberSound.h"
 #include "qv/speech/Conversation.h"
 #include "qv/speech/Sound.h"
@@ -148,6 +154,80 @@ TEST_F(RememberStateTest, ASoundThatSurvivesSceneChangesTakesItsRecordOnlyOnAGam
     sound->surviveSceneChange = false;
     remember->LoadData(record);
     EXPECT_FLOAT_EQ(sound->relativeVolume, 0.25f);
+}
+
+// A scene item comes back linked to the stack now in the slot it was saved from, or to a copy
+// of the saved stack when that slot no longer holds one.
+struct SceneItemCase {
+    const char* name;
+    bool fromPlayer;
+    bool chestHasIdentity;
+    bool slotStillFilled;
+    bool sameStack;
+};
+
+class SceneItemSource : public RememberStateTest,
+                        public ::testing::WithParamInterface<SceneItemCase> {};
+
+TEST_P(SceneItemSource, LinksTheSlotsStackElseTheSavedOne) {
+    const SceneItemCase& c = GetParam();
+    engine::GameObject* chestObject = game.host().CreateGameObject("Chest");
+    if (c.chestHasIdentity) chestObject->AddComponent<ConstantID>()->SetManualID(30);
+    Container* chest = chestObject->AddComponent<Container>();
+    InvCollection* collection =
+        c.fromPlayer ? KickStarter::runtimeInventory()->PlayerInvCollection().get()
+                     : chest->invCollection.get();
+    collection->Add(std::make_shared<InvInstance>(1, 1));
+    collection->Add(std::make_shared<InvInstance>(2, 7));
+    auto* remember = Remember<RememberSceneItem>("Purse", 40);
+    auto* item = remember->gameObject()->AddComponent<SceneItem>();
+    item->linkedInvInstance = collection->GetInstanceAtIndex(1);
+    const std::string record = remember->SaveData();
+
+    collection->DeleteAll();
+    collection->Add(std::make_shared<InvInstance>(1, 1));
+    if (c.slotStillFilled) collection->Add(std::make_shared<InvInstance>(2, 3));
+    item->linkedInvInstance = nullptr;
+    remember->StartRoutine(remember->LoadDataCo(record));
+    game.Step();
+
+    ASSERT_TRUE(InvInstance::IsValid(item->linkedInvInstance));
+    EXPECT_EQ(item->linkedInvInstance->itemID, 2);
+    EXPECT_EQ(item->linkedInvInstance == collection->GetInstanceAtIndex(1), c.sameStack);
+    EXPECT_EQ(item->linkedInvInstance->count, c.sameStack ? 3 : 7);
+    EXPECT_FALSE(remember->isLoading);
+    EXPECT_EQ(game.log().Contains(engine::LogType::Warning,
+                                  "Cannot save source data of Scene Item Purse as the Container "
+                                  "Chest (QV.Container) has no Constant ID"),
+              !c.fromPlayer && !c.chestHasIdentity);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, SceneItemSource,
+    ::testing::Values(SceneItemCase{"ContainerSlot", false, true, true, true},
+                      SceneItemCase{"ContainerSlotEmptied", false, true, false, false},
+                      SceneItemCase{"ContainerWithoutIdentity", false, false, true, false},
+                      SceneItemCase{"PlayerSlot", true, true, true, true},
+                      SceneItemCase{"PlayerSlotEmptied", true, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RememberStateTest, ASceneItemStartsAsItsDefaultItemAndKeepsAStackItHas) {
+    auto* remember = Remember<RememberSceneItem>("Coin", 41);
+    remember->defaultLinkedItemID = 2;
+    auto* item = remember->gameObject()->AddComponent<SceneItem>();
+    EventManager::Call_OnInitialiseScene();
+    ASSERT_TRUE(InvInstance::IsValid(item->linkedInvInstance));
+    EXPECT_EQ(item->linkedInvInstance->itemID, 2);
+    EXPECT_EQ(item->linkedInvInstance->count, 1);
+
+    const std::shared_ptr<InvInstance> before = item->linkedInvInstance;
+    EventManager::Call_OnInitialiseScene();
+    EXPECT_EQ(item->linkedInvInstance, before) << "a linked item keeps its stack";
+    remember->StartRoutine(remember->LoadDataCo("not a record"));
+    game.Step();
+    EXPECT_EQ(item->linkedInvInstance, before);
+    EXPECT_FALSE(remember->isLoading);
+    EXPECT_EQ(Remember<RememberSceneItem>("Bare", 42)->SaveData(), "") << "no scene item";
 }
 
 }  // namespace

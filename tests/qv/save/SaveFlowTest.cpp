@@ -14,7 +14,10 @@
 #include "engine/formats/Base64.h"
 #include "engine/formats/NrbfText.h"
 #include "engine/render/Screen.h"
+#include "engine/core/Transform.h"
+#include "qv/core/MoveMethod.h"
 #include "qv/core/SettingsManager.h"
+#include "qv/moveables/Moveable.h"
 #include "qv/save/Options.h"
 #include "qv/save/SaveFileHandler_SystemFile.h"
 #include "qv/save/SaveOperation.h"
@@ -94,6 +97,23 @@ TEST_F(SaveFlow, LoadingInPlaceRestoresTheGameAndReportsTheSlot) {
     EXPECT_EQ(Score(), 5);
     EXPECT_EQ(Note()->note, "saved");
     EXPECT_EQ(save->loadingGame, LoadingGame::No);
+}
+
+// A load stops the objects moving under the old game where they are.
+TEST_F(SaveFlow, LoadingStopsEveryMoveableWhereItIs) {
+    Begin();
+    ASSERT_TRUE(SaveAndWait(2));
+    auto* crate = game.host().CreateGameObject("Crate")->AddComponent<Moveable>();
+    crate->Move(engine::Vector3(10, 0, 0), MoveMethod::Linear, true, 10.0f,
+                TransformType::Translate, false, nullptr, true);
+    game.Step(3);
+    ASSERT_TRUE(crate->IsMoving());
+    ASSERT_TRUE(Load(2));
+    EXPECT_FALSE(crate->IsMoving());
+    const float stoppedAt = crate->transform()->position().x;
+    EXPECT_LT(stoppedAt, 10.0f);
+    game.Step(5);
+    EXPECT_FLOAT_EQ(crate->transform()->position().x, stoppedAt);
 }
 
 TEST_F(SaveFlow, LoadingASaveMadeElsewhereSwitchesSceneAndFinishesThere) {

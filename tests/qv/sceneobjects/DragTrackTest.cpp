@@ -1,18 +1,28 @@
 // Draggables on straight and hinge tracks: regions, a snapping slide with its snap event, a
 // connection onto another track, a looping auto-move across 0, hinge revolution limits; the
-// track-position actions; the drag scaling per screen shape.
+// track-position actions; the drag scaling per screen shape and zoom limits; rolls without a
+// radius and hinges grabbed on the axis; the drag-parameter setter's own lists.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/QuaternionMath.h"
+#include "engine/core/Host.h"
+#include "engine/core/ResourceStore.h"
 #include "engine/physics3d/Collider.h"
+#include "engine/physics3d/PhysicMaterial.h"
+#include "engine/physics3d/Rigidbody.h"
+#include "engine/physics3d/SphereCollider.h"
 #include "engine/time/Time.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/actionlists/RuntimeActionList.h"
+#include "qv/actions/engine/ActionPause.h"
 #include "qv/actions/moveable/ActionTrackCheck.h"
 #include "qv/actions/moveable/ActionTrackSet.h"
 #include "qv/core/EventManager.h"
@@ -20,6 +30,7 @@
 #include "qv/sceneobjects/DragTrack_Straight.h"
 #include "qv/sceneobjects/HeldObjectData.h"
 #include "qv/sceneobjects/Moveable_Drag.h"
+#include "qv/sceneobjects/SetDragParameters.h"
 #include "tests/qv/variables/FrameworkFixture.h"
 
 namespace QV {
@@ -210,6 +221,9 @@ TEST_F(DragTracks, SnappingToANewTrackGivesItsOwnEndsAndDropsTheOldOnes) {
     EXPECT_NEAR(oldMax->transform()->position().y, 2.25f, 1e-4f) << "past the end by the radius";
 
     DragTrack_Straight& ramp = Get<DragTrack_Straight>("Ramp");
+    auto* grip = static_cast<engine::PhysicMaterial*>(
+        game.host().resources().Add("Grip", std::make_unique<engine::PhysicMaterial>()));
+    ramp.colliderMaterial = grip;
     puck.SnapToTrack(&ramp, 0.5f);
     EXPECT_TRUE(oldMax->gameObject()->IsDestroyPending());
     EXPECT_TRUE(oldMin->gameObject()->IsDestroyPending());
@@ -217,6 +231,9 @@ TEST_F(DragTracks, SnappingToANewTrackGivesItsOwnEndsAndDropsTheOldOnes) {
     EXPECT_NE(puck.maxCollider(), oldMax);
     EXPECT_NEAR(puck.maxCollider()->transform()->position().x, 20.0f, 1e-4f);
     EXPECT_NEAR(puck.transform()->position().y, 1.0f, 1e-4f);
+    EXPECT_EQ(puck.maxCollider()->sharedMaterial.get(), grip);
+    EXPECT_EQ(puck.minCollider()->sharedMaterial.get(), grip);
+    EXPECT_EQ(oldMax->sharedMaterial.get(), nullptr) << "the first track names no material";
     game.Step(2);
     EXPECT_NE(puck.maxCollider(), nullptr) << "the new ends outlive the old ones' removal";
 }
@@ -249,6 +266,106 @@ TEST_F(DragTracks, SetTrackPositionAtSpeedZeroEndsAtOnceAndSkipJumps) {
     set.Skip();
     EXPECT_FLOAT_EQ(drawer->trackValue(), 0.2f);
     EXPECT_FALSE(drawer->IsAutoMoving());
+}
+
+// A roll turns by the distance over the radius; without a radius it keeps the track's turn
+// instead of dividing by zero.
+TEST_F(DragTracks, ARollWithoutARadiusKeepsTheTracksTurn) {
+    rail->rotationType = DragRotationType::Roll;
+    struct Case {
+        float radius;
+        float degrees;
+    };
+    for (const Case& c : {Case{1.0f, 0.5f * 180.0f / 3.14159265f}, Case{0.0f, 0.0f}}) {
+        drawer->colliderRadius = c.radius;
+        rail->SetPositionAlong(0.5f, drawer);
+        const engine::Quaternion turn = drawer->transform()->rotation();
+        const engine::Quaternion expected =
+            engine::QuaternionMath::AngleAxis(c.degrees, rail->transform()->forward()) *
+            rail->transform()->rotation();
+        SCOPED_TRACE(c.radius);
+        EXPECT_FALSE(std::isnan(turn.w));
+        EXPECT_NEAR(std::abs(glm::dot(turn, expected)), 1.0f, 1e-5f);
+    }
+}
+
+// A push on a rigid-body hinge grabbed on its axis has no lever: no torque, no NaN pose.
+TEST_F(DragTracks, AHingeGrabbedOnItsAxisGetsNoTorque) {
+    engine::GameObject* door = game.host().CreateGameObject("Door");
+    door->transform()->position(engine::Vector3(0, 0, 30));
+    auto* hinge = door->AddComponent<DragTrack_Hinge>();
+    engine::GameObject* flapObject = game.host().CreateGameObject("Flap");
+    flapObject->AddComponent<engine::SphereCollider>();
+    auto* body = flapObject->AddComponent<engine::Rigidbody>();
+    body->useGravity = false;
+    auto* flap = flapObject->AddComponent<Moveable_Drag>();
+    flap->track = hinge;
+    game.Step(2);
+    for (float grabAcross : {0.0f, 1.0f}) {
+        body->angularVelocity(engine::Vector3(0.0f));
+        flap->Grab(door->transform()->position() + door->transform()->right() * grabAcross);
+        hinge->ApplyDragForce(engine::Vector3(0, 10, 0), flap);
+        game.Step(3);
+        const engine::Vector3 spin = body->angularVelocity();
+        SCOPED_TRACE(grabAcross);
+        EXPECT_FALSE(std::isnan(spin.x) || std::isnan(spin.y) || std::isnan(spin.z));
+        EXPECT_FALSE(std::isnan(flapObject->transform()->rotation().w));
+        flap->LetGo(false);
+    }
+}
+
+// A draggable's stored values go into its own drop list only when that run names it; another
+// asset beginning with the same object keeps its values.
+TEST_F(DragTracks, DragParametersServeOnlyTheObjectsOwnListRuns) {
+    auto makeAsset = [&](const char* name) {
+        auto made = std::make_unique<ActionListAsset>();
+        made->name = name;
+        made->useParameters = true;
+        ActionParameter object(0);
+        object.parameterType = ParameterType::GameObject;
+        object.gameObject = drawer->gameObject();
+        ActionParameter count(1);
+        count.parameterType = ParameterType::Integer;
+        count.intValue = 4;
+        made->parameters = {object, count};
+        made->actions.push_back(std::make_unique<ActionPause>());
+        return static_cast<ActionListAsset*>(game.host().resources().Add(name, std::move(made)));
+    };
+    ActionListAsset* own = makeAsset("Dropped");
+    ActionListAsset* other = makeAsset("Elsewhere");
+    drawer->actionListAssetOnDrop = own;
+    drawer->dropParameterID = 0;
+    auto* setter = drawer->gameObject()->AddComponent<SetDragParameters>();
+    ActionParameter stored(1);
+    stored.parameterType = ParameterType::Integer;
+    stored.intValue = 9;
+    ActionParameter storedObject(0);
+    storedObject.parameterType = ParameterType::GameObject;
+    storedObject.gameObject = drawer->gameObject();
+    setter->initialGUIData = GUIData({storedObject, stored}, {0, 1});
+
+    struct Case {
+        ActionListAsset* asset;
+        int expected;
+    };
+    for (const Case& c : {Case{other, 4}, Case{own, 9}}) {
+        RuntimeActionList* run = ActionListAsset::RunAsset(c.asset, nullptr, 0, false, false);
+        ASSERT_NE(run, nullptr) << c.asset->name;
+        EXPECT_EQ(run->GetParameter(1)->intValue, c.expected) << c.asset->name;
+    }
+}
+
+TEST(DragZoom, AZoomStepShrinksNearALimitAndNeverTurnsPastOne) {
+    struct Case {
+        float zoom, distance, scale;
+    };
+    // Limits 1 and 3.
+    for (const Case& c : {Case{-1.0f, 1.5f, 0.5f}, Case{-1.0f, 0.5f, 1.0f}, Case{-1.0f, 2.5f, 1.0f},
+                          Case{1.0f, 2.5f, 0.5f}, Case{1.0f, 3.5f, 1.0f}, Case{1.0f, 1.5f, 1.0f},
+                          Case{0.0f, 1.5f, 1.0f}}) {
+        EXPECT_FLOAT_EQ(DragBase::ZoomScale(c.zoom, c.distance, 1.0f, 3.0f), c.scale)
+            << c.zoom << " at " << c.distance;
+    }
 }
 
 TEST(TrackCheck, APositionOnTheMarginIsNeitherEqualNorNotEqual) {

@@ -1,14 +1,20 @@
 // Highlights through their state table with the colours they give, sprite fades from the
-// current alpha, camera-limited visibility with delayed hides, and blend-shape groups.
+// current alpha, camera-limited visibility with delayed hides, blend-shape groups, and
+// background images with their shake, video and shared surface.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
+#include "engine/core/Log.h"
+#include "engine/core/ResourceStore.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics3d/BoxCollider.h"
@@ -16,6 +22,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
 #include "qv/cameras/GameCamera2D.h"
 #include "qv/cameras/MainCamera.h"
 #include "qv/control/PlayerInput.h"
@@ -23,6 +34,8 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVScreen.h"
 #include "qv/sceneobjects/AlignToCamera.h"
+#include "qv/sceneobjects/BackgroundImage.h"
+#include "qv/sceneobjects/BackgroundImageUI.h"
 #include "qv/sceneobjects/Highlight.h"
 #include "qv/sceneobjects/LimitVisibility.h"
 #include "qv/sceneobjects/Parallax2D.h"
@@ -414,6 +427,114 @@ TEST_F(BlendShapes, OverlappingClipsOfTwoGroupsWarnAndDriveTheLatestAlone) {
     EXPECT_FLOAT_EQ(shapeable->blendshapeValues().Get(7), 50.0f);
     instance.Stop();
     EXPECT_FALSE(shapeable->shapeGroups[1].isTimelineOverride);
+}
+
+// ---- Background images ----
+
+class Backgrounds : public SceneDressing {
+protected:
+    BackgroundImage* Still(const std::string& name) {
+        auto* image = Object(name)->AddComponent<BackgroundImage>();
+        textures.push_back(std::make_unique<engine::Texture2D>(4, 4));
+        image->backgroundTexture = textures.back().get();
+        return image;
+    }
+    // Set up as a video background would be at creation.
+    BackgroundImage* Video(const std::string& name) {
+        engine::GameObject* object = Object(name);
+        auto* player = object->AddComponent<engine::VideoPlayer>();
+        player->playOnAwake = false;
+        auto clip = std::make_unique<engine::VideoClip>();
+        clip->name = name + " clip";
+        clip->length = 10.0;
+        const std::string clipName = clip->name;
+        player->clip = static_cast<engine::VideoClip*>(
+            game.host().resources().Add(clipName, std::move(clip)));
+        auto* image = object->AddComponent<BackgroundImage>();
+        image->backgroundImageSource = BackgroundImageSource::VideoClip;
+        image->videoPlayer = player;
+        return image;
+    }
+    static engine::Transform* Surface() {
+        return BackgroundImageUI::Instance()->rawImage->transform();
+    }
+    static engine::Texture* Shown() { return BackgroundImageUI::Instance()->rawImage->texture.get(); }
+    std::vector<std::unique_ptr<engine::Texture2D>> textures;
+};
+
+// Shakes jitter the surface by at most the strength × 0.2 and end at rest; a curve that falls
+// to 0 holds the shake just above still until the duration has passed.
+TEST_F(Backgrounds, AShakeFadesOrHoldsThenLeavesTheSurfaceAtRest) {
+    BackgroundImage* image = Still("Back");
+    engine::AnimationCurve toZero;
+    toZero.keys = {{0.0f, 1.0f}, {0.5f, 0.0f}, {1.0f, 0.0f}};
+    struct Case {
+        const char* name;
+        float duration;
+        const engine::AnimationCurve* curve;
+        int framesIn;  // of 1/60 s
+        float strengthThen;
+    };
+    for (const Case& c : {Case{"Instant", 0.0f, nullptr, 1, 0.0f},
+                          Case{"Linear", 1.0f, nullptr, 30, 2.0f},
+                          Case{"CurveToZero", 1.0f, &toZero, 45, 0.001f}}) {
+        SCOPED_TRACE(c.name);
+        image->Shake(4.0f, c.duration, c.curve);
+        float largestScale = 1.0f;
+        for (int i = 0; i < c.framesIn; ++i) {
+            game.Step();
+            largestScale = std::max(largestScale, Surface()->localScale().x);
+        }
+        EXPECT_NEAR(image->shakeIntensity, c.strengthThen, c.strengthThen * 0.1f + 1e-5f);
+        EXPECT_LE(largestScale, 1.0f + 4.0f * 0.2f / 50.0f + 1e-6f);
+        for (int i = 0; i < 90 && image->shakeIntensity > 0.0f; ++i) game.Step();
+        game.Step();
+        EXPECT_EQ(image->shakeIntensity, 0.0f);
+        EXPECT_EQ(Surface()->localScale(), engine::Vector3(1.0f));
+        EXPECT_EQ(Surface()->localPosition(), engine::Vector3(0.0f));
+    }
+}
+
+// Turning on a video background stops one still starting; the second shows its own video
+// once prepared, and turning it off blanks the surface only while it still shows that video.
+TEST_F(Backgrounds, OnlyTheLastVideoTurnedOnPlaysAndTurningOffClearsOnlyItsOwn) {
+    BackgroundImage* first = Video("First");
+    BackgroundImage* second = Video("Second");
+    first->TurnOn();
+    second->TurnOn();
+    for (int i = 0; i < 5; ++i) game.Step();
+    EXPECT_FALSE(first->videoPlayer->isPlaying());
+    EXPECT_FALSE(first->videoPlayer->isPrepared());
+    EXPECT_TRUE(second->videoPlayer->isPlaying());
+    ASSERT_NE(second->videoPlayer->texture(), nullptr);
+    EXPECT_EQ(Shown(), second->videoPlayer->texture());
+
+    BackgroundImage* still = Still("Still");
+    still->TurnOn();
+    EXPECT_EQ(Shown(), still->backgroundTexture.get());
+    second->TurnOff();
+    EXPECT_EQ(Shown(), still->backgroundTexture.get()) << "another background took over";
+    still->TurnOff();
+    EXPECT_EQ(Shown(), BackgroundImageUI::Instance()->emptyTexture.get());
+}
+
+TEST_F(Backgrounds, TheSurfaceIgnoresNoTextureAndWarnsWithoutABackgroundCamera) {
+    BackgroundImageUI* surface = BackgroundImageUI::Instance();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(BackgroundImageUI::Instance(), surface) << "one per scene";
+    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning,
+                                    "No 'BackgroundCamera' found - is it present in the scene? "
+                                    "If not, drag it in from /Quelvane/Prefabs/Automatic."));
+    BackgroundImage* image = Still("Back");
+    image->TurnOn();
+    engine::Texture* shown = Shown();
+    surface->SetTexture(nullptr);
+    EXPECT_EQ(Shown(), shown);
+    EXPECT_FLOAT_EQ(surface->canvas->planeDistance, 0.015f);
+    surface->SetShakeIntensity(5.0f);
+    EXPECT_FLOAT_EQ(Surface()->localScale().x, 1.1f);
+    EXPECT_LE(std::abs(Surface()->localPosition().x), 10.0f);
+    EXPECT_EQ(Surface()->localPosition().z, 0.0f);
 }
 
 // ---- Parallax layers ----
