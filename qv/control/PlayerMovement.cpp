@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
+#include "qv/cameras/FirstPersonCamera.h"
 #include "qv/cameras/MainCamera.h"
 #include "qv/characters/NavigationManager.h"
 #include "qv/characters/NavigationMesh.h"
@@ -844,10 +845,12 @@ void PlayerMovement::FirstPersonControlPlayer() {
     engine::Vector2 aim = input->GetFreeAim();
     const float cap = settings->dragWalkThreshold * 30.0f * engine::Time::deltaTime();
     if (glm::length(aim) > cap && glm::length(aim) > 0.0f) aim = glm::normalize(aim) * cap;
-    // CALL SITE (cameras): with the player's first-person camera, yaw uses its sensitivity.x and
-    // its pitch rises by -aim.y (FirstPersonCamera.IncreasePitch); first-person cameras do not
-    // exist yet, so the default factor applies.
-    const float yaw = aim.x * 15.0f;
+    // The head camera turns the body by its own sensitivity and tilts itself.
+    float yaw = aim.x * 15.0f;
+    if (FirstPersonCamera* camera = player->FirstPersonCameraComponent()) {
+        yaw = aim.x * camera->sensitivity.x;
+        camera->IncreasePitch(-aim.y);
+    }
     player->SetRotation(player->TransformRotation() *
                         glm::angleAxis(glm::radians(yaw), engine::Vector3(0.0f, 1.0f, 0.0f)));
     player->ForceTurnFloat(2.0f * aim.x);
