@@ -2,7 +2,7 @@
 // A started framework for benchmarks: a temporary game folder with References, the eight
 // managers (2D settings) and one scene holding the game-engine object and the given objects,
 // opened in a headless host. The folder is removed at the end. A benchmark may add fields to
-// the menu manager and components to the game-engine object.
+// the menu and inventory managers and components to the game-engine object.
 
 #include <stdlib.h>
 
@@ -22,7 +22,8 @@ namespace bench {
 class BenchGame {
 public:
     BenchGame(const std::string& objects, const std::string& sceneSettings,
-              const std::string& menuManagerFields = "", const std::string& engineComponents = "") {
+              const std::string& menuManagerFields = "", const std::string& engineComponents = "",
+              const std::string& inventoryManagerFields = "") {
         engine::Log::SetStderr(false);
         QV::RegisterAllTypes();
         std::string pattern = (std::filesystem::temp_directory_path() / "qv-bench-XXXXXX").string();
@@ -41,6 +42,7 @@ public:
                     R"(, "cameraPerspective": "TwoD", "movingTurning": "Native2D", "showDebugLogs": "Never")";
             }
             if (std::string(m) == "MenuManager") extra = menuManagerFields;
+            if (std::string(m) == "InventoryManager") extra = inventoryManagerFields;
             Write(std::string("Resources/Managers/") + m + ".json",
                   std::string("{\"type\": \"") + m + "\"" + extra + "}");
         }

@@ -10,9 +10,9 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/BenchGame.h"
+#include "bench/MenuFrame.h"
 #include "engine/core/Host.h"
 #include "engine/gui/GUI.h"
-#include "engine/gui/GUIEvent.h"
 #include "qv/core/KickStarter.h"
 #include "qv/menus/Menu.h"
 #include "qv/menus/PlayerMenus.h"
@@ -52,17 +52,7 @@ public:
 
     QV::PlayerMenus* menus() const { return menus_; }
 
-    // The menu work of one frame, drawing into the GUI's command recorder.
-    void Frame() {
-        menus_->CheckForInput();
-        menus_->UpdateAllMenus();
-        engine::GUI::BeginFrame();
-        engine::GUIEvent repaint;
-        repaint.type = engine::GUIEventType::Repaint;
-        engine::GUIEvent::current(&repaint);
-        menus_->DrawMenus();
-        engine::GUIEvent::current(nullptr);
-    }
+    void Frame() { bench::MenuFrame(*menus_); }
 
 private:
     bench::BenchGame game_;

@@ -12,6 +12,7 @@
 #include "engine/render/GameWindow.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Screen.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ void FrameRenderer::AddPass(std::unique_ptr<RenderPass> pass) {
 
 void FrameRenderer::RenderCameras() {
     building_.Reset(Screen::width(), Screen::height());
+    debugLines_.Expire(Time::time());
     Camera::GetAllCameras(cameras_);
     // By depth; cameras of equal depth in the order they were enabled.
     std::stable_sort(cameras_.begin(), cameras_.end(),
@@ -64,6 +66,7 @@ void FrameRenderer::RenderCamera(const Camera& camera) {
     }
     building_.SetClip(viewport);
     for (auto& pass : passes_) pass->DrawCamera(camera, building_);
+    debugLines_.DrawCamera(camera, building_);
     building_.SetClip(std::nullopt);
 }
 

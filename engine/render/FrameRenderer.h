@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/gui/GUIRenderer.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/RenderPass.h"
@@ -40,6 +41,9 @@ public:
     void RenderGUI();
     void Present(int frameCount);
 
+    // Debug lines, drawn through every camera after its passes.
+    DebugLines& debugLines() { return debugLines_; }
+
     // The commands of the last complete frame (the current one once its GUI is drawn).
     const DrawList& frame() const { return complete_; }
     // The image of the last complete frame, rasterized on first request.
@@ -61,6 +65,7 @@ private:
 
     std::vector<std::unique_ptr<RenderPass>> passes_;
     std::vector<Camera*> cameras_;
+    DebugLines debugLines_;
     DrawList building_;
     DrawList complete_;
     bool completeDrawn_ = false;

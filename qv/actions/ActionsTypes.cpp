@@ -125,6 +125,7 @@
 #include "qv/actions/scene/ActionSceneCheckAttribute.h"
 #include "qv/actions/scene/ActionSceneSwitchPrevious.h"
 #include "qv/actions/sound/ActionAmbience.h"
+#include "qv/actions/sound/ActionFootstepSounds.h"
 #include "qv/actions/sound/ActionMixerSnapshot.h"
 #include "qv/actions/sound/ActionMusic.h"
 #include "qv/actions/sound/ActionSound.h"
@@ -142,6 +143,7 @@
 #include "qv/cameras/_Camera.h"
 #include "qv/characters/Char.h"
 #include "qv/characters/FollowTintMap.h"
+#include "qv/characters/FootstepSounds.h"
 #include "qv/control/Hotspot.h"
 #include "qv/characters/Marker.h"
 #include "qv/characters/NPC.h"
@@ -217,6 +219,7 @@ void RegisterActionsTypes() {
         ActionCatalogue::Register<ActionSaveHandle>("ActionSaveHandle");
         // Sound
         ActionCatalogue::Register<ActionAmbience>("ActionAmbience");
+        ActionCatalogue::Register<ActionFootstepSounds>("ActionFootstepSounds");
         ActionCatalogue::Register<ActionMixerSnapshot>("ActionMixerSnapshot");
         ActionCatalogue::Register<ActionMusic>("ActionMusic");
         ActionCatalogue::Register<ActionSound>("ActionSound");

@@ -11,6 +11,8 @@
 #include "engine/gui/GUI.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "qv/cameras/BackgroundCamera.h"
 #include "qv/cameras/MainCamera.h"
 #include "qv/cameras/_Camera.h"
@@ -22,6 +24,7 @@
 #include "qv/core/QVScreen.h"
 #include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
+#include "qv/menus/Menu.h"
 
 namespace QV {
 
@@ -32,6 +35,40 @@ float W() {
 }
 float H() {
     return static_cast<float>(engine::Screen::height());
+}
+
+// A pointer limited to a menu stays over it: a framework-drawn menu by its rectangle (Y from
+// the top), a canvas menu by its rectangle on a screen-space-overlay canvas, whose world
+// units are pixels.
+engine::Vector2 KeepInsideMenu(engine::Vector2 p, const Menu& menu) {
+    float left, right, bottom, top;
+    if (!menu.IsEngineUI()) {
+        const engine::Rect r = menu.GetRect();
+        left = r.x;
+        right = r.x + r.width;
+        bottom = H() - r.y - r.height;
+        top = H() - r.y;
+    } else {
+        const engine::Canvas* canvas = menu.RuntimeCanvas();
+        const engine::RectTransform* area = menu.rectTransform.get();
+        if (!canvas || !area) return p;
+        if (canvas->renderMode != engine::RenderMode::ScreenSpaceOverlay) {
+            QVDebug::LogWarning("Cannot limit the cursor's position within the boundary of Menu " +
+                                canvas->gameObject()->name +
+                                " as it is not set to the 'Screen Space Overlay' render mode!");
+            return p;
+        }
+        const engine::Vector3 scale = area->transform()->lossyScale();
+        const engine::Vector2 size = area->size() * engine::Vector2(scale.x, scale.y);
+        const engine::Vector3 at = area->position();
+        left = at.x - area->pivot.x * size.x;
+        right = left + size.x;
+        bottom = at.y - area->pivot.y * size.y;
+        top = bottom + size.y;
+    }
+    p.x = std::clamp(p.x, left, std::max(left, right));
+    p.y = std::clamp(p.y, bottom, std::max(bottom, top));
+    return p;
 }
 
 // NaN and values outside [0, 1] from scripts or saves become the nearest sensible amount.
@@ -246,9 +283,10 @@ engine::Vector2 MainCamera::LimitToAspect(const engine::Vector2& position) const
 engine::Vector2 MainCamera::LimitVector(const engine::Vector2& position, float xBorder,
                                         float yBorder) {
     engine::Vector2 p = position;
-    // CALL SITE (menus): with PlayerCursor::LimitCursorToMenu() set, p is first kept inside
-    // that menu's rectangle (Menu::GetRect, or its rect transform's world rectangle for a
-    // screen-space-overlay canvas); menus do not offer their rectangles yet.
+    const PlayerCursor* cursor = KickStarter::playerCursor();
+    if (const Menu* menu = cursor ? cursor->LimitCursorToMenu() : nullptr) {
+        p = KeepInsideMenu(p, *menu);
+    }
     const engine::Rect s = SafeArea();
     const float bx = static_cast<float>(static_cast<int>(s.width * xBorder));
     const float by = static_cast<float>(static_cast<int>(s.height * yBorder));

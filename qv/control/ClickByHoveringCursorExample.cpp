@@ -2,12 +2,16 @@
 
 #include "engine/time/Time.h"
 #include "qv/control/PlayerInput.h"
+#include "qv/control/PlayerInteraction.h"
 #include "qv/core/KickStarter.h"
+#include "qv/menus/Menu.h"
+#include "qv/menus/PlayerMenus.h"
+#include "qv/menus/elements/MenuElement.h"
 
 namespace QV {
 
 void ClickByHoveringCursorExample::FixedUpdate() {
-    const PlayerInput* input = KickStarter::playerInput();
+    PlayerInput* input = KickStarter::playerInput();
     if (!input) return;
     const engine::Vector2 pointer = input->mousePosition;
     if (pointer != lastPointer_) {
@@ -18,10 +22,14 @@ void ClickByHoveringCursorExample::FixedUpdate() {
     if (hoverTime_ <= 0.0f) return;
     hoverTime_ -= engine::Time::fixedDeltaTime();
     if (hoverTime_ > 0.0f) return;
-    // CALL SITE (hotspots): over the selected hotspot (PlayerInteraction::GetActiveHotspot()),
-    // PlayerInput::SimulateInputButton("InteractionA"); over a menu element's slot
-    // (PlayerMenus::GetMenuWithMouseOver, MenuElement::GetSlotIndex), Menu::ProcessClick on
-    // that slot. Hotspot selection and clickable menus come with their issues.
+    const PlayerMenus* menus = KickStarter::playerMenus();
+    Menu* menu = menus ? menus->MouseOverMenu() : nullptr;
+    if (MenuElement* element = menu ? menus->mouseOverElement.get() : nullptr) {
+        element->ProcessClick(menu, menus->mouseOverElementSlot, MouseState::SingleClick);
+        return;
+    }
+    const PlayerInteraction* interaction = KickStarter::playerInteraction();
+    if (interaction && interaction->GetActiveHotspot()) input->SimulateInputButton("InteractionA");
 }
 
 }  // namespace QV

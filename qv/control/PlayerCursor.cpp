@@ -11,9 +11,12 @@
 #include "engine/time/Time.h"
 #include "qv/cameras/MainCamera.h"
 #include "qv/cameras/_Camera.h"
+#include "qv/control/Button.h"
 #include "qv/control/CursorIcon.h"
+#include "qv/control/Hotspot.h"
 #include "qv/control/PlayerInput.h"
 #include "qv/control/PlayerInteraction.h"
+#include "qv/control/PlayerMovement.h"
 #include "qv/core/CursorManager.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
@@ -33,36 +36,43 @@ namespace QV {
 namespace {
 
 // ---- What hotspots, interaction and movement answer ----
-// CALL SITE (hotspots): PlayerInteraction::GetActiveHotspot(), Hotspot::HasContextUse(),
-// HasContextLook(), IsSingleInteraction(), GetFirstUseButton()->iconID and whether the hotspot
-// has an inventory interaction for an item; PlayerInteraction::SetNextInteraction(),
-// SetPreviousInteraction() and GetActiveUseButtonIconID(). Until hotspots land no hotspot is
-// ever selected, so these answer as for none.
 Hotspot* ActiveHotspot() {
-    return nullptr;
+    const PlayerInteraction* interaction = KickStarter::playerInteraction();
+    return interaction ? interaction->GetActiveHotspot() : nullptr;
 }
-bool OffersUse(const Hotspot*) {
-    return false;
+bool OffersUse(const Hotspot* hotspot) {
+    return hotspot && hotspot->HasContextUse();
 }
-bool OffersExamine(const Hotspot*) {
-    return false;
+bool OffersExamine(const Hotspot* hotspot) {
+    return hotspot && hotspot->HasContextLook();
 }
-bool IsSingleInteraction(const Hotspot*) {
-    return false;
+bool IsSingleInteraction(const Hotspot* hotspot) {
+    return hotspot && hotspot->IsSingleInteraction();
 }
-int FirstUseIconID(const Hotspot*) {
-    return -1;
+int FirstUseIconID(Hotspot* hotspot) {
+    const Button* use = hotspot ? hotspot->GetFirstUseButton() : nullptr;
+    return use ? use->iconID : -1;
 }
-bool HandlesItem(const Hotspot*, const InvInstance*) {
-    return false;
+bool HandlesItem(const Hotspot* hotspot, const InvInstance* item) {
+    return hotspot && item && hotspot->HasInventoryInteraction(item->invItem);
 }
-void NextInteraction(bool /*forward*/) {}
+void NextInteraction(bool forward) {
+    PlayerInteraction* interaction = KickStarter::playerInteraction();
+    if (!interaction) return;
+    if (forward) {
+        interaction->SetNextInteraction();
+    } else {
+        interaction->SetPreviousInteraction();
+    }
+}
 int ActiveUseButtonIconID() {
-    return -1;
+    PlayerInteraction* interaction = KickStarter::playerInteraction();
+    return interaction ? interaction->GetActiveUseButtonIconID() : -1;
 }
-// CALL SITE (movement): PlayerMovement::ClickPoint(pointer, onNavMeshOnly) is not zero.
-bool PointerOverNavMesh() {
-    return false;
+// Whether a click there would reach the navigation mesh.
+bool PointerOverNavMesh(const engine::Vector2& pointer) {
+    const PlayerMovement* movement = KickStarter::playerMovement();
+    return movement && movement->ClickPoint(pointer, true).has_value();
 }
 
 GameState State() {
@@ -683,7 +693,7 @@ void PlayerCursor::DrawMainCursor() {
     }
     const bool overMenu = menus && (menus->isMouseOverMenu || menus->interactionMenuIsOn);
     if (cursors->allowWalkCursor && !overMenu && InGameplay()) {
-        if (cursors->onlyWalkWhenOverNavMesh && !PointerOverNavMesh()) {
+        if (cursors->onlyWalkWhenOverNavMesh && !PointerOverNavMesh(Pointer())) {
             if (HasTexture(cursors->pointerIcon))
                 DrawIcon({0.0f, 0.0f}, &cursors->pointerIcon, false);
         } else {

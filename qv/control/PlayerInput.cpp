@@ -1228,7 +1228,17 @@ float PlayerInput::GetDragMovementSlowDown() const {
     return 1.0f;
 }
 
-void PlayerInput::EnforcePreInventoryDragState() {}
+void PlayerInput::EnforcePreInventoryDragState() {
+    // A press that selects an item may go on to drag it, so it starts out as a drag not yet
+    // begun; only drag-and-drop inventories drag their items.
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings || !settings->InventoryDragDrop() || dragState == DragState::Inventory) return;
+    if (dragState == DragState::None) {
+        resetMouseDelta = true;
+        lastMousePosition = unconstrainedMousePosition;
+    }
+    dragState = DragState::PreInventory;
+}
 
 // ---- Direct control ----
 

@@ -2,17 +2,27 @@
 
 #include <algorithm>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "qv/control/PlayerInput.h"
 #include "qv/core/KickStarter.h"
 
 namespace QV {
 
 void WorldSpaceCursorExample::OnEnable() {
-    // CALL SITE (input): PlayerInput::InputMousePositionDelegate = GetMousePosition; the
-    // pointer hooks come with input reading.
+    PlayerInput* input = KickStarter::playerInput();
+    if (!input) return;
+    // Held by reference: once this object has gone, the device's pointer answers again.
+    input->InputMousePositionDelegate =
+        [self = engine::Ref<WorldSpaceCursorExample>(this)](bool cursorIsLocked) {
+            const engine::Vector2 device = engine::Input::mousePosition();
+            WorldSpaceCursorExample* cursor = self.get();
+            return cursor ? cursor->GetMousePosition(device, cursorIsLocked) : device;
+        };
 }
 
 engine::Vector2 WorldSpaceCursorExample::GetMousePosition(const engine::Vector2& originalPosition,

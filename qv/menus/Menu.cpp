@@ -32,6 +32,7 @@
 #include "qv/core/StateHandler.h"
 #include "qv/inventory/Container.h"
 #include "qv/inventory/InvInstance.h"
+#include "qv/inventory/RuntimeDocuments.h"
 #include "qv/menus/MenuScreen.h"
 #include "qv/menus/MenuSystem.h"
 #include "qv/menus/PlayerMenus.h"
@@ -393,6 +394,11 @@ bool Menu::TurnOff(bool doFade) {
 
     if (appearType == AppearType::OnContainer) {
         if (PlayerInput* input = KickStarter::playerInput()) input->activeContainer = nullptr;
+    } else if (appearType == AppearType::OnViewDocument) {
+        // Closing the reader puts the document away.
+        if (RuntimeDocuments* documents = KickStarter::runtimeDocuments()) {
+            documents->CloseDocument();
+        }
     }
 
     if (doFade) {

@@ -32,6 +32,7 @@
 #include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/inventory/InvInstance.h"
+#include "qv/inventory/RuntimeDocuments.h"
 #include "qv/inventory/RuntimeInventory.h"
 #include "qv/menus/Menu.h"
 #include "qv/menus/MenuScreen.h"
@@ -47,6 +48,7 @@
 #include "qv/save/SaveText.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/scenes/SceneSettings.h"
+#include "qv/speech/Conversation.h"
 #include "qv/speech/Dialog.h"
 #include "qv/speech/Speech.h"
 #include "qv/speech/SpeechManager.h"
@@ -744,10 +746,17 @@ void PlayerMenus::UpdateByAppearType(Menu* menu, const engine::Vector2& pointer,
                 menu->TurnOff(true);
             }
             break;
-        case AppearType::OnViewDocument:
-            // Documents are opened once they are kept in play; until then none is active.
-            menu->TurnOff(true);
+        case AppearType::OnViewDocument: {
+            const RuntimeDocuments* documents = KickStarter::runtimeDocuments();
+            if (documents && documents->ActiveDocument() && !menu->isLocked &&
+                (!paused || menu->IsBlocking())) {
+                PointerCheck(menu, pointer, menu->IsVisible());
+                menu->TurnOn(true);
+            } else {
+                menu->TurnOff(true);
+            }
             break;
+        }
     }
 }
 
@@ -1278,8 +1287,14 @@ bool PlayerMenus::CheckClicks(Menu* menu) {
                 if (element->ClicksOnPointerDown()) break;
                 DeselectInputBox();
                 CheckClick(menu, element, i, MouseState::SingleClick);
+            } else if (IsDroppingOnto(element)) {
+                if (!menu->IsEngineUI()) {
+                    DeselectInputBox();
+                    CheckClick(menu, element, i, MouseState::SingleClick);
+                } else if (dragDrop) {
+                    element->ProcessClick(menu, i, MouseState::SingleClick);
+                }
             } else if (menu->IsEngineUI()) {
-                // Dropping a dragged item comes with dragging from inventories.
                 if (mouse == MouseState::HeldDown) {
                     CheckContinuousClick(menu, element, i, mouse);
                 } else if (mouse == MouseState::LetGo && settings &&
@@ -1415,6 +1430,11 @@ bool PlayerMenus::SlotIsInteractive(Menu* menu, int elementIndex, int slot,
 
 bool PlayerMenus::CanElementBeDroppedOnto(const MenuElement* element) const {
     return element && element->CanBeDroppedOnto();
+}
+
+bool PlayerMenus::IsDroppingOnto(const MenuElement* element) const {
+    const PlayerInteraction* interaction = KickStarter::playerInteraction();
+    return interaction && interaction->IsDroppingInventory() && CanElementBeDroppedOnto(element);
 }
 
 void PlayerMenus::OnMouseOverMenu(Menu* menu, MenuElement* element, int slot) {
@@ -1832,10 +1852,9 @@ bool PlayerMenus::IsSavingLocked(Action* actionToIgnore, bool showDebug) const {
     const ActionListManager* lists = KickStarter::actionListManager();
     const GameState state = handler ? handler->gameState() : GameState::Normal;
     const bool conversationActive = input && input->IsInConversation();
-    // CALL SITE (conversations): whether the active conversation is timed and whether its
-    // calling list overrides the options.
-    const bool timed = false;
-    const bool overrides = false;
+    const Conversation* conversation = input ? input->activeConversation.get() : nullptr;
+    const bool timed = conversation && conversation->isTimed;
+    const bool overrides = conversation && conversation->HasActionListOverride();
     const bool listsBlock = lists && lists->IsGameplayBlocked(actionToIgnore, showDebug);
     bool blocked = false;
     const char* warning = SavingLockWarning(state, settings && settings->allowGameplayDuringConversations,

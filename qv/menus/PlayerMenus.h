@@ -155,6 +155,8 @@ public:
     void FindFirstSelectedElement(Menu* menuToIgnore = nullptr);
     bool SlotIsInteractive(Menu* menu, int elementIndex, int slot, GameState state) const;
     bool CanElementBeDroppedOnto(const MenuElement* element) const;
+    // An item being dragged is let go over an element that takes it.
+    bool IsDroppingOnto(const MenuElement* element) const;
 
     // --- Queries.
     virtual int GetElementOverCursorID() const { return elementOverCursorID; }

@@ -3,8 +3,10 @@
 #include "qv/actions/MenuElementLookup.h"
 #include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
+#include "qv/inventory/Document.h"
+#include "qv/inventory/DocumentInstance.h"
 #include "qv/inventory/RuntimeDocuments.h"
-#include "qv/menus/elements/MenuElement.h"
+#include "qv/menus/elements/MenuJournal.h"
 #include "qv/variables/LocalVariables.h"
 
 namespace QV {
@@ -23,16 +25,22 @@ void ActionDocumentOpen::AssignValues(std::vector<ActionParameter>* parameters) 
         MenuElementLookup::BindName(parameters, menuParameterID, menuName, localVariables.get());
     documentElementName = MenuElementLookup::BindName(parameters, elementParameterID,
                                                       documentElementName, localVariables.get());
-    // Only a journal takes a document; journals cannot be handed one yet.
-    (void)MenuElementLookup::Find(menuName, documentElementName);
+    // Only a journal takes a document.
+    runtimeJournal =
+        dynamic_cast<MenuJournal*>(MenuElementLookup::Find(menuName, documentElementName));
 }
 
-bool ActionDocumentOpen::AssignToJournal() {
-    if (!runtimeJournal) {
+void ActionDocumentOpen::AssignToJournal(RuntimeDocuments& documents) {
+    MenuJournal* journal = runtimeJournal.get();
+    if (!journal) {
         LogWarning("Could not find Journal to assign Document");
-        return false;
+        return;
     }
-    return true;
+    // The journal shares the collected instance, so pages read there stay remembered.
+    const auto collected = documents.collectedDocumentsDict.find(runtimeDocument->ID);
+    journal->OverrideDocument(collected != documents.collectedDocumentsDict.end()
+                                  ? collected->second
+                                  : std::make_shared<DocumentInstance>(runtimeDocument));
 }
 
 float ActionDocumentOpen::Run() {
@@ -45,7 +53,7 @@ float ActionDocumentOpen::Run() {
     }
     if (addToCollection) documents->AddToCollection(runtimeDocument);
     if (setElement) {
-        AssignToJournal();
+        AssignToJournal(*documents);
         return 0.0f;
     }
     documents->OpenDocument(runtimeDocument);
@@ -59,7 +67,7 @@ void ActionDocumentOpen::Skip() {
     if (!runtimeDocument || !documents) return;
     if (addToCollection) documents->AddToCollection(runtimeDocument);
     if (setElement) {
-        AssignToJournal();
+        AssignToJournal(*documents);
     } else if (!willWait) {
         documents->OpenDocument(runtimeDocument);
     } else if (documents->ActiveDocument() == runtimeDocument) {

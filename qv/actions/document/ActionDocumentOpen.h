@@ -11,7 +11,8 @@ namespace QV {
 
 class Document;
 class LocalVariables;
-class MenuElement;
+class MenuJournal;
+class RuntimeDocuments;
 
 class ActionDocumentOpen : public Action {
 public:
@@ -27,9 +28,8 @@ public:
 
     Document* runtimeDocument = nullptr;
     engine::Ref<LocalVariables> localVariables;
-    // The named element when it is a journal that takes documents; journals take none yet,
-    // so this stays empty and the assignment warns.
-    engine::Ref<MenuElement> runtimeJournal;
+    // The named element when it is a journal.
+    engine::Ref<MenuJournal> runtimeJournal;
 
     ActionCategory Category() const override { return ActionCategory::Document; }
     std::string Title() const override { return "Open"; }
@@ -56,8 +56,9 @@ public:
     }
 
 private:
-    // False (with the warning) when there is no journal to take the document.
-    bool AssignToJournal();
+    // The journal shows the collected instance of the document, or a fresh one when it is not
+    // collected; without a journal, a warning.
+    void AssignToJournal(RuntimeDocuments& documents);
 };
 
 }  // namespace QV

@@ -6,6 +6,8 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Physics.h"
+#include "engine/render/Debug.h"
+#include "qv/characters/Marker.h"
 #include "qv/core/EngineVersionHandler.h"
 #include "qv/scenes/SceneSettings.h"
 
@@ -16,6 +18,14 @@ namespace {
 engine::Vector3 Normalised(const engine::Vector3& v) {
     const float length = glm::length(v);
     return length <= 0.00001f ? engine::Vector3(0.0f, 0.0f, 0.0f) : v / length;
+}
+
+// A marker in a native 2D scene points along its up axis, the way it faces on screen.
+engine::Vector3 OriginDirection(const engine::Transform& origin) {
+    if (origin.gameObject()->GetComponent<Marker>() && SceneSettings::IsNative2D()) {
+        return origin.up();
+    }
+    return origin.forward();
 }
 
 }  // namespace
@@ -29,8 +39,7 @@ void ActionRaycast::AssignValues(std::vector<ActionParameter>* parameters) {
         const engine::Transform* origin = AssignFile<engine::Transform>(
             parameters, originParameterID, originConstantID, originTransform.get());
         runtimeOrigin = origin ? origin->position() : engine::Vector3(0.0f, 0.0f, 0.0f);
-        // Markers would face up in a native 2D scene; no marker kind exists yet.
-        runtimeDirection = origin ? origin->forward() : engine::Vector3(0.0f, 0.0f, 1.0f);
+        runtimeDirection = origin ? OriginDirection(*origin) : engine::Vector3(0.0f, 0.0f, 1.0f);
     }
     runtimeDistance = AssignFloat(parameters, distanceParameterID, distance);
     radius = AssignFloat(parameters, radiusParameterID, radius);
@@ -65,6 +74,10 @@ bool ActionRaycast::CheckCondition() {
         castDirection = Normalised(offset);
         length = glm::length(offset);
     }
+    if (debugDrawDuration > 0.0f) {
+        engine::Debug::DrawRay(runtimeOrigin, castDirection * length, engine::Color::red(),
+                               debugDrawDuration);
+    }
     if (SceneSettings::IsNative2D()) {
         const engine::RaycastHit2D hit = EngineVersionHandler::Perform2DRaycast(
             engine::Vector2(runtimeOrigin.x, runtimeOrigin.y),
@@ -73,9 +86,10 @@ bool ActionRaycast::CheckCondition() {
         Report(hit.collider->gameObject(), engine::Vector3(hit.point.x, hit.point.y, 0.0f));
         return true;
     }
-    // A sphere cast needs the host's sweep query; until it has one, a radius casts a ray.
     const auto hit =
-        engine::Physics::Raycast(engine::Ray{runtimeOrigin, castDirection}, length, layerMask);
+        radius <= 0.0f
+            ? engine::Physics::Raycast(engine::Ray{runtimeOrigin, castDirection}, length, layerMask)
+            : engine::Physics::SphereCast(runtimeOrigin, radius, castDirection, length, layerMask);
     if (!hit || !hit->collider) return false;
     Report(hit->collider->gameObject(), hit->point);
     return true;

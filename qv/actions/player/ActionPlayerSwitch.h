@@ -6,12 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
 #include "qv/actionlists/Action.h"
 #include "qv/core/SettingsTypes.h"
 
 namespace QV {
 
+class Marker;
+class NPC;
 class Player;
 class PlayerData;
 
@@ -28,6 +31,12 @@ QV_ENUM_TABLE(NewPlayerPosition, {NewPlayerPosition::ReplaceCurrentPlayer, "Repl
               {NewPlayerPosition::AppearInOtherScene, "AppearInOtherScene"},
               {NewPlayerPosition::ReplaceAssociatedNPC, "ReplaceAssociatedNPC"})
 
+// Older authored data: what became of the player being replaced.
+enum class OldPlayer { RemoveFromScene = 0, ReplaceWithNPC = 1, ReplaceWithAssociatedNPC = 2 };
+QV_ENUM_TABLE(OldPlayer, {OldPlayer::RemoveFromScene, "RemoveFromScene"},
+              {OldPlayer::ReplaceWithNPC, "ReplaceWithNPC"},
+              {OldPlayer::ReplaceWithAssociatedNPC, "ReplaceWithAssociatedNPC"})
+
 class ActionPlayerSwitch : public Action {
 public:
     int playerID = 0;
@@ -38,8 +47,21 @@ public:
     bool stopOldMoving = false;
     bool stopNewMoving = false;
     bool takeOldPlayerPosition = false;
-    // Older authored data: ReplaceCurrentPlayer becomes takeOldPlayerPosition.
+    // Older authored data: ReplaceCurrentPlayer becomes takeOldPlayerPosition. The others
+    // are read so that older lists load without complaint; players now keep their own
+    // records and scenes, so nothing else acts on them.
     NewPlayerPosition newPlayerPosition = NewPlayerPosition::ReplaceNPC;
+    OldPlayer oldPlayer = OldPlayer::RemoveFromScene;
+    bool restorePreviousData = false;
+    ChooseSceneBy chooseNewSceneBy = ChooseSceneBy::Number;
+    int newPlayerScene = 0;
+    std::string newPlayerSceneName;
+    engine::Ref<NPC> newPlayerNPC;
+    int newPlayerNPC_ID = 0;
+    engine::Ref<NPC> oldPlayerNPC;
+    int oldPlayerNPC_ID = 0;
+    engine::Ref<Marker> newPlayerMarker;
+    int newPlayerMarker_ID = 0;
 
     bool hasSpawnedPlayer = false;
     bool isSkipping = false;
@@ -69,6 +91,17 @@ public:
         QV_FIELD(stopNewMoving);
         QV_FIELD(takeOldPlayerPosition);
         QV_FIELD(newPlayerPosition);
+        QV_FIELD(oldPlayer);
+        QV_FIELD(restorePreviousData);
+        QV_FIELD(chooseNewSceneBy);
+        QV_FIELD(newPlayerScene);
+        QV_FIELD(newPlayerSceneName);
+        QV_FIELD(newPlayerNPC);
+        QV_FIELD(newPlayerNPC_ID);
+        QV_FIELD(oldPlayerNPC);
+        QV_FIELD(oldPlayerNPC_ID);
+        QV_FIELD(newPlayerMarker);
+        QV_FIELD(newPlayerMarker_ID);
     }
 
 private:

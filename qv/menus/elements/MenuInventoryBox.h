@@ -136,7 +136,11 @@ public:
     void OnSlotHover(Menu* menu, int slot) override;
     void OfferHotspotLabel(HotspotLabelData& data, Menu* menu, int slot,
                            const std::string& label) override;
-    bool CanBeDroppedOnto() const override { return true; }
+    bool CanBeDroppedOnto() const override {
+        return inventoryBoxType == QV_InventoryBoxType::Default ||
+               inventoryBoxType == QV_InventoryBoxType::CustomScript ||
+               inventoryBoxType == QV_InventoryBoxType::Container;
+    }
     bool HoldsInventory() const override { return true; }
     bool ClicksOnPointerDown() const override {
         return uiPointerState == UIPointerState::PointerDown;

@@ -1,5 +1,6 @@
 // Frames drawn headless: cameras clear their viewports by depth, the GUI draws textures,
-// tints, rotated quads and text, and the finished frame is what screen grabs read.
+// tints, rotated quads and text, debug lines stay for their time, and the finished frame is
+// what screen grabs read.
 
 #include "engine/render/FrameRenderer.h"
 
@@ -9,12 +10,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUIEvent.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorSpace.h"
+#include "engine/render/Debug.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
@@ -234,6 +237,21 @@ TEST(Textures, PngBytesAndResourceFilesRoundTripBottomRowFirst) {
     std::vector<Color> colors(4, Color::green());
     EXPECT_FALSE(back.SetPixels(2, 0, 2, 2, colors));
     EXPECT_EQ(Texture2D(-1, 5).width(), 0);
+}
+
+TEST_F(FrameDrawing, DebugLinesShowThroughTheCameraForTheirTime) {
+    auto* camera = game.host().CreateGameObject("Camera")->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->transform()->position({0, 0, -10});
+    // Across the middle, and one wholly behind the camera that must not show.
+    Debug::DrawRay({-3, 0, 0}, {6, 0, 0}, Color::red(), 0.05f);
+    Debug::DrawLine({-3, 1, -20}, {3, 1, -20}, Color::green(), 1.0f);
+    const Color32 red(255, 0, 0, 255);
+    EXPECT_EQ(At(Frame(), 100, 50), red);
+    EXPECT_EQ(At(Frame(), 100, 50), red) << "kept for its duration";
+    EXPECT_NE(At(Frame(), 100, 40), Color32(0, 255, 0, 255));
+    Frame();
+    EXPECT_NE(At(Frame(), 100, 50), red) << "dropped after 0.05 s";
 }
 
 }  // namespace

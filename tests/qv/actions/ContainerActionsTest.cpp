@@ -1,7 +1,8 @@
 // The container, document, objective and ray-cast kinds on a started framework: filling,
 // emptying and moving out of containers, checking their counts, opening them (which ends the
-// list); collecting, checking and opening documents (waiting until closed); branching on
-// objective states; and rays that hit or miss a box.
+// list); collecting, checking and opening documents (waiting until closed, their reader menu
+// on meanwhile) or handing them to journals; branching on objective states; and rays that hit
+// or miss a box, from transforms and from markers.
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,14 @@
 #include "qv/control/PlayerInput.h"
 #include "qv/core/ConstantID.h"
 #include "qv/inventory/Container.h"
+#include "qv/inventory/DocumentInstance.h"
 #include "qv/inventory/InvCollection.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/RuntimeDocuments.h"
 #include "qv/inventory/RuntimeInventory.h"
+#include "qv/menus/Menu.h"
+#include "qv/menus/PlayerMenus.h"
+#include "qv/menus/elements/MenuJournal.h"
 #include "tests/qv/actions/ActionKindsFixture.h"
 
 namespace QV::actiontest {
@@ -55,6 +60,12 @@ const char* const kObjects = R"(
     {"name": "Wall", "id": 51, "position": [0, 0, 5], "components": [
         {"type": "BoxCollider", "size": [2, 2, 0.2]}]})";
 
+// A reader that shows whichever document is open, with a journal for documents handed to it.
+const char* const kMenus = R"({"type": "MenuManager", "menus": [
+    {"type": "Menu", "id": 0, "title": "Reader", "appearType": "OnViewDocument", "elements": [
+        {"type": "MenuJournal", "ID": 0, "title": "Pages", "journalType": "DisplayActiveDocument"},
+        {"type": "MenuLabel", "ID": 1, "title": "Caption", "label": "Read"}]}]})";
+
 class ContainerActions : public ActionKinds {
 protected:
     void SetUp() override {
@@ -63,8 +74,9 @@ protected:
     }
     void StartScene() {
         Start(std::string(kObjects) + ", " +
-              List("Open", 60,
-                   Kind("ActionContainerOpen", R"(, "constantID": 40)") + ", " + Say("after")));
+                  List("Open", 60,
+                       Kind("ActionContainerOpen", R"(, "constantID": 40)") + ", " + Say("after")),
+              "", {{"Managers/MenuManager", kMenus}});
     }
 
     template <class A>
@@ -276,6 +288,68 @@ TEST_F(ContainerActions, DocumentsAreCollectedCheckedAndOpened) {
     EXPECT_EQ(documents.ActiveDocument(), nullptr);
 }
 
+TEST_F(ContainerActions, AnOpenDocumentShowsItsReaderUntilClosed) {
+    StartScene();
+    RuntimeDocuments& documents = *KickStarter::runtimeDocuments();
+    Menu* reader = PlayerMenus::GetMenuWithName("Reader");
+    ASSERT_NE(reader, nullptr);
+    game.Step(2);
+    EXPECT_FALSE(reader->IsEnabled()) << "no document open";
+
+    ActionDocumentOpen open;
+    open.documentID = 1;
+    RunKind(open);
+    game.Step(2);
+    EXPECT_TRUE(reader->IsEnabled());
+
+    // Turning the reader off puts the document away; closing the document turns it off.
+    reader->TurnOff(false);
+    EXPECT_EQ(documents.ActiveDocument(), nullptr);
+    RunKind(open);
+    game.Step(2);
+    ASSERT_TRUE(reader->IsEnabled());
+    documents.CloseDocument();
+    game.Step(2);
+    EXPECT_FALSE(reader->IsEnabled());
+
+    reader->isLocked = true;
+    RunKind(open);
+    game.Step(2);
+    EXPECT_FALSE(reader->IsEnabled()) << "a locked reader stays off";
+}
+
+TEST_F(ContainerActions, DocumentsAreHandedToJournals) {
+    StartScene();
+    RuntimeDocuments& documents = *KickStarter::runtimeDocuments();
+    auto* journal = dynamic_cast<MenuJournal*>(PlayerMenus::GetElementWithName("Reader", "Pages"));
+    ASSERT_NE(journal, nullptr);
+    ActionDocumentOpen assign;
+    assign.documentID = 1;
+    assign.setElement = true;
+    assign.menuName = "Reader";
+    assign.documentElementName = "Pages";
+
+    // Not collected: the journal gets an instance of its own; nothing is opened.
+    RunKind(assign);
+    ASSERT_NE(journal->OverrideDocument(), nullptr);
+    EXPECT_EQ(journal->OverrideDocument()->DocumentID(), 1);
+    EXPECT_FALSE(documents.DocumentIsInCollection(1));
+    EXPECT_EQ(documents.ActiveDocument(), nullptr);
+
+    // Collected (here by the action itself): the journal shares the collected instance.
+    assign.addToCollection = true;
+    RunKind(assign);
+    EXPECT_EQ(journal->OverrideDocument().get(), documents.GetCollectedDocumentInstance(1));
+    assign.Skip();
+    EXPECT_EQ(journal->OverrideDocument().get(), documents.GetCollectedDocumentInstance(1));
+    EXPECT_EQ(documents.ActiveDocument(), nullptr);
+
+    // A label is no journal.
+    assign.documentElementName = "Caption";
+    RunKind(assign);
+    EXPECT_TRUE(Warned("Could not find Journal to assign Document"));
+}
+
 TEST_F(ContainerActions, ObjectiveOutputsFollowTheState) {
     StartScene();
     ActionObjectiveCheck check;
@@ -318,6 +392,34 @@ TEST_F(ContainerActions, RaysHitWithinTheirDistance) {
             ASSERT_NE(parameters[0].gameObject.get(), nullptr);
             EXPECT_EQ(parameters[0].gameObject->name, "Wall");
             EXPECT_NEAR(parameters[1].vector3Value.z, 4.9f, 1e-3f);
+        }
+    }
+}
+
+TEST_F(ContainerActions, InANative2DSceneAMarkerCastsAlongItsUpAxis) {
+    Start(R"({"name": "Post", "id": 52, "components": [{"type": "ConstantID", "constantID": 52},
+              {"type": "Marker"}]},
+          {"name": "Stake", "id": 53, "components": [{"type": "ConstantID", "constantID": 53}]},
+          {"name": "Fence", "id": 54, "position": [0, 5, 0], "components": [
+              {"type": "BoxCollider2D", "size": [4, 0.2]}]})",
+          "", {}, R"(, "cameraPerspective": "TwoD", "movingTurning": "Native2D")");
+    game.Step(2);
+    std::vector<ActionParameter> parameters(1);
+    parameters[0].ID = 0;
+    parameters[0].parameterType = ParameterType::Vector3;
+    struct Case {
+        int origin;
+        bool hits;
+    };
+    // A plain object faces along z, which has no part in the screen plane.
+    for (const Case& c : {Case{52, true}, Case{53, false}}) {
+        ActionRaycast ray;
+        ray.originConstantID = c.origin;
+        ray.debugDrawDuration = 0.0f;
+        ray.detectedPositionParameterID = 0;
+        EXPECT_EQ(RunKind(ray, &parameters) == 0, c.hits) << c.origin;
+        if (c.hits) {
+            EXPECT_NEAR(parameters[0].vector3Value.y, 4.9f, 1e-3f);
         }
     }
 }

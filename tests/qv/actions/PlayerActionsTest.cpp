@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture2D.h"
+#include "qv/actionlists/JsonAction.h"
 #include "qv/actions/character/ActionCharPortrait.h"
 #include "qv/actions/character/ActionCharRename.h"
 #include "qv/actions/player/ActionPlayerCheck.h"
@@ -97,6 +98,28 @@ TEST_F(PlayerActions, SwitchingToTheActivePlayerIsOnlyInformation) {
     EXPECT_EQ(Begin(unknown), 0.0f);
     EXPECT_TRUE(
         Logged(engine::LogType::Warning, "Cannot switch Player - no Player prefab is defined."));
+}
+
+TEST_F(PlayerActions, AnOlderSwitchReadsItsFieldsAndReplacesTheCurrentPlayerInPlace) {
+    const JsonAction older("QV.ActionPlayerSwitch",
+                           R"({"playerID": 1, "newPlayerPosition": "ReplaceCurrentPlayer",
+                               "oldPlayer": "ReplaceWithNPC", "restorePreviousData": true,
+                               "chooseNewSceneBy": "Name", "newPlayerScene": 2,
+                               "newPlayerSceneName": "S2", "newPlayerNPC_ID": 7,
+                               "oldPlayerNPC_ID": 8, "newPlayerMarker_ID": 9})",
+                           1);
+    std::unique_ptr<Action> read = older.CreateAction();
+    auto* action = dynamic_cast<ActionPlayerSwitch*>(read.get());
+    ASSERT_NE(action, nullptr);
+    EXPECT_FALSE(Logged(engine::LogType::Warning, "oldPlayer"));
+    EXPECT_EQ(action->oldPlayer, OldPlayer::ReplaceWithNPC);
+    EXPECT_EQ(action->newPlayerSceneName, "S2");
+    EXPECT_EQ(action->newPlayerMarker_ID, 9);
+    for (int i = 0; i < 2; ++i) {  // a second upgrade changes nothing
+        action->Upgrade();
+        EXPECT_TRUE(action->takeOldPlayerPosition);
+        EXPECT_EQ(action->newPlayerPosition, NewPlayerPosition::ReplaceNPC);
+    }
 }
 
 TEST_F(PlayerActions, SwitchingToAPlayerInAnotherSceneHandsOverToTheSaveSystem) {

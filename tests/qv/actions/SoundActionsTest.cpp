@@ -1,6 +1,7 @@
 // The sound kinds at 1/16 s a frame: music that the list waits for until it ends or another
 // track takes its place, sounds that are played, left alone while playing and not started by
-// a skip, volume changes with their wait, and the warnings of the mixer and one-shot kinds.
+// a skip, volume changes with their wait, footsteps replaced, and the warnings of the mixer,
+// one-shot and footstep kinds.
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,13 @@
 #include "engine/audio/AudioMixdown.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "qv/actions/sound/ActionFootstepSounds.h"
 #include "qv/actions/sound/ActionMixerSnapshot.h"
 #include "qv/actions/sound/ActionMusic.h"
 #include "qv/actions/sound/ActionSound.h"
 #include "qv/actions/sound/ActionSoundShot.h"
 #include "qv/actions/sound/ActionVolume.h"
+#include "qv/characters/FootstepSounds.h"
 #include "qv/speech/Music.h"
 #include "qv/speech/Sound.h"
 #include "tests/qv/speech/SpeechFixture.h"
@@ -128,6 +131,26 @@ TEST_F(SoundActions, MissingSnapshotsAndDefaultSoundsAreWarnedAbout) {
     EXPECT_TRUE(
         Warned("Cannot play Audio from Default Sound because no Default Sound is "
                "assigned in the Scene Manager"));
+}
+
+TEST_F(SoundActions, FootstepsReplaceTheWalkingOrTheRunningSounds) {
+    FootstepSounds* boots = game.host().CreateGameObject("Boots")->AddComponent<FootstepSounds>();
+    engine::AudioClip* clip = radio->audioSource()->clip.get();
+    ActionFootstepSounds change;
+    change.footstepSounds = boots;
+    change.newSounds = {clip, clip};
+    Begin(change);
+    EXPECT_EQ(boots->footstepSounds.size(), 2u);
+    EXPECT_TRUE(boots->runSounds.empty());
+    change.footstepSoundType = FootstepSoundType::Run;
+    change.newSounds = {clip};
+    Begin(change);
+    EXPECT_EQ(boots->footstepSounds.size(), 2u);
+    EXPECT_EQ(boots->runSounds.size(), 1u);
+
+    change.isPlayer = true;  // there is no player here
+    Begin(change);
+    EXPECT_TRUE(Warned("No FootstepSounds component set."));
 }
 
 }  // namespace

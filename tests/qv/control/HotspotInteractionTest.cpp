@@ -1,5 +1,6 @@
 // Tapping a hotspot: which hotspot is under the pointer, which button a click picks by the
-// interaction method, the walk there and the run of its interaction.
+// interaction method, the walk there and the run of its interaction; and what the cursor
+// offers over it.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Texture2D.h"
 #include "qv/actionlists/ActionList.h"
+#include "qv/control/PlayerCursor.h"
 #include "qv/core/EventManager.h"
 #include "tests/qv/control/InteractionFixture.h"
 
@@ -247,6 +250,46 @@ TEST_F(HotspotClicks, OnOffAndLabels) {
     lamp->TurnOn();
     EXPECT_TRUE(lamp->IsOn());
     EXPECT_EQ(lamp->GetFullLabel(0, -1), "Lamp") << "no prefix: the name keeps its case";
+}
+
+TEST_F(HotspotClicks, TheCursorOffersWhatTheHotspotUnderItOffers) {
+    const auto png = [](int size) {
+        const auto bytes = engine::Texture2D(size, size).EncodeToPNG();
+        return std::string(bytes.begin(), bytes.end());
+    };
+    game.Write("Resources/Textures/Walk.png", png(4));
+    game.Write("Resources/Textures/Point.png", png(2));
+    cursorManagerFields = R"(, "cursorRendering": "Software", "allowMainCursor": true,
+        "allowWalkCursor": true, "onlyWalkWhenOverNavMesh": true,
+        "walkIcon": {"texture": {"asset": "Textures/Walk"}},
+        "pointerIcon": {"texture": {"asset": "Textures/Point"}})";
+    Start(HotspotObject("Lamp", 30, 5, 2) + R"(, {"name": "Sign", "position": [-5, 2, 0],
+        "components": [{"type": "BoxCollider2D", "isTrigger": true},
+        {"type": "Hotspot", "provideLookInteraction": true}]})");
+    PlayerCursor* cursor = KickStarter::playerCursor();
+    ASSERT_NE(cursor, nullptr);
+    auto shownWidth = [&] {
+        const engine::Texture* shown = cursor->GetCurrentCursorTexture();
+        return shown ? shown->width() : 0;
+    };
+
+    pointer = Pixel(5, 2);
+    game.Step();
+    ASSERT_EQ(interaction->GetActiveHotspot(), HotspotNamed("Lamp"));
+    EXPECT_EQ(cursor->GetSelectedCursor(), 0) << "the icon of the first use button";
+    EXPECT_FALSE(cursor->ContextCycleExamine());
+    pointer = Pixel(-5, 2);
+    game.Step();
+    EXPECT_TRUE(cursor->ContextCycleExamine()) << "it offers only examine";
+
+    // Off the hotspots: the walk icon where a click reaches the mesh, else the pointer.
+    pointer = Pixel(0, -2);
+    game.Step();
+    EXPECT_EQ(cursor->GetSelectedCursor(), -1);
+    EXPECT_EQ(shownWidth(), 4);
+    pointer = Pixel(-9.5f, -4.5f);
+    game.Step();
+    EXPECT_EQ(shownWidth(), 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The cursor as the player sees it: drawn by the GUI at the pointer, sent to the system
-// cursor only when its frame changes, and to an engine-UI image once when it hides.
+// cursor only when its frame changes, to an engine-UI image once when it hides, and kept over
+// the menu it is limited to.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,13 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "qv/cameras/MainCamera.h"
 #include "qv/control/PlayerCursor.h"
 #include "qv/control/PlayerInput.h"
 #include "qv/control/UICursor.h"
 #include "qv/core/CursorManager.h"
 #include "qv/core/EventManager.h"
+#include "qv/menus/Menu.h"
 #include "tests/qv/cameras/CameraFixture.h"
 
 namespace QV {
@@ -115,6 +118,20 @@ TEST_F(Cursor, TheUICursorShowsWhatIsSentAndFollowsThePointerInCanvasUnits) {
     cursor->ForceOffCursor(true);
     game.Step();
     EXPECT_FALSE(image->enabled());
+}
+
+TEST_F(Cursor, APointerLimitedToAMenuStaysOverIt) {
+    StartWith("Software");
+    const MainCamera* camera = KickStarter::mainCamera();
+    ASSERT_NE(camera, nullptr);
+    Menu menu;
+    menu.rect = engine::Rect(20, 10, 40, 30);  // GUI rectangle: y from the top of 100 px
+    cursor->LimitCursorToMenu(&menu);
+    EXPECT_EQ(camera->LimitToAspect({5, 95}), engine::Vector2(20, 90));
+    EXPECT_EQ(camera->LimitToAspect({150, 5}), engine::Vector2(60, 60));
+    EXPECT_EQ(camera->LimitToAspect({30, 70}), engine::Vector2(30, 70));
+    cursor->LimitCursorToMenu(nullptr);
+    EXPECT_EQ(camera->LimitToAspect({150, 5}), engine::Vector2(150, 5));
 }
 
 }  // namespace

@@ -186,6 +186,24 @@ TEST_F(InventoryBox, ContextSensitiveClicksUseSelectCombineAndPutBack) {
     EXPECT_EQ(Selected()->TransferCount(), 2) << "a held stack puts one back";
 }
 
+TEST_F(InventoryBox, SelectingByClickStartsAPendingDragOnlyForDragAndDrop) {
+    Carry(kKey, 1);
+    for (const bool dragDrop : {false, true}) {
+        settings.InventoryDragDrop(dragDrop);
+        runtime->SetNull();
+        input->dragState = DragState::None;
+        EXPECT_TRUE(Click(0));
+        ASSERT_TRUE(Selected());
+        EXPECT_EQ(input->dragState, dragDrop ? DragState::PreInventory : DragState::None)
+            << dragDrop;
+    }
+    // A drag already under way stays one.
+    runtime->SetNull();
+    input->dragState = DragState::Inventory;
+    runtime->SelectItem(player().invInstances[0]);
+    EXPECT_EQ(input->dragState, DragState::Inventory);
+}
+
 TEST_F(InventoryBox, AnEmptySlotTakesTheHeldItemOnlyWhenReorderingIsAllowed) {
     Carry(kKey, 1);
     Carry(kLamp, 1);
