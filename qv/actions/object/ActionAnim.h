@@ -73,6 +73,10 @@ public:
 
     ActionCategory Category() const override { return ActionCategory::Object; }
     std::string Title() const override { return "Animate"; }
+    std::string Description() const override {
+        return "Causes a GameObject to play or stop an animation, or modify a Blend Shape. The "
+               "available options will differ depending on the chosen animation engine.";
+    }
 
     void AssignValues(std::vector<ActionParameter>* parameters) override;
     float Run() override;

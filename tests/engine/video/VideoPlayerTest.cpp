@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         game.Write("Resources/Videos/Intro.json", R"({"type": "VideoClip", "length": 0.5})");
         game.Write("Scenes/Main.json", R"({"objects": [{"name": "Screen", "components": [
-            {"type": "VideoPlayer", "clip": {"asset": "Videos/Intro"}}]}]})");
+            {"type": "VideoPlayer", "playOnAwake": false, "clip": {"asset": "Videos/Intro"}}]}]})");
         ASSERT_TRUE(game.Load({"Main"}));
         ASSERT_TRUE(game.Open("Main"));
         player = GameObject::Find("Screen")->GetComponent<VideoPlayer>();

@@ -171,7 +171,7 @@ protected:
         EngineActions::SetUp();
         engine::Handheld::ClearPlayed();
         Start(R"({"name": "Screen", "id": 5, "components": [{"type": "ConstantID",
-                     "constantID": 5}, {"type": "VideoPlayer", "clip": {"asset": "Videos/Intro"}}]})",
+                     "constantID": 5}, {"type": "VideoPlayer", "playOnAwake": false, "clip": {"asset": "Videos/Intro"}}]})",
               "", {{"Videos/Intro", R"({"type": "VideoClip", "length": 0.5})"}});
         player = engine::GameObject::Find("Screen")->GetComponent<engine::VideoPlayer>();
     }
@@ -245,7 +245,7 @@ TEST_F(MovieActions, LoopsCannotBeWaitedForAndASkipButtonEndsTheVideo) {
     EXPECT_LT(skippable.Run(), 0.0f);
     input->skipMovieKey.clear();  // the reader does this when the button goes down
     EXPECT_EQ(skippable.Run(), 0.0f);
-    EXPECT_DOUBLE_EQ(player->time, 0.5) << "held on the last frame";
+    EXPECT_DOUBLE_EQ(player->time(), 0.5) << "held on the last frame";
 }
 
 TEST_F(MovieActions, FullScreenMoviesPlayOnTheHandheldPlayerAndMissingPlayersWarn) {
