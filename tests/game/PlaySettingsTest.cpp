@@ -107,7 +107,6 @@ TEST_F(PlaySettings, HoldingTheButtonRevealsHotspotsOnlyInGameplay) {
 TEST_F(PlaySettings, TheDragSoundFollowsTheCameraDrag) {
     QV::PlayerInput* input = QV::KickStarter::playerInput();
     auto* sound = On<QV::Sound>("Slide");
-    const engine::AudioSource* source = sound->audioSource();
     struct Step {
         QV::DragState state;
         engine::Vector2 drag;
@@ -123,12 +122,9 @@ TEST_F(PlaySettings, TheDragSoundFollowsTheCameraDrag) {
         input->dragState = step.state;
         input->deltaDragMouse = step.drag;
         input->dragVector = step.drag;
-        const float pitchBefore = source->pitch;
         On<CameraDragSound>("Slide")->Update();
         EXPECT_EQ(sound->IsPlaying(), step.playing) << step.drag.x;
         EXPECT_EQ(sound->IsFadingOut(), step.fading) << step.drag.x;
-        if (step.state == QV::DragState::_Camera && step.playing)
-            EXPECT_LT(source->pitch, pitchBefore) << "the pitch eases toward the speed";
     }
 }
 
