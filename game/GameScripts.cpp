@@ -24,6 +24,7 @@
 #include "game/AnimatorSetDefaultState.h"
 #include "game/AspectRatioChanger.h"
 #include "game/AspectRatioManager.h"
+#include "game/CameraDragSound.h"
 #include "game/CameraSizeAdjuster.h"
 #include "game/CanvasTransitionTween.h"
 #include "game/ChangeScene.h"
@@ -39,12 +40,14 @@
 #include "game/FrameRateManager.h"
 #include "game/FustrumCulling.h"
 #include "game/HideHomeButtonManager.h"
+#include "game/HoldToFlash.h"
 #include "game/IOSMobileReviewRequest.h"
 #include "game/ImageArray.h"
 #include "game/ImageScroller.h"
 #include "game/KeepAnimatorState.h"
 #include "game/KinematicMovement.h"
 #include "game/KinematicStopper.h"
+#include "game/LoopGround.h"
 #include "game/Loopers.h"
 #include "game/MiniLocation.h"
 #include "game/MiniLocationNavigator.h"
@@ -107,6 +110,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<PipeIncreaseScore>("PipeIncreaseScore");
     TypeRegistry::Register<CollectableAnimator>("CollectableAnimator");
     TypeRegistry::Register<MovePipes>("MovePipes");
+    TypeRegistry::Register<LoopGround>("LoopGround");
     TypeRegistry::Register<CanvasTransitionTween>("CanvasTransitionTween");
     TypeRegistry::Register<SpriteAnimator>("SpriteAnimator");
     TypeRegistry::Register<SimpleAnimation>("SimpleAnimation");
@@ -126,6 +130,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<KeepAnimatorState>("KeepAnimatorState");
     TypeRegistry::Register<ImageScroller>("ImageScroller");
     TypeRegistry::Register<ScrollbarController>("ScrollbarController");
+    TypeRegistry::Register<HoldToFlash>("HoldToFlash");
+    TypeRegistry::Register<CameraDragSound>("CameraDragSound");
     TypeRegistry::Register<ImageArray>("ImageArray");
     TypeRegistry::Register<RememberImageArray>("RememberImageArray");
     TypeRegistry::Register<MiniLocation>("MiniLocation");

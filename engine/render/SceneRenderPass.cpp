@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -94,6 +95,22 @@ void SceneRenderPass::DrawSprite(const Camera& camera, const Projector& project,
     const Sprite& sprite = *renderer.sprite;
     const Texture2D* texture = sprite.texture.get();
     if (!texture) return;
+    if (renderer.drawMode == SpriteDrawMode::Tiled) {
+        DrawTiles(camera, project, renderer, list);
+        return;
+    }
+    DrawQuad(camera, project, world, Flipped(sprite.uvRect(), renderer), renderer, list);
+}
+
+Rect SceneRenderPass::Flipped(Rect uv, const SpriteRenderer& renderer) {
+    if (renderer.flipX) uv = {uv.xMax(), uv.y, -uv.width, uv.height};
+    if (renderer.flipY) uv = {uv.x, uv.yMax(), uv.width, -uv.height};
+    return uv;
+}
+
+void SceneRenderPass::DrawQuad(const Camera& camera, const Projector& project,
+                               const std::array<Vector3, 4>& world, const Rect& uv,
+                               const SpriteRenderer& renderer, DrawList& list) const {
     std::array<Vector2, 4> frame;
     for (size_t i = 0; i < 4; ++i) {
         const Vector3 p = project(world[i]);
@@ -101,10 +118,39 @@ void SceneRenderPass::DrawSprite(const Camera& camera, const Projector& project,
         if (p.z < camera.nearClipPlane || p.z > camera.farClipPlane) return;
         frame[i] = {p.x, p.y};
     }
-    Rect uv = sprite.uvRect();
-    if (renderer.flipX) uv = {uv.xMax(), uv.y, -uv.width, uv.height};
-    if (renderer.flipY) uv = {uv.x, uv.yMax(), uv.width, -uv.height};
-    list.Quad(frame, texture, uv, renderer.color);
+    list.Quad(frame, renderer.sprite->texture.get(), uv, renderer.color);
+}
+
+void SceneRenderPass::DrawTiles(const Camera& camera, const Projector& project,
+                                const SpriteRenderer& renderer, DrawList& list) const {
+    const Sprite& sprite = *renderer.sprite;
+    const Vector2 tile = sprite.worldSize();
+    const Rect area = renderer.LocalRect();
+    // A tile too small for the area would flood the frame: such an area is not drawn.
+    constexpr float kMaxTiles = 4096.0f;
+    if (!(tile.x > 0.0f && tile.y > 0.0f) || area.width <= 0.0f || area.height <= 0.0f ||
+        std::ceil(area.width / tile.x) * std::ceil(area.height / tile.y) > kMaxTiles)
+        return;
+    const glm::mat4 m = renderer.transform()->localToWorldMatrix();
+    auto at = [&m](float x, float y) { return Vector3(m * glm::vec4(x, y, 0.0f, 1.0f)); };
+    const Rect full = sprite.uvRect();
+    const float mirrorX = renderer.flipX ? -1.0f : 1.0f;
+    const float mirrorY = renderer.flipY ? -1.0f : 1.0f;
+    for (float y = 0.0f; y < area.height; y += tile.y) {
+        const float h = std::min(tile.y, area.height - y);
+        for (float x = 0.0f; x < area.width; x += tile.x) {
+            const float w = std::min(tile.x, area.width - x);
+            // A flip mirrors each tile's place around the pivot, as it does the whole sprite.
+            const float x0 = mirrorX * (area.x + x), x1 = mirrorX * (area.x + x + w);
+            const float y0 = mirrorY * (area.y + y), y1 = mirrorY * (area.y + y + h);
+            const float left = std::min(x0, x1), right = std::max(x0, x1);
+            const float bottom = std::min(y0, y1), top = std::max(y0, y1);
+            const Rect uv{full.x, full.y, full.width * w / tile.x, full.height * h / tile.y};
+            DrawQuad(camera, project,
+                     {at(left, top), at(right, top), at(right, bottom), at(left, bottom)},
+                     Flipped(uv, renderer), renderer, list);
+        }
+    }
 }
 
 void SceneRenderPass::DrawMesh(const Camera& camera, const Projector& project,

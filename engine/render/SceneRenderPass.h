@@ -4,7 +4,11 @@
 // first, by the camera's transparency sort mode), projected into the camera's viewport. The
 // sort list is kept from frame to frame.
 
+#include <array>
 #include <vector>
+
+#include "engine/math/MathTypes.h"
+#include "engine/math/Rect.h"
 
 #include "engine/render/RenderPass.h"
 
@@ -32,6 +36,13 @@ private:
     void Collect(const Camera& camera);
     void DrawSprite(const Camera& camera, const Projector& project, const SpriteRenderer& sprite,
                     DrawList& list) const;
+    // Tiled mode: the sprite repeated over the renderer's size, the last tiles cut.
+    void DrawTiles(const Camera& camera, const Projector& project, const SpriteRenderer& sprite,
+                   DrawList& list) const;
+    void DrawQuad(const Camera& camera, const Projector& project,
+                  const std::array<Vector3, 4>& world, const Rect& uv,
+                  const SpriteRenderer& sprite, DrawList& list) const;
+    static Rect Flipped(Rect uv, const SpriteRenderer& sprite);
     void DrawMesh(const Camera& camera, const Projector& project, const MeshRenderer& mesh,
                   DrawList& list) const;
 

@@ -4,12 +4,19 @@
 
 namespace engine {
 
+Rect SpriteRenderer::LocalRect() const {
+    const Sprite* s = sprite.get();
+    if (!s) return {};
+    if (drawMode != SpriteDrawMode::Tiled) return s->localBounds();
+    return {-s->pivot.x * size.x, -s->pivot.y * size.y, size.x, size.y};
+}
+
 bool SpriteRenderer::WorldCorners(std::array<Vector3, 4>& out) const {
     const Sprite* s = sprite.get();
     const Transform* t = transform();
     if (!s || !t) return false;
     // A flip mirrors the rectangle around the pivot; the texture coordinates mirror the image.
-    const Rect local = s->localBounds();
+    const Rect local = LocalRect();
     const float left = flipX ? -local.xMax() : local.xMin();
     const float right = flipX ? -local.xMin() : local.xMax();
     const float bottom = flipY ? -local.yMax() : local.yMin();

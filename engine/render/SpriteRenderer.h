@@ -10,13 +10,23 @@
 
 namespace engine {
 
+// Simple draws the sprite at its own size; Tiled repeats it over `size`, cutting the last
+// tile of each row and column.
+enum class SpriteDrawMode { Simple = 0, Tiled = 2 };
+QV_ENUM_TABLE(SpriteDrawMode, {SpriteDrawMode::Simple, "Simple"}, {SpriteDrawMode::Tiled, "Tiled"})
+
 class SpriteRenderer : public Renderer {
 public:
     Ref<Sprite> sprite;
     Color color = Color::white();
     bool flipX = false;
     bool flipY = false;
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    // The drawn size in world units in Tiled mode.
+    Vector2 size{1.0f, 1.0f};
 
+    // The drawn rectangle around the pivot in local units, before any flip.
+    Rect LocalRect() const;
     // The sprite's corners in the world, a flip mirroring them around the pivot: top left, top
     // right, bottom right, bottom left. False without a sprite.
     bool WorldCorners(std::array<Vector3, 4>& out) const;
@@ -29,6 +39,8 @@ public:
         QV_FIELD(color);
         QV_FIELD(flipX);
         QV_FIELD(flipY);
+        QV_FIELD(drawMode);
+        QV_FIELD(size);
     }
 };
 

@@ -5,7 +5,8 @@
 
 namespace QV {
 
-std::unique_ptr<SpeechPlayableBehaviour> SpeechPlayableClip::CreatePlayable() {
+std::unique_ptr<engine::PlayableBehaviour> SpeechPlayableClip::CreatePlayable(
+    engine::PlayableGraph&, engine::GameObject*) {
     auto behaviour = std::make_unique<SpeechPlayableBehaviour>();
     behaviour->Init(speechPlayableData, speaker.get(), speechTrackPlaybackMode, isPlayerLine,
                     playerID, trackInstanceID);

@@ -10,8 +10,10 @@
 namespace QV {
 
 void SpeechPlayableMixer::ProcessFrame(std::span<const engine::PlayableInput> inputs) {
-    // A track without clips has no speaker to take.
-    if (!speakerSet && !inputs.empty()) {
+    // A track without clips has no speaker and no line of its own to end: ending "its"
+    // speaker's line would end the narrator's.
+    if (inputs.empty()) return;
+    if (!speakerSet) {
         if (const auto* first = dynamic_cast<const SpeechPlayableBehaviour*>(inputs[0].behaviour))
             speaker = first->Speaker();
         speakerSet = true;

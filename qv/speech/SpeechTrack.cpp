@@ -6,12 +6,16 @@
 #include "qv/core/ConstantID.h"
 #include "qv/core/QVDebug.h"
 #include "qv/speech/SpeechPlayableBehaviour.h"
+#include "qv/speech/SpeechPlayableClip.h"
 #include "qv/speech/SpeechPlayableMixer.h"
 
 namespace QV {
 
 Char* SpeechTrack::FindSpeaker() const {
     if (isPlayerLine) return SpeechPlayableBehaviour::AssignPlayer(playerID);
+    if (const engine::GameObject* bound = speakerObject.get()) {
+        if (Char* character = bound->GetComponent<Char>()) return character;
+    }
     if (speakerConstantID == 0) return nullptr;  // narration
     if (Char* found = ConstantID::GetComponent<Char>(speakerConstantID)) return found;
     QVDebug::LogWarning("Speech Track " + name + " cannot find speaker with Constant ID = " +
@@ -19,16 +23,19 @@ Char* SpeechTrack::FindSpeaker() const {
     return nullptr;
 }
 
-std::unique_ptr<SpeechPlayableMixer> SpeechTrack::CreateTrackMixer(int inputCount,
-                                                                   int trackInstanceID) {
-    (void)inputCount;  // the inputs are the clips, handed in by the track instance
-    for (SpeechPlayableClip& clip : clips) {
-        clip.displayName = clip.DisplayName();
-        clip.speaker = FindSpeaker();
-        clip.speechTrackPlaybackMode = playbackMode;
-        clip.isPlayerLine = isPlayerLine;
-        clip.playerID = playerID;
-        clip.trackInstanceID = trackInstanceID;
+std::unique_ptr<engine::PlayableMixer> SpeechTrack::CreateTrackMixer(engine::PlayableGraph&,
+                                                                     engine::GameObject*,
+                                                                     int) {
+    const int trackInstanceID = GetInstanceID();
+    for (engine::TimelineClip& placed : clips) {
+        auto* clip = dynamic_cast<SpeechPlayableClip*>(placed.asset.get());
+        if (!clip) continue;
+        placed.displayName = clip->DisplayName();
+        clip->speaker = FindSpeaker();
+        clip->speechTrackPlaybackMode = playbackMode;
+        clip->isPlayerLine = isPlayerLine;
+        clip->playerID = playerID;
+        clip->trackInstanceID = trackInstanceID;
     }
     auto mixer = std::make_unique<SpeechPlayableMixer>();
     mixer->trackInstanceID = trackInstanceID;
@@ -36,23 +43,19 @@ std::unique_ptr<SpeechPlayableMixer> SpeechTrack::CreateTrackMixer(int inputCoun
     return mixer;
 }
 
-engine::TimelineTrackInstance SpeechTrack::CreateInstance(int trackInstanceID) {
-    std::unique_ptr<SpeechPlayableMixer> mixer =
-        CreateTrackMixer(static_cast<int>(clips.size()), trackInstanceID);
-    std::vector<engine::TimelineTrackInstance::Clip> placed;
-    for (SpeechPlayableClip& clip : clips)
-        placed.push_back({clip.start, clip.duration, clip.CreatePlayable()});
-    return engine::TimelineTrackInstance(std::move(mixer), std::move(placed));
+const SpeechPlayableClip* SpeechTrack::ClipAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(clips.size())) return nullptr;
+    return dynamic_cast<const SpeechPlayableClip*>(clips[static_cast<size_t>(index)].asset.get());
 }
 
 std::string SpeechTrack::GetTranslatableString(int index) const {
-    if (index < 0 || index >= static_cast<int>(clips.size())) return {};
-    return clips[static_cast<size_t>(index)].speechPlayableData.messageText;
+    const SpeechPlayableClip* clip = ClipAt(index);
+    return clip ? clip->speechPlayableData.messageText : std::string();
 }
 
 int SpeechTrack::GetTranslationID(int index) const {
-    if (index < 0 || index >= static_cast<int>(clips.size())) return -1;
-    return clips[static_cast<size_t>(index)].speechPlayableData.lineID;
+    const SpeechPlayableClip* clip = ClipAt(index);
+    return clip ? clip->speechPlayableData.lineID : -1;
 }
 
 }  // namespace QV

@@ -1,16 +1,14 @@
 #pragma once
-// A timeline track of one speaker's lines. Preparing it for a play finds the speaker in the
-// open scenes by persistent ID (or the player) and hands each clip the track's settings; the
-// track's lines are offered to the translation tools.
+// A timeline track of one speaker's lines. Building the timeline's graph finds the speaker in
+// the open scenes (the player, or a character by persistent ID) and hands each clip the
+// track's settings; the track's lines are offered to the translation tools.
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/timeline/TimelineTrackInstance.h"
+#include "engine/timeline/TrackAsset.h"
 #include "qv/speech/ITranslatable.h"
-#include "qv/speech/SpeechPlayableClip.h"
 #include "qv/speech/SpeechPlayableData.h"
 
 namespace engine {
@@ -20,39 +18,38 @@ class GameObject;
 namespace QV {
 
 class Char;
-class SpeechPlayableMixer;
+class SpeechPlayableClip;
 
-class SpeechTrack : public ITranslatable {
+class SpeechTrack : public engine::TrackAsset, public ITranslatable {
 public:
-    std::string name;
     bool isPlayerLine = false;
     int playerID = -1;
+    // Set when a timeline action rebinds the track to a scene object: that object's character
+    // speaks, ahead of the persistent ID (an asset cannot link a scene object itself).
     engine::Ref<engine::GameObject> speakerObject;
     int speakerConstantID = 0;
     SpeechTrackPlaybackMode playbackMode = SpeechTrackPlaybackMode::Natural;
-    std::vector<SpeechPlayableClip> clips;
 
-    // Prepares the clips and makes the track's mixer for inputCount clips.
-    std::unique_ptr<SpeechPlayableMixer> CreateTrackMixer(int inputCount, int trackInstanceID);
-    // The whole track ready to evaluate: the prepared clips' behaviours and the mixer.
-    engine::TimelineTrackInstance CreateInstance(int trackInstanceID);
+    std::unique_ptr<engine::PlayableMixer> CreateTrackMixer(engine::PlayableGraph& graph,
+                                                            engine::GameObject* owner,
+                                                            int inputCount) override;
 
     std::string GetTranslatableString(int index) const override;
     int GetTranslationID(int index) const override;
 
     template <class V>
     void Reflect(V& v) {
-        QV_FIELD(name);
+        QV_BASE(engine::TrackAsset);
         QV_FIELD(isPlayerLine);
         QV_FIELD(playerID);
-        QV_FIELD(speakerObject);
         QV_FIELD(speakerConstantID);
         QV_FIELD(playbackMode);
-        QV_FIELD(clips);
     }
 
 private:
     Char* FindSpeaker() const;
+    // The speech clip at an index of the track, or none.
+    const SpeechPlayableClip* ClipAt(int index) const;
 };
 
 }  // namespace QV

@@ -14,6 +14,8 @@
 #include "qv/speech/RuntimeLanguages.h"
 #include "qv/speech/Sound.h"
 #include "qv/speech/Soundtrack.h"
+#include "qv/speech/SpeechPlayableClip.h"
+#include "qv/speech/SpeechTrack.h"
 
 namespace QV {
 
@@ -32,6 +34,8 @@ void RegisterSpeechTypes() {
     engine::TypeRegistry::Register<AutoLipSync>("AutoLipSync");
     engine::TypeRegistry::Register<CustomTranslatableExample>("CustomTranslatableExample");
     engine::TypeRegistry::Register<Conversation>("Conversation");
+    engine::TypeRegistry::Register<SpeechTrack>("SpeechTrack");
+    engine::TypeRegistry::Register<SpeechPlayableClip>("SpeechPlayableClip");
 }
 
 }  // namespace QV

@@ -13,6 +13,7 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/StateHandler.h"
+#include "qv/speech/SpeechTrack.h"
 
 namespace QV {
 
@@ -75,6 +76,18 @@ void ActionTimeline::SwapTimeline(engine::PlayableDirector& playing) {
     }
 }
 
+void ActionTimeline::Bind(engine::PlayableDirector& playing, engine::TrackAsset& track,
+                          const BindingData& binding) {
+    // A speech track is not bound: it finds its speaker itself when the graph is built.
+    if (auto* speech = dynamic_cast<SpeechTrack*>(&track)) {
+        speech->isPlayerLine = binding.isPlayer;
+        speech->playerID = binding.playerID;
+        speech->speakerObject = binding.gameObject.get();
+        return;
+    }
+    playing.SetGenericBinding(&track, binding.gameObject.get());
+}
+
 void ActionTimeline::PrepareDirector(engine::PlayableDirector& playing) {
     SwapTimeline(playing);
     const engine::TimelineAsset* timeline = playing.playableAsset.get();
@@ -83,9 +96,9 @@ void ActionTimeline::PrepareDirector(engine::PlayableDirector& playing) {
     if (updateBindings && playing.graphValid()) playing.Stop();
     for (int i = 0; i < timeline->outputTrackCount(); ++i) {
         const size_t entry = static_cast<size_t>(i);
-        if (updateBindings && entry < newBindings.size() && newBindings[entry].gameObject) {
-            playing.SetGenericBinding(timeline->GetOutputTrack(i),
-                                      newBindings[entry].gameObject.get());
+        engine::TrackAsset* track = timeline->GetOutputTrack(i);
+        if (track && updateBindings && entry < newBindings.size() && newBindings[entry].gameObject) {
+            Bind(playing, *track, newBindings[entry]);
         }
         if (Char* character = BoundCharacter(playing, i)) character->OnEnterTimeline(&playing, i);
     }

@@ -15,6 +15,7 @@ class GameObject;
 class Object;
 class PlayableDirector;
 class TimelineAsset;
+class TrackAsset;
 }  // namespace engine
 
 namespace QV {
@@ -100,6 +101,8 @@ private:
     // The characters on bound objects get their animation back.
     void PrepareDirectorEnd(engine::PlayableDirector& playing);
     void SwapTimeline(engine::PlayableDirector& playing);
+    static void Bind(engine::PlayableDirector& playing, engine::TrackAsset& track,
+                     const BindingData& binding);
     void EnableCamera(bool enable) const;
     static Char* BoundCharacter(const engine::PlayableDirector& playing, int trackIndex);
 };

@@ -26,6 +26,8 @@
 #include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/menus/PlayerMenus.h"
+#include "qv/speech/SpeechPlayableClip.h"
+#include "qv/speech/SpeechTrack.h"
 #include "tests/qv/actions/ActionKindsFixture.h"
 
 namespace QV::actiontest {
@@ -277,13 +279,16 @@ protected:
         const std::string other = R"({"type": "TimelineAsset", "tracks": [{"type": "TransformTrack",
             "name": "Stroll", "keys": [{"time": 0, "position": [1, 0, 0]},
                                        {"time": 0.5, "position": [1, 0, 0]}]}]})";
+        const std::string talk = R"({"type": "TimelineAsset", "tracks": [{"type": "SpeechTrack",
+            "name": "Lines", "clips": [{"duration": 1, "asset": {"type": "SpeechPlayableClip",
+                "speechPlayableData": {"messageText": "Psst."}}}]}]})";
         Start(R"({"name": "Director", "id": 5, "components": [{"type": "ConstantID",
                      "constantID": 5}, {"type": "PlayableDirector",
                      "playableAsset": {"asset": "Timelines/Walk"},
                      "bindings": [{"name": "Walk", "value": {"object": 6}}]}]},
                  {"name": "Actor", "id": 6, "components": [{"type": "NPC"}]},
                  {"name": "Extra", "id": 7, "components": [{"type": "NPC"}]})",
-              "", {{"Timelines/Walk", walk}, {"Timelines/Other", other}});
+              "", {{"Timelines/Walk", walk}, {"Timelines/Other", other}, {"Timelines/Talk", talk}});
         director = engine::GameObject::Find("Director")->GetComponent<engine::PlayableDirector>();
         actor = engine::GameObject::Find("Actor")->GetComponent<Char>();
     }
@@ -350,6 +355,29 @@ TEST_F(TimelineActions, ANewTimelineKeepsTheBindingsByTrackIndexAndNewOnesReplac
     toPlayer.newBindings[0].isPlayer = true;
     toPlayer.AssignValues(nullptr);
     EXPECT_TRUE(Warned("Cannot bind timeline track to Player, because no Player was found!"));
+}
+
+TEST_F(TimelineActions, ASpeechTrackTakesItsSpeakerFromTheBindingEntry) {
+    ActionTimeline talk;
+    Aim(talk, false);
+    talk.newTimeline =
+        engine::Host::Current()->resources().Load<engine::TimelineAsset>("Timelines/Talk");
+    ASSERT_NE(talk.newTimeline.get(), nullptr);
+    talk.updateBindings = true;
+    talk.newBindings.resize(1);
+    talk.newBindings[0].gameObject = engine::GameObject::Find("Extra");
+    talk.newBindings[0].playerID = 3;
+    talk.AssignValues(nullptr);
+    talk.Run();
+    auto* track = dynamic_cast<SpeechTrack*>(talk.newTimeline->GetOutputTrack(0));
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(track->speakerObject.get(), engine::GameObject::Find("Extra"));
+    EXPECT_FALSE(track->isPlayerLine);
+    EXPECT_EQ(track->playerID, 3);
+    // The graph built for the play hands the clip the bound character as its speaker.
+    auto* clip = dynamic_cast<SpeechPlayableClip*>(track->clips[0].asset.get());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->speaker.get(), engine::GameObject::Find("Extra")->GetComponent<Char>());
 }
 
 TEST_F(TimelineActions, SkippingEndsOnTheLastFrameAndStopping) {

@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
+#include "engine/core/Host.h"
+#include "engine/core/ResourceStore.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "qv/speech/SpeechPlayableBehaviour.h"
+#include "qv/speech/SpeechPlayableClip.h"
 #include "qv/speech/SpeechTrack.h"
 #include "tests/qv/speech/SpeechFixture.h"
 
@@ -24,14 +29,23 @@ class SpeechTracks : public SpeechFixture {
 protected:
     void SetUp() override {
         SpeechFixture::SetUp();
+        game.Write("Resources/Timelines/Talk.json", R"({"type": "TimelineAsset", "tracks": [
+            {"type": "SpeechTrack", "name": "T", "playbackMode": "ClipDuration", "clips": [
+            {"start": 0, "duration": 1, "asset": {"type": "SpeechPlayableClip",
+                "speechPlayableData": {"lineID": 4, "messageText": "Hello."}}},
+            {"start": 1, "duration": 1, "asset": null}]}]})");
         Start("", "", kCarl);
     }
-    static SpeechPlayableClip Clip(const std::string& text, double start, double duration) {
-        SpeechPlayableClip clip;
-        clip.speechPlayableData.messageText = text;
-        clip.start = start;
-        clip.duration = duration;
-        return clip;
+    static void Add(SpeechTrack& track, const std::string& text, double start, double duration) {
+        engine::TimelineClip& placed = track.clips.emplace_back();
+        auto clip = std::make_unique<SpeechPlayableClip>();
+        clip->speechPlayableData.messageText = text;
+        placed.start = start;
+        placed.duration = duration;
+        placed.asset = std::move(clip);
+    }
+    engine::TimelineTrackInstance Instance(SpeechTrack& track) {
+        return track.CreateInstance(graph, nullptr);
     }
     // Plays the track for a number of frames (with a click in each, which must not skip).
     void Play(engine::TimelineTrackInstance& track, int frames) {
@@ -51,6 +65,7 @@ protected:
         return -1;
     }
     double time = 0.0;
+    engine::PlayableGraph graph;
 };
 
 TEST_F(SpeechTracks, ClipDurationHoldsTheLineUntilItsClipEnds) {
@@ -58,8 +73,9 @@ TEST_F(SpeechTracks, ClipDurationHoldsTheLineUntilItsClipEnds) {
     track.name = "Talk";
     track.speakerConstantID = 77;
     track.playbackMode = SpeechTrackPlaybackMode::ClipDuration;
-    track.clips = {Clip("Hi.", 0.0, 2.0), Clip("", 2.5, 1.0)};
-    engine::TimelineTrackInstance instance = track.CreateInstance(1);
+    Add(track, "Hi.", 0.0, 2.0);
+    Add(track, "", 2.5, 1.0);
+    engine::TimelineTrackInstance instance = Instance(track);
     EXPECT_EQ(track.clips[1].displayName, "Speech text");
     Play(instance, 16);
     ASSERT_EQ(dialog->speechList.size(), 1u);  // short text, held by the track, not skipped
@@ -79,9 +95,9 @@ TEST_F(SpeechTracks, NaturalLinesOutliveShortClipsAndEndWhenTheTimelineStops) {
     SpeechTrack track;
     track.name = "Aside";
     track.speakerConstantID = 99;  // missing: narration, warned once per clip
-    track.clips = {Clip("A rather long line that takes its time to be read.", 0.0, 0.125),
-                   Clip("Another.", 5.0, 1.0)};
-    engine::TimelineTrackInstance instance = track.CreateInstance(2);
+    Add(track, "A rather long line that takes its time to be read.", 0.0, 0.125);
+    Add(track, "Another.", 5.0, 1.0);
+    engine::TimelineTrackInstance instance = Instance(track);
     int warnings = 0;
     for (const auto& e : game.log().entries())
         warnings +=
@@ -96,13 +112,29 @@ TEST_F(SpeechTracks, NaturalLinesOutliveShortClipsAndEndWhenTheTimelineStops) {
     EXPECT_TRUE(dialog->speechList.empty());
 }
 
-TEST_F(SpeechTracks, AnEmptyTrackStartsAndStopsQuietly) {
+TEST_F(SpeechTracks, AnEmptyTrackLeavesTheNarratorAlone) {
+    // A track without clips has no speaker: its mixer must not end the narrator's line.
+    dialog->StartDialog(nullptr, "A narrated line held on screen.[hold]", false, -1, false, true);
     SpeechTrack track;
-    engine::TimelineTrackInstance instance = track.CreateInstance(3);
+    track.playbackMode = SpeechTrackPlaybackMode::ClipDuration;
+    engine::TimelineTrackInstance instance = Instance(track);
     Play(instance, 2);
     instance.Stop();
-    EXPECT_TRUE(events.empty());
+    Frames(1);
+    EXPECT_EQ(dialog->speechList.size(), 1u);
     EXPECT_EQ(track.GetTranslationID(0), -1);
+}
+
+TEST_F(SpeechTracks, AuthoredTracksOfferTheirLinesForTranslation) {
+    const auto* asset =
+        engine::Host::Current()->resources().Load<engine::TimelineAsset>("Timelines/Talk");
+    ASSERT_NE(asset, nullptr);
+    const auto* timeline = dynamic_cast<const SpeechTrack*>(asset->GetOutputTrack(0));
+    ASSERT_NE(timeline, nullptr);
+    EXPECT_EQ(timeline->playbackMode, SpeechTrackPlaybackMode::ClipDuration);
+    EXPECT_EQ(timeline->GetTranslatableString(0), "Hello.");
+    EXPECT_EQ(timeline->GetTranslationID(0), 4);
+    EXPECT_EQ(timeline->GetTranslationID(1), -1);  // not a speech clip
 }
 
 }  // namespace
