@@ -34,11 +34,22 @@ int Fail(const std::string& message) {
     return 1;
 }
 
-// Plays the given input script, or the game's input.json when there is one.
+// The script a run plays when none is given: a chosen scene's own Input/<scene>.json, which
+// counts frames from that scene's start, else the game's input.json.
+std::filesystem::path DefaultInputScript(const RunnerOptions& options) {
+    const std::filesystem::path game(options.gameDir);
+    if (!options.scene.empty()) {
+        std::filesystem::path own = game / "Input" / (options.scene + ".json");
+        if (std::filesystem::exists(own)) return own;
+    }
+    return game / "input.json";
+}
+
+// Plays the given input script, or the default one when there is one.
 bool AddInputScript(engine::Host& host, const RunnerOptions& options, std::string& error) {
     const bool given = !options.inputFile.empty();
-    const std::filesystem::path file = given ? std::filesystem::path(options.inputFile)
-                                             : std::filesystem::path(options.gameDir) / "input.json";
+    const std::filesystem::path file =
+        given ? std::filesystem::path(options.inputFile) : DefaultInputScript(options);
     if (!given && !std::filesystem::exists(file)) return true;
     engine::InputScript script;
     if (!engine::InputScript::Load(file, &host.input(), script, error)) return false;

@@ -38,7 +38,8 @@ int RunnerOptions::FrameCount() const {
 std::string RunnerOptions::Usage() {
     return "usage: qvplay [GAME_DIR] [--scene NAME] [--frames N] [--dt SECONDS] [--data DIR]\n"
            "              [--log FILE] [--seed N] [--window] [--shots DIR] [--shot-every N]\n"
-           "              [--input FILE]   input script (default: GAME_DIR/input.json)\n"
+           "              [--input FILE]   input script (default: GAME_DIR/Input/SCENE.json for a\n"
+           "                               chosen scene that has one, else GAME_DIR/input.json)\n"
            "              [--audio FILE]   writes the sound of the run as a WAV file\n";
 }
 

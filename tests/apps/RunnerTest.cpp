@@ -59,9 +59,11 @@ TEST(Runner, BadGameFoldersGiveOneClearErrorAndAFailingExit) {
 
 TEST(Runner, PlaysTheGivenOrTheGamesInputScriptAndStopsAtABadOne) {
     qvtest::TempFolder folder;
-    folder.Write("game/game.json", R"({"scenes": ["A"]})");
+    folder.Write("game/game.json", R"({"scenes": ["A", "B"]})");
     folder.Write("game/Scenes/A.json", R"({"objects": []})");
+    folder.Write("game/Scenes/B.json", R"({"objects": []})");
     folder.Write("game/input.json", "{\"events\": [\n  {\"frame\": 0, \"tap\": [1, 1]}\n]}");
+    folder.Write("game/Input/B.json", R"({"events": [{"frame": 3, "tap": [5, 5]}]})");
     folder.Write("good.json", R"({"events": [{"frame": 2, "tap": [10, 10]}]})");
     const std::string root = folder.path().string();
     struct Case {
@@ -75,6 +77,10 @@ TEST(Runner, PlaysTheGivenOrTheGamesInputScriptAndStopsAtABadOne) {
         {{root + "/game", "--frames", "5"}, 1,
          "game/input.json:2:13: \"frame\" must be a whole number from 1 to"},
         {{root + "/game", "--input", root + "/missing.json"}, 1, "missing.json: cannot open"},
+        // A chosen scene plays its own script, and only it.
+        {{root + "/game", "--scene", "B", "--frames", "5"}, 0,
+         "input script " + root + "/game/Input/B.json, 1 events"},
+        {{root + "/game", "--scene", "A", "--frames", "5"}, 1, "game/input.json:2:13:"},
     };
     for (const auto& c : cases) {
         engine::LogCapture log;
