@@ -22,7 +22,7 @@ public:
     engine::Ref<engine::GameObject> eventSystem;
     std::vector<std::unique_ptr<Menu>> menus;
     int globalDepth = 0;
-    // A texture; typed once the engine has textures.
+    // A texture, linked as a plain asset and cast where it is drawn.
     engine::Ref<engine::Object> pauseTexture;
     bool scaleTextEffects = false;
     bool keyboardControlWhenPaused = true;

@@ -26,7 +26,7 @@ public:
     static void References(QV::References* value);
     // The object template carrying the collider of dragged objects.
     static engine::GameObject* DragCollider();
-    // A sprite; typed once the engine has sprites.
+    // The sprite named "EmptySlot", as a plain asset for the caller to cast.
     static engine::Object* EmptySlot();
     static engine::GameObject* BackgroundImageUI();
 };

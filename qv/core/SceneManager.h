@@ -15,7 +15,7 @@ public:
     std::string category;
     std::string label;
     std::string description;
-    // A texture; typed once the engine has textures.
+    // A texture, linked as a plain asset and cast where it is drawn.
     engine::Ref<engine::Object> icon;
     engine::Ref<engine::GameObject> prefab;
 

@@ -210,7 +210,7 @@ public:
     bool highlightAllHotspotsInVicinity = true;
     QV::HotspotIconDisplay hotspotIconDisplay = QV::HotspotIconDisplay::Never;
     QV::HotspotIcon hotspotIcon = QV::HotspotIcon::Texture;
-    // A texture; typed once the engine has textures.
+    // A texture, linked as a plain asset and cast where it is drawn.
     engine::Ref<engine::Object> hotspotIconTexture;
     CursorIconBase hotspotIconGraphic;
     std::string highlightMaterialPropertyOverride;
@@ -250,7 +250,7 @@ public:
     engine::Ref<Music> musicPrefabOverride;
     engine::Ref<Ambience> ambiencePrefabOverride;
     QV::VolumeControl volumeControl = QV::VolumeControl::AudioSources;
-    // Mixer groups; typed once the engine has an audio mixer.
+    // Mixer groups, linked as plain assets and cast where a source is routed to one.
     engine::Ref<engine::Object> musicMixerGroup;
     engine::Ref<engine::Object> sfxMixerGroup;
     engine::Ref<engine::Object> speechMixerGroup;

@@ -75,7 +75,7 @@ public:
     std::shared_ptr<UseSwitches> disabledInteractionIDs;
     std::shared_ptr<CombineSwitches> disabledCombineIDs;
     std::string sceneItemRememberData;
-    // Textures; typed once the engine has textures.
+    // Textures, linked as plain assets and cast by whoever draws them.
     engine::Ref<engine::Object> overrideTex;
     engine::Ref<engine::Object> overrideActiveTex;
     engine::Ref<engine::Object> overrideSelectedTex;

@@ -42,7 +42,7 @@ public:
     bool canBeLowerCase = false;
     int maxCount = 999;
     ItemStackingMode itemStackingMode = ItemStackingMode::All;
-    // Textures; typed once the engine has textures. Empty: none.
+    // Textures, linked as plain assets and cast by whoever draws them. Empty: none.
     engine::Ref<engine::Object> tex;
     engine::Ref<engine::Object> activeTex;
     engine::Ref<engine::Object> selectedTex;
