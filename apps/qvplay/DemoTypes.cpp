@@ -8,6 +8,7 @@
 #include "apps/qvplay/DemoDressingLogger.h"
 #include "apps/qvplay/DemoFadeIn.h"
 #include "apps/qvplay/DemoFollow.h"
+#include "apps/qvplay/DemoImportTranslation.h"
 #include "apps/qvplay/DemoInteractionLogger.h"
 #include "apps/qvplay/DemoLifecycleLogger.h"
 #include "apps/qvplay/DemoLoadingReporter.h"
@@ -24,6 +25,7 @@
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoStoryLogger.h"
 #include "apps/qvplay/DemoTicker.h"
+#include "apps/qvplay/DemoTweenLogger.h"
 #include "engine/core/TypeRegistry.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
@@ -70,6 +72,8 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoLogInventory>("DemoLogInventory");
         engine::TypeRegistry::Register<DemoDressingLogger>("DemoDressingLogger");
         engine::TypeRegistry::Register<DemoRememberReport>("DemoRememberReport");
+        engine::TypeRegistry::Register<DemoImportTranslation>("DemoImportTranslation");
+        engine::TypeRegistry::Register<DemoTweenLogger>("DemoTweenLogger");
         return true;
     }();
     (void)once;

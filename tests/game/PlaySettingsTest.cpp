@@ -1,8 +1,9 @@
 // The hold-to-reveal of hotspots against gameplay and simulated input, the camera-drag sound
-// against the drag speed, and the scrolling ground.
+// against the drag speed (its playing and its pitch), and the scrolling ground.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "engine/input/InputAxis.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
 #include "game/CameraDragSound.h"
 #include "game/LoopGround.h"
 #include "qv/control/PlayerInput.h"
@@ -126,6 +128,49 @@ TEST_F(PlaySettings, TheDragSoundFollowsTheCameraDrag) {
         EXPECT_EQ(sound->IsPlaying(), step.playing) << step.drag.x;
         EXPECT_EQ(sound->IsFadingOut(), step.fading) << step.drag.x;
     }
+}
+
+TEST_F(PlaySettings, TheDragSoundsPitchEasesTowardTheDragSpeed) {
+    // A frame is 1/16 s, so each update covers 3/16 of the way to the target pitch.
+    Frames(1);
+    ASSERT_FLOAT_EQ(engine::Time::deltaTime(), 1.0f / 16.0f);
+    QV::PlayerInput* input = QV::KickStarter::playerInput();
+    auto* drag = On<CameraDragSound>("Slide");
+    engine::AudioSource* source = On<QV::Sound>("Slide")->audioSource();
+    ASSERT_NE(source, nullptr);
+    struct Row {
+        const char* what;
+        QV::DragState state;
+        float speed;
+        float factor;
+        float from;
+        float pitch;
+    };
+    const Row table[] = {
+        {"down toward the speed", QV::DragState::_Camera, 0.5f, 1.0f, 1.0f, 0.90625f},
+        {"up toward a capped 1", QV::DragState::_Camera, 4.0f, 1.0f, 0.5f, 0.59375f},
+        {"scaled by the factor", QV::DragState::_Camera, 0.5f, 0.5f, 0.0f, 0.046875f},
+        {"no camera drag aims at 0", QV::DragState::Player, 0.5f, 1.0f, 1.0f, 0.8125f},
+        {"a factor of 0 leaves it", QV::DragState::_Camera, 0.5f, 0.0f, 0.7f, 0.7f},
+        {"a negative factor leaves it", QV::DragState::_Camera, 0.5f, -1.0f, 0.7f, 0.7f},
+    };
+    for (const Row& row : table) {
+        input->dragState = row.state;
+        input->dragVector = input->deltaDragMouse = {0.0f, row.speed};
+        drag->slidePitchFactor = row.factor;
+        source->pitch = row.from;
+        drag->Update();
+        EXPECT_FLOAT_EQ(source->pitch, row.pitch) << row.what;
+    }
+
+    // Held at one speed, the pitch closes in without overshooting.
+    input->dragState = QV::DragState::_Camera;
+    input->dragVector = input->deltaDragMouse = {0.3f, 0.4f};
+    drag->slidePitchFactor = 1.0f;
+    source->pitch = 1.0f;
+    for (int i = 0; i < 40; ++i) drag->Update();
+    EXPECT_NEAR(source->pitch, 0.5f + 0.5f * std::pow(13.0f / 16.0f, 40.0f), 1e-5f);
+    EXPECT_GT(source->pitch, 0.5f);
 }
 
 TEST_F(PlaySettings, TheGroundWidensThenSpringsBack) {
