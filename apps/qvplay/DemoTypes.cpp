@@ -2,6 +2,7 @@
 
 #include "apps/qvplay/DemoActions.h"
 #include "apps/qvplay/DemoAnimLogger.h"
+#include "apps/qvplay/DemoArcadeLogger.h"
 #include "apps/qvplay/DemoCameraLogger.h"
 #include "apps/qvplay/DemoCombineSelected.h"
 #include "apps/qvplay/DemoControlActions.h"
@@ -70,6 +71,7 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoLogInventory>("DemoLogInventory");
         engine::TypeRegistry::Register<DemoDressingLogger>("DemoDressingLogger");
         engine::TypeRegistry::Register<DemoRememberReport>("DemoRememberReport");
+        engine::TypeRegistry::Register<DemoArcadeLogger>("DemoArcadeLogger");
         return true;
     }();
     (void)once;
