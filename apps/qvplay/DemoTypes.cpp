@@ -2,6 +2,7 @@
 
 #include "apps/qvplay/DemoActions.h"
 #include "apps/qvplay/DemoAnimLogger.h"
+#include "apps/qvplay/DemoArcadeLogger.h"
 #include "apps/qvplay/DemoCameraLogger.h"
 #include "apps/qvplay/DemoCombineSelected.h"
 #include "apps/qvplay/DemoControlActions.h"
@@ -74,6 +75,7 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoRememberReport>("DemoRememberReport");
         engine::TypeRegistry::Register<DemoImportTranslation>("DemoImportTranslation");
         engine::TypeRegistry::Register<DemoTweenLogger>("DemoTweenLogger");
+        engine::TypeRegistry::Register<DemoArcadeLogger>("DemoArcadeLogger");
         return true;
     }();
     (void)once;

@@ -171,6 +171,7 @@ void PointerInputModule::ProcessPress(PointerEventData& data, bool pressed, bool
         }
     }
     if (released) {
+        const Ref<GameObject> over(currentOverGo);
         if (data.pointerPress) {
             ExecuteEvents::Execute<IPointerUpHandler>(
                 data.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
@@ -195,9 +196,10 @@ void PointerInputModule::ProcessPress(PointerEventData& data, bool pressed, bool
         }
         data.dragging = false;
         data.pointerDrag = nullptr;
-        if (currentOverGo != data.pointerEnter.get()) {
+        // The click may have destroyed the object under the pointer at once.
+        if (over.get() != data.pointerEnter.get()) {
             HandlePointerExitAndEnter(data, nullptr);
-            HandlePointerExitAndEnter(data, currentOverGo);
+            HandlePointerExitAndEnter(data, over.get());
         }
     }
 }
