@@ -1,6 +1,7 @@
 #include "qv/menus/elements/MenuCrafting.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
@@ -104,6 +105,7 @@ void MenuCrafting::Copy(const MenuElement& source, bool /*fromEditor*/, bool ign
     invInstances.clear();
     activeRecipe = nullptr;
     labels.clear();
+    labelSources_.clear();
     ingredients_ = nullptr;
 }
 
@@ -215,6 +217,7 @@ void MenuCrafting::RecalculateSize(MenuSource source) {
         }
     }
     for (UISlot& slot : uiSlots) slot.sprite = nullptr;
+    labelSources_.clear();
     if (!IsVisible()) HideAllUISlots();
     MenuElement::RecalculateSize(source);
 }
@@ -295,9 +298,27 @@ bool MenuCrafting::HidesSelected(const InvInstance* invInstance) const {
            invInstance && invInstance == SelectedStack().get() && !invInstance->IsPartialTransfer();
 }
 
+MenuCrafting::LabelSource MenuCrafting::LabelSourceOf(int slot, int languageNumber) const {
+    LabelSource source;
+    source.language = languageNumber;
+    const Stack instance = GetInstance(slot);
+    if (!InvInstance::IsValid(instance)) return source;
+    source.instance = instance.get();
+    source.itemID = instance->invItem->id;
+    source.count = instance->Count();
+    source.selected = ItemIsSelected(slot);
+    if (source.selected) source.count = instance->GetInventoryDisplayCount();
+    return source;
+}
+
 void MenuCrafting::UpdateSlotLabel(int slot, int languageNumber) {
     const size_t index = static_cast<size_t>(slot);
     if (labels.size() <= index) labels.resize(index + 1);
+    if (labelSources_.size() <= index) labelSources_.resize(index + 1);
+    const LabelSource source = LabelSourceOf(slot, languageNumber);
+    std::optional<LabelSource>& built = labelSources_[index];
+    if (built && *built == source) return;
+    built = source;
     std::string& label = labels[index];
     label.clear();
     const Stack instance = GetInstance(slot);

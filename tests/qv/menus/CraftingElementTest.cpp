@@ -199,5 +199,33 @@ TEST_F(CraftingElement, ASlotShowsItsItemAndCountAsTheDisplayAsks) {
     EXPECT_EQ(ingredients->GetLabel(1, 0), "");
 }
 
+// Labels are kept between frames: each must still follow what its slot holds without a
+// recalculation, and texts the slot key does not cover come back on the next recalculation.
+TEST_F(CraftingElement, AKeptSlotLabelFollowsItsStack) {
+    ingredients->displayType = ConversationDisplayType::TextOnly;
+    Fill({{kApple, 2}, {kSalt, 1}});
+    Refresh();
+    ingredients->PreDisplay(0, 0, true);
+    ingredients->PreDisplay(1, 0, true);
+    ASSERT_EQ(ingredients->labels[0], "Apple (2)");
+    ASSERT_EQ(ingredients->labels[1], "Salt");
+
+    area->invInstances[0]->Count(3);
+    area->invInstances[1] = Stack(kApple, 1);
+    ingredients->PreDisplay(0, 0, true);
+    ingredients->PreDisplay(1, 0, true);
+    EXPECT_EQ(ingredients->labels[0], "Apple (3)");
+    EXPECT_EQ(ingredients->labels[1], "Apple");
+
+    area->invInstances[1] = nullptr;
+    ingredients->PreDisplay(1, 0, true);
+    EXPECT_EQ(ingredients->labels[1], "");
+
+    area->invInstances[0]->overrideLabel = "Red apple";
+    Refresh();
+    ingredients->PreDisplay(0, 0, true);
+    EXPECT_EQ(ingredients->labels[0], "Red apple (3)");
+}
+
 }  // namespace
 }  // namespace QV::testing_inventory
