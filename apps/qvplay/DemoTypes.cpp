@@ -23,6 +23,7 @@
 #include "apps/qvplay/DemoSpeechLogger.h"
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoStoryLogger.h"
+#include "apps/qvplay/DemoStoreroomLogger.h"
 #include "apps/qvplay/DemoTicker.h"
 #include "engine/core/TypeRegistry.h"
 #include "qv/actionlists/ActionListAsset.h"
@@ -37,6 +38,7 @@ namespace qvplay {
 void RegisterDemoTypes() {
     static const bool once = [] {
         engine::TypeRegistry::Register<DemoLifecycleLogger>("DemoLifecycleLogger");
+        engine::TypeRegistry::Register<DemoStoreroomLogger>("DemoStoreroomLogger");
         engine::TypeRegistry::Register<DemoTicker>("DemoTicker");
         engine::TypeRegistry::Register<DemoFadeIn>("DemoFadeIn");
         engine::TypeRegistry::Register<DemoStateWatcher>("DemoStateWatcher");

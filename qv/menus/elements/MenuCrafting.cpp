@@ -132,7 +132,10 @@ InvCollection* MenuCrafting::IngredientsInvCollection() {
     if (craftingType == CraftingElementType::Ingredients) {
         return inventory->GetIngredientsInvCollection(menuTitle, title);
     }
-    if (linkedIngredients.empty() && parentMenu) {
+    // Menus are first recalculated before their elements know them: an output not yet in a
+    // menu has no ingredients to look for, and nothing is wrong with it yet.
+    if (linkedIngredients.empty() && !parentMenu) return nullptr;
+    if (linkedIngredients.empty()) {
         for (const auto& element : parentMenu->elements) {
             const auto* other = dynamic_cast<const MenuCrafting*>(element.get());
             if (other && other != this && other->craftingType == CraftingElementType::Ingredients) {

@@ -172,6 +172,18 @@ TEST_F(CraftingElement, AnOutputWithoutIngredientsInItsMenuWarns) {
         "same Menu 'Kitchen'"));
 }
 
+// A game's menus are recalculated once before their elements are given their menu.
+TEST_F(CraftingElement, AnOutputNotYetInAMenuWaitsQuietly) {
+    Fill({{kApple, 2}, {kSalt, 1}});
+    MenuCrafting loose;
+    loose.Declare();
+    loose.title = "Output";
+    loose.craftingType = CraftingElementType::Output;
+    loose.RecalculateSize(MenuSource::Quelvane);
+    EXPECT_FALSE(game.log().Contains(engine::LogType::Warning, "Crafting Output element"));
+    EXPECT_FALSE(InvInstance::IsValid(loose.GetInstance(0)));
+}
+
 TEST_F(CraftingElement, ASlotShowsItsItemAndCountAsTheDisplayAsks) {
     struct Case {
         InventoryItemCountDisplay display;
