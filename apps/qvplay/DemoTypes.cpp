@@ -25,6 +25,7 @@
 #include "apps/qvplay/DemoSpeechLogger.h"
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoStoryLogger.h"
+#include "apps/qvplay/DemoStoreroomLogger.h"
 #include "apps/qvplay/DemoTicker.h"
 #include "apps/qvplay/DemoTweenLogger.h"
 #include "engine/core/TypeRegistry.h"
@@ -40,6 +41,7 @@ namespace qvplay {
 void RegisterDemoTypes() {
     static const bool once = [] {
         engine::TypeRegistry::Register<DemoLifecycleLogger>("DemoLifecycleLogger");
+        engine::TypeRegistry::Register<DemoStoreroomLogger>("DemoStoreroomLogger");
         engine::TypeRegistry::Register<DemoTicker>("DemoTicker");
         engine::TypeRegistry::Register<DemoFadeIn>("DemoFadeIn");
         engine::TypeRegistry::Register<DemoStateWatcher>("DemoStateWatcher");

@@ -1,6 +1,7 @@
 #include "qv/menus/elements/MenuCrafting.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
@@ -104,6 +105,7 @@ void MenuCrafting::Copy(const MenuElement& source, bool /*fromEditor*/, bool ign
     invInstances.clear();
     activeRecipe = nullptr;
     labels.clear();
+    labelSources_.clear();
     ingredients_ = nullptr;
 }
 
@@ -130,7 +132,10 @@ InvCollection* MenuCrafting::IngredientsInvCollection() {
     if (craftingType == CraftingElementType::Ingredients) {
         return inventory->GetIngredientsInvCollection(menuTitle, title);
     }
-    if (linkedIngredients.empty() && parentMenu) {
+    // Menus are first recalculated before their elements know them: an output not yet in a
+    // menu has no ingredients to look for, and nothing is wrong with it yet.
+    if (linkedIngredients.empty() && !parentMenu) return nullptr;
+    if (linkedIngredients.empty()) {
         for (const auto& element : parentMenu->elements) {
             const auto* other = dynamic_cast<const MenuCrafting*>(element.get());
             if (other && other != this && other->craftingType == CraftingElementType::Ingredients) {
@@ -215,6 +220,7 @@ void MenuCrafting::RecalculateSize(MenuSource source) {
         }
     }
     for (UISlot& slot : uiSlots) slot.sprite = nullptr;
+    labelSources_.clear();
     if (!IsVisible()) HideAllUISlots();
     MenuElement::RecalculateSize(source);
 }
@@ -295,9 +301,27 @@ bool MenuCrafting::HidesSelected(const InvInstance* invInstance) const {
            invInstance && invInstance == SelectedStack().get() && !invInstance->IsPartialTransfer();
 }
 
+MenuCrafting::LabelSource MenuCrafting::LabelSourceOf(int slot, int languageNumber) const {
+    LabelSource source;
+    source.language = languageNumber;
+    const Stack instance = GetInstance(slot);
+    if (!InvInstance::IsValid(instance)) return source;
+    source.instance = instance.get();
+    source.itemID = instance->invItem->id;
+    source.count = instance->Count();
+    source.selected = ItemIsSelected(slot);
+    if (source.selected) source.count = instance->GetInventoryDisplayCount();
+    return source;
+}
+
 void MenuCrafting::UpdateSlotLabel(int slot, int languageNumber) {
     const size_t index = static_cast<size_t>(slot);
     if (labels.size() <= index) labels.resize(index + 1);
+    if (labelSources_.size() <= index) labelSources_.resize(index + 1);
+    const LabelSource source = LabelSourceOf(slot, languageNumber);
+    std::optional<LabelSource>& built = labelSources_[index];
+    if (built && *built == source) return;
+    built = source;
     std::string& label = labels[index];
     label.clear();
     const Stack instance = GetInstance(slot);

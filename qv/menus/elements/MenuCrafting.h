@@ -5,6 +5,7 @@
 // The crafting area is a collection the run-time inventory keeps per menu and element name.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,13 +138,28 @@ private:
     const std::vector<int>* CategoryLimit() const;
     // With a category limit, whether an item may be placed or made here.
     bool AllowsCategory(const InvItem* item) const;
-    // The item's label in a language, then its count text.
+    // The item's label in a language, then its count text; rebuilt only when what the slot
+    // shows or the language differs from the last build.
     void UpdateSlotLabel(int slot, int languageNumber);
     bool HidesSelected(const InvInstance* invInstance) const;
     void ShowOnCanvas(int slot);
 
     // The area an Ingredients element shows (its list is shown, not copied).
     InvCollection* ingredients_ = nullptr;
+
+    // What a slot's label was built from. A recalculation clears them all, so that texts the
+    // key does not cover (a renamed stack, a scripted count text) are read again after every
+    // inventory change.
+    struct LabelSource {
+        const InvInstance* instance = nullptr;
+        int itemID = -1;
+        int count = 0;
+        bool selected = false;
+        int language = -1;
+        bool operator==(const LabelSource&) const = default;
+    };
+    LabelSource LabelSourceOf(int slot, int languageNumber) const;
+    std::vector<std::optional<LabelSource>> labelSources_;
 };
 
 }  // namespace QV

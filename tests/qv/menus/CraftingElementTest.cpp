@@ -172,6 +172,18 @@ TEST_F(CraftingElement, AnOutputWithoutIngredientsInItsMenuWarns) {
         "same Menu 'Kitchen'"));
 }
 
+// A game's menus are recalculated once before their elements are given their menu.
+TEST_F(CraftingElement, AnOutputNotYetInAMenuWaitsQuietly) {
+    Fill({{kApple, 2}, {kSalt, 1}});
+    MenuCrafting loose;
+    loose.Declare();
+    loose.title = "Output";
+    loose.craftingType = CraftingElementType::Output;
+    loose.RecalculateSize(MenuSource::Quelvane);
+    EXPECT_FALSE(game.log().Contains(engine::LogType::Warning, "Crafting Output element"));
+    EXPECT_FALSE(InvInstance::IsValid(loose.GetInstance(0)));
+}
+
 TEST_F(CraftingElement, ASlotShowsItsItemAndCountAsTheDisplayAsks) {
     struct Case {
         InventoryItemCountDisplay display;
@@ -197,6 +209,34 @@ TEST_F(CraftingElement, ASlotShowsItsItemAndCountAsTheDisplayAsks) {
     Refresh();
     EXPECT_EQ(ingredients->GetLabel(0, 0), "4");
     EXPECT_EQ(ingredients->GetLabel(1, 0), "");
+}
+
+// Labels are kept between frames: each must still follow what its slot holds without a
+// recalculation, and texts the slot key does not cover come back on the next recalculation.
+TEST_F(CraftingElement, AKeptSlotLabelFollowsItsStack) {
+    ingredients->displayType = ConversationDisplayType::TextOnly;
+    Fill({{kApple, 2}, {kSalt, 1}});
+    Refresh();
+    ingredients->PreDisplay(0, 0, true);
+    ingredients->PreDisplay(1, 0, true);
+    ASSERT_EQ(ingredients->labels[0], "Apple (2)");
+    ASSERT_EQ(ingredients->labels[1], "Salt");
+
+    area->invInstances[0]->Count(3);
+    area->invInstances[1] = Stack(kApple, 1);
+    ingredients->PreDisplay(0, 0, true);
+    ingredients->PreDisplay(1, 0, true);
+    EXPECT_EQ(ingredients->labels[0], "Apple (3)");
+    EXPECT_EQ(ingredients->labels[1], "Apple");
+
+    area->invInstances[1] = nullptr;
+    ingredients->PreDisplay(1, 0, true);
+    EXPECT_EQ(ingredients->labels[1], "");
+
+    area->invInstances[0]->overrideLabel = "Red apple";
+    Refresh();
+    ingredients->PreDisplay(0, 0, true);
+    EXPECT_EQ(ingredients->labels[0], "Red apple (3)");
 }
 
 }  // namespace
