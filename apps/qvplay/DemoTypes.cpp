@@ -5,6 +5,7 @@
 #include "apps/qvplay/DemoCameraLogger.h"
 #include "apps/qvplay/DemoCombineSelected.h"
 #include "apps/qvplay/DemoControlActions.h"
+#include "apps/qvplay/DemoDragLogger.h"
 #include "apps/qvplay/DemoDressingLogger.h"
 #include "apps/qvplay/DemoFadeIn.h"
 #include "apps/qvplay/DemoFollow.h"
@@ -70,6 +71,7 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoLogInventory>("DemoLogInventory");
         engine::TypeRegistry::Register<DemoDressingLogger>("DemoDressingLogger");
         engine::TypeRegistry::Register<DemoRememberReport>("DemoRememberReport");
+        engine::TypeRegistry::Register<DemoDragLogger>("DemoDragLogger");
         return true;
     }();
     (void)once;
