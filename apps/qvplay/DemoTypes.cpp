@@ -6,6 +6,7 @@
 #include "apps/qvplay/DemoCameraLogger.h"
 #include "apps/qvplay/DemoCombineSelected.h"
 #include "apps/qvplay/DemoControlActions.h"
+#include "apps/qvplay/DemoDragLogger.h"
 #include "apps/qvplay/DemoDressingLogger.h"
 #include "apps/qvplay/DemoFadeIn.h"
 #include "apps/qvplay/DemoFollow.h"
@@ -78,6 +79,7 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoImportTranslation>("DemoImportTranslation");
         engine::TypeRegistry::Register<DemoTweenLogger>("DemoTweenLogger");
         engine::TypeRegistry::Register<DemoArcadeLogger>("DemoArcadeLogger");
+        engine::TypeRegistry::Register<DemoDragLogger>("DemoDragLogger");
         return true;
     }();
     (void)once;

@@ -1,13 +1,15 @@
 // Held draggables: a held press grabs the draggable under the pointer and the release drops
 // it, a hotspot with a use interaction takes the press instead, a press that has not passed
 // the drag threshold feeds no drag, a new press drops what is held, and a draggable grabbed
-// twice is held once; what is held slows the player.
+// twice is held once; what is held slows the player. A drag of the pointer moves a draggable
+// along its track, and a press on a draggable walks nobody.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "qv/core/EventManager.h"
+#include "qv/sceneobjects/Moveable_Drag.h"
 #include "qv/sceneobjects/Moveable_PickUp.h"
 #include "tests/qv/control/InteractionFixture.h"
 
@@ -123,6 +125,64 @@ TEST_F(HeldObjects, ANewPressDropsWhatIsHeldAndGrabsNothing) {
     PressAndHold(4);
     EXPECT_FALSE(input->IsDragObjectHeld());
     EXPECT_FALSE(crate->IsHeld());
+}
+
+// A drawer on a straight track along +x from (2, 0), two units long, moved by the drag's
+// force (no rigid body): the pointer is pressed on it and dragged 50 pixels (five units) in
+// 25 frames, then held still.
+struct DrawerDragRow {
+    const char* name;
+    engine::Vector2 step;  // pointer motion per frame, in pixels
+    bool moves;
+};
+
+class DrawerDrag : public HeldObjects, public ::testing::WithParamInterface<DrawerDragRow> {};
+
+TEST_P(DrawerDrag, ADragOfThePointerMovesADraggableAlongItsTrack) {
+    const DrawerDragRow& row = GetParam();
+    Start(R"({"name": "Rail", "id": 40, "position": [2, 0, 0], "rotation": [0, 0, -90],
+                "components": [{"type": "DragTrack_Straight", "maxDistance": 2,
+                                "generateColliders": false}]},
+             {"name": "Drawer", "id": 41, "position": [2, 0, 0], "components": [
+                {"type": "BoxCollider", "size": [1, 1, 1]},
+                {"type": "Moveable_Drag", "track": {"object": 40, "component": "DragTrack_Straight"}}]})",
+          R"(, "dragThreshold": 0.05)");
+    auto* drawer = Object("Drawer")->GetComponent<Moveable_Drag>();
+    ASSERT_NE(drawer, nullptr);
+    Press(Pixel(2, 0));
+    held = true;
+    game.Step();
+    ASSERT_TRUE(input->IsDragObjectHeld(drawer));
+    for (int i = 0; i < 25; ++i) {
+        pointer += row.step;
+        game.Step();
+    }
+    game.Step(20);
+    if (row.moves) {
+        EXPECT_GT(drawer->trackValue(), 0.5f);
+    } else {
+        EXPECT_LT(drawer->trackValue(), 0.01f);
+    }
+    Release();
+    EXPECT_FALSE(drawer->IsHeld());
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, DrawerDrag,
+                         ::testing::Values(DrawerDragRow{"along", {2.0f, 0.0f}, true},
+                                           DrawerDragRow{"across", {0.0f, 2.0f}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The moveable ray finds draggables in 2D scenes too, so a press on one walks the player no
+// more than a press on a hotspot does; a press beside it does.
+TEST_F(HeldObjects, APressOnADraggableDoesNotWalkThePlayer) {
+    StartWith();
+    Tap(Pixel(5, 0));
+    game.Step(10);
+    EXPECT_NEAR(PlayerPosition().x, 0.0f, 1e-4f);
+    Release();
+    Tap(Pixel(-5, 0));
+    game.Step(10);
+    EXPECT_LT(PlayerPosition().x, -0.05f);
 }
 
 }  // namespace
