@@ -14,6 +14,7 @@
 #include "apps/qvplay/DemoLogInventory.h"
 #include "apps/qvplay/DemoPathLogger.h"
 #include "apps/qvplay/DemoPlayerLogger.h"
+#include "apps/qvplay/DemoPuzzleLogger.h"
 #include "apps/qvplay/DemoRememberReport.h"
 #include "apps/qvplay/DemoReportCamera.h"
 #include "apps/qvplay/DemoSaveLogger.h"
@@ -24,6 +25,7 @@
 #include "apps/qvplay/DemoStateWatcher.h"
 #include "apps/qvplay/DemoStoryLogger.h"
 #include "apps/qvplay/DemoTicker.h"
+#include "apps/qvplay/DemoTowerLogger.h"
 #include "engine/core/TypeRegistry.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
@@ -70,6 +72,8 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoLogInventory>("DemoLogInventory");
         engine::TypeRegistry::Register<DemoDressingLogger>("DemoDressingLogger");
         engine::TypeRegistry::Register<DemoRememberReport>("DemoRememberReport");
+        engine::TypeRegistry::Register<DemoTowerLogger>("DemoTowerLogger");
+        engine::TypeRegistry::Register<DemoPuzzleLogger>("DemoPuzzleLogger");
         return true;
     }();
     (void)once;
