@@ -5,7 +5,9 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
+#include "game/ImageArray.h"
 #include "game/MiniLocation.h"
 #include "qv/cameras/MainCamera.h"
 #include "qv/cameras/_Camera.h"
@@ -57,6 +59,7 @@ void DemoTowerLogger::Start() {
     for (Game::MiniLocation* view : engine::FindAll<Game::MiniLocation>()) {
         views_.push_back({view, OpenWays(*view)});
     }
+    carousel_ = engine::FindFirst<Game::ImageArray>();
 }
 
 void DemoTowerLogger::FindArrows() {
@@ -83,6 +86,18 @@ void DemoTowerLogger::LateUpdate() {
     ReportView();
     ReportWays();
     ReportArrows();
+    ReportPicture();
+}
+
+void DemoTowerLogger::ReportPicture() {
+    const Game::ImageArray* carousel = carousel_.get();
+    if (!carousel || carousel->currentIndex == picture_) return;
+    picture_ = carousel->currentIndex;
+    const auto& sprites = carousel->sprites;
+    const bool known = picture_ >= 0 && picture_ < static_cast<int>(sprites.size()) &&
+                       sprites[static_cast<std::size_t>(picture_)];
+    Note(fmt::format("the keepsake shows picture {} of {}{}", picture_, sprites.size(),
+                     known ? " (" + sprites[static_cast<std::size_t>(picture_)]->name + ")" : ""));
 }
 
 void DemoTowerLogger::ReportView() {

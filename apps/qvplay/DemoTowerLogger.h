@@ -1,8 +1,8 @@
 #pragma once
 // Sample script: reports the tower's walk through its views: each arrow tapped, the view the
 // player is in with the game camera that shows it, which arrows the "MoveDirection" menu
-// offers and which ways each view has open, each time one of them changes; and after a load,
-// the ways that came back.
+// offers, which ways each view has open and which keepsake picture shows, each time one of
+// them changes; and after a load, the ways that came back.
 
 #include <array>
 #include <string>
@@ -19,8 +19,9 @@ class _Camera;
 }  // namespace QV
 
 namespace Game {
+class ImageArray;
 class MiniLocation;
-}
+}  // namespace Game
 
 namespace qvplay {
 
@@ -49,6 +50,7 @@ private:
     void ReportView();
     void ReportArrows();
     void ReportWays();
+    void ReportPicture();
     void ReportLoad() const;
     void Note(const std::string& what) const;
 
@@ -57,6 +59,8 @@ private:
     std::vector<Watched> views_;
     engine::Ref<Game::MiniLocation> view_;
     engine::Ref<QV::_Camera> camera_;
+    engine::Ref<Game::ImageArray> carousel_;
+    int picture_ = -1;
     int shown_ = -1;
     engine::ScopedConnection click_;
     engine::ScopedConnection load_;

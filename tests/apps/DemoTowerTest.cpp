@@ -1,7 +1,8 @@
 // The sample's tower: taps on the "MoveDirection" arrows walk a grid of three views, each seen
 // through its own camera; an arrow whose way is shut does nothing, a story list opens the gate
 // and its arrow appears, and a save taken with the gate open brings it back after the belfry's
-// list shut it again.
+// list shut it again. The keepsake carousel wraps both ways, and its keycard list runs only the
+// first time the guide's picture comes up.
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ TEST(DemoTower, ArrowsWalkTheViewsAndALoadKeepsTheOpenedGate) {
     engine::Log::SetStderr(false);
     engine::LogCapture log;
     const int code = qvplay::Run({std::string(QV_SOURCE_DIR) + "/samples/demo", "--scene", "Tower",
-                                  "--frames", "480", "--data", data.path().string()});
+                                  "--frames", "700", "--data", data.path().string()});
     engine::Log::SetStderr(true);
     ASSERT_EQ(code, 0);
     // The walk, in the order it happens.
@@ -61,6 +62,13 @@ TEST(DemoTower, ArrowsWalkTheViewsAndALoadKeepsTheOpenedGate) {
         "[Tower] arrows: right",
         "[Tower] tapped the 'right' arrow (frame 410)",
         "[Tower] now in the Stairs view",
+        "[Tower] the keepsake shows picture 3 of 4 (Lamp) (frame 440)",
+        "[Tower] the keepsake shows picture 0 of 4 (Guard) (frame 470)",
+        "[Tower] the keepsake shows picture 1 of 4 (Porter) (frame 500)",
+        "[Say] Behind the guide's picture a keycard is tucked",
+        "[Tower] the keepsake shows picture 2 of 4 (Guide) (frame 530)",
+        "[Tower] the keepsake shows picture 3 of 4 (Lamp) (frame 560)",
+        "[Tower] the keepsake shows picture 2 of 4 (Guide) (frame 650)",
     };
     int at = 0;
     for (const std::string& line : walk) {
@@ -73,6 +81,8 @@ TEST(DemoTower, ArrowsWalkTheViewsAndALoadKeepsTheOpenedGate) {
               Find(log, "[Tower] tapped the 'right' arrow (frame 130)"));
     EXPECT_EQ(Find(log, "[Tower] now in the Stairs view"),
               Find(log, "[Tower] now in the Stairs view (frame 130)"));
+    const int keycard = Find(log, "[Say] Behind the guide's picture");
+    EXPECT_EQ(Find(log, "[Say] Behind the guide's picture", keycard + 1), -1);
     EXPECT_TRUE(std::filesystem::exists(data.path() / "Demo_3.save"));
     EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
