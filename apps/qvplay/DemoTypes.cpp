@@ -17,6 +17,7 @@
 #include "apps/qvplay/DemoLogInventory.h"
 #include "apps/qvplay/DemoPathLogger.h"
 #include "apps/qvplay/DemoPlayerLogger.h"
+#include "apps/qvplay/DemoPuzzleLogger.h"
 #include "apps/qvplay/DemoRememberReport.h"
 #include "apps/qvplay/DemoReportCamera.h"
 #include "apps/qvplay/DemoSaveLogger.h"
@@ -29,6 +30,7 @@
 #include "apps/qvplay/DemoStoreroomLogger.h"
 #include "apps/qvplay/DemoTicker.h"
 #include "apps/qvplay/DemoTweenLogger.h"
+#include "apps/qvplay/DemoTowerLogger.h"
 #include "engine/core/TypeRegistry.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
@@ -80,6 +82,8 @@ void RegisterDemoTypes() {
         engine::TypeRegistry::Register<DemoTweenLogger>("DemoTweenLogger");
         engine::TypeRegistry::Register<DemoArcadeLogger>("DemoArcadeLogger");
         engine::TypeRegistry::Register<DemoDragLogger>("DemoDragLogger");
+        engine::TypeRegistry::Register<DemoTowerLogger>("DemoTowerLogger");
+        engine::TypeRegistry::Register<DemoPuzzleLogger>("DemoPuzzleLogger");
         return true;
     }();
     (void)once;
