@@ -767,9 +767,6 @@ bool PlayerInteraction::IsMouseOverHotspot() {
             engine::Vector2(world.x, world.y), engine::Vector2(0.0f),
             settings->hotspotRaycastLength, HotspotLayerMask());
         mouseOverAnswer_ = hit && hit.collider->gameObject()->GetComponent<Hotspot>() != nullptr;
-        // Draggables are grabbed by a 3D ray in 2D scenes too; a press on one must not also
-        // walk the player there.
-        if (!mouseOverAnswer_) mouseOverAnswer_ = PointerOverDraggable(*settings, *input);
         return mouseOverAnswer_;
     }
     MainCamera* mainCamera = KickStarter::mainCamera();
@@ -787,20 +784,12 @@ bool PlayerInteraction::IsMouseOverHotspot() {
             return true;
         }
     }
-    mouseOverAnswer_ = PointerOverDraggable(*settings, *input);
+    if (const auto hit =
+            engine::Physics::Raycast(ray, settings->moveableRaycastLength, HotspotLayerMask());
+        hit && hit->collider && hit->collider->gameObject()->GetComponent<DragBase>()) {
+        mouseOverAnswer_ = true;
+    }
     return mouseOverAnswer_;
-}
-
-bool PlayerInteraction::PointerOverDraggable(const SettingsManager& settings,
-                                             const PlayerInput& input) {
-    MainCamera* mainCamera = KickStarter::mainCamera();
-    engine::Camera* camera = mainCamera ? mainCamera->Camera() : engine::Camera::main();
-    if (!camera) return false;
-    const engine::Vector2 pointer = input.GetMousePosition();
-    const engine::Ray ray = camera->ScreenPointToRay(engine::Vector3(pointer.x, pointer.y, 0.0f));
-    const auto hit =
-        engine::Physics::Raycast(ray, settings.moveableRaycastLength, HotspotLayerMask());
-    return hit && hit->collider && hit->collider->gameObject()->GetComponent<DragBase>();
 }
 
 engine::Vector2 PlayerInteraction::GetHotspotScreenCentre() const {

@@ -24,7 +24,6 @@ class Char;
 class InvInstance;
 class Marker;
 class Menu;
-class SettingsManager;
 
 class PlayerInteraction : public engine::Behaviour {
 public:
@@ -122,9 +121,6 @@ public:
     }
 
 private:
-    // Whether the moveable ray through the pointer meets a draggable.
-    bool PointerOverDraggable(const SettingsManager& settings, const PlayerInput& input);
-
     // ---- Click rules ----
     void HandleInteractionMenu(MouseState mouseState);
     void CustomScriptPass();

@@ -61,12 +61,7 @@ void HeldObjectData::Drag(const engine::Vector3& deltaCamera, engine::Vector2 de
     if (camera) force = deltaInput.x * camera->right() + deltaInput.y * camera->up();
     if (held->playerMovementInfluence > 0.0f)
         force += deltaCamera * held->playerMovementInfluence * 100000.0f;
-    // The pointer's motion is in pixels per second, and the draggables' scales and their
-    // `maxSpeed` of 200 expect it so: a 1000 px/s drag gives 1000 here and 32 on a draggable
-    // ten units away. Multiplied by the step instead, it came out 2500 times weaker and moved
-    // nothing.
-    const float dt = engine::Time::deltaTime();
-    force = dt > 0.0f ? force / (dt * 50.0f) : engine::Vector3(0.0f);
+    force *= engine::Time::deltaTime() / 50.0f;
     dragForce = force;
     const float distance =
         camera ? glm::length(held->transform()->position() - camera->position()) : 0.0f;
