@@ -1947,8 +1947,7 @@ Vector2 Char::GetSpeechScreenPosition(bool keepWithinScreen) {
 
 void Char::SetSpeechVolume(float volume) {
     if (Sound* sound = speechSound.get()) {
-        // CALL SITE (sound): Sound::SetVolume once sounds keep their own volumes.
-        if (engine::AudioSource* source = sound->audioSource()) source->volume = volume;
+        sound->SetVolume(volume);
         return;
     }
     const SettingsManager* settings = KickStarter::settingsManager();
@@ -2091,12 +2090,14 @@ void Char::SetExpression(const std::string& label) {
 }
 
 void Char::ClearExpression() {
-    // CALL SITE (cursor icons): the main and every expression's portrait reset their
-    // animation here, once icons animate.
-    if (currentExpression_ < 0) return;
-    currentExpression_ = -1;
-    if (animEngine) animEngine->OnSetExpression();
-    EventManager::Call_OnCharacterSetExpression(this, nullptr);
+    if (currentExpression_ >= 0) {
+        currentExpression_ = -1;
+        if (animEngine) animEngine->OnSetExpression();
+        EventManager::Call_OnCharacterSetExpression(this, nullptr);
+    }
+    // The next line's portrait starts from its first frame, whichever icon it shows.
+    portraitIcon.Reset();
+    for (Expression& expression : expressions) expression.portraitIcon.Reset();
 }
 
 const Expression* Char::CurrentExpression() const {
@@ -2111,6 +2112,13 @@ CursorIconBase* Char::GetPortrait() {
         return &expressions[static_cast<size_t>(currentExpression_)].portraitIcon;
     }
     return &portraitIcon;
+}
+
+engine::Sprite* Char::GetPortraitSprite() {
+    CursorIconBase* portrait = GetPortrait();
+    if (!portrait->isAnimated) return portrait->GetSprite();
+    if (isLipSyncing) return portrait->GetAnimatedSprite(GetLipSyncFrame());
+    return portrait->GetAnimatedSprite(isTalking());
 }
 
 }  // namespace QV

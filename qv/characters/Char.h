@@ -40,6 +40,7 @@ class CharacterController;
 class Collider;
 class Rigidbody;
 class Rigidbody2D;
+class Sprite;
 class SpriteRenderer;
 class PlayableDirector;
 class Transform;
@@ -498,6 +499,9 @@ public:
     const Expression* CurrentExpression() const;
     // The current expression's portrait when expressions are used and it has one.
     CursorIconBase* GetPortrait();
+    // The portrait as a sprite: the whole picture for a still icon, the lip-sync frame while
+    // lip-syncing, else the animated frame (moving only while talking).
+    engine::Sprite* GetPortraitSprite();
 
     template <class V>
     void Reflect(V& v) {

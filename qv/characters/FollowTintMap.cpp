@@ -13,6 +13,7 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
 #include "qv/core/SettingsManager.h"
+#include "qv/save/Serializer.h"
 #include "qv/save/remember/VisibilityData.h"
 #include "qv/scenes/SceneSettings.h"
 
@@ -98,12 +99,8 @@ VisibilityData FollowTintMap::SaveData(VisibilityData data) const {
     data.useDefaultTintMap = useDefaultTintMap;
     data.tintMapID = 0;
     if (!useDefaultTintMap) {
-        // CALL SITE (save): the save system's constant-ID lookup, with its warning for a map
-        // without one, replaces this.
-        if (const TintMap* map = tintMap.get()) {
-            if (const ConstantID* id = map->GetComponent<ConstantID>())
-                data.tintMapID = id->constantID;
-        }
+        if (const TintMap* map = tintMap.get())
+            data.tintMapID = Serializer::GetConstantID(map->gameObject());
     }
     data.tintIntensity = targetIntensity;
     return data;

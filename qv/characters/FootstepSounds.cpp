@@ -14,9 +14,7 @@ void FootstepSounds::Awake() {
     audioSource = sound ? sound->audioSource() : GetComponent<engine::AudioSource>();
     if (!character) character = GetComponent<Char>();
     delayTime = walkSeparationTime * 0.5f;
-    // CALL SITE (sound): originalRelativeSound = the Sound's relativeVolume, once sounds have
-    // relative volumes.
-    originalRelativeSound = 1.0f;
+    originalRelativeSound = sound ? sound->relativeVolume : 1.0f;
 }
 
 void FootstepSounds::Update() {

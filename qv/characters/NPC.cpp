@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/VectorMath.h"
 #include "engine/physics2d/LayerMask.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/time/Time.h"
 #include "qv/characters/FollowSortingMap.h"
 #include "qv/characters/NPCData.h"
@@ -18,6 +20,7 @@
 #include "qv/characters/SortingMap.h"
 #include "qv/characters/animation/AnimEngine.h"
 #include "qv/characters/navigation/NavigationEngine.h"
+#include "qv/core/AssetLoader.h"
 #include "qv/core/ConstantID.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
@@ -315,6 +318,28 @@ void NPC::SaveSpriteLocks(bool& directionLocked, std::string& direction,
     sortingLocked = follower && follower->lockSorting;
 }
 
+void NPC::SaveSoundsAndPortrait(std::string& walk, std::string& run, std::string& portrait) const {
+    walk = AssetLoader::GetAssetInstanceID(walkSound.get());
+    run = AssetLoader::GetAssetInstanceID(runSound.get());
+    portrait = AssetLoader::GetAssetInstanceID(portraitIcon.texture.get());
+}
+
+namespace {
+
+void LoadClip(engine::Ref<engine::AudioClip>& clip, const std::string& id) {
+    if (id.empty()) return;
+    if (engine::AudioClip* found = AssetLoader::RetrieveAudioClip(id)) clip = found;
+}
+
+}  // namespace
+
+void NPC::LoadSoundsAndPortrait(const std::string& walk, const std::string& run,
+                                const std::string& portrait) {
+    LoadClip(walkSound, walk);
+    LoadClip(runSound, run);
+    portraitIcon.ReplaceTexture(AssetLoader::RetrieveAsset(portraitIcon.texture.get(), portrait));
+}
+
 void NPC::LoadSpriteLocks(bool directionLocked, const std::string& direction, bool scaleLocked,
                           float scale, bool sortingLocked, int order, const std::string& layer) {
     lockDirection = directionLocked;
@@ -429,7 +454,7 @@ NPCData& NPC::SaveData(NPCData& data) {
     data.RotZ = angles.z;
     data.inCustomCharState = InCustomStateToSave();
     NPCData& record = animEngine ? animEngine->SaveNPCData(data, this) : data;
-    // CALL SITE (sounds): walkSound, runSound and portraitGraphic as asset IDs.
+    SaveSoundsAndPortrait(record.walkSound, record.runSound, record.portraitGraphic);
     record.speechLabel = GetName(0);
     record.displayLineID = displayLineID;
     record.walkSpeed = walkSpeedScale;
@@ -513,6 +538,7 @@ void NPC::LoadData(NPCData& data) {
     charState = data.inCustomCharState ? CharState::Custom : CharState::Idle;
     EndPath();
     if (animEngine) animEngine->LoadNPCData(data, this);
+    LoadSoundsAndPortrait(data.walkSound, data.runSound, data.portraitGraphic);
     if (!data.speechLabel.empty()) SetName(data.speechLabel, data.displayLineID);
     walkSpeedScale = data.walkSpeed;
     runSpeedScale = data.runSpeed;

@@ -83,6 +83,11 @@ protected:
     // The direction lock and direction (a mirrored one as the direction it mirrors) and the
     // sorting follower's lock.
     void SaveSpriteLocks(bool& directionLocked, std::string& direction, bool& sortingLocked) const;
+    // The walk and run clips and the portrait texture as asset IDs.
+    void SaveSoundsAndPortrait(std::string& walk, std::string& run, std::string& portrait) const;
+    // An empty or unknown ID keeps what the character has.
+    void LoadSoundsAndPortrait(const std::string& walk, const std::string& run,
+                               const std::string& portrait);
     // The direction, scale and sorting locks with their values; without a sorting lock the
     // sorting is released.
     void LoadSpriteLocks(bool directionLocked, const std::string& direction, bool scaleLocked,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
 #include "engine/core/Transform.h"
@@ -44,6 +45,7 @@
 #include "qv/scenes/SceneChanger.h"
 #include "qv/scenes/SceneSettings.h"
 #include "qv/speech/Dialog.h"
+#include "qv/speech/Sound.h"
 
 namespace QV {
 
@@ -73,7 +75,10 @@ E EnumFromRecord(int value, E last, E fallback) {
 // ---- Creation and registration ----
 
 void Player::Awake() {
-    // CALL SITE (sounds): the walk/run audio source from the sound child, when it has one.
+    // The sound child's source plays the walk and run clips, over any set by hand.
+    if (Sound* sound = soundChild.get()) {
+        if (engine::AudioSource* source = sound->audioSource()) audioSource = source;
+    }
     std::vector<engine::MeshRenderer*> meshes;
     gameObject()->GetComponentsInChildren<engine::MeshRenderer>(meshes, true);
     skinnedMeshRenderers.assign(meshes.begin(), meshes.end());
@@ -586,7 +591,7 @@ PlayerData& Player::SaveData(PlayerData& data) {
     data.playerRunLock = static_cast<int>(runningLocked);
     data.playerFreeAimLock = freeAimLocked;
     if (animEngine) animEngine->SavePlayerData(data, this);
-    // CALL SITE (sounds): playerWalkSound, playerRunSound and playerPortraitGraphic as asset IDs.
+    SaveSoundsAndPortrait(data.playerWalkSound, data.playerRunSound, data.playerPortraitGraphic);
     data.playerSpeechLabel = GetName(0);
     data.playerDisplayLineID = displayLineID;
     SaveSpriteLocks(data.playerLockDirection, data.playerSpriteDirection, data.playerLockSorting);
@@ -758,6 +763,7 @@ void Player::RestoreRecord(PlayerData& data) {
     walkSpeedScale = data.playerWalkSpeed;
     runSpeedScale = data.playerRunSpeed;
     if (animEngine) animEngine->LoadPlayerData(data, this);
+    LoadSoundsAndPortrait(data.playerWalkSound, data.playerRunSound, data.playerPortraitGraphic);
     SetName(data.playerSpeechLabel, data.playerDisplayLineID);
 
     LoadSpriteLocks(data.playerLockDirection, data.playerSpriteDirection, data.playerLockScale,

@@ -18,6 +18,7 @@
 #include "qv/save/PlayerData.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/scenes/SceneChanger.h"
+#include "qv/scenes/SubScene.h"
 
 namespace QV {
 
@@ -71,6 +72,17 @@ bool PlayerSpawner::IsInCurrentScene(const PlayerData& playerData) {
         return playerData.currentSceneName == SceneChanger::CurrentSceneName();
     }
     return playerData.currentScene == SceneChanger::CurrentSceneIndex();
+}
+
+// Matched the way saves name scenes, as for the current scene.
+engine::Scene* PlayerSpawner::OpenSubSceneOf(const PlayerData& playerData) {
+    const SceneChanger* changer = KickStarter::sceneChanger();
+    if (!changer) return nullptr;
+    const SettingsManager* settings = KickStarter::settingsManager();
+    const SubScene* subScene = settings && settings->referenceScenesInSave == ChooseSceneBy::Name
+                                   ? changer->GetSubScene(playerData.currentSceneName)
+                                   : changer->GetSubScene(playerData.currentScene);
+    return subScene ? subScene->gameObject()->scene() : nullptr;
 }
 
 // ---- Scene start ----
@@ -233,9 +245,9 @@ engine::Routine PlayerSpawner::UpdatePlayerPresenceInSceneCo(PlayerData* playerD
     if (entry) {
         if (IsCurrentPlayer(*playerData) || IsInCurrentScene(*playerData)) {
             co_await SpawnPlayerWithData(entry, false);
+        } else if (engine::Scene* subScene = OpenSubSceneOf(*playerData)) {
+            co_await SpawnPlayerWithData(entry, subScene);
         } else {
-            // CALL SITE (sub-scenes): a record placing the player in an open sub-scene brings
-            // it into that scene (SpawnPlayerWithData(entry, subScene)).
             entry->RemoveFromScene();
         }
     }

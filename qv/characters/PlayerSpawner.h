@@ -55,6 +55,8 @@ private:
     engine::Routine PrepareSwitchingPlayer();
     // Whether the record places its player in the current scene.
     static bool IsInCurrentScene(const PlayerData& playerData);
+    // The scene of the open sub-scene the record places its player in, else none.
+    static engine::Scene* OpenSubSceneOf(const PlayerData& playerData);
     // The entry's instance in the open scenes, else a newly spawned one (or none).
     engine::Routine FindOrSpawn(const PlayerPrefab* playerPrefab, Player** instance);
 };

@@ -12,6 +12,7 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/SettingsManager.h"
+#include "qv/save/remember/RememberNPC.h"
 #include "qv/save/remember/RememberSceneItem.h"
 
 namespace QV {
@@ -147,8 +148,9 @@ void RememberTransform::LoadTransformData(const TransformData* data) {
         t->SetParent(nullptr);
     }
 
-    // CALL SITE (remember): an object that also carries an NPC and a RememberNPC leaves the
-    // rest to RememberNPC.
+    // A remembered character places itself (its record also carries the transform), so the
+    // two records never fight over where it stands.
+    if (GetComponent<NPC>() && GetComponent<RememberNPC>()) return;
     const engine::Vector3 location(data->LocX, data->LocY, data->LocZ);
     const engine::Vector3 rotation(data->RotX, data->RotY, data->RotZ);
     if (transformSpace == GlobalLocal::Global) {

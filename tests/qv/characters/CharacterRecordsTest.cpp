@@ -4,24 +4,28 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ResourceStore.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Texture2D.h"
 #include "qv/characters/NPC.h"
 #include "qv/characters/NPCData.h"
 #include "qv/characters/Paths.h"
 #include "qv/characters/Player.h"
 #include "qv/characters/PlayerStart.h"
+#include "qv/core/AssetLoader.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/InvItem.h"
 #include "qv/inventory/SceneItem.h"
-#include "qv/save/remember/RememberSceneItem.h"
 #include "qv/save/PlayerData.h"
 #include "qv/save/Serializer.h"
+#include "qv/save/remember/RememberSceneItem.h"
 #include "tests/qv/characters/CharacterFixture.h"
 
 namespace QV {
@@ -98,6 +102,75 @@ protected:
     NPC* guide = nullptr;
     Paths* track = nullptr;
 };
+
+// The walk and run clips and the portrait texture, in both kinds of record.
+class CharacterSoundRecords : public CharacterRecords {
+protected:
+    void SetUp() override {
+        CharacterRecords::SetUp();
+        AssetLoader::UnloadAssets();
+        for (const char* clip : {"Step", "Dash"})
+            game.Write(std::string("Resources/Audio/") + clip + ".json",
+                       R"({"type": "AudioClip"})");
+        const auto png = engine::Texture2D(2, 2).EncodeToPNG();
+        for (const char* texture : {"Smile", "Frown"})
+            game.Write(std::string("Resources/Textures/") + texture + ".png",
+                       std::string(png.begin(), png.end()));
+    }
+    void TearDown() override { AssetLoader::UnloadAssets(); }
+
+    static std::vector<std::string*> Fields(PlayerData& r) {
+        return {&r.playerWalkSound, &r.playerRunSound, &r.playerPortraitGraphic};
+    }
+    static std::vector<std::string*> Fields(NPCData& r) {
+        return {&r.walkSound, &r.runSound, &r.portraitGraphic};
+    }
+    void Load(Player* player, PlayerData& r) { player->StartRoutine(player->LoadData(&r)); }
+    void Load(NPC* npc, NPCData& r) { npc->LoadData(r); }
+
+    // Saved by asset ID and found again from it; an empty or unknown ID keeps what the
+    // character has.
+    template <class R, class C>
+    void Check(C* character) {
+        engine::ResourceStore& store = game.host().resources();
+        auto* step = store.Load<engine::AudioClip>("Audio/Step");
+        auto* dash = store.Load<engine::AudioClip>("Audio/Dash");
+        auto* smile = store.Load<engine::Texture2D>("Textures/Smile");
+        auto* frown = store.Load<engine::Texture2D>("Textures/Frown");
+        ASSERT_TRUE(step && dash && smile && frown);
+        character->walkSound = step;
+        character->runSound = dash;
+        character->portraitIcon.ReplaceTexture(frown);
+        R record;
+        character->SaveData(record);
+        std::vector<std::string*> fields = Fields(record);
+        EXPECT_EQ(*fields[0], "engine.AudioClipStep");
+        EXPECT_EQ(*fields[1], "engine.AudioClipDash");
+        EXPECT_EQ(*fields[2], "engine.Texture2DFrown");
+
+        character->walkSound = nullptr;
+        character->runSound = step;
+        character->portraitIcon.ReplaceTexture(smile);
+        Load(character, record);
+        EXPECT_EQ(character->walkSound.get(), step) << "found without a clip to start from";
+        EXPECT_EQ(character->runSound.get(), dash);
+        EXPECT_EQ(character->portraitIcon.texture.get(), frown);
+
+        *fields[0] = "";
+        *fields[1] = "engine.AudioClipGone";
+        *fields[2] = "engine.Texture2DGone";
+        Load(character, record);
+        EXPECT_EQ(character->walkSound.get(), step);
+        EXPECT_EQ(character->runSound.get(), dash);
+        EXPECT_EQ(character->portraitIcon.texture.get(), frown);
+    }
+};
+
+TEST_F(CharacterSoundRecords, WalkAndRunSoundsAndThePortraitTravelAsAssetIDs) {
+    StartRecords();
+    Check<PlayerData>(buddy);
+    Check<NPCData>(guide);
+}
 
 TEST_F(CharacterRecords, APlayerGetsBackItsRouteFollowingHeadTargetAndLocks) {
     StartRecords();

@@ -12,13 +12,16 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResourceStore.h"
+#include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
 #include "qv/characters/FootstepSounds.h"
 #include "qv/characters/NPC.h"
+#include "qv/characters/Player.h"
 #include "qv/characters/animation/AnimEngine.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/sceneobjects/Shapeable.h"
+#include "qv/speech/Sound.h"
 #include "qv/speech/Speech.h"
 #include "qv/speech/SpeechManager.h"
 #include "tests/qv/characters/CharacterFixture.h"
@@ -156,6 +159,85 @@ TEST_F(CharacterSpeech, LipSyncShowsItsFrameAsAStillAndMovesTheMouthShapes) {
     EXPECT_EQ(mouth.GetActiveKeyID(), -1);
     EXPECT_EQ(mouth.shapeKeys[2].targetValue, 0.0f);
     npc->activeSpeech = nullptr;
+}
+
+// A two-frame sheet as the portrait: still, lip-synced, animated while talking or not.
+TEST_F(CharacterSpeech, ThePortraitSpriteFollowsTheIconAndTheSpeech) {
+    Start(R"({"name": "Talker", "components": [{"type": "NPC"}]})");
+    NPC* npc = Get<NPC>("Talker");
+    engine::Texture2D sheet(4, 2);
+    sheet.name = "Sheet";
+    CursorIconBase& icon = npc->portraitIcon;
+    icon.ReplaceTexture(&sheet);
+    icon.numFrames = icon.numCols = 2;
+    Speech line(npc, "Hello");
+    std::vector<LipSyncShape> shapes(1);
+    shapes[0].frame = 1;
+
+    struct Case {
+        const char* name;
+        bool animated, talking, lipSyncing;
+        int frame;  // -1: the whole picture
+    };
+    const Case cases[] = {
+        {"still", false, true, true, -1},
+        {"lip sync frame", true, true, true, 1},
+        {"silent: first frame", true, false, false, 0},
+        {"talking: moving frame", true, true, false, 1},
+    };
+    for (const Case& c : cases) {
+        icon.isAnimated = c.animated;
+        icon.Reset();
+        icon.frameIndex = 1.2f;
+        npc->activeSpeech = c.talking ? &line : nullptr;
+        npc->StopSpeaking();
+        if (c.lipSyncing) npc->StartLipSync(shapes);
+        engine::Sprite* expected = c.frame < 0 ? icon.GetSprite() : icon.GetAnimatedSprite(c.frame);
+        ASSERT_NE(expected, nullptr) << c.name;
+        EXPECT_EQ(npc->GetPortraitSprite(), expected) << c.name;
+    }
+    npc->activeSpeech = nullptr;
+}
+
+TEST_F(CharacterSpeech, ClearingTheExpressionRestartsEveryPortraitAnimation) {
+    Start(R"({"name": "Face", "components": [{"type": "NPC", "useExpressions": true,
+              "portraitIcon": {"isAnimated": true, "numFrames": 2, "numCols": 2},
+              "expressions": [{"ID": 1, "label": "Happy",
+                "portraitIcon": {"isAnimated": true, "numFrames": 2, "numCols": 2}}]}]})");
+    NPC* npc = Get<NPC>("Face");
+    for (bool withExpression : {false, true}) {
+        if (withExpression) npc->SetExpression(1);
+        npc->portraitIcon.frameIndex = npc->expressions[0].portraitIcon.frameIndex = 1.5f;
+        npc->ClearExpression();
+        EXPECT_EQ(npc->portraitIcon.frameIndex, 0.0f) << withExpression;
+        EXPECT_EQ(npc->expressions[0].portraitIcon.frameIndex, 0.0f) << withExpression;
+        EXPECT_EQ(npc->CurrentExpression(), nullptr);
+    }
+}
+
+// The voice and the steps play through Sound components, which keep their own volumes; the
+// player's walk and run clips play from its sound child.
+TEST_F(CharacterSpeech, SoundComponentsCarryTheVoiceStepsAndWalkSounds) {
+    Start(R"({"name": "Hero", "id": 5, "components": [{"type": "AudioSource", "playOnAwake": false},
+              {"type": "Player", "soundChild": {"object": 6, "component": "Sound"},
+               "audioSource": {"object": 5, "component": "AudioSource"},
+               "speechSound": {"object": 7, "component": "Sound"}},
+              {"type": "FootstepSounds", "soundToPlayFrom": {"object": 6, "component": "Sound"}}],
+              "children": [
+                {"name": "Feet", "id": 6, "components": [{"type": "AudioSource", "playOnAwake": false},
+                 {"type": "Sound", "relativeVolume": 0.6}]},
+                {"name": "Voice", "id": 7, "components": [{"type": "AudioSource", "playOnAwake": false},
+                 {"type": "Sound", "relativeVolume": 0.5}]}]})");
+    auto* hero = Get<Player>("Hero");
+    EXPECT_EQ(hero->audioSource.get(), Get<engine::AudioSource>("Feet"))
+        << "the sound child's source, over the one set by hand";
+    EXPECT_FLOAT_EQ(Get<FootstepSounds>("Hero")->originalRelativeSound, 0.6f);
+
+    Sound* voice = Get<Sound>("Voice");
+    const float before = Get<engine::AudioSource>("Voice")->volume;
+    hero->SetSpeechVolume(0.4f);
+    EXPECT_FLOAT_EQ(voice->maxVolume, 0.2f) << "the sound's own volume, scaled by its relative one";
+    EXPECT_EQ(Get<engine::AudioSource>("Voice")->volume, before) << "eased there by the sound";
 }
 
 TEST_F(CharacterSpeech, RunningWithoutARunClipPlaysTheWalkClipAsWalking) {

@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "qv/characters/Player.h"
 #include "qv/characters/PlayerPrefab.h"
 #include "qv/characters/PlayerSpawner.h"
+#include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
+#include "qv/core/SettingsManager.h"
+#include "qv/save/PlayerData.h"
 #include "qv/save/SaveSystem.h"
+#include "qv/scenes/SceneChanger.h"
 #include "tests/qv/variables/FrameworkFixture.h"
 
 namespace QV {
@@ -101,6 +106,67 @@ INSTANTIATE_TEST_SUITE_P(
                     "Switching is enabled - in this mode, Players can only be spawned in."},
         PrepareCase{"NoTemplateNoPlayer", "", "", "", 0, ""}),
     [](const testing::TestParamInfo<PrepareCase>& info) { return std::string(info.param.name); });
+
+// Two listed players in a switching game; player 1's record names a scene while the game is
+// in Main with Cave open beside it (or not).
+struct PresenceCase {
+    const char* name;
+    bool byName;  // scenes named in saves by name
+    bool caveOpen;
+    const char* where;  // the scene player 1 ends up in, "" when it is removed
+    friend void PrintTo(const PresenceCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class InactivePlayerPresence : public qvtest::FrameworkFixture,
+                               public testing::WithParamInterface<PresenceCase> {};
+
+TEST_P(InactivePlayerPresence, ARecordInAnOpenSubSceneBringsThePlayerIntoIt) {
+    const PresenceCase& c = GetParam();
+    WriteManagers(std::string(R"(, "playerSwitching": "Allow", "players": [
+        {"playerOb": {"asset": "Players/Ann"}, "ID": 0, "isDefault": true},
+        {"playerOb": {"asset": "Players/Bo"}, "ID": 1}])") +
+                  (c.byName ? R"(, "referenceScenesInSave": "Name")" : ""));
+    for (const char* player : {"Ann", "Bo"}) {
+        game.Write(std::string("Resources/Players/") + player + ".json",
+                   std::string(R"({"type": "GameObject", "name": ")") + player +
+                       R"(", "components": [{"type": "Player"}]})");
+    }
+    for (const char* scene : {"Main", "Cave", "Tower"})
+        game.Write(std::string("Scenes/") + scene + ".json", SceneFile());
+    ASSERT_TRUE(game.Load({"Main", "Cave", "Tower"}));
+    ASSERT_TRUE(game.Open("Main"));
+    game.Step(3);
+    if (c.caveOpen) {
+        ASSERT_TRUE(KickStarter::sceneChanger()->AddSubScene(1));
+        game.Step(3);
+    }
+    PlayerData* record = KickStarter::saveSystem()->GetPlayerData(1);
+    ASSERT_NE(record, nullptr);
+    // The index and the name disagree on purpose, so that only the form saves use can match.
+    record->currentScene = c.byName ? 2 : 1;
+    record->currentSceneName = c.byName ? "Cave" : "Tower";
+    int removals = 0;
+    engine::ScopedConnection removed =
+        EventManager::OnPlayerRemove.Subscribe([&](Player*) { ++removals; });
+    KickStarter::playerSpawner()->UpdatePlayerPresenceInScene(record, nullptr);
+    game.Step(3);
+
+    const Player* bo = KickStarter::settingsManager()->GetPlayerPrefab(1)->GetSceneInstance();
+    EXPECT_EQ(removals, *c.where ? 0 : 1);
+    if (*c.where) {
+        ASSERT_NE(bo, nullptr);
+        EXPECT_EQ(bo->gameObject()->scene()->name, c.where);
+        EXPECT_NE(KickStarter::player(), bo) << "brought in, not made active";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InactivePlayerPresence,
+                         testing::Values(PresenceCase{"OpenByIndex", false, true, "Cave"},
+                                         PresenceCase{"OpenByName", true, true, "Cave"},
+                                         PresenceCase{"NotOpenIsRemoved", false, false, ""}),
+                         [](const testing::TestParamInfo<PresenceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(PlayerIDs, LocalIDsComeFromTheBuildIndexOrAStableHashOfTheName) {
     EXPECT_EQ(PlayerSpawner::SceneKey("S3", 3, false), 3);

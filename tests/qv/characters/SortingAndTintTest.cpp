@@ -289,6 +289,16 @@ TEST_F(Tint, FollowersFindTheirMapAndKeepItInSaves) {
     EXPECT_EQ(lost->actualTintMap.get(), map);
     EXPECT_EQ(lost->intensity, 0.25f);
     EXPECT_EQ(lost->fadeTime, 0.0f);
+
+    // A map of its own without an identity cannot be found again: saved as none, with the
+    // save system's warning naming the map's object.
+    engine::GameObject* bare = game.host().CreateGameObject("Bare map");
+    follower->tintMap = bare->AddComponent<TintMap>();
+    EXPECT_EQ(follower->SaveData(VisibilityData()).tintMapID, 0);
+    EXPECT_EQ(LogCount(engine::LogType::Warning,
+                       "GameObject Bare map was not saved because it does not have a 'Constant "
+                       "ID' script"),
+              1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/Host.h"
 #include "engine/core/Transform.h"
 #include "qv/characters/NPC.h"
+#include "qv/save/remember/RememberNPC.h"
 #include "qv/save/remember/RememberSceneItem.h"
 #include "qv/save/remember/RememberTransform.h"
 #include "tests/qv/save/SaveFixture.h"
@@ -71,6 +72,44 @@ TEST_F(RememberTest, AHeldObjectComesBackInTheSameHand) {
     EXPECT_EQ(torch->transform()->parent(), rightHand->transform());
     EXPECT_EQ(torch->transform()->position(),
               rightHand->transform()->position() + engine::Vector3(0.5f, 0, 0));
+}
+
+// A remembered character's own record places it; the transform record then only parents it.
+TEST_F(RememberTest, ARememberedCharacterIsPlacedByItsOwnRecordNotTheTransformOne) {
+    Start();
+    engine::GameObject* shelf = Make("Shelf", 8);
+    const struct {
+        const char* name;
+        bool npc, rememberNPC, placed;
+    } cases[] = {
+        {"a remembered NPC", true, true, false},
+        {"an NPC without its record", true, false, true},
+        {"a plain object", false, false, true},
+    };
+    int id = 40;
+    for (const auto& c : cases) {
+        engine::GameObject* object = Make(c.name);
+        if (c.npc) object->AddComponent<NPC>();
+        if (c.rememberNPC) object->AddComponent<RememberNPC>()->SetManualID(++id);
+        auto* remember = object->AddComponent<RememberTransform>();
+        remember->SetManualID(++id);
+        remember->saveParent = true;
+        object->transform()->SetParent(shelf->transform());
+        object->transform()->position(engine::Vector3(1, 2, 3));
+        object->transform()->localScale(engine::Vector3(2));
+        const TransformData data = remember->SaveTransformData();
+
+        object->transform()->SetParent(nullptr);
+        object->transform()->position(engine::Vector3(7, 0, 0));
+        object->transform()->localScale(engine::Vector3(1));
+        remember->LoadTransformData(&data);
+        EXPECT_EQ(object->transform()->parent(), shelf->transform()) << c.name;
+        EXPECT_EQ(object->transform()->position(),
+                  c.placed ? engine::Vector3(1, 2, 3) : engine::Vector3(7, 0, 0))
+            << c.name;
+        EXPECT_EQ(object->transform()->localScale(), engine::Vector3(c.placed ? 2.0f : 1.0f))
+            << c.name;
+    }
 }
 
 TEST_F(RememberTest, AParentWithoutAnIdentityIsNotSaved) {
