@@ -13,6 +13,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "fuzz/FuzzGameFolder.h"
 #include "qv/characters/FootstepSounds.h"
 #include "qv/control/Hotspot.h"
@@ -91,8 +92,8 @@ struct Targets {
         footsteps->gameObject()->AddComponent<QV::FootstepSounds>();
 
         shapeable = Make<QV::RememberShapeable>(host, "Face");
-        // No mesh: the keys are applied to the groups alone (a renderer would outlive its
-        // registry when the host goes at exit).
+        // The face has its renderer, which is still registered when the host goes at exit.
+        shapeable->gameObject()->AddComponent<engine::SkinnedMeshRenderer>();
         auto* face = shapeable->gameObject()->AddComponent<QV::Shapeable>();
         for (int g = 0; g < 2; ++g) {
             QV::ShapeGroup group;

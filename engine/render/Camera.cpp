@@ -16,9 +16,11 @@ namespace engine {
 
 namespace {
 // Kept as the cameras enable and disable, so finding the main camera never searches scenes.
+// Never freed: a host kept in a static (the fuzz targets') goes at exit after the statics
+// made later, and what it destroys still unregisters here.
 std::vector<Ref<Camera>>& Enabled() {
-    static std::vector<Ref<Camera>> cameras;
-    return cameras;
+    static auto* cameras = new std::vector<Ref<Camera>>();
+    return *cameras;
 }
 }  // namespace
 

@@ -39,6 +39,7 @@ void DrawList::Quad(const std::array<Vector2, 4>& corners, const Texture* textur
     DrawCommand& c = Add(DrawCommandType::Quad);
     c.corners = corners;
     c.texture = const_cast<Texture*>(texture);
+    c.textured = texture != nullptr;
     c.uv = uv;
     c.color = color;
 }
@@ -59,6 +60,7 @@ void DrawList::Text(std::string_view text, const Font* font, int fontSize, FontS
     c.textLength = static_cast<std::uint32_t>(text.size());
     text_.append(text);
     c.font = const_cast<Font*>(font);
+    c.fontGiven = font != nullptr;
     c.fontSize = fontSize;
     c.fontStyle = style;
     c.origin = origin;

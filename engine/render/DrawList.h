@@ -33,6 +33,9 @@ struct DrawCommand {
     // Quad: the image's top left, top right, bottom right and bottom left corners.
     std::array<Vector2, 4> corners{};
     Ref<Texture> texture;          // Quad: null fills with the colour
+    // Quad: a texture was given. Drawing it later, once the texture is gone, draws nothing
+    // rather than a plain box of the tint.
+    bool textured = false;
     Rect uv{0, 0, 1, 1};           // texture coordinates (origin bottom left) of the quad
     Color color = Color::white();  // tint, or the clear colour
     Rect area;                     // Clear: the rectangle cleared
@@ -42,6 +45,7 @@ struct DrawCommand {
     std::uint32_t textOffset = 0;
     std::uint32_t textLength = 0;
     Ref<Font> font;  // null: the built-in font
+    bool fontGiven = false;  // a font was given (a text whose font is gone draws nothing)
     int fontSize = GUIStyle::kDefaultFontSize;
     FontStyle fontStyle = FontStyle::Normal;
     Vector2 origin{0, 0};

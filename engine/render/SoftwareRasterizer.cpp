@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/QuadRasterizer.h"
 
 namespace engine {
 
@@ -23,6 +24,14 @@ SDL_Color ToSDL(const Color& c) {
 bool AxisAligned(const std::array<Vector2, 4>& p) {
     return p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x && p[1].x == p[2].x &&
            p[1].x > p[0].x && p[3].y > p[0].y;
+}
+
+// Corners SDL's own copies and fills can take: they turn them into ints on the way.
+bool InRange(const std::array<Vector2, 4>& p) {
+    constexpr float kLimit = 1 << 20;
+    return std::all_of(p.begin(), p.end(), [](const Vector2& q) {
+        return std::fabs(q.x) <= kLimit && std::fabs(q.y) <= kLimit;
+    });
 }
 
 std::uint64_t HashText(std::string_view text, int font, int size, int style) {
@@ -43,7 +52,7 @@ SoftwareRasterizer::SoftwareRasterizer() = default;
 
 SoftwareRasterizer::~SoftwareRasterizer() {
     for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
-    for (auto& [key, e] : texts_) SDL_DestroyTexture(e.texture);
+    for (auto& [key, e] : texts_) DropText(e);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -54,7 +63,7 @@ bool SoftwareRasterizer::Prepare(int width, int height) {
     if (surface_ && surface_->w == width && surface_->h == height) return true;
     // Uploads belong to the renderer: a new size starts afresh.
     for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
-    for (auto& [key, e] : texts_) SDL_DestroyTexture(e.texture);
+    for (auto& [key, e] : texts_) DropText(e);
     textures_.clear();
     texts_.clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -99,17 +108,25 @@ const FrameImage& SoftwareRasterizer::Draw(const DrawList& list) {
     return image_;
 }
 
+SDL_Rect SoftwareRasterizer::CutToFrame(const Rect& area) const {
+    // Cut in floats first: a rectangle from a wild matrix may not fit an int.
+    auto cut = [](float v, int size) {
+        return std::isfinite(v) ? std::clamp(v, 0.0f, static_cast<float>(size)) : 0.0f;
+    };
+    const int x0 = static_cast<int>(std::floor(cut(area.x, surface_->w)));
+    const int y0 = static_cast<int>(std::floor(cut(area.y, surface_->h)));
+    const int x1 = static_cast<int>(std::ceil(cut(area.xMax(), surface_->w)));
+    const int y1 = static_cast<int>(std::ceil(cut(area.yMax(), surface_->h)));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 void SoftwareRasterizer::ApplyClip(const DrawCommand& c) {
     if (!c.clipped) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const int x0 = static_cast<int>(std::floor(c.clip.x));
-    const int y0 = static_cast<int>(std::floor(c.clip.y));
-    const int x1 = static_cast<int>(std::ceil(c.clip.xMax()));
-    const int y1 = static_cast<int>(std::ceil(c.clip.yMax()));
+    SDL_Rect r = CutToFrame(c.clip);
     // An empty clip hides everything; SDL would read a zero rectangle as no clip.
-    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
 }
@@ -119,6 +136,15 @@ void SoftwareRasterizer::DrawClear(const DrawCommand& c) {
     const SDL_Color col = ToSDL(c.color);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, 255);
+    const std::array<Vector2, 4> area{Vector2(c.area.x, c.area.y), Vector2(c.area.xMax(), c.area.y),
+                                      Vector2(c.area.xMax(), c.area.yMax()),
+                                      Vector2(c.area.x, c.area.yMax())};
+    if (!QuadRasterizer::Finite(area)) return;
+    if (!InRange(area)) {
+        const SDL_Rect cut = CutToFrame(c.area);
+        SDL_RenderFillRect(renderer_, &cut);
+        return;
+    }
     const SDL_FRect r{c.area.x, c.area.y, c.area.width, c.area.height};
     SDL_RenderFillRectF(renderer_, &r);
 }
@@ -160,54 +186,72 @@ SoftwareRasterizer::TextureEntry* SoftwareRasterizer::Upload(const Texture& text
 }
 
 void SoftwareRasterizer::DrawQuad(const DrawCommand& c) {
-    ApplyClip(c);
-    const SDL_Color col = ToSDL(c.color);
-    const Texture* texture = c.texture.get();
-    TextureEntry* entry = texture ? Upload(*texture) : nullptr;
-    if (texture && !entry) return;  // a texture that cannot be drawn draws nothing
     const auto& p = c.corners;
-    if (AxisAligned(p)) {
+    if (!QuadRasterizer::Finite(p)) return;  // a degenerate view (NaN, infinite) shows nothing
+    const Texture* texture = c.texture.get();
+    if (c.textured && !texture) return;  // the texture went away after the frame was recorded
+    if (texture && (texture->width() <= 0 || texture->height() <= 0)) return;
+    // Mirrored coordinates (negative sizes) stay inside the texture too; only coordinates
+    // beyond it repeat it.
+    const float uLo = std::min(c.uv.x, c.uv.xMax()), uHi = std::max(c.uv.x, c.uv.xMax());
+    const float vLo = std::min(c.uv.y, c.uv.yMax()), vHi = std::max(c.uv.y, c.uv.yMax());
+    const bool uvInside = uLo >= 0 && vLo >= 0 && uHi <= 1.0001f && vHi <= 1.0001f;
+    const bool plainCopy = uvInside && c.uv.width > 0 && c.uv.height > 0;
+    if (AxisAligned(p) && InRange(p) && (!texture || plainCopy)) {
+        ApplyClip(c);
+        const SDL_Color col = ToSDL(c.color);
         const SDL_FRect dst{p[0].x, p[0].y, p[1].x - p[0].x, p[3].y - p[0].y};
-        if (!entry) {
+        if (!texture) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
             SDL_RenderFillRectF(renderer_, &dst);
             return;
         }
-        // Texture coordinates inside the texture copy directly; others (repeats) take the
-        // geometry path, which wraps.
-        if (c.uv.x >= 0 && c.uv.y >= 0 && c.uv.xMax() <= 1.0001f && c.uv.yMax() <= 1.0001f &&
-            c.uv.width > 0 && c.uv.height > 0) {
-            const float w = static_cast<float>(entry->width);
-            const float h = static_cast<float>(entry->height);
-            SDL_Rect src{static_cast<int>(std::lround(c.uv.x * w)),
-                         static_cast<int>(std::lround((1.0f - c.uv.yMax()) * h)),
-                         static_cast<int>(std::lround(c.uv.width * w)),
-                         static_cast<int>(std::lround(c.uv.height * h))};
-            src.w = std::max(1, std::min(src.w, entry->width - src.x));
-            src.h = std::max(1, std::min(src.h, entry->height - src.y));
-            SDL_SetTextureColorMod(entry->texture, col.r, col.g, col.b);
-            SDL_SetTextureAlphaMod(entry->texture, col.a);
-            SDL_RenderCopyF(renderer_, entry->texture, &src, &dst);
-            return;
-        }
+        TextureEntry* entry = Upload(*texture);
+        if (!entry) return;  // a texture that cannot be drawn draws nothing
+        const float w = static_cast<float>(entry->width);
+        const float h = static_cast<float>(entry->height);
+        SDL_Rect src{static_cast<int>(std::lround(c.uv.x * w)),
+                     static_cast<int>(std::lround((1.0f - c.uv.yMax()) * h)),
+                     static_cast<int>(std::lround(c.uv.width * w)),
+                     static_cast<int>(std::lround(c.uv.height * h))};
+        src.w = std::max(1, std::min(src.w, entry->width - src.x));
+        src.h = std::max(1, std::min(src.h, entry->height - src.y));
+        SDL_SetTextureColorMod(entry->texture, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(entry->texture, col.a);
+        SDL_RenderCopyF(renderer_, entry->texture, &src, &dst);
+        return;
     }
-    const float u0 = c.uv.x;
-    const float u1 = c.uv.xMax();
-    const float v0 = 1.0f - c.uv.yMax();  // SDL's V runs down
-    const float v1 = 1.0f - c.uv.y;
-    const SDL_Vertex v[4] = {{{p[0].x, p[0].y}, col, {u0, v0}},
-                             {{p[1].x, p[1].y}, col, {u1, v0}},
-                             {{p[2].x, p[2].y}, col, {u1, v1}},
-                             {{p[3].x, p[3].y}, col, {u0, v1}}};
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    if (entry) {
-        SDL_SetTextureColorMod(entry->texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(entry->texture, 255);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Turned, skewed, far out or repeating: filled here (texture rows run from the bottom,
+    // as its coordinates do). Coordinates outside the texture repeat it.
+    TexelGrid grid;
+    if (texture) {
+        grid.texels = texture->pixels().data();
+        grid.width = texture->width();
+        grid.height = texture->height();
+        grid.rowStride = texture->width();
+        grid.bilinear = texture->filterMode != FilterMode::Point;
+        grid.repeat = !uvInside;
     }
-    SDL_RenderGeometry(renderer_, entry ? entry->texture : nullptr, v, 4, indices, 6);
+    const float u0 = c.uv.x, u1 = c.uv.xMax(), v0 = c.uv.yMax(), v1 = c.uv.y;
+    FillQuad(c, p, {Vector2(u0, v0), Vector2(u1, v0), Vector2(u1, v1), Vector2(u0, v1)},
+             texture ? &grid : nullptr);
+}
+
+void SoftwareRasterizer::FillQuad(const DrawCommand& c, const std::array<Vector2, 4>& corners,
+                                  const std::array<Vector2, 4>& uv, const TexelGrid* grid) {
+    PixelBox clip{0, 0, surface_->w, surface_->h};
+    if (c.clipped) {
+        const SDL_Rect r = CutToFrame(c.clip);
+        clip = {r.x, r.y, r.x + r.w, r.y + r.h};
+    }
+    // Whatever SDL still holds must land first: the fill writes the surface directly.
+    SDL_RenderFlush(renderer_);
+    if (SDL_LockSurface(surface_) != 0) return;
+    const PixelTarget target{static_cast<std::uint8_t*>(surface_->pixels), surface_->w, surface_->h,
+                             surface_->pitch};
+    QuadRasterizer::Fill(target, clip, corners, uv, grid, Color32(c.color));
+    SDL_UnlockSurface(surface_);
 }
 
 SoftwareRasterizer::TextEntry* SoftwareRasterizer::TextTexture(std::string_view text,
@@ -240,7 +284,7 @@ SoftwareRasterizer::TextEntry* SoftwareRasterizer::TextTexture(std::string_view 
         }
     }
     if (it != texts_.end()) {
-        SDL_DestroyTexture(it->second.texture);
+        DropText(it->second);
         it->second = std::move(e);
     } else {
         it = texts_.emplace(key, std::move(e)).first;
@@ -249,31 +293,53 @@ SoftwareRasterizer::TextEntry* SoftwareRasterizer::TextTexture(std::string_view 
 }
 
 void SoftwareRasterizer::DrawText(const DrawList& list, const DrawCommand& c) {
+    if (c.fontGiven && !c.font) return;  // the font went away after the frame was recorded
     TextEntry* e = TextTexture(list.TextOf(c), c);
     if (!e) return;
-    ApplyClip(c);
-    const SDL_Color col = ToSDL(c.color);
     const float w = static_cast<float>(e->width);
     const float h = static_cast<float>(e->height);
     const Vector2 p0 = c.origin;
     const Vector2 p1 = c.origin + c.axisX * w;
     const Vector2 p2 = c.origin + c.axisX * w + c.axisY * h;
     const Vector2 p3 = c.origin + c.axisY * h;
-    if (c.axisX == Vector2(1, 0) && c.axisY == Vector2(0, 1)) {
+    const std::array<Vector2, 4> corners{p0, p1, p2, p3};
+    if (!QuadRasterizer::Finite(corners)) return;
+    const SDL_Color col = ToSDL(c.color);
+    if (c.axisX == Vector2(1, 0) && c.axisY == Vector2(0, 1) && InRange(corners)) {
+        ApplyClip(c);
         const SDL_FRect dst{std::round(p0.x), std::round(p0.y), w, h};
         SDL_SetTextureColorMod(e->texture, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(e->texture, col.a);
         SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
         return;
     }
-    SDL_SetTextureColorMod(e->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(e->texture, 255);
-    const SDL_Vertex v[4] = {{{p0.x, p0.y}, col, {0, 0}},
-                             {{p1.x, p1.y}, col, {1, 0}},
-                             {{p2.x, p2.y}, col, {1, 1}},
-                             {{p3.x, p3.y}, col, {0, 1}}};
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, e->texture, v, 4, indices, 6);
+    // Turned text: the line's own pixels, filled as a quad (its rows run from the top).
+    SDL_Surface* pixels = TextPixels(list.TextOf(c), c, *e);
+    if (!pixels) return;
+    TexelGrid grid;
+    grid.texels = static_cast<const Color32*>(pixels->pixels);
+    grid.width = pixels->w;
+    grid.height = pixels->h;
+    grid.rowStride = pixels->pitch / static_cast<int>(sizeof(Color32));
+    FillQuad(c, corners, {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}, &grid);
+}
+
+SDL_Surface* SoftwareRasterizer::TextPixels(std::string_view text, const DrawCommand& c,
+                                            TextEntry& e) {
+    if (e.pixels) return e.pixels;
+    SDL_Surface* rendered =
+        FontLibrary::Instance().Render(text, c.font.get(), c.fontSize, c.fontStyle);
+    if (!rendered) return nullptr;
+    e.pixels = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    return e.pixels;
+}
+
+void SoftwareRasterizer::DropText(TextEntry& e) {
+    SDL_DestroyTexture(e.texture);
+    if (e.pixels) SDL_FreeSurface(e.pixels);
+    e.texture = nullptr;
+    e.pixels = nullptr;
 }
 
 void SoftwareRasterizer::Evict() {
@@ -288,7 +354,7 @@ void SoftwareRasterizer::Evict() {
     }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastFrame > kKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
+            DropText(it->second);
             it = texts_.erase(it);
         } else {
             ++it;

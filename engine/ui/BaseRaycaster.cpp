@@ -5,9 +5,11 @@
 namespace engine {
 
 namespace {
+// Never freed: a host kept in a static (the fuzz targets') goes at exit after the statics
+// made later, and what it destroys still unregisters here.
 std::vector<BaseRaycaster*>& Registry() {
-    static std::vector<BaseRaycaster*> raycasters;
-    return raycasters;
+    static auto* raycasters = new std::vector<BaseRaycaster*>();
+    return *raycasters;
 }
 }  // namespace
 

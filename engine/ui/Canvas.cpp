@@ -13,9 +13,11 @@
 namespace engine {
 
 namespace {
+// Never freed: a host kept in a static (the fuzz targets') goes at exit after the statics
+// made later, and what it destroys still unregisters here.
 std::vector<Ref<Canvas>>& Enabled() {
-    static std::vector<Ref<Canvas>> canvases;
-    return canvases;
+    static auto* canvases = new std::vector<Ref<Canvas>>();
+    return *canvases;
 }
 }  // namespace
 

@@ -12,9 +12,11 @@
 namespace engine {
 
 namespace {
+// Never freed: a host kept in a static (the fuzz targets') goes at exit after the statics
+// made later, and what it destroys still unregisters here.
 std::vector<Ref<EventSystem>>& Systems() {
-    static std::vector<Ref<EventSystem>> systems;
-    return systems;
+    static auto* systems = new std::vector<Ref<EventSystem>>();
+    return *systems;
 }
 }  // namespace
 

@@ -16,9 +16,11 @@
 namespace engine {
 
 namespace {
+// Never freed: a host kept in a static (the fuzz targets') goes at exit after the statics
+// made later, and what it destroys still unregisters here.
 std::vector<Selectable*>& Registry() {
-    static std::vector<Selectable*> all;
-    return all;
+    static auto* all = new std::vector<Selectable*>();
+    return *all;
 }
 
 // The point of a rectangle's edge that faces a direction, in world space.

@@ -1,10 +1,14 @@
 // The main camera follows its game camera: cuts, transitions (and a transition started during
 // another), the remembered gameplay cameras, shakes, the crossfade image, and the direct-control
-// heading held across a cut to a turned view.
+// heading held across a cut to a turned view; a crossfade grabbed while a shake turns the view.
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "engine/render/FrameCapture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
 #include "qv/control/PlayerInput.h"
 #include "qv/core/StateHandler.h"
@@ -120,6 +124,37 @@ TEST_F(MainCameraSwitch, ACrossfadeShowsTheGrabbedFrameOverTheNewView) {
     EXPECT_FALSE(main->isCrossfading);
     EXPECT_FLOAT_EQ(main->GetFadeAlpha(), 0.0f);
     EXPECT_FALSE(game.log().Contains("crossfade texture was not succesfully generated"));
+}
+
+TEST_F(MainCameraSwitch, ACrossfadeGrabbedWhileAShakeTurnsTheViewShowsTheWholeBackground) {
+    // A background as wide as the cellar's, red above and blue below, filling the view.
+    engine::Screen::width(1280);
+    engine::Screen::height(720);
+    engine::Texture2D texture(1728, 720);
+    std::vector<engine::Color32> pixels(1728 * 720, engine::Color32(0, 0, 255, 255));
+    std::fill(pixels.begin() + 1728 * 360, pixels.end(), engine::Color32(255, 0, 0, 255));
+    texture.SetPixels32(pixels);
+    const auto sprite = engine::Sprite::Create(&texture, {}, {0.5f, 0.5f}, 72.0f);
+    game.host().CreateGameObject("Background")->AddComponent<engine::SpriteRenderer>()->sprite =
+        sprite.get();
+    b->transform()->position({100, 0, -10});  // the new view shows nothing of it
+    main->SetGameCamera(a);
+    engine::Random::InitState(3);
+    main->Shake(0.4f, 2.0f, CameraShakeEffect::TranslateAndRotate);
+    game.Step(5);
+    main->Crossfade(0.5f, b);
+    game.Step(2);
+    ASSERT_TRUE(main->isCrossfading);
+    // The grab covers the new view almost fully: each half keeps its colour on every row.
+    const engine::FrameImage* frame = engine::FrameCapture::LastFrame();
+    ASSERT_NE(frame, nullptr);
+    for (int fromTop = 60; fromTop < 660; fromTop += 3) {
+        if (fromTop > 300 && fromTop < 420) continue;
+        const engine::Color32 c = frame->pixels[static_cast<size_t>((719 - fromTop) * 1280 + 640)];
+        const bool top = fromTop < 360;
+        EXPECT_GT(top ? c.r : c.b, 200) << "row " << fromTop;
+        EXPECT_LT(top ? c.b : c.r, 40) << "row " << fromTop;
+    }
 }
 
 class CameraCut : public qvtest::CameraFixture {};

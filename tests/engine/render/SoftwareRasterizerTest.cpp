@@ -1,0 +1,218 @@
+// The software rasterizer on draw lists made by hand: turned quads (large ones too, as a
+// shaking camera makes of a background) show their texture whole, geometry that is not finite
+// or has no area draws nothing and never crashes, commands whose texture or font went away
+// since they were recorded draw nothing, turned text shows, and clips and the seam between a
+// quad's two triangles hold.
+
+#include "engine/render/SoftwareRasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+namespace {
+
+const Color32 kRed(255, 0, 0, 255);
+const Color32 kBlue(0, 0, 255, 255);
+const Color32 kBlack(0, 0, 0, 255);
+
+Color32 At(const FrameImage& image, int x, int yFromTop) {
+    return image.pixels[static_cast<size_t>(image.height - 1 - yFromTop) *
+                            static_cast<size_t>(image.width) +
+                        static_cast<size_t>(x)];
+}
+
+// Red in its upper half, blue in its lower half (rows run from the bottom).
+std::unique_ptr<Texture2D> Halves(int w, int h) {
+    auto t = std::make_unique<Texture2D>(w, h);
+    std::vector<Color32> px(static_cast<size_t>(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) px[static_cast<size_t>(y * w + x)] = y < h / 2 ? kBlue : kRed;
+    t->SetPixels32(px);
+    return t;
+}
+
+std::unique_ptr<Texture2D> Solid(Color32 c) {
+    auto t = std::make_unique<Texture2D>(4, 4);
+    t->SetPixels32(std::vector<Color32>(16, c));
+    return t;
+}
+
+// A w x h box centred on (cx, cy), turned by the angle (radians); corners from the top left.
+struct Box {
+    Vector2 centre;
+    Vector2 size;
+    float angle;
+
+    Vector2 Point(float lx, float ly) const {
+        const float c = std::cos(angle), s = std::sin(angle);
+        return {centre.x + lx * c - ly * s, centre.y + lx * s + ly * c};
+    }
+    std::array<Vector2, 4> Corners() const {
+        const float hx = size.x / 2, hy = size.y / 2;
+        return {Point(-hx, -hy), Point(hx, -hy), Point(hx, hy), Point(-hx, hy)};
+    }
+};
+
+bool InFrame(const FrameImage& f, Vector2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x < f.width && p.y < f.height;
+}
+
+int CountNot(const FrameImage& f, Color32 c) {
+    int n = 0;
+    for (const Color32& p : f.pixels) n += !(p == c);
+    return n;
+}
+
+class Rasterizing : public testing::Test {
+protected:
+    const FrameImage& Draw() { return rasterizer.Draw(list); }
+    DrawList list;
+    SoftwareRasterizer rasterizer;
+};
+
+TEST_F(Rasterizing, TurnedQuadsShowTheirTextureWholeAtAnySize) {
+    struct Case {
+        const char* what;
+        int frameW, frameH, texW, texH;
+        Box box;
+    };
+    const Case cases[] = {
+        // A camera's shake turns the view a little: the whole background turns with it.
+        {"a background under a shake", 1280, 720, 1728, 720, {{640, 360}, {1728, 720}, 0.0004f}},
+        {"a background turned further", 1280, 720, 1728, 720, {{640, 360}, {1728, 720}, 0.02f}},
+        {"a small sprite at 30 degrees", 200, 200, 16, 16, {{100, 100}, {60, 60}, 0.5236f}},
+        {"a sprite upside down", 200, 200, 16, 16, {{100, 100}, {80, 40}, 3.14159f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto texture = Halves(c.texW, c.texH);
+        list.Reset(c.frameW, c.frameH);
+        list.Quad(c.box.Corners(), texture.get(), {0, 0, 1, 1}, Color::white());
+        const FrameImage& f = Draw();
+        // Down the middle of each half, every row: no stripes, no other colour.
+        const float h = c.box.size.y;
+        int checked = 0;
+        for (float ly = -0.45f * h; ly <= 0.45f * h; ly += 1.0f) {
+            if (std::fabs(ly) < 0.05f * h) continue;
+            for (float lx : {-0.3f * c.box.size.x, 0.0f, 0.3f * c.box.size.x}) {
+                const Vector2 p = c.box.Point(lx, ly);
+                if (!InFrame(f, p)) continue;
+                ASSERT_EQ(At(f, static_cast<int>(p.x), static_cast<int>(p.y)),
+                          ly < 0 ? kRed : kBlue)
+                    << "at local " << lx << ", " << ly;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 60);
+        // Outside the quad nothing is drawn.
+        const Vector2 outside = c.box.Point(0, 0.5f * h + 3.0f);
+        if (InFrame(f, outside)) {
+            EXPECT_EQ(At(f, static_cast<int>(outside.x), static_cast<int>(outside.y)), kBlack);
+        }
+    }
+}
+
+TEST_F(Rasterizing, GeometryThatIsNotFiniteOrHasNoAreaDrawsNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        std::array<Vector2, 4> corners;
+    };
+    const Case cases[] = {
+        {"a NaN corner", {Vector2(10, 10), Vector2(nan, 10), Vector2(50, 50), Vector2(10, 50)}},
+        {"an infinite corner",
+         {Vector2(10, 10), Vector2(inf, 10), Vector2(inf, 50), Vector2(10, 50)}},
+        {"all NaN, upright",
+         {Vector2(nan, nan), Vector2(nan, nan), Vector2(nan, nan), Vector2(nan, nan)}},
+        {"one point", {Vector2(20, 20), Vector2(20, 20), Vector2(20, 20), Vector2(20, 20)}},
+        {"a line", {Vector2(0, 0), Vector2(50, 50), Vector2(90, 90), Vector2(10, 10)}},
+    };
+    auto texture = Solid(kRed);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        list.Reset(100, 100);
+        list.Quad(c.corners, texture.get(), {0, 0, 1, 1}, Color::white());
+        list.Quad(c.corners, nullptr, {0, 0, 1, 1}, Color::green());
+        if (!std::isfinite(c.corners[1].x))
+            list.Text("Hi", nullptr, 12, FontStyle::Normal, c.corners[1], {1, 0}, {0, 1},
+                      Color::white());
+        EXPECT_EQ(CountNot(Draw(), kBlack), 0);
+    }
+}
+
+TEST_F(Rasterizing, HugeQuadsAreCutToTheFrame) {
+    auto texture = Solid(kRed);
+    for (float angle : {0.0f, 0.3f}) {
+        SCOPED_TRACE(angle);
+        list.Reset(100, 100);
+        // Far beyond what SDL's own copies can turn into integers.
+        list.Quad(Box{{50, 50}, {4e9f, 4e9f}, angle}.Corners(), texture.get(), {0, 0, 1, 1},
+                  Color::white());
+        const FrameImage& f = Draw();
+        EXPECT_EQ(At(f, 50, 50), kRed);
+        EXPECT_EQ(At(f, 0, 99), kRed);
+    }
+    list.Reset(100, 100);
+    list.Clear({-1e12f, -1e12f, 2e12f, 2e12f}, Color::blue());
+    EXPECT_EQ(At(Draw(), 10, 10), kBlue);
+}
+
+TEST_F(Rasterizing, ATextureOrFontGoneSinceTheFrameWasRecordedDrawsNothing) {
+    auto texture = Solid(kRed);
+    auto font = std::make_unique<Font>();
+    list.Reset(100, 100);
+    list.Rectangle({10, 10, 30, 30}, texture.get(), {0, 0, 1, 1}, Color::white());
+    list.Quad(Box{{70, 70}, {20, 20}, 0.5f}.Corners(), texture.get(), {0, 0, 1, 1}, Color::white());
+    list.Text("Gone", font.get(), 20, FontStyle::Normal, {10, 60}, {1, 0}, {0, 1}, Color::white());
+    EXPECT_EQ(At(Draw(), 20, 20), kRed);
+    texture.reset();
+    font.reset();
+    EXPECT_EQ(CountNot(Draw(), kBlack), 0) << "no plain box stands in for the texture";
+}
+
+TEST_F(Rasterizing, TurnedTextShowsInsideItsTurnedLine) {
+    list.Reset(200, 200);
+    // A line running straight down from (100, 20).
+    list.Text("Turned", nullptr, 24, FontStyle::Normal, {100, 20}, {0, 1}, {-1, 0}, Color::white());
+    const FrameImage& f = Draw();
+    int lit = 0, stray = 0;
+    for (int y = 0; y < f.height; ++y) {
+        for (int x = 0; x < f.width; ++x) {
+            if (At(f, x, y).r < 128) continue;
+            (x <= 101 && x >= 60 && y >= 19 && y <= 130 ? lit : stray)++;
+        }
+    }
+    EXPECT_GT(lit, 50);
+    EXPECT_EQ(stray, 0);
+}
+
+TEST_F(Rasterizing, TurnedQuadsKeepToTheClipAndBlendTheirSeamOnce) {
+    auto white = Solid({255, 255, 255, 255});
+    list.Reset(100, 100);
+    list.SetClip(Rect(20, 20, 40, 40));
+    list.Quad(Box{{50, 50}, {80, 80}, 0.3f}.Corners(), white.get(), {0, 0, 1, 1}, {1, 1, 1, 0.5f});
+    const FrameImage& f = Draw();
+    for (int y = 0; y < f.height; ++y) {
+        for (int x = 0; x < f.width; ++x) {
+            const Color32 c = At(f, x, y);
+            const bool inClip = x >= 20 && x < 60 && y >= 20 && y < 60;
+            if (!inClip) {
+                ASSERT_EQ(c, kBlack) << x << "," << y;
+            } else {
+                ASSERT_NEAR(c.r, 128, 1) << x << "," << y << ": half white over black, once";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
