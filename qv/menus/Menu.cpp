@@ -548,10 +548,19 @@ void Menu::SetAnimState() {
     if (!IsEngineUI() || fadeSpeed <= 0.0f || !runtimeCanvas || !canvasAnimator) return;
     const engine::GameObject* object = runtimeCanvas->gameObject();
     if (!object || !object->activeInHierarchy()) return;
-    // Named animation states are played once the animator has states; the blend parameter
-    // works on any animator.
     if (uiTransitionType == UITransition::CustomAnimationBlend) {
         canvasAnimator->SetFloat("OnAmount", 1.0f - GetFadeProgress());
+        return;
+    }
+    if (uiTransitionType != UITransition::CustomAnimationStates) return;
+    // The states run by the progress, so that a fade turned round mid-way plays on from
+    // where it stood.
+    if (IsFadingIn()) {
+        canvasAnimator->Play("On", -1, transitionProgress);
+    } else if (IsFadingOut()) {
+        canvasAnimator->Play("Off", -1, 1.0f - transitionProgress);
+    } else {
+        canvasAnimator->Play(isEnabled ? "OnInstant" : "OffInstant", -1, 0.0f);
     }
 }
 

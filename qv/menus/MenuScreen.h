@@ -1,9 +1,8 @@
 #pragma once
 // The part of the screen menus are laid out in, and the conversions between the pointer, the
-// menus' fractions and canvas positions. These are the main camera's screen helpers; until
-// the main camera offers them the screen itself is the playable area (no letterboxing, no
-// split screen), as it is with no main camera at all. Everything the menus ask of the camera
-// goes through here.
+// menus' fractions and canvas positions: the main camera's, which knows the bars of an
+// enforced aspect ratio and the split views; without a main camera the whole screen is the
+// playable area. Everything the menus ask of the camera goes through here.
 
 #include "engine/math/MathTypes.h"
 #include "engine/math/Rect.h"
@@ -14,17 +13,17 @@ class MenuScreen {
 public:
     MenuScreen() = delete;
 
-    // Pixels (y as the caller's convention: this area starts at the origin), or fractions of
-    // the screen when relative.
+    // Pixels (y from the bottom), or fractions of the screen when relative.
     static engine::Rect GetPlayableScreenArea(bool relativeToScreenSize = false);
     // Where the playable area starts on the screen, in pixels.
     static engine::Vector2 GetMainGameViewOffset();
-    // Pixels (y downwards) to fractions of the playable area.
+    // Pixels (y downwards) to fractions of the safe area, as centres are given to menus.
     static engine::Vector2 ConvertToMenuSpace(const engine::Vector2& point);
-    // Fractions of the screen (y upwards, as characters give them) to canvas pixels.
+    // Fractions of the playable area (y from the top) to canvas pixels (y from the bottom).
     static engine::Vector2 ConvertRelativeScreenSpaceToUI(const engine::Vector2& point);
     static engine::Vector2 CorrectScreenPositionForEngineUI(const engine::Vector2& screenPosition);
-    // A menu rectangle kept to the playable area's aspect (unchanged without bars).
+    // A menu rectangle (screen pixels, y downwards) kept off the bars of an enforced aspect
+    // ratio (unchanged without them).
     static engine::Rect LimitMenuToAspect(const engine::Rect& rect);
     static void RecalculateRects();
     static void SetCameraRect();

@@ -20,6 +20,7 @@
 #include "engine/ui/StandaloneInputModule.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/ActionListManager.h"
+#include "qv/characters/Player.h"
 #include "qv/control/Hotspot.h"
 #include "qv/control/PlayerInput.h"
 #include "qv/control/PlayerInteraction.h"
@@ -70,6 +71,44 @@ bool InGameplay() {
 InputMethod CurrentInputMethod() {
     const SettingsManager* settings = KickStarter::settingsManager();
     return settings ? settings->inputMethod : InputMethod::MouseAndKeyboard;
+}
+
+// The character a menu is placed above, or none while it stays where it is: a per-line copy
+// follows its own line's speaker, and only once unless it moves with the character; other
+// menus follow whoever spoke last.
+Char* CharacterToFollow(const Menu& menu, bool abovePlayer) {
+    if (menu.speech && !menu.moveWithCharacter && menu.HasMoved()) return nullptr;
+    if (abovePlayer) return KickStarter::player();
+    if (menu.speech) return menu.speech->GetSpeakingCharacter();
+    const Dialog* dialog = KickStarter::dialog();
+    return dialog ? dialog->GetSpeakingCharacter() : nullptr;
+}
+
+// Characters give their speech point in viewport fractions, y upwards; menus take fractions
+// from the top of the screen.
+engine::Vector2 SpeechPointFromTop(Char& character, bool keepWithinScreen) {
+    const engine::Vector2 viewport = character.GetSpeechScreenPosition(keepWithinScreen);
+    return {viewport.x, 1.0f - viewport.y};
+}
+
+void PlaceAboveCharacter(Menu& menu, bool abovePlayer) {
+    Char* character = CharacterToFollow(menu, abovePlayer);
+    if (!character) return;
+    if (menu.IsEngineUI()) {
+        const engine::Canvas* canvas = menu.RuntimeCanvas();
+        if (canvas && canvas->renderMode == engine::RenderMode::WorldSpace) {
+            menu.SetCentre3D(character->GetSpeechWorldPosition());
+        } else {
+            menu.SetCentre(MenuScreen::ConvertRelativeScreenSpaceToUI(
+                               SpeechPointFromTop(*character, menu.fitWithinScreen)),
+                           false);
+        }
+    } else {
+        menu.SetCentre(SpeechPointFromTop(*character, menu.fitWithinScreen) +
+                           menu.manualPosition / 100.0f - engine::Vector2(0.5f, 0.5f),
+                       true);
+    }
+    if (menu.speech) menu.hasMoved = true;
 }
 
 engine::Vector2 Pointer() {
@@ -1005,9 +1044,11 @@ void PlayerMenus::UpdateMenuPosition(Menu* menu, engine::Vector2 pointer, bool f
             case UIPositionType::OnHotspot:
                 menu->hotspotLabelData.UpdateAutoPosition(menu);
                 break;
+            case UIPositionType::AboveSpeakingCharacter:
+            case UIPositionType::AbovePlayer:
+                PlaceAboveCharacter(*menu, menu->uiPositionType == UIPositionType::AbovePlayer);
+                break;
             default:
-                // Above speaking characters and the player: placed once characters give their
-                // speech positions.
                 break;
         }
         return;
@@ -1021,6 +1062,10 @@ void PlayerMenus::UpdateMenuPosition(Menu* menu, engine::Vector2 pointer, bool f
             break;
         case QV_PositionType::OnHotspot:
             menu->hotspotLabelData.UpdateAutoPosition(menu);
+            break;
+        case QV_PositionType::AboveSpeakingCharacter:
+        case QV_PositionType::AbovePlayer:
+            PlaceAboveCharacter(*menu, menu->positionType == QV_PositionType::AbovePlayer);
             break;
         default:
             break;

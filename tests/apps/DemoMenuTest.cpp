@@ -75,9 +75,10 @@ TEST_F(DemoMenus, ALineAButtonAndTheButtonsHotspotLabelShow) {
     const engine::Color button = line.At(1040, 660);
     EXPECT_GT(button.r, 0.6f);
     EXPECT_LT(button.b, 0.4f);
-    // Above the button: nothing before the pointer comes; the label's box once it is there.
-    EXPECT_NEAR(line.Brightness(1040, 594), background, 0.05f);
-    EXPECT_LT(hover.Brightness(1040, 594), background * 0.6f);
+    // Above the button: nothing before the pointer comes; the label's box (kept off the right
+    // bar) once it is there.
+    EXPECT_NEAR(line.Brightness(1023, 584), background, 0.05f);
+    EXPECT_LT(hover.Brightness(1023, 584), background * 0.6f);
 }
 
 TEST_F(DemoMenus, ThePauseMenuDimsTheScreen) {
@@ -89,7 +90,7 @@ TEST_F(DemoMenus, ThePauseMenuDimsTheScreen) {
     // The pause background is whole ten frames after the key.
     EXPECT_LT(paused.Brightness(640, 500), before.Brightness(640, 500) * 0.6f);
     // The menu's own box in the middle of the screen is darker still.
-    EXPECT_LT(paused.Brightness(460, 330), paused.Brightness(640, 500));
+    EXPECT_LT(paused.Brightness(480, 330), paused.Brightness(640, 500));
 }
 
 }  // namespace

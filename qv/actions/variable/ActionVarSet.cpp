@@ -6,13 +6,16 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/formats/Utf8.h"
 #include "qv/actionlists/ActionListManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
 #include "qv/menus/Menu.h"
-#include "qv/menus/elements/MenuElement.h"
 #include "qv/menus/PlayerMenus.h"
+#include "qv/menus/elements/MenuElement.h"
+#include "qv/menus/elements/MenuTextInput.h"
 #include "qv/save/Options.h"
+#include "qv/speech/RuntimeLanguages.h"
 #include "qv/variables/GVar.h"
 #include "qv/variables/LocalVariables.h"
 #include "qv/variables/Variables.h"
@@ -192,14 +195,36 @@ void ActionVarSet::SetString(GVar& target) {
 }
 
 std::string ActionVarSet::MenuElementText() const {
-    Menu* menu = PlayerMenus::GetMenuWithName(menuName);
-    MenuElement* element = menu ? menu->GetElementWithName(elementName) : nullptr;
+    MenuElement* element = PlayerMenus::GetElementWithName(menuName, elementName);
     if (!element) {
         LogWarning("Could not find MenuInput '" + elementName + "' in Menu '" + menuName + "'");
         return {};
     }
-    // Reading an element's text needs the element kinds that show text.
-    return {};
+    const int language = Options::GetLanguage();
+    if (const MenuTextInput* input = element->AsTextInput()) {
+        std::string contents = input->GetContents();
+        const RuntimeLanguages* languages = KickStarter::runtimeLanguages();
+        if (languages && languages->LanguageReadsRightToLeft(language)) {
+            // Typed right-to-left text is held in the order it was keyed; characters, not
+            // bytes, are turned round so that multi-byte letters survive.
+            std::u32string characters = engine::Utf8ToUtf32(contents);
+            std::reverse(characters.begin(), characters.end());
+            contents = engine::Utf32ToUtf8(characters);
+        }
+        return contents;
+    }
+    const int slot = slotAccountsForOffset ? slotNumber - element->offset : slotNumber;
+    // The element fills its slots while it is laid out and prepared, so a closed menu's
+    // element gives the text it would show.
+    if (Menu* menu = PlayerMenus::GetMenuWithName(menuName)) menu->Recalculate();
+    if (slot < 0 || slot >= element->numSlots) {
+        LogWarning("Cannot read slot " + std::to_string(slot) + " of element '" + elementName +
+                   "' in Menu '" + menuName + "', as it has " + std::to_string(element->numSlots) +
+                   " slots");
+        return {};
+    }
+    element->PreDisplay(slot, language, false);
+    return element->GetLabel(slot, language);
 }
 
 double ActionVarSet::FormulaWithoutParameters() const {

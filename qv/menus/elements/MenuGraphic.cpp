@@ -10,8 +10,14 @@
 #include "engine/ui/RectTransform.h"
 #include "qv/characters/Char.h"
 #include "qv/core/KickStarter.h"
+#include "qv/inventory/Document.h"
+#include "qv/inventory/Objective.h"
+#include "qv/inventory/ObjectiveInstance.h"
+#include "qv/inventory/RuntimeDocuments.h"
+#include "qv/inventory/RuntimeObjectives.h"
 #include "qv/menus/Menu.h"
 #include "qv/speech/Dialog.h"
+#include "qv/speech/Speech.h"
 
 namespace QV {
 
@@ -37,6 +43,7 @@ void MenuGraphic::Copy(const MenuElement& source, bool /*fromEditor*/, bool igno
         uiRawImage = other->uiRawImage;
     }
     speech = nullptr;
+    portrait = nullptr;
     isDuppingSpeech = false;
     localTexture = nullptr;
 }
@@ -91,20 +98,48 @@ void MenuGraphic::SetNormalGraphicTexture(engine::Texture2D* texture) {
     graphic.texture = texture;
 }
 
+namespace {
+
+engine::Texture2D* AsTexture(engine::Object* object) {
+    return dynamic_cast<engine::Texture2D*>(object);
+}
+
+}  // namespace
+
+Char* MenuGraphic::PortraitCharacter() {
+    UpdateSpeechLink();
+    if (Char* character = portraitCharacterOverride.get()) return character;
+    return speech ? speech->GetSpeakingCharacter() : nullptr;
+}
+
+bool MenuGraphic::PortraitAnimates() const {
+    return speech && speech->IsAnimating();
+}
+
 engine::Texture2D* MenuGraphic::CurrentTexture() {
+    portrait = nullptr;
     switch (graphicType) {
         case QV_GraphicType::Normal:
-            return dynamic_cast<engine::Texture2D*>(graphic.texture.get());
+            return AsTexture(graphic.texture.get());
         case QV_GraphicType::PageTexture:
             return linkedJournal ? linkedJournal->GetPageTexture() : nullptr;
-        case QV_GraphicType::DialoguePortrait:
-            // Portraits are shown once characters carry them.
-            UpdateSpeechLink();
-            return nullptr;
-        case QV_GraphicType::DocumentTexture:
-        case QV_GraphicType::ObjectiveTexture:
-            // Shown once documents and objectives are kept in play.
-            return nullptr;
+        case QV_GraphicType::DialoguePortrait: {
+            Char* character = PortraitCharacter();
+            portrait = character ? character->GetPortrait() : nullptr;
+            return portrait ? portrait->GetAnimatedTexture(PortraitAnimates()) : nullptr;
+        }
+        case QV_GraphicType::DocumentTexture: {
+            const RuntimeDocuments* documents = KickStarter::runtimeDocuments();
+            const Document* document = documents ? documents->ActiveDocument() : nullptr;
+            return document ? AsTexture(document->texture.get()) : nullptr;
+        }
+        case QV_GraphicType::ObjectiveTexture: {
+            const RuntimeObjectives* objectives = KickStarter::runtimeObjectives();
+            const ObjectiveInstance* selected =
+                objectives ? objectives->SelectedObjective() : nullptr;
+            const Objective* objective = selected ? selected->Objective() : nullptr;
+            return objective ? AsTexture(objective->texture.get()) : nullptr;
+        }
     }
     return nullptr;
 }
@@ -126,6 +161,12 @@ void MenuGraphic::SetUIGraphic() {
     }
     if (!uiImage) return;
     UpdateUIElement(uiImage.get());
+    if (portrait) {
+        // The portrait keeps a sprite per frame, so talking does not make new ones.
+        engine::Sprite* frame = portrait->GetAnimatedSprite(PortraitAnimates());
+        if (uiImage->sprite.get() != frame) uiImage->sprite = frame;
+        return;
+    }
     if (spriteTexture_.get() != texture) {
         sprite_ = texture ? engine::Sprite::Create(texture, {}) : nullptr;
         spriteTexture_ = texture;

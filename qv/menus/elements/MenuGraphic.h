@@ -52,6 +52,8 @@ public:
     engine::Ref<Char> portraitCharacterOverride;
     engine::Rect speechRect;
     Speech* speech = nullptr;
+    // The portrait shown by a DialoguePortrait graphic this frame (not owned).
+    CursorIconBase* portrait = nullptr;
     bool isDuppingSpeech = false;
     MenuElement* linkedJournal = nullptr;
 
@@ -88,6 +90,10 @@ public:
 
 private:
     engine::Texture2D* CurrentTexture();
+    // The override, else the linked line's speaker.
+    Char* PortraitCharacter();
+    // Portraits animate while their line does.
+    bool PortraitAnimates() const;
 
     std::unique_ptr<engine::Sprite> sprite_;
     engine::Ref<engine::Texture2D> spriteTexture_;

@@ -9,9 +9,13 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
 #include "qv/inventory/Container.h"
+#include "qv/inventory/Document.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/InvVar.h"
+#include "qv/inventory/ObjectiveInstance.h"
+#include "qv/inventory/RuntimeDocuments.h"
 #include "qv/inventory/RuntimeInventory.h"
+#include "qv/inventory/RuntimeObjectives.h"
 #include "qv/menus/Menu.h"
 #include "qv/menus/PlayerMenus.h"
 #include "qv/save/Options.h"
@@ -133,16 +137,47 @@ void MenuLabel::ComposeInventoryProperty(int languageNumber) {
             item = overrideInventoryInstance;
             break;
     }
-    if (!InvInstance::IsValid(item.get())) {
+    candidate_ = GetPropertyDisplayValue(languageNumber, item.get());
+}
+
+std::string MenuLabel::GetPropertyDisplayValue(int languageNumber, InvInstance* invInstance) const {
+    if (!InvInstance::IsValid(invInstance)) return {};
+    const InvVar* property = invInstance->GetProperty(itemPropertyID);
+    if (!property) return {};
+    return property->GetDisplayValue(languageNumber, multiplyByItemCount ? invInstance->count : 1);
+}
+
+const QV::Document* MenuLabel::Document() const {
+    const RuntimeDocuments* documents = KickStarter::runtimeDocuments();
+    return documents ? documents->ActiveDocument() : nullptr;
+}
+
+void MenuLabel::ComposeObjectiveText(int languageNumber) {
+    const RuntimeObjectives* objectives = KickStarter::runtimeObjectives();
+    const ObjectiveInstance* selected = objectives ? objectives->SelectedObjective() : nullptr;
+    const QV::Objective* objective = selected ? selected->Objective() : nullptr;
+    if (!objective) {
         candidate_.clear();
         return;
     }
-    const InvVar* property = item->GetProperty(itemPropertyID);
-    if (!property) {
-        candidate_.clear();
-        return;
+    const ObjectiveState* state = selected->CurrentState();
+    switch (selectedObjectiveLabelType) {
+        case SelectedObjectiveLabelType::Title:
+            candidate_ = objective->GetTitle(languageNumber);
+            return;
+        case SelectedObjectiveLabelType::Description:
+            candidate_ = objective->GetDescription(languageNumber);
+            return;
+        case SelectedObjectiveLabelType::StateLabel:
+            candidate_ = state ? state->GetLabel(languageNumber) : std::string();
+            return;
+        case SelectedObjectiveLabelType::StateDescription:
+            candidate_ = state ? state->GetDescription(languageNumber) : std::string();
+            return;
+        case SelectedObjectiveLabelType::StateType:
+            candidate_ = state ? state->GetStateTypeText(languageNumber) : std::string();
+            return;
     }
-    candidate_ = property->GetDisplayValue(languageNumber, multiplyByItemCount ? item->count : 1);
 }
 
 bool MenuLabel::ComposeText(int languageNumber) {
@@ -190,11 +225,19 @@ bool MenuLabel::ComposeText(int languageNumber) {
             }
             return true;
         }
-        case QV_LabelType::ActiveSaveProfile:
-        case QV_LabelType::DocumentTitle:
+        case QV_LabelType::ActiveSaveProfile: {
+            const Options* options = KickStarter::options();
+            candidate_ = options ? options->GetProfileName() : std::string();
+            return true;
+        }
+        case QV_LabelType::DocumentTitle: {
+            const QV::Document* document = Document();
+            candidate_ = document ? document->GetTitleText(languageNumber) : std::string();
+            return true;
+        }
         case QV_LabelType::SelectedObjective:
-            // Profiles, documents and objectives are shown once they are kept in play.
-            return false;
+            ComposeObjectiveText(languageNumber);
+            return true;
     }
     return false;
 }

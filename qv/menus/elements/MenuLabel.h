@@ -17,6 +17,8 @@ class Text;
 
 namespace QV {
 
+class Document;
+
 enum class QV_LabelType {
     Normal = 0,
     Hotspot = 1,
@@ -115,6 +117,11 @@ public:
     void UpdateSpeechLink();
     // The shown text (tokens replaced).
     const std::string& DisplayedText() const { return displayedText_; }
+    // The item's property `itemPropertyID` as shown (times the stack with
+    // multiplyByItemCount); empty for no valid item or no such property.
+    std::string GetPropertyDisplayValue(int languageNumber, InvInstance* invInstance) const;
+    // The active document, shown by DocumentTitle labels; none when no document is open.
+    const QV::Document* Document() const;
     void OverrideInventoryInstance(const std::shared_ptr<InvInstance>& value) {
         overrideInventoryInstance = value;
     }
@@ -150,6 +157,7 @@ private:
     bool ComposeText(int languageNumber);
     void ComposeSpeechText(int languageNumber);
     void ComposeInventoryProperty(int languageNumber);
+    void ComposeObjectiveText(int languageNumber);
     void ShowOnCanvas();
 
     std::string candidate_;

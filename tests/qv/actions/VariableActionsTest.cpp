@@ -19,6 +19,10 @@
 #include "qv/actions/variable/ActionVarSequence.h"
 #include "qv/actions/variable/ActionVarSet.h"
 #include "qv/core/VariablesManager.h"
+#include "qv/menus/Menu.h"
+#include "qv/menus/PlayerMenus.h"
+#include "qv/menus/elements/MenuElement.h"
+#include "qv/speech/RuntimeLanguages.h"
 #include "qv/variables/GVar.h"
 #include "qv/variables/GlobalVariables.h"
 #include "qv/variables/LocalVariables.h"
@@ -236,6 +240,90 @@ TEST_F(VariableActions, ASkippedRaiseStartsFromTheBackup) {
     raise.Skip();
     EXPECT_EQ(score.val, 12);
 }
+
+// ---- Text taken from a menu element ----
+
+// Gives "slot N" for its slot N, and only for the slot it was last prepared for.
+class SlotEcho : public MenuElement {
+public:
+    SlotEcho() {
+        title = "Rows";
+        numSlots = 4;
+        offset = 2;
+    }
+    void PreDisplay(int slot, int, bool) override { prepared = slot; }
+    std::string GetLabel(int slot, int) override {
+        return slot == prepared ? "slot " + std::to_string(slot) : "unprepared";
+    }
+    int prepared = -1;
+};
+
+struct ElementTextCase {
+    std::string name;
+    std::string element;
+    int slot;
+    bool accountsForOffset;
+    bool rightToLeft;
+    std::string expected;
+    std::string warning = "";
+};
+
+void PrintTo(const ElementTextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class VarSetFromMenu : public ActionKinds, public testing::WithParamInterface<ElementTextCase> {
+protected:
+    void SetUp() override {
+        ActionKinds::SetUp();
+        // The menu stays off: the action must prepare the element itself.
+        Start("", kVariables, {{"Managers/MenuManager", R"({"type": "MenuManager", "menus": [
+            {"type": "Menu", "id": 0, "title": "Form", "elements": [
+                {"type": "MenuInput", "ID": 0, "title": "Name", "label": "Ana\u00efs"},
+                {"type": "MenuLabel", "ID": 1, "title": "Caption", "label": "Score [var:0]"}]}]})"}});
+        Menu* form = PlayerMenus::GetMenuWithName("Form");
+        ASSERT_NE(form, nullptr);
+        auto echo = std::make_unique<SlotEcho>();
+        echo->parentMenu = form;
+        form->elements.push_back(std::move(echo));
+    }
+};
+
+TEST_P(VarSetFromMenu, TakesTheElementsText) {
+    const ElementTextCase& c = GetParam();
+    if (c.rightToLeft) KickStarter::runtimeLanguages()->languages.at(0).isRightToLeft = true;
+    ActionVarSet action;
+    action.variable.variableID = 4;
+    action.setVarMethodString = SetVarMethodString::SetAsMenuElementText;
+    action.menuName = "Form";
+    action.elementName = c.element;
+    action.slotNumber = c.slot;
+    action.slotAccountsForOffset = c.accountsForOffset;
+    action.AssignParentList(nullptr);
+    action.AssignValues(nullptr);
+    action.Run();
+    EXPECT_EQ(Global(4).textVal, c.expected);
+    if (!c.warning.empty()) {
+        EXPECT_TRUE(Warned(c.warning)) << c.warning;
+    } else {
+        EXPECT_EQ(game.log().Count(engine::LogType::Warning), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VariableActions, VarSetFromMenu,
+    testing::Values(
+        ElementTextCase{"TheTypedText", "Name", 0, false, false, "Ana\u00efs"},
+        // Turned round by character: the two-byte letter stays whole.
+        ElementTextCase{"TypedTextTurnedForRightToLeft", "Name", 0, false, true, "s\u00efanA"},
+        ElementTextCase{"ALabelsShownText", "Caption", 0, false, false, "Score 10"},
+        ElementTextCase{"TheSlotAsNumbered", "Rows", 3, false, false, "slot 3"},
+        ElementTextCase{"TheSlotLessTheScrollOffset", "Rows", 3, true, false, "slot 1"},
+        ElementTextCase{"ASlotBeforeTheFirst", "Rows", 1, true, false, "",
+                        "Cannot read slot -1 of element 'Rows' in Menu 'Form', as it has 4 slots"},
+        ElementTextCase{"AMissingElement", "Nothing", 0, false, false, "",
+                        "Could not find MenuInput 'Nothing' in Menu 'Form'"}),
+    [](const testing::TestParamInfo<ElementTextCase>& info) { return info.param.name; });
 
 TEST_F(VariableActions, ANewValueMayComeFromAParameter) {
     std::vector<ActionParameter> parameters(1);

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -164,6 +165,48 @@ TEST_F(CanvasMenus, MissingCanvasesAndMisplacedBoundsAreWarnedAbout) {
         game.log().Contains("The menu 'Whole' uses its Canvas as its bounding RectTransform"));
     EXPECT_TRUE(game.log().Contains("The menu 'Whole' has no CanvasGroup component"));
     EXPECT_TRUE(Named("Whole")->IsOn());
+}
+
+// The canvas's animator has the four states the menu asks for; turning on and off plays them
+// by the transition's progress.
+TEST_F(CanvasMenus, AnimationStatesPlayByTheTransitionsProgress) {
+    game.Write("Resources/UI/Animated.json",
+               R"({"type": "GameObject", "name": "Animated", "components": [
+        {"type": "RectTransform"}, {"type": "Canvas"},
+        {"type": "Animator", "layers": [{"defaultState": "Idle", "states": [
+            {"name": "Idle"}, {"name": "On"}, {"name": "Off"}, {"name": "OnInstant"},
+            {"name": "OffInstant"}]}]}],
+      "children": [{"name": "Panel", "id": 2, "components": [
+        {"type": "RectTransform", "sizeDelta": [100, 40]}, {"type": "ConstantID", "constantID": 11}]}]})");
+    Start(R"([{"type": "Menu", "id": 1, "title": "Slide", "menuSource": "EngineUiPrefab",
+               "canvas": {"asset": "UI/Animated"}, "rectTransformID": 11,
+               "uiTransitionType": "CustomAnimationStates", "fadeSpeed": 0.5}])");
+    Menu* slide = Named("Slide");
+    const auto playing = [&](const char* state, float time) {
+        const engine::AnimatorStateInfo info =
+            slide->canvasAnimator->GetCurrentAnimatorStateInfo(0);
+        EXPECT_TRUE(info.IsName(state)) << state;
+        EXPECT_NEAR(info.normalizedTime, time, 1e-4f) << state;
+    };
+    // The canvas is made when the menu first turns on.
+    ASSERT_TRUE(slide->TurnOn(true));
+    ASSERT_NE(slide->canvasAnimator.get(), nullptr);
+    playing("On", 0.0f);
+    Frames(9);
+    ASSERT_TRUE(slide->IsOn());
+    // Half-way out, then back in from where it stood.
+    ASSERT_TRUE(slide->TurnOff(true));
+    playing("Off", 0.0f);
+    Frames(4);
+    ASSERT_TRUE(slide->TurnOn(true));
+    playing("On", 0.5f);
+    Frames(9);
+    // Switched off at once: the off state shows as its canvas goes out.
+    ASSERT_TRUE(slide->TurnOff(false));
+    playing("OffInstant", 0.0f);
+    EXPECT_FALSE(slide->RuntimeCanvas()->gameObject()->activeSelf());
+    ASSERT_TRUE(slide->TurnOn(false));
+    playing("OnInstant", 0.0f);
 }
 
 }  // namespace
