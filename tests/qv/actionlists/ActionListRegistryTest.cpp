@@ -31,6 +31,19 @@ protected:
     void WriteAssets() override {
         game.Write("Resources/Cellar:Door.json",
                    R"({"type": "ActionListAsset", "actions": [{"type": "ScriptedAction", "script": [-1, 0]}]})");
+        // A starter as authored: its stored value sets come from the file.
+        game.Write("Resources/Lists/Visits.json",
+                   R"({"type": "ActionListAsset", "canRunMultipleInstances": true, "useParameters": true,
+                       "parameters": [{"ID": 0, "parameterType": "Integer", "intValue": 5}],
+                       "actions": [{"type": "ScriptedAction", "script": [-1, 0]}]})");
+        game.Write("Resources/Prefabs/Starter.json", R"({"type": "GameObject", "name": "Starter", "id": 1,
+            "components": [{"type": "ActionListStarter", "actionListSource": "AssetFile",
+                "actionListAsset": {"asset": "Lists/Visits"}, "setParameters": true, "runMultipleTimes": true,
+                "initialGUIData": {"fromParameters": [{"ID": 0, "parameterType": "Integer", "intValue": 1}],
+                                   "parameterIDs": [0]},
+                "successiveGUIData": [{"fromParameters": [{"ID": 0, "parameterType": "Integer", "intValue": 2},
+                                                          {"ID": 1, "parameterType": "GameObject", "gameObject": {"object": 1}}],
+                                       "parameterIDs": [0, 1]}]}]})");
     }
     ActionListAsset* MakeAsset(const std::string& name, std::vector<float> script, bool multiple) {
         auto asset = std::make_unique<ActionListAsset>();
@@ -252,6 +265,24 @@ TEST_F(Registry, StartersGiveTheirStoredValueSetsToTheRunsTheyMake) {
         asset->KillAllInstances();
         game.log().Clear();
     }
+}
+
+TEST_F(Registry, AnAuthoredStarterKeepsItsValueSetsThroughACopy) {
+    auto* original = game.host().resources().Load<engine::GameObject>("Prefabs/Starter");
+    ASSERT_NE(original, nullptr);
+    engine::GameObject* copy = game.host().Instantiate(*original);
+    auto* starter = copy->GetComponent<ActionListStarter>();
+    ASSERT_NE(starter, nullptr);
+    ASSERT_EQ(starter->successiveGUIData.size(), 1u);
+    ASSERT_EQ(starter->successiveGUIData[0].fromParameters.size(), 2u);
+    EXPECT_NE(starter->successiveGUIData[0].fromParameters[1].gameObject.get(), nullptr);
+    starter->RunActionList();
+    auto* asset = game.host().resources().Load<ActionListAsset>("Lists/Visits");
+    std::vector<int> values;
+    for (RuntimeActionList* run : asset->GetRuntimeInstances()) {
+        values.push_back(run->GetParameter(0)->intValue);
+    }
+    EXPECT_EQ(values, (std::vector<int>{1, 2}));
 }
 
 TEST_F(Registry, StartersWriteTheFirstValueSetIntoASceneList) {
