@@ -28,32 +28,53 @@ void ActionListStarter::OnDisable() {
 
 void ActionListStarter::RunActionList() { RunActionLists(); }
 
-// The stored parameter value sets belong to the parameter-setter family, which is not built
-// yet: with setParameters the asset or list runs with the values it has.
+std::vector<ActionListAsset*> ActionListStarter::GetReferencedActionListAssets() const {
+    std::vector<ActionListAsset*> assets = SetParametersBase::GetReferencedActionListAssets();
+    if (actionListSource == ActionListSource::AssetFile && actionListAsset) {
+        assets.push_back(actionListAsset.get());
+    }
+    return assets;
+}
+
 void ActionListStarter::RunActionLists() {
     if (actionListSource == ActionListSource::AssetFile) {
         ActionListAsset* asset = actionListAsset.get();
         if (!asset) return;
-        if (setParameters && runMultipleTimes && !asset->canRunMultipleInstances) {
-            QVDebug::LogWarning("Cannot set run multiple parameter configurations because the "
-                                "ActionList asset '" + asset->name +
-                                    "' has 'Can run multiple instances?' unchecked.",
-                                asset);
+        if (setParameters && runMultipleTimes) {
+            if (!asset->canRunMultipleInstances) {
+                QVDebug::LogWarning("Cannot set run multiple parameter configurations because the "
+                                    "ActionList asset '" + asset->name +
+                                        "' has 'Can run multiple instances?' unchecked.",
+                                    asset);
+                return;
+            }
+            // The first set, then each successive set: one run more than successive sets.
+            const int runs = static_cast<int>(successiveGUIData.size()) + 1;
+            for (int run = 0; run < runs; ++run) {
+                AssignParameterValues(asset, run);
+                RunAssetOnce(asset);
+            }
             return;
         }
-        if (asset->IsSkippable() && runInstantly) {
-            ActionListAsset::RunAsset(asset, nullptr, 0, true, false);
-        } else {
-            asset->Interact();
-        }
+        if (setParameters) AssignParameterValues(asset, 0);
+        RunAssetOnce(asset);
         return;
     }
     ActionList* list = actionList.get();
     if (!list) return;
+    if (setParameters) AssignParameterValues(list, 0);
     if (list->IsSkippable() && runInstantly) {
         list->Skip();
     } else {
         list->Interact();
+    }
+}
+
+void ActionListStarter::RunAssetOnce(ActionListAsset* asset) {
+    if (asset->IsSkippable() && runInstantly) {
+        ActionListAsset::RunAsset(asset, nullptr, 0, true, false);
+    } else {
+        asset->Interact();
     }
 }
 

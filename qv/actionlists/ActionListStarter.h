@@ -1,10 +1,13 @@
 #pragma once
-// Runs a scene list or an asset when its scene starts, or when it is loaded.
+// Runs a scene list or an asset when its scene starts, or when it is loaded, optionally with
+// stored parameter values (one run per stored value set when asked to run several times).
 
-#include "engine/core/Behaviour.h"
+#include <vector>
+
 #include "engine/core/EventConnection.h"
 #include "engine/core/Ref.h"
 #include "qv/actionlists/ActionListType.h"
+#include "qv/control/SetParametersBase.h"
 #include "qv/save/LoadingGame.h"
 
 namespace QV {
@@ -18,7 +21,7 @@ QV_ENUM_TABLE(SceneLoadCondition, {SceneLoadCondition::All, "All"},
               {SceneLoadCondition::DueToLoadingSave, "DueToLoadingSave"},
               {SceneLoadCondition::DueToSwitchingPlayer, "DueToSwitchingPlayer"})
 
-class ActionListStarter : public engine::Behaviour {
+class ActionListStarter : public SetParametersBase {
 public:
     ActionListSource actionListSource = ActionListSource::InScene;
     engine::Ref<ActionList> actionList;
@@ -34,10 +37,12 @@ public:
     void OnDisable() override;
 
     void RunActionList();
+    // The assets among the stored values, and the asset this starter runs.
+    std::vector<ActionListAsset*> GetReferencedActionListAssets() const override;
 
     template <class V>
     void Reflect(V& v) {
-        QV_BASE(engine::Behaviour);
+        QV_BASE(SetParametersBase);
         QV_FIELD(actionListSource);
         QV_FIELD(actionList);
         QV_FIELD(actionListAsset);
@@ -51,6 +56,7 @@ public:
 
 private:
     void RunActionLists();
+    void RunAssetOnce(ActionListAsset* asset);
     void OnStartScene();
     void OnAfterChangeScene(LoadingGame loadingGame);
     void OnAddSubScene(SubScene* subScene);

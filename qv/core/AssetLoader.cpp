@@ -7,10 +7,15 @@
 #include <memory>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Host.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ResourceStore.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/timeline/TimelineAsset.h"
+#include "engine/video/VideoClip.h"
 #include "qv/actionlists/ActionListAsset.h"
 
 namespace QV {
@@ -24,17 +29,31 @@ struct KindInfo {
     bool (*isKind)(const engine::Object*);
 };
 
-// Audio and animation clips match their exact type; action lists include derived kinds.
-const std::array<KindInfo, 3> kKinds = {{
-    {"Audio", [](const engine::Object* o) { return o && typeid(*o) == typeid(engine::AudioClip); }},
-    {"Animations",
-     [](const engine::Object* o) { return o && typeid(*o) == typeid(engine::AnimationClip); }},
-    {"ActionLists",
-     [](const engine::Object* o) { return dynamic_cast<const ActionListAsset*>(o) != nullptr; }},
+template <class T>
+bool IsExactly(const engine::Object* o) {
+    return o && typeid(*o) == typeid(T);
+}
+template <class T>
+bool IsOrDerives(const engine::Object* o) {
+    return dynamic_cast<const T*>(o) != nullptr;
+}
+
+// In the order of AssetLoader::Kind. Audio, animation and video clips match their exact type;
+// the other kinds include derived kinds.
+constexpr std::size_t kKindCount = 8;
+const std::array<KindInfo, kKindCount> kKinds = {{
+    {"Textures", IsOrDerives<engine::Texture>},
+    {"Audio", IsExactly<engine::AudioClip>},
+    {"Animations", IsExactly<engine::AnimationClip>},
+    {"Materials", IsOrDerives<engine::Material>},
+    {"ActionLists", IsOrDerives<ActionListAsset>},
+    {"Animators", IsOrDerives<engine::RuntimeAnimatorController>},
+    {"Timelines", IsOrDerives<engine::TimelineAsset>},
+    {"VideoClips", IsExactly<engine::VideoClip>},
 }};
 
-std::array<std::vector<engine::Ref<engine::Object>>, 3>& Caches() {
-    static std::array<std::vector<engine::Ref<engine::Object>>, 3> caches;
+std::array<std::vector<engine::Ref<engine::Object>>, kKindCount>& Caches() {
+    static std::array<std::vector<engine::Ref<engine::Object>>, kKindCount> caches;
     return caches;
 }
 
@@ -131,6 +150,10 @@ engine::Object* AssetLoader::RetrieveAnywhere(const std::string& fileName,
     return GetAssetFile(LoadWanted(host->resources(), {}, isWanted), fileName);
 }
 
+engine::Texture* AssetLoader::RetrieveTextures(const std::string& fileName) {
+    return dynamic_cast<engine::Texture*>(Retrieve(Kind::Textures, fileName));
+}
+
 engine::AudioClip* AssetLoader::RetrieveAudioClip(const std::string& fileName) {
     return dynamic_cast<engine::AudioClip*>(Retrieve(Kind::Audio, fileName));
 }
@@ -139,8 +162,25 @@ engine::AnimationClip* AssetLoader::RetrieveAnimClips(const std::string& fileNam
     return dynamic_cast<engine::AnimationClip*>(Retrieve(Kind::Animations, fileName));
 }
 
+engine::Material* AssetLoader::RetrieveMaterials(const std::string& fileName) {
+    return dynamic_cast<engine::Material*>(Retrieve(Kind::Materials, fileName));
+}
+
 ActionListAsset* AssetLoader::RetrieveActionListAssets(const std::string& fileName) {
     return dynamic_cast<ActionListAsset*>(Retrieve(Kind::ActionLists, fileName));
+}
+
+engine::TimelineAsset* AssetLoader::RetrieveTimelines(const std::string& fileName) {
+    return dynamic_cast<engine::TimelineAsset*>(Retrieve(Kind::Timelines, fileName));
+}
+
+engine::VideoClip* AssetLoader::RetrieveVideoClips(const std::string& fileName) {
+    return dynamic_cast<engine::VideoClip*>(Retrieve(Kind::VideoClips, fileName));
+}
+
+engine::RuntimeAnimatorController* AssetLoader::RetrieveRuntimeAnimatorControllerAssets(
+    const std::string& fileName) {
+    return dynamic_cast<engine::RuntimeAnimatorController*>(Retrieve(Kind::Animators, fileName));
 }
 
 // The engine has no release of unreferenced assets: every loaded asset stays shared for the

@@ -12,6 +12,11 @@
 namespace engine {
 class AnimationClip;
 class AudioClip;
+class Material;
+class RuntimeAnimatorController;
+class Texture;
+class TimelineAsset;
+class VideoClip;
 }  // namespace engine
 
 namespace QV {
@@ -22,10 +27,17 @@ class AssetLoader {
 public:
     AssetLoader() = delete;
 
-    // The kinds of saveable asset the engine has so far, each with its cache and its folder
-    // under "SaveableData/". Textures, materials, animators, timelines and video clips join
-    // once the engine models them.
-    enum class Kind { Audio, Animations, ActionLists };
+    // The kinds of saveable asset, each with its cache and its folder under "SaveableData/".
+    enum class Kind {
+        Textures,
+        Audio,
+        Animations,
+        Materials,
+        ActionLists,
+        Animators,
+        Timelines,
+        VideoClips
+    };
 
     // Empty for no asset; else the asset's full type name directly followed by its name, with
     // every " (Instance)" removed.
@@ -36,9 +48,15 @@ public:
     template <class T>
     static T* RetrieveAsset(T* original, const std::string& fileName);
 
+    static engine::Texture* RetrieveTextures(const std::string& fileName);
     static engine::AudioClip* RetrieveAudioClip(const std::string& fileName);
     static engine::AnimationClip* RetrieveAnimClips(const std::string& fileName);
+    static engine::Material* RetrieveMaterials(const std::string& fileName);
     static ActionListAsset* RetrieveActionListAssets(const std::string& fileName);
+    static engine::TimelineAsset* RetrieveTimelines(const std::string& fileName);
+    static engine::VideoClip* RetrieveVideoClips(const std::string& fileName);
+    static engine::RuntimeAnimatorController* RetrieveRuntimeAnimatorControllerAssets(
+        const std::string& fileName);
 
     // Empties every cache (called once a saved game has been loaded).
     static void UnloadAssets();

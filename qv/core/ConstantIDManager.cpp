@@ -1,11 +1,15 @@
 #include "qv/core/ConstantIDManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
+#include "engine/core/Transform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "qv/characters/Player.h"
 #include "qv/core/ConstantID.h"
 #include "qv/core/GameObjectExtensions.h"
+#include "qv/save/remember/Remember.h"
 #include "qv/scenes/SceneChanger.h"
 
 namespace QV {
@@ -16,6 +20,9 @@ ConstantIDManager::~ConstantIDManager() = default;
 void ConstantIDManager::Register(ConstantID* constantID) {
     if (!constantID) return;
     if (IsPersistentMenuRemember(constantID)) {
+        // Enabled before its canvas was kept across scenes: it moves over to the menu set.
+        auto known = seqOf_.find(constantID);
+        if (known != seqOf_.end()) Remove(known->second);
         for (const auto& ref : menuConstantIDs_) {
             if (ref.get() == constantID) return;
         }
@@ -134,10 +141,16 @@ bool ConstantIDManager::SubScenesAreOpen() {
     return open > 1;
 }
 
-// Remembered components on persistent menu canvases go to the menu set. Neither remembered
-// components nor UI canvases exist in this build yet, so no identity qualifies.
-bool ConstantIDManager::IsPersistentMenuRemember(const ConstantID* /*constantID*/) {
-    return false;
+// Remembered components under a UI canvas kept across scenes belong to the persistent menus,
+// whose identities stay registered for the whole run.
+bool ConstantIDManager::IsPersistentMenuRemember(const ConstantID* constantID) {
+    if (!dynamic_cast<const Remember*>(constantID)) return false;
+    const engine::GameObject* object = constantID->gameObject();
+    if (!object || !object->transform()) return false;
+    const engine::Transform* root = object->transform()->root();
+    const engine::GameObject* rootObject = root ? root->gameObject() : nullptr;
+    return rootObject && rootObject->GetComponent<engine::Canvas>() &&
+           GameObjectExtensions::IsPersistent(rootObject);
 }
 
 engine::GameObject* ConstantIDManager::ObjectOf(ConstantID* constantID) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/gui/GUIStyle.h"
+#include "qv/cameras/MainCamera.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVScreen.h"
 #include "qv/core/SettingsManager.h"
@@ -70,10 +71,14 @@ ActionListAsset* CursorManager::GetUnhandledInteraction(int iconID) {
     return nullptr;
 }
 
-// Sized against the screen width: the main camera does not report a playable area yet.
+// Sized against the width the game is played in, which is narrower than the screen when the
+// main camera keeps an aspect ratio.
 engine::GUIStyle CursorManager::GetDisplayCountStyle() {
     engine::GUIStyle style;
-    const float playableWidth = static_cast<float>(QVScreen::width());
+    MainCamera* mainCamera = KickStarter::mainCamera();
+    const float playableWidth = mainCamera ? mainCamera->GetPlayableScreenArea(false).width
+                                           : static_cast<float>(QVScreen::width());
+    style.font = displayCountFont;
     style.fontSize = static_cast<int>(playableWidth * displayCountSize / 100.0f);
     style.normal.textColor = displayCountColor;
     style.alignment = engine::TextAnchor::MiddleCenter;

@@ -10,6 +10,7 @@
 #include "engine/input/Cursor.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
+#include "engine/render/Font.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/control/CursorIcon.h"
 #include "qv/control/CursorIconBase.h"
@@ -106,6 +107,7 @@ public:
     HotspotPrefix hotspotPrefix4{"to"};
     // Percent of the playable width.
     float displayCountSize = 1.6f;
+    engine::Ref<engine::Font> displayCountFont;  // none: the built-in font
     TextEffects displayCountTextEffects = TextEffects::None;
     engine::Color displayCountColor = engine::Color::white();
     engine::Vector2 inventoryCursorOffset{0.0f, 0.0f};
@@ -168,6 +170,7 @@ public:
         QV_FIELD(hotspotPrefix3);
         QV_FIELD(hotspotPrefix4);
         QV_FIELD(displayCountSize);
+        QV_FIELD(displayCountFont);
         QV_FIELD(displayCountTextEffects);
         QV_FIELD(displayCountColor);
         QV_FIELD(inventoryCursorOffset);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Host.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Cursor.h"
 #include "engine/physics2d/ContactFilter2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/scene/SceneManager.h"
@@ -23,9 +24,6 @@ namespace {
 constexpr int kPointHits = 64;
 
 bool IsZero(engine::Vector2 v) { return v.x == 0.0f && v.y == 0.0f; }
-
-// The engine has no hardware cursor facade yet, so the lock is kept here.
-bool cursorLocked = false;
 
 engine::ContactFilter2D& SharedFilter() {
     static engine::ContactFilter2D filter;
@@ -135,12 +133,12 @@ int EngineVersionHandler::Perform2DRaycasts(engine::Vector2 origin, engine::Vect
 }
 
 bool EngineVersionHandler::CursorLock() {
-    return cursorLocked;
+    return engine::Cursor::lockState() == engine::CursorLockMode::Locked;
 }
 
 void EngineVersionHandler::CursorLock(bool value) {
     if (!value) {
-        cursorLocked = false;
+        engine::Cursor::lockState(engine::CursorLockMode::None);
         return;
     }
     CursorManager* cursor = KickStarter::cursorManager();
@@ -148,7 +146,7 @@ void EngineVersionHandler::CursorLock(bool value) {
         !cursor->lockSystemCursor) {
         return;
     }
-    cursorLocked = true;
+    engine::Cursor::lockState(engine::CursorLockMode::Locked);
 }
 
 bool EngineVersionHandler::PutInFolder(engine::GameObject* ob, const std::string& folderName) {

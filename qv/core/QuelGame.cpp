@@ -40,6 +40,7 @@
 #include "qv/core/SettingsManager.h"
 #include "qv/core/TokenReplacer.h"
 #include "qv/save/Options.h"
+#include "qv/scenes/SceneSettings.h"
 #include "qv/speech/RuntimeLanguages.h"
 #include "qv/speech/SoundType.h"
 #include "qv/variables/LocalVariables.h"
@@ -106,15 +107,6 @@ std::vector<std::string> TextEventTokenKeys(RuntimeVariables& runtimeVariables) 
 }
 std::string ConvertCustomTokens(RuntimeVariables& runtimeVariables, const std::string& text) {
     return runtimeVariables.ConvertCustomTokens(text);
-}
-// The scene's effective perspective and plane: SceneSettings answers them per scene once it
-// can; the settings' values stand in.
-CameraPerspective ScenePerspective(const SettingsManager* settings) {
-    return settings ? settings->cameraPerspective : CameraPerspective::ThreeD;
-}
-bool SceneIsTopDown(const SettingsManager* settings) {
-    return settings && settings->cameraPerspective == CameraPerspective::TwoD &&
-           settings->movingTurning == MovingTurning::TopDown;
 }
 // A 3D physics ray cast against the named layer: the hit point, or nothing.
 std::optional<Vector3> RaycastNavMesh(const engine::Ray& ray, float length, const std::string& layerName) {
@@ -536,8 +528,9 @@ Vector3 QuelGame::GetCharLookVector(CharDirection direction, Char* _character) {
         return characterTransform ? characterTransform->forward() : Vector3(0);
     }
     const SettingsManager* settings = KickStarter::settingsManager();
-    const CameraPerspective perspective = ScenePerspective(settings);
-    const bool topDown = SceneIsTopDown(settings);
+    // The scene's own perspective when it overrides the game's.
+    const CameraPerspective perspective = SceneSettings::CameraPerspective();
+    const bool topDown = SceneSettings::IsTopDown();
 
     Vector3 forward = camera->forward();
     forward.y = 0.0f;

@@ -12,6 +12,7 @@
 #include "qv/actionlists/ActionListManager.h"
 #include "qv/actionlists/ActionListStarter.h"
 #include "qv/actionlists/RuntimeActionList.h"
+#include "qv/control/SetParametersBase.h"
 #include "qv/core/ConstantID.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/GameState.h"
@@ -30,6 +31,19 @@ protected:
     void WriteAssets() override {
         game.Write("Resources/Cellar:Door.json",
                    R"({"type": "ActionListAsset", "actions": [{"type": "ScriptedAction", "script": [-1, 0]}]})");
+        // A starter as authored: its stored value sets come from the file.
+        game.Write("Resources/Lists/Visits.json",
+                   R"({"type": "ActionListAsset", "canRunMultipleInstances": true, "useParameters": true,
+                       "parameters": [{"ID": 0, "parameterType": "Integer", "intValue": 5}],
+                       "actions": [{"type": "ScriptedAction", "script": [-1, 0]}]})");
+        game.Write("Resources/Prefabs/Starter.json", R"({"type": "GameObject", "name": "Starter", "id": 1,
+            "components": [{"type": "ActionListStarter", "actionListSource": "AssetFile",
+                "actionListAsset": {"asset": "Lists/Visits"}, "setParameters": true, "runMultipleTimes": true,
+                "initialGUIData": {"fromParameters": [{"ID": 0, "parameterType": "Integer", "intValue": 1}],
+                                   "parameterIDs": [0]},
+                "successiveGUIData": [{"fromParameters": [{"ID": 0, "parameterType": "Integer", "intValue": 2},
+                                                          {"ID": 1, "parameterType": "GameObject", "gameObject": {"object": 1}}],
+                                       "parameterIDs": [0, 1]}]}]})");
     }
     ActionListAsset* MakeAsset(const std::string& name, std::vector<float> script, bool multiple) {
         auto asset = std::make_unique<ActionListAsset>();
@@ -209,6 +223,84 @@ TEST_F(Registry, StartersRunOnSceneStartAndOnLoadsTheyAskFor) {
     EventManager::Call_OnAfterChangeScene(LoadingGame::InSameScene);
     EXPECT_EQ(Calls().size(), 1u);  // skipped straight through
     EXPECT_FALSE(lists()->IsListRunning(list));
+}
+
+// A starter with stored values 1, then successive sets 2 and 3, runs an asset whose one integer
+// parameter defaults to 5: the values each run was given, in order.
+TEST_F(Registry, StartersGiveTheirStoredValueSetsToTheRunsTheyMake) {
+    struct Case {
+        const char* name;
+        bool setParameters, runMultipleTimes, canRunMultiple;
+        std::vector<int> values;
+    };
+    const Case cases[] = {
+        {"each set runs once", true, true, true, {1, 2, 3}},
+        {"the first set only", true, false, true, {1}},
+        {"no stored values", false, true, true, {5}},
+        {"several sets need several instances", true, true, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActionListAsset* asset = MakeAsset(std::string("Starter ") + c.name, {-1, 0}, c.canRunMultiple);
+        asset->useParameters = true;
+        asset->parameters.push_back(IntegerParameter(0, 5));
+        auto* starter = game.host().CreateGameObject("Starter")->AddComponent<ActionListStarter>();
+        starter->actionListSource = ActionListSource::AssetFile;
+        starter->actionListAsset = asset;
+        starter->setParameters = c.setParameters;
+        starter->runMultipleTimes = c.runMultipleTimes;
+        starter->initialGUIData = GUIData({IntegerParameter(0, 1)}, {0});
+        starter->successiveGUIData = {GUIData({IntegerParameter(0, 2)}, {0}),
+                                      GUIData({IntegerParameter(0, 3)}, {0})};
+        EXPECT_EQ(starter->GetReferencedActionListAssets(), std::vector<ActionListAsset*>{asset});
+        starter->RunActionList();
+
+        std::vector<int> values;
+        for (RuntimeActionList* run : asset->GetRuntimeInstances()) {
+            values.push_back(run->GetParameter(0)->intValue);
+        }
+        EXPECT_EQ(values, c.values);
+        EXPECT_EQ(game.log().Contains(LogType::Warning, "Cannot set run multiple parameter configurations"),
+                  c.values.empty());
+        asset->KillAllInstances();
+        game.log().Clear();
+    }
+}
+
+TEST_F(Registry, AnAuthoredStarterKeepsItsValueSetsThroughACopy) {
+    auto* original = game.host().resources().Load<engine::GameObject>("Prefabs/Starter");
+    ASSERT_NE(original, nullptr);
+    engine::GameObject* copy = game.host().Instantiate(*original);
+    auto* starter = copy->GetComponent<ActionListStarter>();
+    ASSERT_NE(starter, nullptr);
+    ASSERT_EQ(starter->successiveGUIData.size(), 1u);
+    ASSERT_EQ(starter->successiveGUIData[0].fromParameters.size(), 2u);
+    EXPECT_NE(starter->successiveGUIData[0].fromParameters[1].gameObject.get(), nullptr);
+    starter->RunActionList();
+    auto* asset = game.host().resources().Load<ActionListAsset>("Lists/Visits");
+    std::vector<int> values;
+    for (RuntimeActionList* run : asset->GetRuntimeInstances()) {
+        values.push_back(run->GetParameter(0)->intValue);
+    }
+    EXPECT_EQ(values, (std::vector<int>{1, 2}));
+}
+
+TEST_F(Registry, StartersWriteTheFirstValueSetIntoASceneList) {
+    Cutscene* list = MakeList("Parameterised");
+    Add(list, {-1, 0});
+    list->useParameters = true;
+    list->parameters.push_back(IntegerParameter(0, 5));
+    auto* starter = list->gameObject()->AddComponent<ActionListStarter>();
+    starter->actionList = list;
+    starter->initialGUIData = GUIData({IntegerParameter(0, 8)}, {0});
+    starter->RunActionList();
+    EXPECT_EQ(list->GetParameter(0)->intValue, 5);  // stored values only when asked for
+    list->Kill();
+
+    starter->setParameters = true;
+    starter->RunActionList();
+    EXPECT_EQ(list->GetParameter(0)->intValue, 8);
+    EXPECT_TRUE(lists()->IsListRunning(list));
 }
 
 TEST_F(Registry, AnIntegerGivenToARunBelongsToThatRunOnly) {

@@ -8,13 +8,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "qv/core/ConstantID.h"
 #include "qv/core/CoreTypes.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/StateHandler.h"
 #include "qv/inventory/Container.h"
+#include "qv/save/remember/RememberName.h"
 #include "tests/support/TestGame.h"
 
 namespace QV {
@@ -146,6 +149,50 @@ TEST_F(Identities, PersistentComponentsApartFromThoseInTheScenes) {
                   ->ConstantIDManager()
                   .GetPersistentButNotPlayerComponents<Container>(),
               std::vector<Container*>{keptContainer});
+}
+
+// Only remembered components under a canvas kept across scenes are menu identities; those
+// stay registered when disabled and are found only by the persistent-components lookup.
+TEST_F(Identities, RememberedComponentsOnPersistentCanvasesAreMenuIdentities) {
+    struct Case {
+        const char* name;
+        bool remember, canvas, persistent, menu;
+    };
+    const Case cases[] = {
+        {"remembered, on a kept canvas", true, true, true, true},
+        {"plain identity, on a kept canvas", false, true, true, false},
+        {"remembered, on a scene canvas", true, true, false, false},
+        {"remembered, kept, no canvas", true, false, true, false},
+    };
+    StateHandler* handler = KickStarter::stateHandler();
+    int id = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* root = game.host().CreateGameObject("MenuRoot");
+        if (c.canvas) root->AddComponent<engine::Canvas>();
+        if (c.persistent) game.host().scenes().DontDestroyOnLoad(root);
+        engine::GameObject* child = game.host().CreateGameObject("Slot");
+        child->transform()->SetParent(root->transform());
+        ConstantID* identity = c.remember ? child->AddComponent<RememberName>()
+                                          : child->AddComponent<ConstantID>();
+        identity->SetManualID(++id);
+        Container* container = child->AddComponent<Container>();
+        handler->Register(identity);  // as the start of the next frame would
+
+        auto contains = [identity](const std::vector<ConstantID*>& ids) {
+            return std::find(ids.begin(), ids.end(), identity) != ids.end();
+        };
+        EXPECT_EQ(contains(handler->ConstantIDManager().MenuConstantIDs()), c.menu);
+        EXPECT_EQ(contains(handler->ConstantIDs()), !c.menu);
+        const auto persistentContainers =
+            handler->ConstantIDManager().GetPersistentButNotPlayerComponents<Container>();
+        EXPECT_EQ(std::count(persistentContainers.begin(), persistentContainers.end(), container),
+                  c.persistent ? 1 : 0);
+
+        identity->enabled(false);
+        EXPECT_EQ(contains(handler->ConstantIDManager().MenuConstantIDs()), c.menu);
+        EXPECT_FALSE(contains(handler->ConstantIDs()));
+    }
 }
 
 TEST(IdentitiesWithoutStateHandler, LookupsSearchTheLoadedScenes) {

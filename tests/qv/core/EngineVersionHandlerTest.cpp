@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
+#include "engine/core/ResourceStore.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Cursor.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "qv/core/CursorManager.h"
 #include "qv/core/EngineVersionHandler.h"
 #include "qv/core/GameObjectExtensions.h"
+#include "qv/core/KickStarter.h"
 #include "qv/inventory/Container.h"
 #include "tests/support/TestGame.h"
 
@@ -85,6 +90,48 @@ TEST_F(SceneQueries, RayCastsThroughTheHandlerHonourTheLayerMask) {
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_NEAR(hits[0].distance, 2.5f, 1e-4f);
     EXPECT_EQ(EngineVersionHandler::Perform2DRaycasts({0, 0}, {1, 0}, 10.0f, 1, hits), 0);
+}
+
+
+// The lock is the host's own cursor lock; a software cursor locks the system one only when
+// the cursor manager asks for it.
+TEST_F(SceneQueries, TheCursorLockIsTheHostCursorsLock) {
+    struct Case {
+        const char* name;
+        bool withManager;
+        CursorRendering rendering;
+        bool lockSystemCursor;
+        bool locks;
+    };
+    const Case cases[] = {
+        {"no cursor manager", false, CursorRendering::Software, false, true},
+        {"software cursor", true, CursorRendering::Software, false, false},
+        {"software cursor that locks the system one", true, CursorRendering::Software, true, true},
+        {"hardware cursor", true, CursorRendering::Hardware, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CursorManager* manager = nullptr;
+        if (c.withManager) {
+            auto made = std::make_unique<CursorManager>();
+            made->cursorRendering = c.rendering;
+            made->lockSystemCursor = c.lockSystemCursor;
+            manager = static_cast<CursorManager*>(
+                game.host().resources().Add(std::string("Cursors/") + c.name, std::move(made)));
+        }
+        KickStarter::cursorManager(manager);
+        engine::Cursor::lockState(engine::CursorLockMode::None);
+        EngineVersionHandler::CursorLock(true);
+        EXPECT_EQ(engine::Cursor::lockState() == engine::CursorLockMode::Locked, c.locks);
+        EXPECT_EQ(EngineVersionHandler::CursorLock(), c.locks);
+        EngineVersionHandler::CursorLock(false);
+        EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::None);
+        EXPECT_FALSE(EngineVersionHandler::CursorLock());
+    }
+    engine::Cursor::lockState(engine::CursorLockMode::Locked);  // locked by the host itself
+    EXPECT_TRUE(EngineVersionHandler::CursorLock());
+    engine::Cursor::lockState(engine::CursorLockMode::None);
+    KickStarter::cursorManager(nullptr);
 }
 
 }  // namespace
