@@ -106,13 +106,13 @@ TEST_F(DemoStoreroom, TheBarFillsPartWayAndTheJournalShowsItsPage) {
     const Shot reading = Frame(600);
     ASSERT_TRUE(asking.loaded && reading.loaded);
     // The bar under the choices: filled from the left, not yet to its end.
-    EXPECT_TRUE(Orange(asking.At(400, 585)));
+    EXPECT_TRUE(Orange(asking.At(440, 585)));
     EXPECT_FALSE(Orange(asking.At(800, 585)));
     // The journal's dark page over the room's backdrop, with its light text.
     const engine::Color backdrop = reading.At(640, 100);
-    const engine::Color page = reading.At(390, 290);
+    const engine::Color page = reading.At(430, 290);
     EXPECT_LT(page.r + page.g + page.b, (backdrop.r + backdrop.g + backdrop.b) * 0.8f);
-    EXPECT_NEAR(asking.At(390, 290).r, backdrop.r, 0.02f);
+    EXPECT_NEAR(asking.At(430, 290).r, backdrop.r, 0.02f);
     bool text = false;
     for (int x = 440; x < 840 && !text; ++x) text = reading.At(x, 324).r > 0.8f;
     EXPECT_TRUE(text);
