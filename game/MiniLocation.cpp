@@ -7,8 +7,8 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/MoveMethod.h"
 #include "qv/menus/Menu.h"
-#include "qv/menus/elements/MenuElement.h"
 #include "qv/menus/PlayerMenus.h"
+#include "qv/menus/elements/MenuElement.h"
 
 namespace Game {
 
@@ -21,14 +21,6 @@ const engine::AnimationCurve& LinearCurve() {
     static const engine::AnimationCurve curve(
         {engine::Keyframe(0.0f, 0.0f, 1.0f, 1.0f), engine::Keyframe(1.0f, 1.0f, 1.0f, 1.0f)});
     return curve;
-}
-
-// The menus' own look-up by name does not read their elements yet, so the arrow is found here.
-QV::MenuElement* ElementTitled(const QV::Menu& menu, const std::string& title) {
-    for (const auto& element : menu.elements) {
-        if (element && element->title == title) return element.get();
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -55,7 +47,7 @@ void MiniLocation::UpdateMenu() {
     QV::Menu* menu = QV::PlayerMenus::GetMenuWithName(std::string(kMenuName));
     if (!menu) return;
     for (const Direction* direction : {&up, &down, &left, &right}) {
-        if (QV::MenuElement* element = ElementTitled(*menu, direction->elementName))
+        if (QV::MenuElement* element = menu->GetElementWithName(direction->elementName))
             element->IsVisible(direction->isEnabled);
     }
     menu->ResetVisibleElements();

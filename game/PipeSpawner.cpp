@@ -46,9 +46,4 @@ engine::Routine PipeSpawner::RemoveLater(engine::Ref<engine::GameObject> pipe) {
     if (pipe) engine::Host::Current()->Destroy(pipe.get());
 }
 
-void MovePipes::Update() {
-    transform()->position(transform()->position() +
-                          engine::Vector3(-1.0f, 0.0f, 0.0f) * _speed * engine::Time::deltaTime());
-}
-
 }  // namespace Game

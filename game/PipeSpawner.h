@@ -34,17 +34,4 @@ private:
     engine::Routine RemoveLater(engine::Ref<engine::GameObject> pipe);
 };
 
-class MovePipes : public engine::Behaviour {
-public:
-    float _speed = 0.65f;
-
-    void Update() override;
-
-    template <class V>
-    void Reflect(V& v) {
-        QV_BASE(engine::Behaviour);
-        QV_FIELD(_speed);
-    }
-};
-
 }  // namespace Game

@@ -22,12 +22,22 @@ void SelectButtonTween::Start() {
     buttonText->color = unselectedColor;
 }
 
+void SelectButtonTween::OnEnable() {
+    if (!buttonComponent) return;
+    interactableChanged_ =
+        buttonComponent->onInteractableChanged.Subscribe([this](bool) { UpdateTextColor(); });
+}
+
+void SelectButtonTween::OnDisable() {
+    interactableChanged_.Disconnect();
+}
+
 bool SelectButtonTween::IsInteractable() const {
     return buttonComponent && buttonComponent->interactable;
 }
 
 void SelectButtonTween::IsInteractable(bool value) {
-    if (buttonComponent) buttonComponent->interactable = value;
+    if (buttonComponent) buttonComponent->SetInteractable(value);
     UpdateTextColor();
 }
 

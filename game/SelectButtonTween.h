@@ -3,6 +3,7 @@
 // deselecting or pressing it gives the label its resting colour (grey while not usable).
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/EventConnection.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/ui/EventHandlers.h"
@@ -34,6 +35,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     bool IsInteractable() const;
     void IsInteractable(bool value);
@@ -63,6 +66,9 @@ public:
 private:
     void Focus();
     void Rest();
+
+    // The button's interactable notification, held only while enabled.
+    engine::ScopedConnection interactableChanged_;
 };
 
 }  // namespace Game

@@ -320,6 +320,18 @@ struct Physics2DWorld::Impl {
             });
     }
 
+    // Bodies whose object was moved by someone else since the last step follow it.
+    void FollowTransforms() {
+        for (auto& r : bodies) {
+            const Transform* t = r.raw->transform();
+            const Vector3 p = t->position();
+            const float angle = AngleOf(*t);
+            if (Vector2(p.x, p.y) != r.raw->lastPosition_ || angle != r.raw->lastAngle_) {
+                r.b2->SetTransform({p.x, p.y}, angle);
+            }
+        }
+    }
+
     // Forgets the fixtures of a body that is about to go (Box2D frees them with it).
     void ReleaseBodyColliders(b2Body* b2) {
         for (auto& r : colliders) {
@@ -411,18 +423,14 @@ void Physics2DWorld::PhysicsStep(float deltaTime) {
         }
     }
     std::erase_if(impl_->bodies, [](const BodyRecord& r) { return r.b2 == nullptr; });
+    // Bodies take their objects' places before fixtures are built, so that a collider on a
+    // child of an object placed since its body was made is put where it is drawn.
+    impl_->FollowTransforms();
     impl_->SyncColliders();
 
     for (auto& r : impl_->bodies) {
         Rigidbody2D* rb = r.raw;
         b2Body* b2 = r.b2;
-        const Transform* t = rb->transform();
-        const Vector3 p = t->position();
-        const float angle = AngleOf(*t);
-        // Moved by someone else since the last step: the body follows.
-        if (Vector2(p.x, p.y) != rb->lastPosition_ || angle != rb->lastAngle_) {
-            b2->SetTransform({p.x, p.y}, angle);
-        }
         const b2BodyType type = rb->bodyType == RigidbodyType2D::Static      ? b2_staticBody
                                 : rb->bodyType == RigidbodyType2D::Kinematic ? b2_kinematicBody
                                                                              : b2_dynamicBody;

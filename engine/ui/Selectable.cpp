@@ -46,6 +46,12 @@ bool Selectable::IsInteractable() const {
     return interactable && CanvasGroup::AllowsInteraction(gameObject());
 }
 
+void Selectable::SetInteractable(bool value) {
+    if (interactable == value) return;
+    interactable = value;
+    if (isActiveAndEnabled()) EvaluateAndTransition(false);
+}
+
 bool Selectable::IsSelectedByEventSystem() const {
     const EventSystem* es = EventSystem::current();
     return es && gameObject() && es->currentSelectedGameObject() == gameObject();
@@ -62,8 +68,15 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
 void Selectable::EvaluateAndTransition(bool instant) {
     const SelectionState state = currentSelectionState();
     if (shownOnce_ && state == shown_ && !instant) return;
+    const bool usableChanged =
+        shownOnce_ && (shown_ == SelectionState::Disabled) != (state == SelectionState::Disabled);
     shown_ = state;
     shownOnce_ = true;
+    ShowState(state, instant);
+    if (usableChanged) onInteractableChanged.Raise(state != SelectionState::Disabled);
+}
+
+void Selectable::ShowState(SelectionState state, bool instant) {
     Graphic* g = targetGraphic.get();
     if (transition == Transition::ColorTint && g) {
         const Color* tints[] = {&colors.normalColor, &colors.highlightedColor, &colors.pressedColor,

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
@@ -101,12 +102,17 @@ public:
     SpriteState spriteState;
     Ref<Graphic> targetGraphic;
     bool interactable = true;
+    // Raised with the new state each time the control becomes usable or unusable: at once
+    // through SetInteractable, by the next LateUpdate when a canvas group changes it.
+    Event<void(bool)> onInteractableChanged;
 
     // Enabled selectables, in the order they were enabled.
     static const std::vector<Selectable*>& allSelectablesArray();
 
     // Interactable, and no canvas group above forbids it.
     bool IsInteractable() const;
+    // Sets the flag and, while enabled, shows the new look and raises onInteractableChanged.
+    void SetInteractable(bool value);
     SelectionState currentSelectionState() const;
     bool IsHighlighted() const { return pointerInside_; }
     bool IsPressed() const { return isPointerDown_ && pointerInside_; }
@@ -149,6 +155,7 @@ protected:
 
 private:
     void Navigate(AxisEventData& eventData, Selectable* target);
+    void ShowState(SelectionState state, bool instant);
 
     bool pointerInside_ = false;
     bool isPointerDown_ = false;

@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
@@ -24,11 +25,12 @@
 #include "game/ColorChanger.h"
 #include "game/FlappyScore.h"
 #include "game/GameScripts.h"
-#include "game/Loopers.h"
+#include "game/LoopPhase.h"
 #include "game/PlaySoundFromList.h"
 #include "game/SelectButtonTween.h"
 #include "game/SimpleAnimation.h"
 #include "game/SpriteSwapper.h"
+#include "game/TransformLooper.h"
 #include "qv/core/CoreTypes.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/WavFile.h"
@@ -177,6 +179,25 @@ TEST_F(Effects, FocusWobblesOnceWhileTheLabelFollowsTheFocus) {
     EXPECT_NE(midway, engine::Vector3(1.0f));
     EXPECT_EQ(wobble->transform()->localScale(), engine::Vector3(1.0f));
     wobble->IsInteractable(false);
+    EXPECT_EQ(label->color, engine::Color::grey());
+}
+
+TEST_F(Effects, TheLabelFollowsTheButtonsOwnChangesWhileEnabled) {
+    auto* wobble = On<SelectButtonTween>("Btn");
+    auto* button = On<engine::Button>("Btn");
+    auto* label = On<engine::Text>("Label");
+    ASSERT_TRUE(wobble && button && label);
+    button->SetInteractable(false);
+    EXPECT_EQ(label->color, engine::Color::grey());
+    button->SetInteractable(true);
+    EXPECT_EQ(label->color, engine::Color::black());
+    wobble->enabled(false);  // no longer listening
+    button->SetInteractable(false);
+    EXPECT_EQ(label->color, engine::Color::black());
+    wobble->enabled(true);
+    button->SetInteractable(true);
+    EXPECT_EQ(label->color, engine::Color::black());
+    button->SetInteractable(false);
     EXPECT_EQ(label->color, engine::Color::grey());
 }
 

@@ -189,6 +189,27 @@ TEST_F(CanvasEvents, CanvasGroupsLetRaysThroughOrMakeControlsInert) {
     EXPECT_EQ(clicks, std::vector<std::string>{"Quit"});
 }
 
+TEST_F(CanvasEvents, ABecomingUsableOrUnusableIsNotifiedOncePerChange) {
+    Button* play = Find("Play")->GetComponent<Button>();
+    std::vector<bool> changes;
+    ScopedConnection seen =
+        play->onInteractableChanged.Subscribe([&](bool usable) { changes.push_back(usable); });
+    play->SetInteractable(false);  // at once, without waiting for a frame
+    play->SetInteractable(false);
+    EXPECT_EQ(changes, std::vector<bool>{false});
+    play->SetInteractable(true);
+    game.Step();
+    EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+    // A group above it turning it off is seen by the next frame; pointer states are not changes.
+    auto* group = Find("Play")->AddComponent<CanvasGroup>();
+    group->interactable = false;
+    game.Step();
+    group->interactable = true;
+    game.Step();
+    ClickAt({100, 100});
+    EXPECT_EQ(changes, (std::vector<bool>{false, true, false, true}));
+}
+
 TEST_F(CanvasEvents, KeysMoveTheSelectionWithARepeatDelayAndSubmitClicks) {
     EventSystem::current()->SetSelectedGameObject(Find("Play"));
     InjectedInput& in = InjectedInput::Default();
