@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -58,6 +60,7 @@ struct ColliderRecord {
     const Collider2D* raw = nullptr;
     ShapeKey key;
     std::vector<b2Fixture*> fixtures;
+    std::uint32_t seen = 0;  // the last sync that found the collider listed
 };
 
 using ContactPair = ColliderPair<Collider2D>;
@@ -86,6 +89,9 @@ struct Physics2DWorld::Impl {
     b2Body* ground = nullptr;
     std::vector<BodyRecord> bodies;
     std::vector<ColliderRecord> colliders;
+    // Where each collider's record is, so that a step finds records without a search.
+    std::unordered_map<const Collider2D*, std::size_t> colliderIndex;
+    std::uint32_t syncCount = 0;
     std::vector<ContactPair> touching;
     TriggerOverlaps<Collider2D> triggers;
 
@@ -204,37 +210,46 @@ struct Physics2DWorld::Impl {
         }
     }
 
+    // The record of a listed collider; a record whose collider has gone does not count, even
+    // when a new collider took its address.
+    ColliderRecord& RecordOf(Collider2D* c) {
+        const auto it = colliderIndex.find(c);
+        if (it != colliderIndex.end() && colliders[it->second].collider.get() == c)
+            return colliders[it->second];
+        colliders.push_back(ColliderRecord{Ref<Collider2D>(c), c, ShapeKey(), {}});
+        colliderIndex[c] = colliders.size() - 1;
+        return colliders.back();
+    }
+
     void SyncColliders() {
-        const auto& all = Collider2DRegistry::All();
-        // Records whose collider went away or was disabled lose their fixtures.
-        std::erase_if(colliders, [this](ColliderRecord& r) {
-            Collider2D* c = r.collider.get();
-            const bool listed =
-                c && std::any_of(Collider2DRegistry::All().begin(), Collider2DRegistry::All().end(),
-                                 [c](const Ref<Collider2D>& x) { return x.get() == c; });
-            if (listed) return false;
-            DestroyFixtures(r);
-            return true;
-        });
-        for (const auto& ref : all) {
+        const std::uint32_t now = ++syncCount;
+        for (const auto& ref : Collider2DRegistry::All()) {
             Collider2D* c = ref.get();
             if (!c) continue;
-            ColliderRecord* record = nullptr;
-            for (auto& r : colliders) {
-                if (r.raw == c && r.collider) record = &r;
-            }
-            if (!record) {
-                colliders.push_back(ColliderRecord{Ref<Collider2D>(c), c, ShapeKey(), {}});
-                record = &colliders.back();
-            }
+            ColliderRecord& record = RecordOf(c);
+            record.seen = now;
             const ShapeKey key = KeyOf(*c);
-            if (key == record->key) continue;
-            DestroyFixtures(*record);
-            record->key = key;
+            if (key == record.key) continue;
+            DestroyFixtures(record);
+            record.key = key;
             if (key.kind == 0) continue;
-            BuildFixtures(*record, *c);
+            BuildFixtures(record, *c);
             if (key.body != ground) ApplyMass(key.body);
         }
+        DropUnlistedColliders(now);
+    }
+
+    // Records whose collider went away or was disabled lose their fixtures. The index is
+    // rebuilt only when a record goes, which is rare.
+    void DropUnlistedColliders(std::uint32_t now) {
+        const auto gone = [now](const ColliderRecord& r) { return r.seen != now || !r.collider; };
+        if (std::none_of(colliders.begin(), colliders.end(), gone)) return;
+        for (ColliderRecord& r : colliders) {
+            if (gone(r)) DestroyFixtures(r);
+        }
+        std::erase_if(colliders, gone);
+        colliderIndex.clear();
+        for (std::size_t i = 0; i < colliders.size(); ++i) colliderIndex[colliders[i].raw] = i;
     }
 
     void ApplyMass(b2Body* b2) {
