@@ -54,8 +54,10 @@ std::vector<Vector3> NavigationEngine_AgentNavigation::GetPointsArray(const Vect
         engine::NavMesh::CalculatePath(start, target, engine::NavMesh::AllAreas, path_);
     }
     std::vector<Vector3> route(path_.corners.begin(), path_.corners.end());
+    // The first corner is the start itself when it lies on the ground plane there: the mesh
+    // may sit a little above or below where the character stands.
     if (route.size() >= 2 && engine::Mathf::Approximately(route.front().x, start.x) &&
-        engine::Mathf::Approximately(route.front().y, start.y)) {
+        engine::Mathf::Approximately(route.front().z, start.z)) {
         route.erase(route.begin());
     }
     if (route.empty()) route.push_back(target);

@@ -60,6 +60,23 @@ TEST_F(AgentRoutes, TheRouteIsThePathsCornersAfterTheStart) {
     EXPECT_EQ(LogCount(engine::LogType::Warning, "No path could be calculated"), 0);
 }
 
+TEST_F(AgentRoutes, AStartBesideTheSurfacesHeightIsNotItsOwnFirstWaypoint) {
+    StartRoom();
+    // The floor is baked a little above its top: a start on it, under or over the baked
+    // height is the same point of the ground.
+    for (const float height : {0.0f, 0.05f, 0.12f, -0.03f}) {
+        const Vector3 from(-3, height, 0);
+        engine::NavMeshPath path;
+        ASSERT_TRUE(
+            engine::NavMesh::CalculatePath(from, {3, 0, 0}, engine::NavMesh::AllAreas, path));
+        ASSERT_GE(path.corners.size(), 3u);
+        const Route route = Find(from, {3, 0, 0});
+        ASSERT_FALSE(route.empty()) << height;
+        EXPECT_GT(std::hypot(route.front().x - from.x, route.front().z - from.z), 0.5f) << height;
+        EXPECT_EQ(route, Route(path.corners.begin() + 1, path.corners.end())) << height;
+    }
+}
+
 TEST_F(AgentRoutes, EndsOffTheMeshAreSampledOntoItElseTheSearchIsWarnedAbout) {
     StartRoom();
     // Just off the floor's edge at both ends: both are moved onto it.
