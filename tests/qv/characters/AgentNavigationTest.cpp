@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -85,6 +87,13 @@ TEST_F(AgentRoutes, EndsOffTheMeshAreSampledOntoItElseTheSearchIsWarnedAbout) {
     EXPECT_NEAR(sampled.back().x, 4.4f, 0.1f);
     EXPECT_EQ(LogCount(engine::LogType::Warning, "No path could be calculated"), 0);
 
+    // Far off the floor's box: moved onto the floor's nearest edge.
+    const Route far = Find({-4.8f, 0, -3}, {30, 0, -3});
+    ASSERT_FALSE(far.empty());
+    EXPECT_NEAR(far.back().x, 4.4f, 0.1f);
+    EXPECT_NEAR(far.back().z, -3.0f, 0.1f);
+    EXPECT_EQ(LogCount(engine::LogType::Warning, "No path could be calculated"), 0);
+
     // Far above the floor, and so close together that no sample reaches it.
     EXPECT_TRUE(Find({0, 50, 0}, {0.5f, 50, 0}).empty());
     EXPECT_EQ(LogCount(engine::LogType::Warning,
@@ -166,6 +175,31 @@ TEST_F(AgentRoutes, ATeleportWarpsTheAgent) {
     EXPECT_TRUE(agent->isOnNavMesh());
     EXPECT_NEAR(glm::length(Position("Walker") - Vector3(3, 0.05f, 3)), 0.0f, 0.06f);
     EXPECT_EQ(integration_->targetPosition, Vector3(3, 0, 3)) << "where it was sent";
+}
+
+// Targets ever farther off: each is sampled near the floor at once, so a run that would take
+// minutes (or never end) is caught in a child process by its alarm.
+TEST_F(AgentRoutes, ATargetFarOffTheMeshIsSampledAtOnceWhereverItLies) {
+    StartRoom();
+    EXPECT_EXIT(
+        {
+            ::alarm(60);
+            bool edges = true;
+            for (const float far : {1e6f, 1e29f}) {
+                const Route route = Find({-4.8f, 0, -3}, {far, 0, -3});
+                edges = edges && !route.empty() && std::fabs(route.back().x - 4.4f) < 0.1f &&
+                        std::fabs(route.back().z + 3.0f) < 0.1f;
+            }
+            walker->MoveToPoint({1e29f, 0, 1e29f}, false, true);
+            const bool walks = walker->GetPath() != nullptr;
+            game.Step(30);
+            const Vector3 at = Position("Walker");
+            const bool onFloor = std::fabs(at.x) < 5.0f && std::fabs(at.z) < 5.0f;
+            const bool quiet =
+                LogCount(engine::LogType::Warning, "No path could be calculated") == 0;
+            ::_exit(edges && walks && onFloor && quiet ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
