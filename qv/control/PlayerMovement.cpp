@@ -660,9 +660,9 @@ void PlayerMovement::DirectControlPlayer(bool isFirstPerson, const engine::Vecto
     if (settings->directMovementType == DirectMovementType::RelativeToCamera) {
         if (moveKeys == engine::Vector2(0.0f)) {
             if (IsMoving(player) && !WalkingToHotspot() && !player->IsPathfinding()) {
+                // Released, it stops turning where it faces; otherwise it turns on to where the
+                // input last pointed.
                 if (!lockTarget && settings->stopTurningWhenReleaseInput && !isFirstPerson) {
-                    // Keeps facing where it moves.
-                } else {
                     player->SetLookDirection(player->TransformForward(), false);
                     player->SetMoveDirectionAsForward();
                 }
