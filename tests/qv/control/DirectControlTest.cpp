@@ -307,7 +307,7 @@ TEST_F(DirectControl, ADragBarMovesItsMenuWhileHeldAndIsForgottenWhenItStops) {
 TEST_F(DirectControl, TheDragLineRunsFromTheDragStartToThePointer) {
     StartDirect(R"(, "drawDragLine": true, "dragLineWidth": 2)", "Drag");
     std::vector<std::pair<Vector2, Vector2>> ends;
-    auto line = EventManager::OnUpdateDragLine.Subscribe(
+    engine::ScopedConnection line = EventManager::OnUpdateDragLine.Subscribe(
         [&](Vector2 a, Vector2 b) { ends.emplace_back(a, b); });
     input->InputGetDragStateDelegate = [](DragState) { return DragState::Player; };
     Press(Pixel(0, 0));
