@@ -227,7 +227,10 @@ std::unique_ptr<NavMeshData> NavMeshData::Bake(const NavMeshBuildSettings& s,
         return nullptr;
     }
     impl->filter.setIncludeFlags(kWalkFlag);
-    return std::unique_ptr<NavMeshData>(new NavMeshData(std::move(impl), s));
+    std::unique_ptr<NavMeshData> baked(new NavMeshData(std::move(impl), s));
+    baked->bounds_.SetMinMax(Vector3(pm.bmin[0], pm.bmin[1], pm.bmin[2]),
+                             Vector3(pm.bmax[0], pm.bmax[1], pm.bmax[2]));
+    return baked;
 }
 
 int NavMeshData::polygonCount() const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/MathTypes.h"
 #include "engine/navigation/NavMeshBuildSettings.h"
 #include "engine/navigation/NavMeshPath.h"
@@ -38,6 +39,8 @@ public:
 
     int polygonCount() const;
     const NavMeshBuildSettings& settings() const { return settings_; }
+    // The box the mesh was baked in: nothing of it lies outside.
+    const Bounds& bounds() const { return bounds_; }
 
     // The nearest point of the mesh inside the box of the half extents around the point.
     bool FindNearest(const Vector3& point, const Vector3& halfExtents, Vector3& nearest) const;
@@ -58,6 +61,7 @@ private:
 
     std::unique_ptr<Impl> impl_;
     NavMeshBuildSettings settings_;
+    Bounds bounds_;
 };
 
 }  // namespace engine

@@ -36,8 +36,8 @@ void IKCommand::UpdateWeight() {
         actualWeight = isActive ? std::clamp(transitionCurve.Evaluate(0.0f), 0.0f, 1.0f) : 0.0f;
         return;
     }
-    actualWeight =
-        std::clamp(transitionCurve.Evaluate(transitionTime / transitionDuration), 0.0f, 1.0f);
+    // The curve maps time to weight: its last key's time is the transition's length.
+    actualWeight = std::clamp(transitionCurve.Evaluate(transitionTime), 0.0f, 1.0f);
 }
 
 void IKCommand::OnUpdate(float deltaTime) {

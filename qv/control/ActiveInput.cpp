@@ -1,8 +1,8 @@
 #include "qv/control/ActiveInput.h"
 
-#include "engine/input/Input.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/ActionListAssetManager.h"
+#include "qv/control/PlayerInput.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
@@ -43,14 +43,17 @@ const engine::InputName& ActiveInput::Handle() {
 
 bool ActiveInput::TestForInput() {
     if (!isEnabled) return false;
+    // Through the input reader, so that its hooks and simulated inputs fire it too.
+    const PlayerInput* input = KickStarter::playerInput();
+    if (!input) return false;
     bool fired = false;
     if (inputType == SimulateInputType::Axis) {
-        const float value = engine::Input::GetAxis(Handle()).value;
+        const float value = input->InputGetAxis(Handle());
         fired = axisThreshold >= 0.0f ? value > axisThreshold : value < axisThreshold;
     } else if (buttonType == ActiveInputButtonType::OnButtonDown) {
-        fired = engine::Input::GetButtonDown(Handle()).value;
+        fired = input->InputGetButtonDown(Handle());
     } else {
-        fired = engine::Input::GetButtonUp(Handle()).value;
+        fired = input->InputGetButtonUp(Handle());
     }
     return fired && TriggerIfStateMatches();
 }

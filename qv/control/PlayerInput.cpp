@@ -68,8 +68,6 @@ int OptionKeyNumber(engine::KeyCode key) {
     return 0;
 }
 
-enum DeviceQuery { kHeld = 0, kDown = 1, kUp = 2 };
-
 float ScreenHeight() {
     return static_cast<float>(engine::Screen::height());
 }
@@ -630,28 +628,28 @@ bool PlayerInput::CanReceive(const std::string& name) const {
     return !name.empty() && (!handler || handler->CanReceiveInput());
 }
 
-bool PlayerInput::DeviceButton(const std::string& name, int which) const {
-    const engine::InputAnswer<bool> answer = which == kDown ? engine::Input::GetButtonDown(name)
-                                             : which == kUp ? engine::Input::GetButtonUp(name)
-                                                            : engine::Input::GetButton(name);
-    return answer.defined && answer.value;
+bool PlayerInput::TakeSimulatedButton(const std::string& name, bool& pressed) const {
+    for (auto it = simulatedInputs.begin(); it != simulatedInputs.end(); ++it) {
+        if (it->Name != name || it->InputType != SimulateInputType::Button) continue;
+        pressed = it->Value > 0.0f;
+        simulatedInputs.erase(it);
+        return true;
+    }
+    return false;
 }
 
-bool PlayerInput::InputGetButtonDown(const std::string& buttonName, bool showError) const {
-    if (!CanReceive(buttonName)) return false;
-    for (auto it = simulatedInputs.begin(); it != simulatedInputs.end(); ++it) {
-        if (it->Name != buttonName || it->InputType != SimulateInputType::Button) continue;
-        const float value = it->Value;
-        simulatedInputs.erase(it);
-        if (value > 0.0f) return true;
-        break;
-    }
-    if (InputGetButtonDownDelegate) return InputGetButtonDownDelegate(buttonName);
-    const engine::InputAnswer<bool> answer = engine::Input::GetButtonDown(buttonName);
+template <class Device>
+bool PlayerInput::ReadButtonDown(const std::string& name, const Device& device,
+                                 bool showError) const {
+    if (!CanReceive(name)) return false;
+    // A simulated release is used up and the device asked all the same.
+    if (bool pressed = false; TakeSimulatedButton(name, pressed) && pressed) return true;
+    if (InputGetButtonDownDelegate) return InputGetButtonDownDelegate(name);
+    const engine::InputAnswer<bool> answer = engine::Input::GetButtonDown(device);
     if (!answer.defined) {
         const SettingsManager* settings = KickStarter::settingsManager();
         if (showError && !(settings && settings->assumeInputsDefined)) {
-            QVDebug::LogWarning("Cannot find Input button '" + buttonName +
+            QVDebug::LogWarning("Cannot find Input button '" + name +
                                 "' - please define it in the engine's input settings.");
         }
         return false;
@@ -659,36 +657,67 @@ bool PlayerInput::InputGetButtonDown(const std::string& buttonName, bool showErr
     return answer.value;
 }
 
-bool PlayerInput::InputGetButton(const std::string& buttonName) const {
-    if (!CanReceive(buttonName)) return false;
-    for (auto it = simulatedInputs.begin(); it != simulatedInputs.end(); ++it) {
-        if (it->Name != buttonName || it->InputType != SimulateInputType::Button) continue;
-        const float value = it->Value;
-        simulatedInputs.erase(it);
-        if (value > 0.0f) return true;
-        break;
-    }
-    if (InputGetButtonDelegate) return InputGetButtonDelegate(buttonName);
-    return DeviceButton(buttonName, kHeld);
+template <class Device>
+bool PlayerInput::ReadButton(const std::string& name, const Device& device) const {
+    if (!CanReceive(name)) return false;
+    if (bool pressed = false; TakeSimulatedButton(name, pressed) && pressed) return true;
+    if (InputGetButtonDelegate) return InputGetButtonDelegate(name);
+    const engine::InputAnswer<bool> answer = engine::Input::GetButton(device);
+    return answer.defined && answer.value;
 }
 
-bool PlayerInput::InputGetButtonUp(const std::string& buttonName) const {
-    if (!CanReceive(buttonName)) return false;
-    if (InputGetButtonUpDelegate) return InputGetButtonUpDelegate(buttonName);
-    return DeviceButton(buttonName, kUp);
+template <class Device>
+bool PlayerInput::ReadButtonUp(const std::string& name, const Device& device) const {
+    if (!CanReceive(name)) return false;
+    if (InputGetButtonUpDelegate) return InputGetButtonUpDelegate(name);
+    const engine::InputAnswer<bool> answer = engine::Input::GetButtonUp(device);
+    return answer.defined && answer.value;
 }
 
-float PlayerInput::InputGetAxis(const std::string& axisName) const {
-    if (!CanReceive(axisName)) return 0.0f;
+template <class Device>
+float PlayerInput::ReadAxis(const std::string& name, const Device& device) const {
+    if (!CanReceive(name)) return 0.0f;
     for (const SimulatedInput& input : simulatedInputs) {
-        if (input.Name == axisName && input.InputType == SimulateInputType::Axis &&
+        if (input.Name == name && input.InputType == SimulateInputType::Axis &&
             input.Value != 0.0f) {
             return input.Value;
         }
     }
-    if (InputGetAxisDelegate) return InputGetAxisDelegate(axisName);
-    const float value = engine::Input::GetAxis(axisName).value;
+    if (InputGetAxisDelegate) return InputGetAxisDelegate(name);
+    const float value = engine::Input::GetAxis(device).value;
     return engine::Mathf::Approximately(value, 0.0f) ? 0.0f : value;
+}
+
+bool PlayerInput::InputGetButtonDown(const std::string& buttonName, bool showError) const {
+    return ReadButtonDown(buttonName, std::string_view(buttonName), showError);
+}
+
+bool PlayerInput::InputGetButtonDown(const engine::InputName& button, bool showError) const {
+    return ReadButtonDown(button.name(), button, showError);
+}
+
+bool PlayerInput::InputGetButton(const std::string& buttonName) const {
+    return ReadButton(buttonName, std::string_view(buttonName));
+}
+
+bool PlayerInput::InputGetButton(const engine::InputName& button) const {
+    return ReadButton(button.name(), button);
+}
+
+bool PlayerInput::InputGetButtonUp(const std::string& buttonName) const {
+    return ReadButtonUp(buttonName, std::string_view(buttonName));
+}
+
+bool PlayerInput::InputGetButtonUp(const engine::InputName& button) const {
+    return ReadButtonUp(button.name(), button);
+}
+
+float PlayerInput::InputGetAxis(const std::string& axisName) const {
+    return ReadAxis(axisName, std::string_view(axisName));
+}
+
+float PlayerInput::InputGetAxis(const engine::InputName& axis) const {
+    return ReadAxis(axis.name(), axis);
 }
 
 float PlayerInput::InputGetAxisRaw(const std::string& axisName) const {

@@ -24,7 +24,8 @@
 
 namespace engine {
 class AnimationCurve;
-}
+class InputName;
+}  // namespace engine
 
 namespace QV {
 
@@ -216,6 +217,11 @@ public:
     bool InputGetButton(const std::string& buttonName) const;
     bool InputGetButtonUp(const std::string& buttonName) const;
     float InputGetAxis(const std::string& axisName) const;
+    // The same through a handle kept by the caller, so that the device lookup is cached.
+    bool InputGetButtonDown(const engine::InputName& button, bool showError = false) const;
+    bool InputGetButton(const engine::InputName& button) const;
+    bool InputGetButtonUp(const engine::InputName& button) const;
+    float InputGetAxis(const engine::InputName& axis) const;
     float InputGetAxisRaw(const std::string& axisName) const;
     bool InputAnyKeyDown() const;
     bool InputGetMouseButton(int button) const;
@@ -377,8 +383,17 @@ private:
     void DetectCursorInputs();
     bool DefaultInteractionKey();
     void CycleInteractions();
-    // A named button read from the device; an undefined one answers false.
-    bool DeviceButton(const std::string& name, int which) const;
+    // The queries, with the device asked by name or by handle.
+    template <class Device>
+    bool ReadButtonDown(const std::string& name, const Device& device, bool showError) const;
+    template <class Device>
+    bool ReadButton(const std::string& name, const Device& device) const;
+    template <class Device>
+    bool ReadButtonUp(const std::string& name, const Device& device) const;
+    template <class Device>
+    float ReadAxis(const std::string& name, const Device& device) const;
+    // A simulated button of that name, when one is queued: it is used up.
+    bool TakeSimulatedButton(const std::string& name, bool& pressed) const;
     bool CanReceive(const std::string& name) const;
 
     std::unique_ptr<engine::AnimationCurve> timeCurve_;

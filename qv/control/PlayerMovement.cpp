@@ -58,6 +58,17 @@ bool PointerOverHotspot() {
     return interaction && interaction->IsMouseOverHotspot();
 }
 
+// A click on the floor with a non-walk icon chosen moves nothing. Only where the player
+// chooses the icon does it outlast the frame: elsewhere the cursor shows what the pointer was
+// over when it was last drawn, and this click's own frame has no hotspot under the pointer.
+bool ChosenIconBlocksWalk(const PlayerCursor& cursor, QV_InteractionMethod method) {
+    if (method != QV_InteractionMethod::ChooseInteractionThenHotspot &&
+        method != QV_InteractionMethod::CustomScript) {
+        return false;
+    }
+    return cursor.GetSelectedCursor() >= 0 && !cursor.IsInWalkMode();
+}
+
 bool WalkingToHotspot() {
     const PlayerInteraction* interaction = KickStarter::playerInteraction();
     return interaction && interaction->GetHotspotMovingTo();
@@ -252,7 +263,7 @@ void PlayerMovement::PointControlPlayer() {
     }
 
     PlayerCursor* cursor = KickStarter::playerCursor();
-    if (cursor && cursor->GetSelectedCursor() >= 0 && !cursor->IsInWalkMode()) {
+    if (cursor && ChosenIconBlocksWalk(*cursor, settings->interactionMethod)) {
         if (settings->interactionMethod == QV_InteractionMethod::ChooseInteractionThenHotspot &&
             settings->autoCycleWhenInteract) {
             cursor->ResetSelectedCursor();
@@ -660,9 +671,9 @@ void PlayerMovement::DirectControlPlayer(bool isFirstPerson, const engine::Vecto
     if (settings->directMovementType == DirectMovementType::RelativeToCamera) {
         if (moveKeys == engine::Vector2(0.0f)) {
             if (IsMoving(player) && !WalkingToHotspot() && !player->IsPathfinding()) {
+                // Released, it stops turning where it faces; otherwise it turns on to where the
+                // input last pointed.
                 if (!lockTarget && settings->stopTurningWhenReleaseInput && !isFirstPerson) {
-                    // Keeps facing where it moves.
-                } else {
                     player->SetLookDirection(player->TransformForward(), false);
                     player->SetMoveDirectionAsForward();
                 }

@@ -18,17 +18,45 @@ namespace QV {
 
 namespace {
 
+// Input is read through the input reader, so that its hooks and simulated inputs reach the
+// event as they reach the rest of the game; without one nothing is pressed.
+const PlayerInput* Reader() {
+    return KickStarter::playerInput();
+}
+
 bool AnyTouch() {
-    return engine::Input::touchCount() > 0;
+    const PlayerInput* input = Reader();
+    return input && input->InputTouchCount() > 0;
 }
 
 // A touch that began this frame: one finger mashing counts each tap.
 bool TouchBegan() {
-    const int count = engine::Input::touchCount();
+    const PlayerInput* input = Reader();
+    const int count = input ? input->InputTouchCount() : 0;
     for (int i = 0; i < count; ++i) {
-        if (engine::Input::GetTouch(i).phase == engine::TouchPhase::Began) return true;
+        if (input->InputTouchPhase(i) == engine::TouchPhase::Began) return true;
     }
     return false;
+}
+
+bool ButtonDown(const engine::InputName& name) {
+    const PlayerInput* input = Reader();
+    return input && input->InputGetButtonDown(name);
+}
+
+bool ButtonHeld(const engine::InputName& name) {
+    const PlayerInput* input = Reader();
+    return input && input->InputGetButton(name);
+}
+
+float AxisValue(const engine::InputName& name) {
+    const PlayerInput* input = Reader();
+    return input ? input->InputGetAxis(name) : 0.0f;
+}
+
+bool AnyKeyDown() {
+    const PlayerInput* input = Reader();
+    return input && input->InputAnyKeyDown();
 }
 
 bool MouseStateIsNormal() {
@@ -252,16 +280,16 @@ void PlayerQTE::UpdateSingleKeypress() {
         if (AnyTouch()) Win();
         return;
     }
-    if (engine::Input::GetButtonDown(input_).value) {
+    if (ButtonDown(input_)) {
         Win();
-    } else if (wrongKeyFails && engine::Input::anyKeyDown() && MouseStateIsNormal()) {
+    } else if (wrongKeyFails && AnyKeyDown() && MouseStateIsNormal()) {
         Lose();
     }
 }
 
 void PlayerQTE::UpdateHoldKey() {
     const float now = engine::Time::time();
-    const bool held = IsTouchInput() ? AnyTouch() : engine::Input::GetButton(input_).value;
+    const bool held = IsTouchInput() ? AnyTouch() : ButtonHeld(input_);
     if (held) {
         if (!(lastPressTime > 0.0f)) {
             lastPressTime = now;
@@ -270,6 +298,7 @@ void PlayerQTE::UpdateHoldKey() {
             return;
         }
     } else {
+        // The reader has no "any key held": the device answers.
         if (!IsTouchInput() && wrongKeyFails && engine::Input::anyKey()) {
             Lose();
             return;
@@ -301,7 +330,7 @@ void PlayerQTE::UpdateHoldKey() {
 
 void PlayerQTE::UpdateButtonMash() {
     const float now = engine::Time::time();
-    const bool pressed = IsTouchInput() ? TouchBegan() : engine::Input::GetButtonDown(input_).value;
+    const bool pressed = IsTouchInput() ? TouchBegan() : ButtonDown(input_);
     if (pressed) {
         if (canMash) {
             ++numPresses;
@@ -316,7 +345,7 @@ void PlayerQTE::UpdateButtonMash() {
             lastPressTime = now;
         }
     }
-    if (!IsTouchInput() && wrongKeyFails && !pressed && engine::Input::anyKeyDown()) {
+    if (!IsTouchInput() && wrongKeyFails && !pressed && AnyKeyDown()) {
         Lose();
         return;
     }
@@ -324,7 +353,7 @@ void PlayerQTE::UpdateButtonMash() {
 }
 
 void PlayerQTE::UpdateSingleAxis() {
-    const float v = engine::Input::GetAxis(input_).value;
+    const float v = AxisValue(input_);
     const float t = axisThreshold;
     if ((t > 0.0f && v > t) || (t < 0.0f && v < t)) {
         Win();
@@ -334,8 +363,7 @@ void PlayerQTE::UpdateSingleAxis() {
 }
 
 void PlayerQTE::UpdateThumbstickRotation() {
-    const engine::Vector2 stick(engine::Input::GetAxis(input_).value,
-                                engine::Input::GetAxis(verticalInput_).value);
+    const engine::Vector2 stick(AxisValue(input_), AxisValue(verticalInput_));
     if (glm::dot(stick, stick) <= axisThreshold) {
         currentRotations = 0.0f;
         lastFrameRotationInput = engine::Vector2(0.0f);

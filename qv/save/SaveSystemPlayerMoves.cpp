@@ -87,8 +87,13 @@ engine::Routine SaveSystem::MoveInactivePlayerCo(int ID, int newSceneIndex,
                                                  TeleportPlayerStartMethod method,
                                                  int playerStartID,
                                                  std::function<void()> onComplete) {
+    // The active player is not moved: its record would take it out of the scene it plays in
+    // at the next load. After the warning the move is over.
+    if (SwitchingAllowed() && WarnIfActivePlayer(ID)) {
+        if (onComplete) onComplete();
+        co_return;
+    }
     OnMoveInactivePlayer(ID);
-    // Even the active player's record takes the new scene, after the warning.
     if (PlayerData* record = GetPlayerData(ID)) {
         if (newSceneName.empty()) {
             record->UpdatePosition(newSceneIndex, method, playerStartID);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include <fmt/format.h>
 
@@ -85,41 +84,22 @@ Node* Grid2D::PositionToNode(Vector2 point) {
 Node* Grid2D::GetNearestOnMesh(Node* node) {
     if (!node) return nullptr;
     if (node->IsWalkable()) return node;
-    Node* best = nullptr;
-    float bestSqr = std::numeric_limits<float>::infinity();
-    const float step = std::min(cellWidth, cellHeight);
+    // Per ring: the four axis cells (up, right, down, left), then the four corners clockwise
+    // from the upper right. The first walkable one wins, so the answer does not hang on cell
+    // sizes that make several centres equally near.
+    static constexpr int kSteps[8][2] = {{0, 1}, {1, 0},  {0, -1},  {-1, 0},
+                                         {1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
     const int rings = std::max(gridSizeX, gridSizeY);
     for (int i = 1; i <= rings; ++i) {
-        // No cell of this ring or beyond can be nearer than i cells.
-        const float reach = static_cast<float>(i) * step;
-        if (best && reach * reach > bestSqr) break;
-        const int x0 = std::max(0, node->GridX - i);
-        const int x1 = std::min(gridSizeX - 1, node->GridX + i);
-        for (int x = x0; x <= x1; ++x) {
-            const bool edgeColumn = x == node->GridX - i || x == node->GridX + i;
-            const int y0 = std::max(0, node->GridY - i);
-            const int y1 = std::min(gridSizeY - 1, node->GridY + i);
-            for (int y = y0; y <= y1; ++y) {
-                // Inner cells of the square belong to earlier rings.
-                if (!edgeColumn && y != node->GridY - i && y != node->GridY + i) continue;
-                Node& candidate = At(x, y);
-                if (!candidate.IsWalkable()) continue;
-                const Vector2 d = candidate.Position - node->Position;
-                const float sqr = glm::dot(d, d);
-                if (sqr < bestSqr || (sqr == bestSqr && best &&
-                                      (x < best->GridX || (x == best->GridX && y < best->GridY)))) {
-                    best = &candidate;
-                    bestSqr = sqr;
-                }
-            }
+        for (const auto& step : kSteps) {
+            const int x = node->GridX + step[0] * i;
+            const int y = node->GridY + step[1] * i;
+            if (InRange(x, y) && At(x, y).IsWalkable()) return &At(x, y);
         }
     }
-    if (!best) {
-        engine::Log::Warning(
-            fmt::format("Error cannot find nearest node to position ({:.2f}, {:.2f})",
-                        node->Position.x, node->Position.y));
-    }
-    return best;
+    engine::Log::Warning(fmt::format("Error cannot find nearest node to position ({:.2f}, {:.2f})",
+                                     node->Position.x, node->Position.y));
+    return nullptr;
 }
 
 int Grid2D::GetNeighbours(const Node& node, Node** neighbours) {

@@ -35,8 +35,8 @@ public:
     Node* PositionToNode(engine::Vector2 point);
     // The cell that contains the point, or none outside the grid.
     Node* CellContaining(engine::Vector2 point);
-    // The node itself when walkable, else the walkable cell whose centre lies nearest its
-    // centre (the lowest x, then the lowest y, among equals); none when none can be walked.
+    // The node itself when walkable, else the first walkable cell met on rings of growing
+    // size around it, eight cells a ring (the axes, then the corners); none when none is met.
     Node* GetNearestOnMesh(Node* node);
     // Writes the in-range neighbours (dx outer, dy inner) and returns how many.
     int GetNeighbours(const Node& node, Node** neighbours);

@@ -29,6 +29,12 @@ public:
 private:
     // The nearest mesh point within growing radii below the limit, when there is one.
     static bool SampleNear(engine::Vector3& point, float limit);
+    // The point of the baked meshes' boxes nearest the point (the point itself inside one),
+    // and how far from there the farthest corner of any box lies; false without a mesh.
+    static bool MeshBox(const engine::Vector3& point, engine::Vector3& from, float& reach);
+    // Whether a mesh point found for the point lies within the limit of it.
+    static bool WithinLimit(const engine::Vector3& found, const engine::Vector3& point,
+                            float limit);
 
     engine::NavMeshPath path_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -60,12 +62,36 @@ TEST_F(AgentRoutes, TheRouteIsThePathsCornersAfterTheStart) {
     EXPECT_EQ(LogCount(engine::LogType::Warning, "No path could be calculated"), 0);
 }
 
+TEST_F(AgentRoutes, AStartBesideTheSurfacesHeightIsNotItsOwnFirstWaypoint) {
+    StartRoom();
+    // The floor is baked a little above its top: a start on it, under or over the baked
+    // height is the same point of the ground.
+    for (const float height : {0.0f, 0.05f, 0.12f, -0.03f}) {
+        const Vector3 from(-3, height, 0);
+        engine::NavMeshPath path;
+        ASSERT_TRUE(
+            engine::NavMesh::CalculatePath(from, {3, 0, 0}, engine::NavMesh::AllAreas, path));
+        ASSERT_GE(path.corners.size(), 3u);
+        const Route route = Find(from, {3, 0, 0});
+        ASSERT_FALSE(route.empty()) << height;
+        EXPECT_GT(std::hypot(route.front().x - from.x, route.front().z - from.z), 0.5f) << height;
+        EXPECT_EQ(route, Route(path.corners.begin() + 1, path.corners.end())) << height;
+    }
+}
+
 TEST_F(AgentRoutes, EndsOffTheMeshAreSampledOntoItElseTheSearchIsWarnedAbout) {
     StartRoom();
     // Just off the floor's edge at both ends: both are moved onto it.
     const Route sampled = Find({-4.8f, 0, -3}, {4.8f, 0, -3});
     ASSERT_FALSE(sampled.empty());
     EXPECT_NEAR(sampled.back().x, 4.4f, 0.1f);
+    EXPECT_EQ(LogCount(engine::LogType::Warning, "No path could be calculated"), 0);
+
+    // Far off the floor's box: moved onto the floor's nearest edge.
+    const Route far = Find({-4.8f, 0, -3}, {30, 0, -3});
+    ASSERT_FALSE(far.empty());
+    EXPECT_NEAR(far.back().x, 4.4f, 0.1f);
+    EXPECT_NEAR(far.back().z, -3.0f, 0.1f);
     EXPECT_EQ(LogCount(engine::LogType::Warning, "No path could be calculated"), 0);
 
     // Far above the floor, and so close together that no sample reaches it.
@@ -149,6 +175,31 @@ TEST_F(AgentRoutes, ATeleportWarpsTheAgent) {
     EXPECT_TRUE(agent->isOnNavMesh());
     EXPECT_NEAR(glm::length(Position("Walker") - Vector3(3, 0.05f, 3)), 0.0f, 0.06f);
     EXPECT_EQ(integration_->targetPosition, Vector3(3, 0, 3)) << "where it was sent";
+}
+
+// Targets ever farther off: each is sampled near the floor at once, so a run that would take
+// minutes (or never end) is caught in a child process by its alarm.
+TEST_F(AgentRoutes, ATargetFarOffTheMeshIsSampledAtOnceWhereverItLies) {
+    StartRoom();
+    EXPECT_EXIT(
+        {
+            ::alarm(60);
+            bool edges = true;
+            for (const float far : {1e6f, 1e29f}) {
+                const Route route = Find({-4.8f, 0, -3}, {far, 0, -3});
+                edges = edges && !route.empty() && std::fabs(route.back().x - 4.4f) < 0.1f &&
+                        std::fabs(route.back().z + 3.0f) < 0.1f;
+            }
+            walker->MoveToPoint({1e29f, 0, 1e29f}, false, true);
+            const bool walks = walker->GetPath() != nullptr;
+            game.Step(30);
+            const Vector3 at = Position("Walker");
+            const bool onFloor = std::fabs(at.x) < 5.0f && std::fabs(at.z) < 5.0f;
+            const bool quiet =
+                LogCount(engine::LogType::Warning, "No path could be calculated") == 0;
+            ::_exit(edges && walks && onFloor && quiet ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -216,24 +216,48 @@ TEST_F(Grids, PointsFindTheCellThatHoldsThemAndThinAreasStillHaveCells) {
     EXPECT_TRUE(pathfinding.FindPath({-0.45f, 5, 0}, {0.45f, 5, 0}, strip).empty());
 }
 
-TEST_F(Grids, TheNearestWalkableCellIsFoundWhereverItLies) {
+TEST_F(Grids, ABlockedCellGivesTheFirstWalkableCellOfTheRingSearch) {
     Grid2D grid = MakeGrid({1, 1});
-    for (int x = 0; x < 10; ++x) {
-        for (int y = 0; y < 10; ++y) grid.At(x, y).isWalkable = false;
+    struct Case {
+        const char* name;
+        std::vector<std::array<int, 2>> walkable;
+        std::array<int, 2> expected;  // {-1, -1}: none
+    } cases[] = {
+        {"AboveFirst", {{3, 4}, {5, 4}, {4, 3}, {4, 5}}, {4, 5}},
+        {"ThenRight", {{3, 4}, {5, 4}, {4, 3}}, {5, 4}},
+        {"ThenBelow", {{3, 4}, {4, 3}}, {4, 3}},
+        {"ThenLeft", {{3, 4}, {5, 5}}, {3, 4}},
+        {"CornersUpperRightFirst", {{3, 5}, {3, 3}, {5, 3}, {5, 5}}, {5, 5}},
+        {"ThenLowerRight", {{3, 5}, {3, 3}, {5, 3}}, {5, 3}},
+        {"ThenLowerLeft", {{3, 5}, {3, 3}}, {3, 3}},
+        {"ThenUpperLeft", {{3, 5}}, {3, 5}},
+        // Ring two's eight cells miss (5, 6); ring three meets the column above.
+        {"OffTheEightCellsTheSearchWidens", {{5, 6}, {4, 7}}, {4, 7}},
+        // At ring five two of the eight cells lie off the grid; the corner is still tested.
+        {"AtTheGridEdgeTheSearchGoesOn", {{9, 9}}, {9, 9}},
+        {"OnlyOffTheEightCellsNothingIsFound", {{5, 6}}, {-1, -1}},
+    };
+    for (const Case& c : cases) {
+        for (int x = 0; x < 10; ++x) {
+            for (int y = 0; y < 10; ++y) grid.At(x, y).isWalkable = false;
+        }
+        for (const auto& [x, y] : c.walkable) grid.At(x, y).isWalkable = true;
+        game.log().Clear();
+        const Node* found = grid.GetNearestOnMesh(&grid.At(4, 4));
+        if (c.expected[0] < 0) {
+            EXPECT_EQ(found, nullptr) << c.name;
+            EXPECT_TRUE(
+                game.log().Contains("Error cannot find nearest node to position (-0.05, -0.05)"))
+                << c.name;
+            continue;
+        }
+        ASSERT_NE(found, nullptr) << c.name;
+        EXPECT_EQ(found->ToString(), grid.At(c.expected[0], c.expected[1]).ToString()) << c.name;
+        EXPECT_EQ(game.log().Count(engine::LogType::Warning), 0) << c.name;
     }
-    Node& centre = grid.At(4, 4);
-    EXPECT_EQ(grid.GetNearestOnMesh(&centre), nullptr);
-    EXPECT_EQ(game.log().Count(engine::LogType::Warning), 1);
-    EXPECT_TRUE(game.log().Contains("Error cannot find nearest node to position (-0.05, -0.05)"));
-    // A knight's move away: off the eight cells of a ring.
-    grid.At(5, 6).isWalkable = true;
-    EXPECT_EQ(grid.GetNearestOnMesh(&centre), &grid.At(5, 6));
-    // Equally near: the lower column first.
-    grid.At(3, 6).isWalkable = true;
-    EXPECT_EQ(grid.GetNearestOnMesh(&centre), &grid.At(3, 6));
-    // Nearer, though on the same ring.
-    grid.At(6, 4).isWalkable = true;
-    EXPECT_EQ(grid.GetNearestOnMesh(&centre), &grid.At(6, 4));
+    // A walkable cell is its own nearest.
+    grid.At(4, 4).isWalkable = true;
+    EXPECT_EQ(grid.GetNearestOnMesh(&grid.At(4, 4)), &grid.At(4, 4));
 }
 
 // The grid engine in a scene: a 4 x 2 room with a standing character in its middle.
@@ -304,6 +328,23 @@ TEST_F(GridScene, TheSameCellGivesNoRouteAndAnOutsideTargetEndsOnTheNearestCell)
     const std::vector<Vector3> route = engine_->GetPointsArray({-1.5f, 0.5f, 0}, {-1.5f, 3, 0});
     ASSERT_FALSE(route.empty());
     EXPECT_NEAR(route.back().y, 0.95f, 1e-4f);
+}
+
+// A U of one-unit cells: two columns joined along the top, the middle column a hole.
+class GridRingScene : public qvtest::CharacterFixture {};
+
+TEST_F(GridRingScene, ARouteToABlockedCellEndsWhereTheRingSearchMeetsTheMeshFirst) {
+    Start(
+        R"({"name": "NavMesh", "id": 10, "components": [{"type": "PolygonCollider2D", "isTrigger": true, "paths": )" +
+            PathsJson({{{0, 0}, {3, 0}, {3, 11}, {0, 11}}, {{1, 0}, {2, 0}, {2, 10}, {1, 10}}}) +
+            R"(}, {"type": "NavigationMesh", "accuracy": 10}]})",
+        R"(, "navigationMethod": "AStar2D", "navMesh": {"object": 10})", k2DSettings);
+    NavigationEngine* engine = KickStarter::navigationManager()->navigationEngine.get();
+    ASSERT_NE(engine, nullptr);
+    // The left and right neighbours are equally near: the right one comes first.
+    const std::vector<Vector3> route = engine->GetPointsArray({0.5f, 0.5f, 0}, {1.5f, 5.5f, 0});
+    ASSERT_FALSE(route.empty());
+    EXPECT_EQ(route.back(), Vector3(2.5f, 5.5f, 0));
 }
 
 }  // namespace

@@ -147,6 +147,43 @@ TEST_F(HandIK, TargetsFadeInAlongTheirCurveAndOutWhenCleared) {
     EXPECT_FALSE(hand.isControlling);
 }
 
+TEST_F(HandIK, TheWeightIsTheCurveAtTheTimeElapsedOnItsOwnTimeAxis) {
+    const engine::AnimationCurve slow = engine::AnimationCurve::Linear(0, 0, 2, 1);
+    const engine::AnimationCurve quick({engine::Keyframe(0, 0), engine::Keyframe(0.5f, 1)});
+    const engine::AnimationCurve eased(
+        {engine::Keyframe(0, 0), engine::Keyframe(1, 0.2f), engine::Keyframe(4, 1)});
+    const struct Case {
+        const char* name;
+        const engine::AnimationCurve* curve;
+        float in;   // seconds fading in
+        float out;  // then seconds fading out (0: none)
+        float weight;
+    } cases[] = {
+        {"HalfOfTwoSeconds", &slow, 1.0f, 0.0f, 0.5f},
+        {"AllOfTwoSeconds", &slow, 2.0f, 0.0f, 1.0f},
+        {"HalfOfAHalfSecond", &quick, 0.25f, 0.0f, 0.5f},
+        {"AtAMiddleKey", &eased, 1.0f, 0.0f, 0.2f},
+        {"BackAQuarterOfTwoSeconds", &slow, 2.0f, 0.5f, 0.75f},
+    };
+    for (const Case& c : cases) {
+        IKLimbController limb;
+        limb.AddTarget(a, c.curve);
+        limb.OnUpdate(c.in);
+        if (c.out > 0.0f) {
+            limb.Clear(false);
+            limb.OnUpdate(c.out);
+        }
+        ASSERT_EQ(limb.ikCommands.size(), 1u) << c.name;
+        EXPECT_NEAR(limb.ikCommands[0].actualWeight, c.weight, 1e-5f) << c.name;
+    }
+    // Half faded in, the command is still in transition: a new target replaces it at once.
+    hand.AddTarget(a, &quick);
+    hand.OnUpdate(0.25f);
+    hand.AddTarget(b, &quick);
+    ASSERT_EQ(hand.ikCommands.size(), 1u);
+    EXPECT_TRUE(hand.ikCommands[0].HasTarget(b));
+}
+
 TEST_F(HandIK, ANewTargetReplacesAFadingOneAtOnceAndBlendsFromAFullOne) {
     hand.AddTarget(a, &linear);
     hand.OnUpdate(0.3f);

@@ -176,10 +176,12 @@ TEST_F(NavigationRestart, ReinitialisingMakesANewEngineAndAMeshlessSceneWithoutC
         R"(, "navigationMethod": "AStar2D")", k2DSettings);
     EXPECT_EQ(LogCount(engine::LogType::Warning, "No NavMesh set."), 0);
     NavigationManager* manager = KickStarter::navigationManager();
-    const NavigationEngine* first = manager->navigationEngine.get();
-    ASSERT_NE(first, nullptr);
+    ASSERT_NE(manager->navigationEngine, nullptr);
+    // A mark on the engine in use: a new engine does not carry it.
+    manager->navigationEngine->vertexData = {Vector3(1, 2, 3)};
     manager->OnAwake(Get<NavigationMesh>("Default"));
-    EXPECT_NE(manager->navigationEngine.get(), first);
+    ASSERT_NE(manager->navigationEngine, nullptr);
+    EXPECT_TRUE(manager->navigationEngine->vertexData.empty());
     EXPECT_EQ(Object("Default")->layer, 8);
 }
 

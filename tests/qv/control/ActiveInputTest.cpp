@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "qv/control/ActiveInput.h"
+#include "qv/control/PlayerInput.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/SettingsManager.h"
@@ -68,6 +71,33 @@ TEST_F(ActiveInputs, AxesFirePastTheirThresholdInItsDirection) {
     settings->activeInputs[0].axisThreshold = 0.2f;
     pad->Axis("Push", 0.3f);
     EXPECT_EQ(Frame().size(), 1u);
+}
+
+TEST_F(ActiveInputs, InputsAreReadThroughTheInputReadersHooksAndSimulatedInputs) {
+    StartWith(R"({"ID": 1, "inputName": "Hint"},
+                 {"ID": 2, "inputName": "Other", "buttonType": "OnButtonUp"},
+                 {"ID": 3, "inputName": "Push", "inputType": "Axis"})");
+    PlayerInput* input = KickStarter::playerInput();
+    ASSERT_NE(input, nullptr);
+    const struct Case {
+        const char* name;
+        std::function<void()> feed;
+        int fired;
+    } cases[] = {
+        {"SimulatedButton", [&] { input->SimulateInputButton("Hint"); }, 1},
+        {"ButtonDownHook",
+         [&] { input->InputGetButtonDownDelegate = qvtest::AnswerFor("Hint", true); }, 1},
+        {"ButtonUpHook",
+         [&] { input->InputGetButtonUpDelegate = qvtest::AnswerFor("Other", true); }, 2},
+        {"AxisHook", [&] { input->InputGetAxisDelegate = qvtest::AnswerFor("Push", 0.8f); }, 3},
+        {"SimulatedAxis", [&] { input->SimulateInputAxis("Push", 0.8f); }, 3},
+    };
+    for (const Case& c : cases) {
+        c.feed();
+        EXPECT_EQ(Frame(), std::vector<int>{c.fired}) << c.name;
+        ClearInputHooks();
+        game.Step(2);  // the simulated inputs run out
+    }
 }
 
 TEST_F(ActiveInputs, SaveTextRoundTripsAndBadPartsAreSkipped) {

@@ -9,6 +9,8 @@
 
 #include "engine/core/HostModule.h"
 #include "engine/input/InputSystem.h"
+#include "qv/control/PlayerInput.h"
+#include "qv/core/KickStarter.h"
 #include "tests/qv/variables/FrameworkFixture.h"
 
 namespace qvtest {
@@ -48,6 +50,12 @@ private:
     std::vector<std::vector<Change>> frames_;
 };
 
+// An input-reader hook that gives the answer for one name and nothing for any other.
+template <class T>
+std::function<T(const std::string&)> AnswerFor(const std::string& wanted, T answer) {
+    return [wanted, answer](const std::string& name) { return name == wanted ? answer : T{}; };
+}
+
 class ControlFixture : public FrameworkFixture {
 protected:
     // Settings members (each starting with ", ") and extra scene objects.
@@ -63,6 +71,16 @@ protected:
         auto owned = std::make_unique<TestPad>();
         pad = owned.get();
         game.host().AddModule(std::move(owned));
+    }
+
+    // The input reader's button, axis and touch hooks, all cleared.
+    static void ClearInputHooks() {
+        QV::PlayerInput* input = QV::KickStarter::playerInput();
+        input->InputGetButtonDownDelegate = nullptr;
+        input->InputGetButtonUpDelegate = nullptr;
+        input->InputGetButtonDelegate = nullptr;
+        input->InputGetAxisDelegate = nullptr;
+        input->InputTouchCountDelegate = nullptr;
     }
 
     TestPad* pad = nullptr;

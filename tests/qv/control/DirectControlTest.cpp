@@ -137,6 +137,34 @@ TEST_F(DirectControl, KeysMoveAndRunWithinThePlayersLocks) {
     EXPECT_FALSE(input->CanDirectControlPlayer());
 }
 
+TEST_F(DirectControl, ReleasingTheKeysStopsTheTurnOnlyWhenTheSettingSaysSo) {
+    const struct {
+        bool stopTurning;
+        bool keepsTurning;
+    } cases[] = {{true, false}, {false, true}};
+    StartDirect();
+    const engine::Vector3 start = player->TransformForward();
+    ASSERT_LT(start.x, 0.01f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stopTurning ? "stops turning" : "turns on");
+        settings->stopTurningWhenReleaseInput = c.stopTurning;
+        player->SetLookDirection(start, true);
+        game.Step(30);  // at rest again
+        axes = {{"Horizontal", 1.0f}};
+        for (int i = 0; i < 120 && player->TransformForward().x < 0.3f; ++i) game.Step();
+        const float pushed = player->TransformForward().x;
+        ASSERT_GT(pushed, 0.3f);
+        ASSERT_LT(pushed, 0.9f) << "still turning when released";
+        axes.clear();
+        game.Step(10);
+        if (c.keepsTurning) {
+            EXPECT_GT(player->TransformForward().x, pushed + 0.1f);
+        } else {
+            EXPECT_NEAR(player->TransformForward().x, pushed, 0.02f);
+        }
+    }
+}
+
 TEST_F(DirectControl, AStickPushedPartWayWalksSlowerWhenMagnitudeCounts) {
     // The walking speed reached after a second with the stick pushed this far.
     auto speed = [this](float push) {
@@ -279,7 +307,7 @@ TEST_F(DirectControl, ADragBarMovesItsMenuWhileHeldAndIsForgottenWhenItStops) {
 TEST_F(DirectControl, TheDragLineRunsFromTheDragStartToThePointer) {
     StartDirect(R"(, "drawDragLine": true, "dragLineWidth": 2)", "Drag");
     std::vector<std::pair<Vector2, Vector2>> ends;
-    auto line = EventManager::OnUpdateDragLine.Subscribe(
+    engine::ScopedConnection line = EventManager::OnUpdateDragLine.Subscribe(
         [&](Vector2 a, Vector2 b) { ends.emplace_back(a, b); });
     input->InputGetDragStateDelegate = [](DragState) { return DragState::Player; };
     Press(Pixel(0, 0));

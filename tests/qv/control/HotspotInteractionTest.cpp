@@ -100,6 +100,43 @@ TEST_F(HotspotClicks, ContextSensitiveClicksPickTheUseOrExamineButton) {
     EXPECT_TRUE(interacted.empty()) << "a click off the hotspot uses nothing";
 }
 
+// The cursor icon still shows the hotspot tapped before when the floor is tapped: the tap is
+// judged by what lies under the pointer on its own frame. With the mouse and with touch.
+class FloorAfterHotspot : public HotspotClicks, public testing::WithParamInterface<bool> {};
+
+TEST_P(FloorAfterHotspot, AFloorTapAfterAHotspotTapWalks) {
+    const bool touch = GetParam();
+    Start(HotspotObject("Lamp", 30, 5, 2), touch ? R"(, "inputMethod": "TouchScreen")" : "");
+    Watch();
+    int touches = 0;
+    int walks = 0;
+    engine::ScopedConnection clicks = EventManager::OnPointAndClick.Subscribe(
+        [&walks](const std::vector<engine::Vector3>&, bool) { ++walks; });
+    input->InputTouchCountDelegate = [&touches] { return touches; };
+    input->InputGetTouchPhaseDelegate = [](int) { return engine::TouchPhase::Began; };
+    input->InputTouchPositionDelegate = [this](int) { return pointer; };
+    auto tap = [&](engine::Vector2 at) {
+        if (!touch) return Tap(at);
+        pointer = at;
+        touches = 1;
+        game.Step();
+        touches = 0;
+        game.Step();
+    };
+    tap(Pixel(5, 2));
+    ASSERT_EQ(interaction->GetActiveHotspot(), HotspotNamed("Lamp"));
+    game.Step(270);
+    tap(Pixel(-5, -2));
+    EXPECT_EQ(walks, 1);
+    game.Step(600);
+    EXPECT_LT(glm::length(PlayerPosition() - engine::Vector3(-5, -2, 0)), 0.3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, FloorAfterHotspot, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Touch" : "Mouse");
+                         });
+
 TEST_F(HotspotClicks, ADoNothingButtonRunsTheSameFrame) {
     Start(HotspotObject("Lamp", 30, 5, 2));
     Watch();

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "qv/control/PlayerInput.h"
 #include "qv/control/PlayerQTE.h"
 #include "qv/core/EventManager.h"
+#include "qv/core/KickStarter.h"
 #include "tests/qv/control/ControlFixture.h"
 
 namespace QV {
@@ -67,6 +71,46 @@ TEST_F(QTE, SinglePressWinsOnItsButtonAndLosesOnAnotherWithWrongKeyFails) {
     Frames(2);
     EXPECT_EQ(qte->GetState(), QTEState::Running);
     EXPECT_EQ(outcomes, "WL");
+}
+
+TEST_F(QTE, EventsReadTheInputReadersHooksAndSimulatedInputs) {
+    StartWith();
+    // The scene's own event, which the frame driver updates as the frame reads its input.
+    PlayerQTE* scene = engine::GameObject::Find("GameEngine")->AddComponent<PlayerQTE>();
+    PlayerInput* input = KickStarter::playerInput();
+    ASSERT_NE(input, nullptr);
+    const struct Case {
+        const char* name;
+        std::function<void()> start;
+        std::function<void()> feed;
+        QTEState after;
+    } cases[] = {
+        {"SimulatedPress", [&] { scene->StartSinglePressQTE("Hint", 2.0f); },
+         [&] { input->SimulateInputButton("Hint"); }, QTEState::Win},
+        {"PressHook", [&] { scene->StartSinglePressQTE("Hint", 2.0f); },
+         [&] { input->InputGetButtonDownDelegate = qvtest::AnswerFor("Hint", true); },
+         QTEState::Win},
+        {"SimulatedWrongKey", [&] { scene->StartSinglePressQTE("Hint", 2.0f, nullptr, true); },
+         [&] { input->SimulateInputButton("Other"); }, QTEState::Lose},
+        {"HoldHook",
+         [&] { scene->StartHoldKeyQTE("Hint", 2.0f, 0.1f, QTEHoldReleaseBehaviour::Reset); },
+         [&] { input->InputGetButtonDelegate = qvtest::AnswerFor("Hint", true); }, QTEState::Win},
+        {"MashSimulated", [&] { scene->StartButtonMashQTE("Hint", 2.0f, 1, false, 0.0f); },
+         [&] { input->SimulateInputButton("Hint"); }, QTEState::Win},
+        {"AxisHook", [&] { scene->StartSingleAxisQTE("Push", 2.0f, 0.5f); },
+         [&] { input->InputGetAxisDelegate = qvtest::AnswerFor("Push", 0.8f); }, QTEState::Win},
+        {"TouchHook", [&] { scene->StartSinglePressQTE(PlayerQTE::touchScreenTap, 2.0f); },
+         [&] { input->InputTouchCountDelegate = [] { return 1; }; }, QTEState::Win},
+    };
+    for (const Case& c : cases) {
+        c.start();
+        c.feed();
+        for (int i = 0; i < 20 && scene->GetState() == QTEState::Running; ++i) game.Step();
+        EXPECT_EQ(scene->GetState(), c.after) << c.name;
+        ClearInputHooks();
+        scene->KillQTE();
+        game.Step(2);  // the simulated inputs run out
+    }
 }
 
 TEST_F(QTE, TheTimeOutIsTestedBeforeTheInput) {
