@@ -104,7 +104,7 @@ TEST_F(ScreenArea, SplitsAndBoxOverlaysDivideThePlayableArea) {
     _Camera* two = MakeCamera("Two", {5, 0, -10});
     game.Step();
     int starts = 0;
-    auto started = EventManager::OnCameraSplitScreenStart.Subscribe(
+    engine::ScopedConnection started = EventManager::OnCameraSplitScreenStart.Subscribe(
         [&starts](_Camera*, CameraSplitOrientation, bool, float, float) { ++starts; });
     main->SetSplitScreen(one, two, CameraSplitOrientation::Horizontal, true, 0.49f, 0.49f);
     EXPECT_EQ(starts, 1);

@@ -134,7 +134,7 @@ TEST_F(DragTracks, RegionsAreInclusiveAndTheFirstContainingPointInListOrderWins)
 
 TEST_F(DragTracks, ADropInsideASnapRegionSlidesToThePointAndFiresTheSnapOnce) {
     std::vector<int> snaps;
-    auto connection = EventManager::OnDraggableSnap.Subscribe(
+    engine::ScopedConnection connection = EventManager::OnDraggableSnap.Subscribe(
         [&](DragBase*, DragTrack*, TrackSnapData* point) { snaps.push_back(point->ID()); });
     rail->doSnapping = true;
     rail->SetPositionAlong(0.42f, drawer);
@@ -148,7 +148,7 @@ TEST_F(DragTracks, ADropInsideASnapRegionSlidesToThePointAndFiresTheSnapOnce) {
 
 TEST_F(DragTracks, AnAutoMoveAtSpeedZeroPlacesAtOnceWithoutSnapEvents) {
     int snaps = 0;
-    auto connection = EventManager::OnDraggableSnap.Subscribe(
+    engine::ScopedConnection connection = EventManager::OnDraggableSnap.Subscribe(
         [&](DragBase*, DragTrack*, TrackSnapData*) { ++snaps; });
     drawer->AutoMoveAlongTrack(0.5f, 0.0f, true, 1, 0);
     EXPECT_FALSE(drawer->IsAutoMoving());

@@ -92,8 +92,8 @@ TEST_F(PickUps, AGrabbedObjectFloatsAtTheHoldDistanceOnThePointersRay) {
 TEST_F(PickUps, AFullChargeThrowsAlongTheCameraRayWithoutTheReleaseFling) {
     int throws = 0;
     int drops = 0;
-    auto t = EventManager::OnPickUpThrow.Subscribe([&](Moveable_PickUp*) { ++throws; });
-    auto d = EventManager::OnDropMoveable.Subscribe([&](DragBase*) { ++drops; });
+    engine::ScopedConnection t = EventManager::OnPickUpThrow.Subscribe([&](Moveable_PickUp*) { ++throws; });
+    engine::ScopedConnection d = EventManager::OnDropMoveable.Subscribe([&](DragBase*) { ++drops; });
     crate->allowThrow = false;  // charged here by hand, not by the throw button
     Hold();
     crate->ChargeThrow();
