@@ -91,7 +91,7 @@ TEST_F(ObjectActions, HighlightKindsReachTheirCommands) {
         int direction;
     };
     for (const Row& row : {Row{HighlightType::Enable, true, HighlightState::On, 1},
-                           Row{HighlightType::Disable, true, HighlightState::None, 1},
+                           Row{HighlightType::Disable, true, HighlightState::None, -1},
                            Row{HighlightType::Enable, false, HighlightState::Normal, 1},
                            Row{HighlightType::PulseContinually, false, HighlightState::Pulse, 1}}) {
         ActionHighlight action;
