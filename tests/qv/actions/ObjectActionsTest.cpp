@@ -191,7 +191,7 @@ TEST_F(ObjectActions, MessagesReachOnlyListedMethodsWithTheirValue) {
     Begin(send);
     EXPECT_EQ(qvtest::TraceBehaviour::trace(), (std::vector<std::string>{"box.Ping", "lid.Ping"}));
 
-    send.customMessage = "Destroy";  // no table lists it: nothing happens, nothing is logged
+    send.customMessage = "Destroy";  // no table lists it: nothing happens, and no error
     send.affectChildren = false;
     Begin(send);
     EXPECT_FALSE(game.log().Contains(engine::LogType::Error, "Destroy"));
