@@ -27,11 +27,15 @@ void EscapeModeTimer::Update() {
     GVar* timer = GlobalVariables::GetVariable(timerID_);
     GVar* text = GlobalVariables::GetVariable(textID_);
     if (!timer || !text) return;
+    // Written every frame, so that a text overwritten elsewhere shows the count again; the
+    // text is formatted only when the count changes (an unchanged value raises no event).
     const int seconds = timer->IntegerValue();
-    if (shown_ && seconds == shownSeconds_) return;
-    shown_ = true;
-    shownSeconds_ = seconds;
-    text->TextValue(FormatTime(seconds));
+    if (!shown_ || seconds != shownSeconds_) {
+        shown_ = true;
+        shownSeconds_ = seconds;
+        shownText_ = FormatTime(seconds);
+    }
+    text->TextValue(shownText_);
 }
 
 }  // namespace QV

@@ -1,6 +1,6 @@
 #pragma once
 // Shows the escape countdown: the integer global "GlobalTimer" (seconds) as "hh:mm:ss" in the
-// text global "GlobalTimerString", written only when the count changes.
+// text global "GlobalTimerString", written every frame.
 
 #include <string>
 
@@ -25,6 +25,7 @@ private:
     int textID_ = -1;
     bool shown_ = false;
     int shownSeconds_ = 0;
+    std::string shownText_;
 };
 
 }  // namespace QV

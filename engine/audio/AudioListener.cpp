@@ -1,12 +1,19 @@
 #include "engine/audio/AudioListener.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
 namespace {
 bool paused = false;
 float masterVolume = 1.0f;
+
+// The listeners that hear, in the order they were enabled.
+std::vector<AudioListener*>& Listening() {
+    static std::vector<AudioListener*> listeners;
+    return listeners;
+}
 }  // namespace
 
 bool AudioListener::pause() {
@@ -20,6 +27,18 @@ float AudioListener::volume() {
 }
 void AudioListener::volume(float value) {
     masterVolume = std::clamp(value, 0.0f, 1.0f);
+}
+
+bool AudioListener::listening() {
+    return !Listening().empty();
+}
+
+void AudioListener::OnEnable() {
+    Listening().push_back(this);
+}
+
+void AudioListener::OnDisable() {
+    std::erase(Listening(), this);
 }
 
 }  // namespace engine

@@ -63,7 +63,7 @@ std::span<float> AudioMixdown::BeginFrame(float unscaledDeltaTime) {
 
 void AudioMixdown::EndFrame() {
     State& s = Mix();
-    const float volume = AudioListener::volume();
+    const float volume = AudioListener::listening() ? AudioListener::volume() : 0.0f;
     for (float& sample : s.frame) sample = std::clamp(sample * volume, -1.0f, 1.0f);
     if (s.record) s.recording.insert(s.recording.end(), s.frame.begin(), s.frame.end());
 }

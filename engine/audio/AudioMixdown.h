@@ -24,7 +24,7 @@ public:
     static const std::vector<float>& recording();
 
     // Used by the audio step: a zeroed buffer for the frame's samples, then the frame closed
-    // (listener volume applied, limited to [-1, 1], recorded).
+    // (listener volume applied, silent without a listener, limited to [-1, 1], recorded).
     static std::span<float> BeginFrame(float unscaledDeltaTime);
     static void EndFrame();
 };

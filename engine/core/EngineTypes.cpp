@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioMixerSnapshot.h"
@@ -26,6 +27,7 @@ void RegisterEngineTypes() {
     static const bool once = [] {
         TypeRegistry::Register<Camera>("Camera");
         TypeRegistry::Register<AudioSource>("AudioSource");
+        TypeRegistry::Register<AudioListener>("AudioListener");
         TypeRegistry::Register<AudioClip>("AudioClip");
         TypeRegistry::Register<TextAsset>("TextAsset");
         RegisterPhysics2DTypes();

@@ -656,4 +656,12 @@ void ActionList::PrintActionComment(Action* action) {
     }
 }
 
+engine::MessageTable ActionList::GetMessageTable() const {
+    static const engine::MessageHandler kHandlers[] = {QV_MESSAGE(ActionList, Interact),
+                                                       QV_MESSAGE(ActionList, Kill),
+                                                       QV_MESSAGE(ActionList, TurnOn),
+                                                       QV_MESSAGE(ActionList, TurnOff)};
+    return kHandlers;
+}
+
 }  // namespace QV

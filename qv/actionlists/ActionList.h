@@ -92,6 +92,9 @@ public:
     void TurnOff();
     void Initialise();
 
+    // The built-in messages that actions and designers' events reach it by.
+    engine::MessageTable GetMessageTable() const override;
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -512,10 +513,30 @@ engine::Vector3 MainCamera::PositionRelativeToCamera(const engine::Vector3& v) {
 
 void MainCamera::Enable() {
     if (engine::Camera* own = Camera()) own->enabled(true);
+    SetAudioState(true);
 }
 
 void MainCamera::Disable() {
     if (engine::Camera* own = Camera()) own->enabled(false);
+    SetAudioState(false);
+}
+
+void MainCamera::SetAudioState(bool state) {
+    if (engine::AudioListener* listener = AudioListener()) listener->enabled(state);
+}
+
+engine::AudioListener* MainCamera::AudioListener() {
+    if (_audioListener) return _audioListener.get();
+    engine::AudioListener* found = GetComponent<engine::AudioListener>();
+    if (!found) {
+        if (engine::Camera* own = Camera()) found = own->GetComponent<engine::AudioListener>();
+    }
+    if (!found) {
+        QVDebug::LogWarning("No AudioListener found on the MainCamera.", this);
+        return nullptr;
+    }
+    _audioListener = found;
+    return found;
 }
 
 bool MainCamera::IsEnabled() {

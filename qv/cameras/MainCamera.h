@@ -28,6 +28,7 @@
 #include "qv/save/PlayerData.h"
 
 namespace engine {
+class AudioListener;
 class Routine;
 class Transform;
 }  // namespace engine
@@ -186,8 +187,10 @@ public:
     void Enable();
     void Disable();
     bool IsEnabled();
-    // The host has one listener for the whole game, not one per camera: nothing to switch.
-    void SetAudioState(bool) {}
+    void SetAudioState(bool state);
+    // The listener on this object, else on the engine camera's object; none, with a warning,
+    // when neither has one.
+    engine::AudioListener* AudioListener();
     void SetCameraTag(const std::string& tag);
     virtual void PrepareForBackground();
     virtual void RemoveBackground();
@@ -281,6 +284,7 @@ private:
     int crossfadeRoutine = 0;
     bool timelineOverrideStarted_ = false;
     engine::Ref<engine::Camera> ownCamera;
+    engine::Ref<engine::AudioListener> _audioListener;
     engine::Ref<engine::Transform> _transform;
     engine::EventConnection afterChangeScene_;
     engine::EventConnection enterGameState_;

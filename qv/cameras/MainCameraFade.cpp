@@ -21,7 +21,7 @@ namespace QV {
 
 namespace {
 
-// A straight fade in; an ease-in-ease-out fade out.
+// A straight fade in; an ease-in-ease-out fade out, for fades continued from the cover.
 const engine::AnimationCurve& DefaultFadeInCurve() {
     static const engine::AnimationCurve curve(
         {engine::Keyframe(0, 0, 1, 1), engine::Keyframe(1, 1, 1, 1)});
@@ -75,7 +75,12 @@ void MainCamera::FadeOut(float duration, bool forceCompleteTransition,
     if (forceCompleteTransition && duration > 0.0f) {
         alpha = 0.01f;
         fadeTimer = duration;
-        fadeCurve = curve ? *curve : DefaultFadeOutCurve();
+        // Only a continued fade eases by default; a forced one without a curve is straight.
+        if (curve) {
+            fadeCurve = *curve;
+        } else {
+            fadeCurve.reset();
+        }
     } else if (duration > 0.0f && cover < 1.0f) {
         alpha = engine::Mathf::Clamp01(cover);
         fadeTimer = (1.0f - alpha) * duration;

@@ -383,13 +383,15 @@ void MainCamera::SetBoxOverlay(_Camera* underlay, _Camera* overlay, const engine
         QVDebug::LogWarning("Cannot set box overlay because no overlay camera was set.");
         return;
     }
+    // Resizing a running overlay keeps the depth from before the first one.
+    const bool overlayRunning = isSplitScreen && splitOrientation == CameraSplitOrientation::Overlay;
     splitCamera = underlay;
     isSplitScreen = true;
     splitOrientation = CameraSplitOrientation::Overlay;
     midBorderRect = {};
     SetGameCamera(overlay, 0.0f, MoveMethod::Linear, nullptr, false, true);
     if (engine::Camera* own = Camera()) {
-        overlayDepthBackup = own->depth;
+        if (!overlayRunning) overlayDepthBackup = own->depth;
         const engine::Camera* under = underlay->Camera();
         own->depth = (under ? under->depth : 0.0f) + 1.0f;
     }

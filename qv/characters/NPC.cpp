@@ -581,4 +581,10 @@ void NPC::LoadPathData(NPCData& data) {
     }
 }
 
+engine::MessageTable NPC::GetMessageTable() const {
+    static const engine::MessageHandler kHandlers[] = {QV_MESSAGE(NPC, TurnOn),
+                                                       QV_MESSAGE(NPC, TurnOff)};
+    return kHandlers;
+}
+
 }  // namespace QV

@@ -60,6 +60,9 @@ public:
     NPCData& SaveData(NPCData& data);
     void LoadData(NPCData& data);
 
+    // The built-in messages that actions and designers' events reach it by.
+    engine::MessageTable GetMessageTable() const override;
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(Char);

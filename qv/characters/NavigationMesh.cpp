@@ -101,4 +101,10 @@ int NavigationMesh::OriginalPathCount(int colliderIndex) {
     return originalPathCounts[static_cast<size_t>(colliderIndex)];
 }
 
+engine::MessageTable NavigationMesh::GetMessageTable() const {
+    static const engine::MessageHandler kHandlers[] = {QV_MESSAGE(NavigationMesh, TurnOn),
+                                                       QV_MESSAGE(NavigationMesh, TurnOff)};
+    return kHandlers;
+}
+
 }  // namespace QV

@@ -58,6 +58,9 @@ public:
     // paths, so each keeps its own count).
     int OriginalPathCount(int colliderIndex);
 
+    // The built-in messages that actions and designers' events reach it by.
+    engine::MessageTable GetMessageTable() const override;
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(NavMeshBase);

@@ -204,4 +204,10 @@ void ArrowPrompt::DrawArrows() {
     engine::GUI::color(saved);
 }
 
+engine::MessageTable ArrowPrompt::GetMessageTable() const {
+    static const engine::MessageHandler kHandlers[] = {QV_MESSAGE(ArrowPrompt, TurnOn),
+                                                       QV_MESSAGE(ArrowPrompt, TurnOff)};
+    return kHandlers;
+}
+
 }  // namespace QV

@@ -86,6 +86,9 @@ public:
     // The GUI pass.
     void DrawArrows();
 
+    // The built-in messages that actions and designers' events reach it by.
+    engine::MessageTable GetMessageTable() const override;
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);

@@ -895,4 +895,10 @@ void Hotspot::ShowInteractionMenu(Menu* menu, bool includeInventory) {
     menu->TurnOn();
 }
 
+engine::MessageTable Hotspot::GetMessageTable() const {
+    static const engine::MessageHandler kHandlers[] = {QV_MESSAGE(Hotspot, TurnOn),
+                                                       QV_MESSAGE(Hotspot, TurnOff)};
+    return kHandlers;
+}
+
 }  // namespace QV

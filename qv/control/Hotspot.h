@@ -220,6 +220,9 @@ public:
     void ShowInteractionMenus();
     void ShowInteractionMenu(Menu* menu, bool includeInventory);
 
+    // The built-in messages that actions and designers' events reach it by.
+    engine::MessageTable GetMessageTable() const override;
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);

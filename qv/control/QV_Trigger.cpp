@@ -350,4 +350,12 @@ void QV_Trigger::OnPlayerRemove(Player* player) {
                   [object](const PositionDetectObject& e) { return e.IsForObject(object); });
 }
 
+engine::MessageTable QV_Trigger::GetMessageTable() const {
+    static const engine::MessageHandler kHandlers[] = {QV_MESSAGE(QV_Trigger, Interact),
+                                                       QV_MESSAGE(QV_Trigger, Kill),
+                                                       QV_MESSAGE(QV_Trigger, TurnOn),
+                                                       QV_MESSAGE(QV_Trigger, TurnOff)};
+    return kHandlers;
+}
+
 }  // namespace QV

@@ -114,6 +114,9 @@ public:
     void OnTriggerStay2D(engine::Collider2D* other) override;
     void OnTriggerExit2D(engine::Collider2D* other) override;
 
+    // The built-in messages that actions and designers' events reach it by.
+    engine::MessageTable GetMessageTable() const override;
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(ActionList);

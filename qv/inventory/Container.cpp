@@ -151,4 +151,9 @@ int Container::GetTranslationID(int /*index*/) const {
     return labelLineID;
 }
 
+engine::MessageTable Container::GetMessageTable() const {
+    static const engine::MessageHandler kHandlers[] = {QV_MESSAGE(Container, Interact)};
+    return kHandlers;
+}
+
 }  // namespace QV

@@ -102,6 +102,9 @@ public:
     // Loading replaces the contents; none leaves an empty collection.
     void InvCollection(std::shared_ptr<QV::InvCollection> value);
 
+    // The built-in messages that actions and designers' events reach it by.
+    engine::MessageTable GetMessageTable() const override;
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);

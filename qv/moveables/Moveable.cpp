@@ -641,4 +641,9 @@ void Moveable::WarnOfCollision(const engine::Vector3& target, const std::string&
                         this);
 }
 
+engine::MessageTable Moveable::GetMessageTable() const {
+    static const engine::MessageHandler kHandlers[] = {QV_MESSAGE(Moveable, Kill)};
+    return kHandlers;
+}
+
 }  // namespace QV

@@ -110,6 +110,9 @@ public:
     engine::Transform* Transform();
     engine::Rigidbody* Rigidbody() const { return _rigidbody.get(); }
 
+    // The built-in messages that actions and designers' events reach it by.
+    engine::MessageTable GetMessageTable() const override;
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);

@@ -141,4 +141,10 @@ engine::Routine BackgroundImage::UpdateShake() {
     shakeRoutine_ = 0;
 }
 
+engine::MessageTable BackgroundImage::GetMessageTable() const {
+    static const engine::MessageHandler kHandlers[] = {QV_MESSAGE(BackgroundImage, TurnOn),
+                                                       QV_MESSAGE(BackgroundImage, TurnOff)};
+    return kHandlers;
+}
+
 }  // namespace QV

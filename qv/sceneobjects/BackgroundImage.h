@@ -47,6 +47,9 @@ public:
     void Shake(float _shakeIntensity, float _duration, const engine::AnimationCurve* _shakeCurve);
     void CancelVideoPlayback();
 
+    // The built-in messages that actions and designers' events reach it by.
+    engine::MessageTable GetMessageTable() const override;
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);

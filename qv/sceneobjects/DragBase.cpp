@@ -384,4 +384,11 @@ void DragBase::LimitCollisions() {
     }
 }
 
+engine::MessageTable DragBase::GetMessageTable() const {
+    static const engine::MessageHandler kHandlers[] = {QV_MESSAGE(DragBase, TurnOn),
+                                                       QV_MESSAGE(DragBase, TurnOff),
+                                                       QV_MESSAGE(DragBase, Kill)};
+    return kHandlers;
+}
+
 }  // namespace QV

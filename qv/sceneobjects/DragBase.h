@@ -108,6 +108,9 @@ public:
     // The colliders of an object and its children.
     static std::vector<engine::Collider*> CollidersOf(const engine::GameObject* object);
 
+    // The built-in messages that actions and designers' events reach it by.
+    engine::MessageTable GetMessageTable() const override;
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(Moveable);

@@ -127,6 +127,8 @@ void Highlight::HighlightOnInstant() {
 void Highlight::HighlightOffInstant() {
     highlightState = HighlightState::None;
     currentTimer = fadeTime;
+    // At rest as after a whole fade down, so that the next turn-on fades up from the bottom.
+    direction = -1;
     UpdateMaterials();
     Raise(onHighlightOff);
 }

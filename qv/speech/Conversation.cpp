@@ -537,4 +537,11 @@ QV_TextType Conversation::GetTranslationType(int /*index*/) const {
     return QV_TextType::DialogueOption;
 }
 
+engine::MessageTable Conversation::GetMessageTable() const {
+    static const engine::MessageHandler kHandlers[] = {QV_MESSAGE(Conversation, Interact),
+                                                       QV_MESSAGE(Conversation, TurnOn),
+                                                       QV_MESSAGE(Conversation, TurnOff)};
+    return kHandlers;
+}
+
 }  // namespace QV

@@ -125,6 +125,9 @@ public:
     void OnEndConversation(Conversation* conversation);
     void OnFinishLoading(int saveID);
 
+    // The built-in messages that actions and designers' events reach it by.
+    engine::MessageTable GetMessageTable() const override;
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);

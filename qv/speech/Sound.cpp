@@ -423,4 +423,12 @@ void Sound::LoadData(const SoundData& soundData) {
     originalRelativeChangeTime = soundData.originalRelativeChangeTime;
 }
 
+engine::MessageTable Sound::GetMessageTable() const {
+    static const engine::MessageHandler kHandlers[] = {QV_MESSAGE(Sound, Interact),
+                                                       QV_MESSAGE(Sound, TurnOn),
+                                                       QV_MESSAGE(Sound, TurnOff),
+                                                       QV_MESSAGE(Sound, Kill)};
+    return kHandlers;
+}
+
 }  // namespace QV

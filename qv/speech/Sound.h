@@ -105,6 +105,9 @@ public:
     // The object's audio source, found on first use.
     engine::AudioSource* audioSource() const;
 
+    // The built-in messages that actions and designers' events reach it by.
+    engine::MessageTable GetMessageTable() const override;
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(engine::Behaviour);

@@ -73,7 +73,9 @@ TEST_F(Screens, TabletsGetTheLargerViewOncePerLaunch) {
     EXPECT_FLOAT_EQ(camera->orthographicSize, 5.0f);
 }
 
-TEST_F(Screens, CountdownTextIsWrittenWhenTheCountChanges) {
+// The text follows the count every frame: a change of count, and a text that something else
+// overwrote while the count held.
+TEST_F(Screens, CountdownTextIsWrittenFromTheTimerEveryFrame) {
     managerFields["VariablesManager"] = R"(, "vars": [
         {"id": 0, "label": "GlobalTimer", "type": "Integer", "val": 3725},
         {"id": 1, "label": "GlobalTimerString", "type": "String"}])";
@@ -81,6 +83,9 @@ TEST_F(Screens, CountdownTextIsWrittenWhenTheCountChanges) {
     Frames(1);
     EXPECT_EQ(QV::GlobalVariables::GetStringValue(1), "01:02:05");
     QV::GlobalVariables::SetIntegerValue(0, 90061);
+    Frames(1);
+    EXPECT_EQ(QV::GlobalVariables::GetStringValue(1), "01:01:01");
+    QV::GlobalVariables::SetStringValue(1, "loaded text");
     Frames(1);
     EXPECT_EQ(QV::GlobalVariables::GetStringValue(1), "01:01:01");
 }

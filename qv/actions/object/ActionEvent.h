@@ -1,7 +1,9 @@
 #pragma once
 // Invokes a designer's event: a list of method calls set up with the action.
 
+#include <set>
 #include <string>
+#include <utility>
 
 #include "engine/core/MessageEvent.h"
 #include "qv/actionlists/Action.h"
@@ -20,17 +22,8 @@ public:
         return "Fires an event. Events can be used to call functions on objects in the scene.";
     }
 
-    float Run() override {
-        engineEvent.Invoke();
-        return 0.0f;
-    }
-    void Skip() override {
-        if (ignoreWhenSkipping) {
-            skipEvent.Invoke();
-        } else {
-            engineEvent.Invoke();
-        }
-    }
+    float Run() override;
+    void Skip() override;
 
     template <class V>
     void Reflect(V& v) {
@@ -39,6 +32,11 @@ public:
         QV_FIELD(skipEvent);
         QV_FIELD(ignoreWhenSkipping);
     }
+
+private:
+    void Invoke(const engine::MessageEvent& event);
+    // The objects (by instance ID) and methods already warned about.
+    std::set<std::pair<int, std::string>> missed_;
 };
 
 }  // namespace QV

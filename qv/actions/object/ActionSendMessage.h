@@ -2,7 +2,10 @@
 // Calls a named method on every component of an object (and of its children) that lists it in
 // its message table: TurnOn, TurnOff, Interact, Kill or an authored name.
 
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -46,6 +49,11 @@ public:
     float Run() override;
     void Skip() override;
 
+    // Whether a component of the active object (or of its active children) lists the method
+    // in its message table, as a message by that name would reach it.
+    static bool HasReceiver(const engine::GameObject& object, std::string_view method,
+                            bool includeChildren);
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(Action);
@@ -67,6 +75,8 @@ public:
 
 private:
     std::string runtimeMessage_;
+    // The objects (by instance ID) and names already warned about.
+    std::set<std::pair<int, std::string>> missed_;
 };
 
 }  // namespace QV

@@ -2,6 +2,8 @@
 
 #include "engine/core/Transform.h"
 #include "qv/actions/object/RelativePlacement.h"
+#include "qv/cameras/MainCamera.h"
+#include "qv/cameras/_Camera.h"
 #include "qv/characters/Player.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
@@ -22,6 +24,15 @@ void ActionTeleport::AssignValues(std::vector<ActionParameter>* parameters) {
     relativeVector = AssignVector3(parameters, relativeVectorParameterID, relativeVector);
     if (positionRelativeTo == PositionRelativeTo::VectorVariable)
         vectorVariable.Assign(parameters, isAssetFile);
+}
+
+void ActionTeleport::SnapCameraTo(const engine::GameObject* moved) {
+    // Only the player's own move, seen by a camera that follows the player.
+    const Player* player = KickStarter::player();
+    if (!player || player->gameObject() != moved) return;
+    const MainCamera* mainCamera = KickStarter::mainCamera();
+    _Camera* following = mainCamera ? mainCamera->attachedCamera() : nullptr;
+    if (following && following->Target() == player->transform()) following->MoveCameraInstant();
 }
 
 float ActionTeleport::Run() {
@@ -50,6 +61,7 @@ float ActionTeleport::Run() {
     } else {
         t->position(position);
     }
+    if (snapCamera) SnapCameraTo(object);
     EventManager::Call_OnTeleport(object);
     return 0.0f;
 }

@@ -90,6 +90,10 @@ public:
         QV_FIELD(recalculateActivePathFind);
         QV_FIELD(snapCamera);
     }
+
+private:
+    // The game camera that follows the moved player jumps to its target, not easing there.
+    static void SnapCameraTo(const engine::GameObject* moved);
 };
 
 }  // namespace QV

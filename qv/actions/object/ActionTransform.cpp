@@ -11,10 +11,6 @@ namespace QV {
 
 namespace {
 
-bool IsZero(const engine::Vector3& v) {
-    return glm::dot(v, v) < 1e-10f;
-}
-
 int ZeroComponents(const engine::Vector3& v) {
     int zeros = 0;
     for (int i = 0; i < 3; ++i) {
@@ -67,7 +63,7 @@ engine::Vector3 ActionTransform::Aim(bool isSkipping) {
     }
     if (toBy == ToBy::To) return vector;
     // A skip after a normal run aims where that run aimed, not one step further.
-    if (isSkipping && !IsZero(nonSkipTargetVector)) return nonSkipTargetVector;
+    if (isSkipping && hasNonSkipTarget_) return nonSkipTargetVector;
     engine::Vector3 aim;
     engine::Transform* t = runtimeLinkedProp->transform();
     if (transformType == TransformType::Rotate && ZeroComponents(vector) != 2) {
@@ -79,7 +75,10 @@ engine::Vector3 ActionTransform::Aim(bool isSkipping) {
     } else {
         aim = Current() + vector;
     }
-    if (!isSkipping) nonSkipTargetVector = aim;
+    if (!isSkipping) {
+        nonSkipTargetVector = aim;
+        hasNonSkipTarget_ = true;
+    }
     return aim;
 }
 

@@ -99,6 +99,8 @@ private:
     engine::Vector3 Aim(bool isSkipping);
     engine::Vector3 Current() const;
     engine::Ref<Player> runtimePlayer_;
+    // Whether a normal run has stored its aim: an aim of zero is an aim too.
+    bool hasNonSkipTarget_ = false;
 };
 
 }  // namespace QV

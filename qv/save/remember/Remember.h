@@ -8,6 +8,7 @@
 #include <string>
 
 #include "qv/core/ConstantID.h"
+#include "qv/save/remember/RememberData.h"
 #include "qv/save/Serializer.h"
 
 namespace QV {
@@ -26,9 +27,16 @@ public:
     }
 
 protected:
+    // A record must name its own class: one that inherits the base's name is streamed and
+    // read back as the base, and the reference serialiser drops its fields.
+    template <class D>
+    static constexpr bool NamesItsOwnClass =
+        D::kNrbfTypeName != RememberData::kNrbfTypeName;
+
     // The record with the common fields set, as Base64 text.
     template <class D>
     std::string SaveRecord(D& data) const {
+        static_assert(NamesItsOwnClass<D>, "the record class needs a kNrbfTypeName of its own");
         data.objectID = constantID;
         data.savePrevented = savePrevented;
         return Serializer::SaveScriptData(data);
@@ -37,6 +45,7 @@ protected:
     // flag is taken over either way once the record decodes).
     template <class D>
     std::optional<D> LoadRecord(const std::string& stringData) {
+        static_assert(NamesItsOwnClass<D>, "the record class needs a kNrbfTypeName of its own");
         auto data = Serializer::LoadScriptData<D>(stringData);
         if (!data) return std::nullopt;
         savePrevented = data->savePrevented;

@@ -11,6 +11,8 @@ namespace QV {
 
 class SoundData : public RememberData {
 public:
+    static constexpr std::string_view kNrbfTypeName = "QV.SoundData";
+
     bool isPlaying = false;
     bool isLooping = false;
     int samplePoint = 0;

@@ -12,7 +12,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/WavLoader.h"
 #include "engine/audio/WavWriter.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Host.h"
 #include "engine/core/ResourceStore.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/WavFile.h"
@@ -30,6 +32,7 @@ protected:
         game.Write("Scenes/Main.json", R"({"objects": []})");
         ASSERT_TRUE(game.Load({"Main"}));
         ASSERT_TRUE(game.Open("Main"));
+        ears = game.host().CreateGameObject("Ears")->AddComponent<AudioListener>();
         source = game.host().CreateGameObject("Music")->AddComponent<AudioSource>();
         source->clip = game.host().resources().Load<AudioClip>("Audio/Level");
     }
@@ -46,6 +49,7 @@ protected:
     static float Right(size_t i) { return AudioMixdown::recording()[2 * i + 1]; }
 
     qvtest::TestGame game;
+    AudioListener* ears = nullptr;
     AudioSource* source = nullptr;
 };
 
@@ -92,6 +96,39 @@ TEST_F(Mixdown, SourcesAddUpAtTheirGainAndChangesRampOverAFrame) {
     Frames(1);  // silence, still counted
     EXPECT_EQ(AudioMixdown::recording().size(), 4000u);
     EXPECT_EQ(Left(1500), 0.0f);
+}
+
+// The mix is heard through an enabled listener on an active object, whichever one it is.
+TEST_F(Mixdown, TheMixIsHeardOnlyThroughAnEnabledListenerOnAnActiveObject) {
+    struct Case {
+        const char* name;
+        void (*arrange)(AudioListener& ears, Host& host);
+        bool heard;
+    };
+    const Case cases[] = {
+        {"listening", [](AudioListener&, Host&) {}, true},
+        {"switched off", [](AudioListener& ears, Host&) { ears.enabled(false); }, false},
+        {"on an inactive object", [](AudioListener& ears, Host&) { ears.gameObject()->SetActive(false); }, false},
+        {"gone", [](AudioListener& ears, Host& host) { host.DestroyImmediate(ears.gameObject()); }, false},
+        {"another one instead",
+         [](AudioListener& ears, Host& host) {
+             ears.enabled(false);
+             host.CreateGameObject("Other ears")->AddComponent<AudioListener>();
+         },
+         true},
+    };
+    game.host().DestroyImmediate(ears->gameObject());
+    source->volume = 0.5f;
+    for (const Case& c : cases) {
+        auto* listener = game.host().CreateGameObject(c.name)->AddComponent<AudioListener>();
+        c.arrange(*listener, game.host());
+        AudioMixdown::Start(8000, true);
+        source->Play();
+        Frames(1);
+        EXPECT_NEAR(Left(499), c.heard ? 0.25f : 0.0f, 1e-4f) << c.name;
+        AudioMixdown::Stop();
+        for (AudioListener* l : FindAll<AudioListener>(false)) game.host().DestroyImmediate(l->gameObject());
+    }
 }
 
 TEST_F(Mixdown, TheMixReadsBackFromItsWavImage) {

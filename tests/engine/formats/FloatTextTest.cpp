@@ -5,6 +5,9 @@
 
 #include <clocale>
 #include <cmath>
+#include <locale>
+#include <stdexcept>
+#include <string>
 
 #include "engine/formats/FloatText.h"
 
@@ -29,16 +32,36 @@ TEST(FloatText, WritesTheRoundTripForm) {
     EXPECT_EQ(FloatText::Format(-INFINITY), "-Infinity");
 }
 
+// Switches the C library and the C++ streams to a locale whose decimal separator is a comma,
+// as many devices have; false when the machine has none (scripts/install-deps.sh --test
+// installs de_DE.UTF-8).
+bool UseCommaDecimalLocale() {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+        if (!std::setlocale(LC_ALL, name) || std::localeconv()->decimal_point[0] != ',') continue;
+        try {
+            std::locale::global(std::locale(name));
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
 TEST(FloatText, IgnoresTheDeviceCulture) {
     const char* old = std::setlocale(LC_ALL, nullptr);
     const std::string saved = old ? old : "C";
-    const bool comma = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8");
+    const std::locale savedGlobal;
+    const bool comma = UseCommaDecimalLocale();
     EXPECT_EQ(FloatText::Format(1.5f), "1.5");
     auto v = FloatText::ParseFloat("2.5");
+    auto refused = FloatText::ParseFloat("2,5");
     std::setlocale(LC_ALL, saved.c_str());
+    std::locale::global(savedGlobal);
     ASSERT_TRUE(v);
     EXPECT_EQ(*v, 2.5f);
-    if (!comma) GTEST_SKIP() << "no comma-decimal locale installed; checked under the C locale only";
+    EXPECT_FALSE(refused);
+    if (!comma) GTEST_SKIP() << "no comma-decimal locale installed (scripts/install-deps.sh --test adds one)";
 }
 
 TEST(FloatText, ParsesNumbersAndRefusesOtherText) {

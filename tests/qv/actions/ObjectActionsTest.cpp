@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,16 @@
 #include "qv/actions/object/ActionTransform.h"
 #include "qv/actions/object/ActionVisible.h"
 #include "qv/actions/object/ActionVisibleCheck.h"
+#include "qv/cameras/GameCamera.h"
 #include "qv/characters/Marker.h"
+#include "qv/characters/Player.h"
 #include "qv/core/KickStarter.h"
 #include "qv/moveables/Moveable.h"
 #include "qv/sceneobjects/Highlight.h"
 #include "qv/sceneobjects/LimitVisibility.h"
 #include "qv/sceneobjects/Shapeable.h"
 #include "qv/sceneobjects/SpriteFader.h"
+#include "tests/qv/cameras/CameraFixture.h"
 #include "tests/qv/variables/FrameworkFixture.h"
 #include "tests/support/TraceBehaviour.h"
 
@@ -91,7 +95,7 @@ TEST_F(ObjectActions, HighlightKindsReachTheirCommands) {
         int direction;
     };
     for (const Row& row : {Row{HighlightType::Enable, true, HighlightState::On, 1},
-                           Row{HighlightType::Disable, true, HighlightState::None, 1},
+                           Row{HighlightType::Disable, true, HighlightState::None, -1},
                            Row{HighlightType::Enable, false, HighlightState::Normal, 1},
                            Row{HighlightType::PulseContinually, false, HighlightState::Pulse, 1}}) {
         ActionHighlight action;
@@ -187,7 +191,7 @@ TEST_F(ObjectActions, MessagesReachOnlyListedMethodsWithTheirValue) {
     Begin(send);
     EXPECT_EQ(qvtest::TraceBehaviour::trace(), (std::vector<std::string>{"box.Ping", "lid.Ping"}));
 
-    send.customMessage = "Destroy";  // no table lists it: nothing happens, nothing is logged
+    send.customMessage = "Destroy";  // no table lists it: nothing happens, and no error
     send.affectChildren = false;
     Begin(send);
     EXPECT_FALSE(game.log().Contains(engine::LogType::Error, "Destroy"));
@@ -333,6 +337,66 @@ TEST_F(ObjectActions, ATransformBySkipsToItsFirstAimAndScalesItsTime) {
     game.Step(20);
     EXPECT_FLOAT_EQ(far.Run(), 0.0f);
     EXPECT_NEAR(crate->transform()->localPosition().y, 10.0f, 1e-4f);
+}
+
+// A list skipped after a By move ran to its end leaves the object where the run took it,
+// also when that aim is the origin.
+TEST_F(ObjectActions, ATransformBySkippedAfterItsRunStaysAtTheRunsAim) {
+    struct Case {
+        const char* name;
+        float by;
+        float aim;
+    };
+    const Case cases[] = {{"away from the origin", 1.0f, 4.0f}, {"onto the origin", -3.0f, 0.0f}};
+    for (const Case& c : cases) {
+        auto* crate = Object(c.name)->AddComponent<Moveable>();
+        crate->transform()->localPosition({3.0f, 0.0f, 0.0f});
+        ActionTransform move;
+        move.linkedProp = crate;
+        move.toBy = ToBy::By;
+        move.newVector = {c.by, 0.0f, 0.0f};
+        move.transitionTime = 0.25f;
+        move.willWait = true;
+        Begin(move);
+        for (int frame = 0; frame < 60 && move.Run() != 0.0f; ++frame) game.Step();
+        ASSERT_FLOAT_EQ(crate->transform()->localPosition().x, c.aim) << c.name;
+        move.Skip();
+        EXPECT_FLOAT_EQ(crate->transform()->localPosition().x, c.aim) << c.name;
+    }
+}
+
+// A teleported player under a following camera: with snapCamera the camera is at the new
+// place on the next frame; without it the camera eases there.
+class TeleportCamera : public qvtest::CameraFixture {};
+
+TEST_F(TeleportCamera, SnappingTheCameraJumpsTheFollowingCameraToThePlayer) {
+    Start(kNoBlackOut, "", R"({"name": "Hero", "components": [{"type": "Player"}]},
+        {"name": "Spot", "position": [6, 0, 0], "components": [{"type": "Marker"}]},
+        {"name": "Follow", "position": [0, 0, -10], "components": [{"type": "Camera"},
+            {"type": "GameCamera", "lockXLocAxis": false, "dampSpeed": 0.1,
+             "actFromDefaultPlayerStart": false}]})");
+    auto* follow = engine::GameObject::Find("Follow")->GetComponent<GameCamera>();
+    main->SetGameCamera(follow);
+    game.Step(2);
+    struct Case {
+        bool snapCamera;
+        bool atTheSpot;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        ActionTeleport teleport;
+        teleport.isPlayer = true;
+        teleport.teleporter = engine::GameObject::Find("Spot")->GetComponent<Marker>();
+        teleport.snapCamera = c.snapCamera;
+        teleport.AssignParentList(nullptr);
+        teleport.AssignValues(nullptr);
+        teleport.Run();
+        game.Step();
+        EXPECT_EQ(std::abs(main->transform()->position().x - 6.0f) < 1e-3f, c.atTheSpot) << c.snapCamera;
+        // Back to the start for the next case, the camera with it.
+        KickStarter::player()->Teleport({0, 0, 0});
+        follow->MoveCameraInstant();
+        game.Step();
+    }
 }
 
 }  // namespace

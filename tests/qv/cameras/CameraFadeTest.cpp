@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/animation/AnimationCurve.h"
 #include "engine/gui/GUI.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
@@ -56,16 +59,29 @@ TEST_F(CameraFade, ForcedFadesStartAtTheirEndsAndContinuedOnesFromTheCover) {
     EXPECT_FLOAT_EQ(main->fadeTimer, 2.0f);
 }
 
-TEST_F(CameraFade, FadingInIsStraightAndFadingOutEasesInAndOut) {
-    main->FadeIn(1.0f);
-    game.Step(15);
-    EXPECT_NEAR(main->alpha, 0.75f, 0.01f);
-    main->FadeIn(0.0f);
-    main->FadeOut(1.0f);
-    game.Step(15);
-    EXPECT_LT(main->alpha, 0.2f);  // a straight fade would be at 0.25
-    game.Step(15);
-    EXPECT_NEAR(main->alpha, 0.5f, 0.01f);
+// A quarter of the way through each kind of 1 s fade. Forced fades follow the given curve or
+// run straight; only a fade continued from the current cover eases by default.
+TEST_F(CameraFade, ForcedFadesRunStraightUnlessGivenACurveAndContinuedFadeOutsEase) {
+    const engine::AnimationCurve eased = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    struct Case {
+        const char* name;
+        std::function<void(MainCamera&)> start;
+        float alphaAfterAQuarter;
+    };
+    const Case cases[] = {
+        {"forced fade in", [](MainCamera& m) { m.FadeIn(1.0f); }, 0.75f},
+        {"forced fade out", [](MainCamera& m) { m.FadeOut(1.0f); }, 0.25f},
+        {"forced fade out with a curve",
+         [&eased](MainCamera& m) { m.FadeOut(1.0f, true, CameraFadePauseBehaviour::Cancel, &eased); }, 0.1563f},
+        // From clear a continued fade starts at 0.01: 0.26 of the way, eased.
+        {"continued fade out", [](MainCamera& m) { m.FadeOut(1.0f, false); }, 0.1677f},
+    };
+    for (const Case& c : cases) {
+        main->FadeIn(0.0f);
+        c.start(*main);
+        game.Step(15);
+        EXPECT_NEAR(main->alpha, c.alphaAfterAQuarter, 0.005f) << c.name;
+    }
 }
 
 TEST_F(CameraFade, APauseHidesCancelsHoldsOrLetsAFadeRunByItsBehaviour) {

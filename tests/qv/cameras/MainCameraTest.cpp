@@ -1,9 +1,15 @@
 // The main camera follows its game camera: cuts, transitions (and a transition started during
 // another), the remembered gameplay cameras, shakes, the crossfade image, and the direct-control
-// heading held across a cut to a turned view; a crossfade grabbed while a shake turns the view.
+// heading held across a cut to a turned view; a crossfade grabbed while a shake turns the view;
+// the audio listener that goes on and off with the camera.
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Host.h"
 #include "engine/core/Random.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/Sprite.h"
@@ -175,6 +181,57 @@ TEST_F(CameraCut, OnlyACutToATurnedViewHoldsTheDirectControlHeading) {
     main->SetGameCamera(turned);
     EXPECT_TRUE(input->IsCameraLockSnapped());
 }
+
+// The main camera's listener is the one on its own object, else the one on its engine
+// camera's object; switching the camera off switches that listener off, and with neither the
+// look-up warns.
+struct ListenerCase {
+    const char* name;
+    bool onOwnObject;
+    bool onLensObject;
+    friend void PrintTo(const ListenerCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MainCameraListener : public qvtest::CameraFixture,
+                           public testing::WithParamInterface<ListenerCase> {};
+
+TEST_P(MainCameraListener, TheCameraSwitchesItsOwnListener) {
+    Start();
+    // The engine camera sits on a child of the main camera's object.
+    engine::GameObject* lens = game.host().CreateGameObject("Lens");
+    lens->transform()->SetParent(main->transform());
+    lens->AddComponent<engine::Camera>();
+    game.host().DestroyImmediate(main->GetComponent<engine::Camera>());
+    engine::AudioListener* own =
+        GetParam().onOwnObject ? main->gameObject()->AddComponent<engine::AudioListener>() : nullptr;
+    engine::AudioListener* lensEars =
+        GetParam().onLensObject ? lens->AddComponent<engine::AudioListener>() : nullptr;
+    engine::AudioListener* expected = own ? own : lensEars;
+
+    EXPECT_EQ(main->AudioListener(), expected);
+    main->Disable();
+    EXPECT_FALSE(main->IsEnabled());
+    EXPECT_TRUE(!expected || !expected->enabled());
+    EXPECT_TRUE(!lensEars || lensEars == expected || lensEars->enabled()) << "not the camera's listener";
+    EXPECT_EQ(engine::AudioListener::listening(), lensEars && lensEars != expected);
+    main->Enable();
+    EXPECT_TRUE(!expected || expected->enabled());
+    main->SetAudioState(false);
+    EXPECT_TRUE(!expected || !expected->enabled());
+    EXPECT_TRUE(main->IsEnabled()) << "the audio switch leaves the picture on";
+    EXPECT_EQ(game.log().Contains(engine::LogType::Warning,
+                                  "No AudioListener found on the MainCamera."),
+              expected == nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainCameraListener,
+                         testing::Values(ListenerCase{"OnItsObject", true, false},
+                                         ListenerCase{"OnItsCamerasObject", false, true},
+                                         ListenerCase{"ItsObjectFirst", true, true},
+                                         ListenerCase{"Nowhere", false, false}),
+                         [](const testing::TestParamInfo<ListenerCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace QV

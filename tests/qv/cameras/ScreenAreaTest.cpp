@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "qv/core/EventManager.h"
+#include "qv/save/PlayerData.h"
 #include "tests/qv/cameras/CameraFixture.h"
 
 namespace QV {
@@ -134,6 +135,24 @@ TEST_F(ScreenArea, SplitsAndBoxOverlaysDivideThePlayableArea) {
     EXPECT_FLOAT_EQ(main->Camera()->depth, 3.0f);
     EXPECT_FALSE(two->Camera()->enabled());
     ExpectRect(Viewport(*main->Camera()), {0, 0, 1, 1}, "whole again");
+}
+
+// A script resizing a running overlay calls it again; the depth from before the first call
+// is the one that comes back and the one a save records.
+TEST_F(ScreenArea, ResizingABoxOverlayKeepsTheDepthFromBeforeIt) {
+    StartOn(200, 100, {0, 0, 200, 100}, "");
+    _Camera* one = MakeCamera("One");
+    _Camera* two = MakeCamera("Two");
+    game.Step();
+    main->Camera()->depth = -1.0f;
+    two->Camera()->depth = 0.0f;
+    main->SetBoxOverlay(two, one, {0.1f, 0.1f, 0.4f, 0.3f}, false);
+    main->SetBoxOverlay(two, one, {0.2f, 0.2f, 0.6f, 0.5f}, false);
+    ExpectRect(Viewport(*main->Camera()), {0.2f, 0.2f, 0.6f, 0.5f}, "resized");
+    EXPECT_FLOAT_EQ(main->Camera()->depth, 1.0f);
+    EXPECT_FLOAT_EQ(main->SaveData(PlayerData{}).splitAmountMain, -1.0f);
+    main->RemoveSplitScreen();
+    EXPECT_FLOAT_EQ(main->Camera()->depth, -1.0f);
 }
 
 // The divider of a split lies between the two views, which are placed in the safe area.

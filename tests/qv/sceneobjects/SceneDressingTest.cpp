@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Arrow{"OnWhileOnIsIgnored", Steady, [](Highlight& h) { h.HighlightOn(); },
                             HighlightState::On, 1},
                       Arrow{"OffAtRestIsInstant", [](Highlight&) {},
-                            [](Highlight& h) { h.HighlightOff(); }, HighlightState::None, 1},
+                            [](Highlight& h) { h.HighlightOff(); }, HighlightState::None, -1},
                       Arrow{"OffWhileOnFadesDown", Steady, [](Highlight& h) { h.HighlightOff(); },
                             HighlightState::Normal, -1},
                       Arrow{"FlashWhileSteadyIsIgnored", Steady, [](Highlight& h) { h.Flash(); },
@@ -163,8 +163,36 @@ INSTANTIATE_TEST_SUITE_P(
                       Arrow{"InstantOnDuringAFlashHoldHoldsUp", FlashHold,
                             [](Highlight& h) { h.HighlightOnInstant(); }, HighlightState::On, 1},
                       Arrow{"InstantOff", Steady, [](Highlight& h) { h.HighlightOffInstant(); },
-                            HighlightState::None, 1}),
+                            HighlightState::None, -1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// However a highlight was put out, the next turn-on fades up over the whole fade time.
+TEST_F(Highlights, AfterAnyTurnOffTheNextTurnOnFadesUp) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // where the highlight stands when it is put out
+        std::function<void(Highlight&)> off;
+    };
+    const Case cases[] = {
+        {"instant off when lit", [this] { highlight->HighlightOn(); ASSERT_TRUE(Until(HighlightState::On, 1)); },
+         [](Highlight& h) { h.HighlightOffInstant(); }},
+        {"instant off while fading up", [this] { highlight->HighlightOn(); game.Step(4); },
+         [](Highlight& h) { h.HighlightOffInstant(); }},
+        // Never lit: a new highlight's direction is up.
+        {"off at rest", [this] { highlight->direction = 1; }, [](Highlight& h) { h.HighlightOff(); }},
+    };
+    for (const Case& c : cases) {
+        c.before();
+        c.off(*highlight);
+        game.Step();
+        highlight->HighlightOn();
+        game.Step(9);  // 0.15 s of 0.3
+        EXPECT_NEAR(highlight->highlight, 1.5f, 0.02f) << c.name;
+        EXPECT_EQ(highlight->highlightState, HighlightState::Normal) << c.name;
+        highlight->HighlightOffInstant();
+        game.Step();
+    }
+}
 
 TEST_F(Highlights, TurningBackMidFadeResumesFromTheSameIntensity) {
     highlight->HighlightOn();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixdown.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -127,6 +128,7 @@ TEST_F(Soundtracks, AFinishedTrackMakesWayForTheNextAndTheLastOneStopsTheMusic) 
 
 // The mix shows the change: the theme at 0.5 gives way to the cellar's 0.25 over 0.25 s.
 TEST_F(Soundtracks, AQueuedCrossfadeStartsWhenTheTimeLeftIsItsFade) {
+    game.host().CreateGameObject("Ears")->AddComponent<engine::AudioListener>();
     engine::AudioMixdown::Start(8000, true);
     music->Play(3, false, false, 0.0f);
     music->Crossfade(5, false, true, 0.25f);
