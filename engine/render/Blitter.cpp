@@ -5,6 +5,9 @@
 #include <cstring>
 #include <type_traits>
 
+#include <emmintrin.h>
+#include <immintrin.h>
+
 #include "engine/render/PixelFormat.h"
 
 namespace engine {
@@ -97,10 +100,138 @@ struct TintedAlphaRule {
     }
 };
 
+// Four pixels at a time, each rule's rounding kept: products of two bytes fit 16-bit lanes.
+inline __m128i Div255x8(__m128i x) {
+    return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+// Each pixel's alpha in all four of its 16-bit lanes.
+inline __m128i SpreadAlpha(__m128i lanes) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, 0xff), 0xff);
+}
+
+// 255 in each pixel's alpha lane, 0 elsewhere.
+inline __m128i AlphaLanes() {
+    return _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+}
+
+inline __m128i WithAlphaLane255(__m128i lanes) {
+    const __m128i mask = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    return _mm_or_si128(_mm_andnot_si128(mask, lanes), AlphaLanes());
+}
+
+// SDL's untinted blend between images of one format, on two pixels in 16-bit lanes.
+inline __m128i AlphaMix(__m128i s, __m128i d) {
+    const __m128i a = SpreadAlpha(s);
+    const __m128i k = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    const __m128i fromSrc = _mm_srli_epi16(_mm_mullo_epi16(s, WithAlphaLane255(a)), 8);
+    const __m128i fromDst = _mm_srli_epi16(_mm_mullo_epi16(d, k), 8);
+    return _mm_add_epi16(fromSrc, fromDst);
+}
+
+// SDL's general blitter on two pixels: tint, premultiply, then the blend, each truncated.
+inline __m128i TintedMix(__m128i s, __m128i d, __m128i tint) {
+    const __m128i tinted = Div255x8(_mm_mullo_epi16(s, tint));
+    const __m128i a = SpreadAlpha(tinted);
+    const __m128i pre = Div255x8(_mm_mullo_epi16(tinted, WithAlphaLane255(a)));
+    const __m128i k = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    return _mm_add_epi16(pre, Div255x8(_mm_mullo_epi16(d, k)));
+}
+
+inline __m128i Modulated(__m128i s, __m128i tint) {
+    return Div255x8(_mm_mullo_epi16(s, WithAlphaLane255(tint)));
+}
+
+template <class Mix>
+void RunRowWide(const std::uint32_t* src, std::uint32_t* dst, int n, Mix mix, bool keepEnds) {
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        __m128i out = _mm_packus_epi16(mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                       mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+        if (keepEnds) {
+            // Alpha 0 leaves the pixel, alpha 255 copies it, as SDL's fast blender does.
+            const __m128i a = _mm_srli_epi32(s, 24);
+            const __m128i none = _mm_cmpeq_epi32(a, zero);
+            const __m128i full = _mm_cmpeq_epi32(a, _mm_set1_epi32(255));
+            out = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(none, full), out),
+                               _mm_or_si128(_mm_and_si128(full, s), _mm_and_si128(none, d)));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+    }
+    for (; i < n; ++i) {
+        const __m128i s = _mm_cvtsi32_si128(static_cast<int>(src[i]));
+        const __m128i d = _mm_cvtsi32_si128(static_cast<int>(dst[i]));
+        const std::uint32_t a = src[i] >> 24;
+        if (keepEnds && a == 0) continue;
+        if (keepEnds && a == 255) {
+            dst[i] = src[i];
+            continue;
+        }
+        const __m128i out = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        dst[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, out)));
+    }
+}
+
+inline __m128i TintLanes(std::uint32_t m0, std::uint32_t m1, std::uint32_t m2, std::uint32_t ma) {
+    const auto c = [](std::uint32_t v) { return static_cast<short>(v); };
+    return _mm_set_epi16(c(ma), c(m2), c(m1), c(m0), c(ma), c(m2), c(m1), c(m0));
+}
+
+// SDL's untinted blend between images of one format, eight pixels at a time where the
+// processor has AVX2; the arithmetic is the same, lane for lane.
+__attribute__((target("avx2"))) inline __m256i AlphaMixAvx2(__m256i s, __m256i d) {
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i alphaMask = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xff), 0xff);
+    const __m256i k = _mm256_sub_epi16(full, a);
+    const __m256i ms = _mm256_or_si256(_mm256_andnot_si256(alphaMask, a),
+                                       _mm256_and_si256(alphaMask, full));
+    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s, ms), 8),
+                            _mm256_srli_epi16(_mm256_mullo_epi16(d, k), 8));
+}
+
+__attribute__((target("avx2"))) void AlphaRowAvx2(const std::uint32_t* src, std::uint32_t* dst,
+                                                   int n) {
+    const __m256i zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        __m256i out = _mm256_packus_epi16(
+            AlphaMixAvx2(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero)),
+            AlphaMixAvx2(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero)));
+        const __m256i a = _mm256_srli_epi32(s, 24);
+        const __m256i none = _mm256_cmpeq_epi32(a, zero);
+        const __m256i opaque = _mm256_cmpeq_epi32(a, _mm256_set1_epi32(255));
+        out = _mm256_or_si256(_mm256_andnot_si256(_mm256_or_si256(none, opaque), out),
+                              _mm256_or_si256(_mm256_and_si256(opaque, s), _mm256_and_si256(none, d)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
+    }
+    if (i < n) RunRowWide(src + i, dst + i, n - i, [](__m128i s, __m128i d) { return AlphaMix(s, d); }, true);
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
 template <class Rule>
 void RunRow(const std::uint32_t* src, std::uint32_t* dst, int n, const Rule& rule) {
     if constexpr (std::is_same_v<Rule, CopyRule>) {
         std::memcpy(dst, src, static_cast<size_t>(n) * sizeof(std::uint32_t));
+    } else if constexpr (std::is_same_v<Rule, AlphaRule>) {
+        if (HasAvx2()) return AlphaRowAvx2(src, dst, n);
+        RunRowWide(src, dst, n, [](__m128i s, __m128i d) { return AlphaMix(s, d); }, true);
+    } else if constexpr (std::is_same_v<Rule, TintedAlphaRule>) {
+        const __m128i tint = TintLanes(rule.m0, rule.m1, rule.m2, rule.ma);
+        RunRowWide(src, dst, n, [tint](__m128i s, __m128i d) { return TintedMix(s, d, tint); },
+                   false);
+    } else if constexpr (std::is_same_v<Rule, ModulateRule>) {
+        const __m128i tint = TintLanes(rule.m0, rule.m1, rule.m2, 255);
+        RunRowWide(src, dst, n, [tint](__m128i s, __m128i) { return Modulated(s, tint); }, false);
     } else {
         for (int i = 0; i < n; ++i) dst[i] = rule(src[i], dst[i]);
     }
@@ -177,23 +308,33 @@ struct Scaler {
     }
 };
 
-// The bilinear mix of four pixels with 7-bit weights, summed in full and rounded down once.
+// The bilinear mix of a pixel pair from each of two rows with 7-bit weights, summed in full
+// and rounded down once, as SDL's SSE2 stretch does.
 inline std::uint32_t Bilinear7(std::uint32_t p00, std::uint32_t p01, std::uint32_t p10,
-                               std::uint32_t p11, std::uint32_t fx, std::uint32_t fy) {
-    const std::uint32_t gx = kFracOne - fx, gy = kFracOne - fy;
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const std::uint32_t left = Byte(p00, shift) * gy + Byte(p10, shift) * fy;
-        const std::uint32_t right = Byte(p01, shift) * gy + Byte(p11, shift) * fy;
-        out |= ((left * gx + right * fx) >> (2 * kPrecision)) << shift;
-    }
-    return out;
+                               std::uint32_t p11, int fx, __m128i rowWeights) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_unpacklo_epi8(
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(p00)), _mm_cvtsi32_si128(static_cast<int>(p01))), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(p10)), _mm_cvtsi32_si128(static_cast<int>(p11))), zero);
+    // rowWeights: the top weight in the low half of each 32-bit lane, the bottom in the high.
+    const __m128i down = _mm_madd_epi16(_mm_unpacklo_epi16(top, bottom), rowWeights);
+    const __m128i downHi = _mm_madd_epi16(_mm_unpackhi_epi16(top, bottom), rowWeights);
+    // down: the left pixel's four channels; downHi: the right one's. Each fits 16 bits.
+    const __m128i pairs = _mm_unpacklo_epi16(_mm_packs_epi32(down, down), _mm_packs_epi32(downHi, downHi));
+    const __m128i across = _mm_madd_epi16(pairs, _mm_set1_epi32(fx << 16 | (kFracOne - fx)));
+    const __m128i v = _mm_srli_epi32(across, 2 * kPrecision);
+    const __m128i packed = _mm_packs_epi32(v, v);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
 }
 
-// A window of the w x h linear stretch of the image's rectangle.
+// A window of the w x h linear stretch of the image's rectangle; columns holds the source
+// column and weight of each window column, made here.
 void StretchWindow(const BlitImage& image, IntRect from, int w, int h, IntRect window,
-                   std::uint32_t* out, int outStride) {
+                   std::uint32_t* out, int outStride, std::vector<int>& columns) {
     const Scaler sx(from.w, w), sy(from.h, h);
+    columns.resize(static_cast<size_t>(window.w) * 2);
+    for (int x = 0; x < window.w; ++x) sx.At(window.x + x, columns[2 * x], columns[2 * x + 1]);
     for (int y = 0; y < window.h; ++y) {
         const std::int64_t row = window.y + y;
         const bool padded = sy.start + row * sy.step < 0 ||
@@ -206,14 +347,13 @@ void StretchWindow(const BlitImage& image, IntRect from, int w, int h, IntRect w
         }
         const std::uint32_t* r0 = RowOf(image, from.y + iy) + from.x;
         const std::uint32_t* r1 = padded ? r0 : r0 + image.stride;
+        const __m128i rowWeights = _mm_set1_epi32(fy << 16 | (kFracOne - fy));
         std::uint32_t* dst = out + static_cast<std::ptrdiff_t>(y) * outStride;
         for (int x = 0; x < window.w; ++x) {
-            int ix = 0, fx = 0;
-            sx.At(window.x + x, ix, fx);
+            const int ix = columns[2 * x], fx = columns[2 * x + 1];
             // A one-pixel-wide source pads with weight on its only pixel.
             const int left = std::max(ix, 0), right = std::min(ix + 1, from.w - 1);
-            dst[x] = Bilinear7(r0[left], r0[right], r1[left], r1[right],
-                               static_cast<std::uint32_t>(fx), static_cast<std::uint32_t>(fy));
+            dst[x] = Bilinear7(r0[left], r0[right], r1[left], r1[right], fx, rowWeights);
         }
     }
 }
@@ -349,7 +489,7 @@ void Blitter::CopyScaledInside(const PixelTarget& target, const PixelBox& clip,
     const bool bgra = target.order == PixelOrder::BGRA;
     if (linear) {
         // Stretched on its own first, then blended as an unscaled copy.
-        const BlitImage grid = Stretch(image, src, dst.w, dst.h, true, image.foreign);
+        const BlitImage grid = Stretched(image, src, dst.w, dst.h, {0, 0, dst.w, dst.h});
         WithRule(KindOf(grid, tint, false), tint, bgra, [&](const auto& rule) {
             for (int y = 0; y < dst.h; ++y)
                 RunRow(RowOf(grid, y), RowOf(target, dst.y + y) + dst.x, dst.w, rule);
@@ -376,10 +516,11 @@ void Blitter::CopyScaledThroughGrid(const PixelTarget& target, const PixelBox& c
     const IntRect visible = Intersect(to, clip);
     if (visible.w <= 0 || visible.h <= 0) return;
     const IntRect window{visible.x - to.x, visible.y - to.y, visible.w, visible.h};
-    grid_.resize(static_cast<size_t>(window.w) * static_cast<size_t>(window.h));
+    BlitImage grid;
     if (linear) {
-        StretchWindow(image, from, to.w, to.h, window, grid_.data(), window.w);
+        grid = Stretched(image, from, to.w, to.h, window);
     } else {
+        grid_.resize(static_cast<size_t>(window.w) * static_cast<size_t>(window.h));
         const std::uint64_t incX = (static_cast<std::uint64_t>(from.w) << 16) / to.w;
         const std::uint64_t incY = (static_cast<std::uint64_t>(from.h) << 16) / to.h;
         for (int y = 0; y < window.h; ++y) {
@@ -389,8 +530,8 @@ void Blitter::CopyScaledThroughGrid(const PixelTarget& target, const PixelBox& c
             std::uint64_t posX = incX / 2 + static_cast<std::uint64_t>(window.x) * incX;
             for (int x = 0; x < window.w; ++x, posX += incX) out[x] = srcRow[posX >> 16];
         }
+        grid = {grid_.data(), window.w, window.h, window.w, image.opaque, image.foreign};
     }
-    BlitImage grid{grid_.data(), window.w, window.h, window.w, image.opaque, image.foreign};
     const bool bgra = target.order == PixelOrder::BGRA;
     WithRule(KindOf(grid, tint, false), tint, bgra, [&](const auto& rule) {
         for (int y = 0; y < visible.h; ++y)
@@ -398,16 +539,60 @@ void Blitter::CopyScaledThroughGrid(const PixelTarget& target, const PixelBox& c
     });
 }
 
-BlitImage Blitter::Stretch(const BlitImage& image, IntRect from, int w, int h, bool,
-                           bool blendAsForeign) {
-    grid_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    StretchWindow(image, from, w, h, {0, 0, w, h}, grid_.data(), w);
-    return {grid_.data(), w, h, w, image.opaque, blendAsForeign};
+size_t Blitter::StretchHash::operator()(const StretchKey& k) const {
+    std::uint64_t h = k.id * 0x9E3779B97F4A7C15ull ^ k.version;
+    for (int v : {k.fx, k.fy, k.fw, k.fh, k.w, k.h, k.wx, k.wy, k.ww, k.wh})
+        h = (h ^ static_cast<std::uint32_t>(v)) * 0x100000001B3ull;
+    return static_cast<size_t>(h);
+}
+
+BlitImage Blitter::Stretched(const BlitImage& image, IntRect from, int w, int h, IntRect window) {
+    // Kept copies hold at most this many pixels in all (four frames of 1920 x 1080).
+    constexpr size_t kKeepLimit = size_t{1920} * 1080 * 4;
+    const size_t size = static_cast<size_t>(window.w) * static_cast<size_t>(window.h);
+    auto view = [&](std::vector<std::uint32_t>& pixels) {
+        return BlitImage{pixels.data(), window.w, window.h, window.w, image.opaque, image.foreign};
+    };
+    if (image.id == 0 || size > kKeepLimit) {
+        grid_.resize(size);
+        StretchWindow(image, from, w, h, window, grid_.data(), window.w, columns_);
+        return view(grid_);
+    }
+    const StretchKey key{image.id, image.version, from.x, from.y, from.w, from.h, w, h,
+                         window.x, window.y, window.w, window.h};
+    auto it = kept_.find(key);
+    if (it == kept_.end()) {
+        if (keptPixels_ + size > kKeepLimit) Forget();
+        it = kept_.emplace(key, Kept{}).first;
+        it->second.pixels.resize(size);
+        keptPixels_ += size;
+        StretchWindow(image, from, w, h, window, it->second.pixels.data(), window.w, columns_);
+    }
+    it->second.sweep = sweeps_;
+    return view(it->second.pixels);
+}
+
+void Blitter::Sweep() {
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        if (it->second.sweep < sweeps_) {
+            keptPixels_ -= it->second.pixels.size();
+            it = kept_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++sweeps_;
+}
+
+void Blitter::Forget() {
+    kept_.clear();
+    keptPixels_ = 0;
 }
 
 void Blitter::StretchLinear(const BlitImage& image, IntRect from, std::uint32_t* out, int w,
                             int h) {
-    StretchWindow(image, from, w, h, {0, 0, w, h}, out, w);
+    std::vector<int> columns;
+    StretchWindow(image, from, w, h, {0, 0, w, h}, out, w, columns);
 }
 
 }  // namespace engine

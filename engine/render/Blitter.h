@@ -5,6 +5,7 @@
 // faster and allocating nothing once warm. Images are read in the frame's pixel order.
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/QuadRasterizer.h"
@@ -29,6 +30,10 @@ struct BlitImage {
     bool opaque = false;
     // Blended as SDL blends an image whose format differs from the frame's (text lines).
     bool foreign = false;
+    // Who the pixels are and which version of them, so that stretched copies can be kept
+    // from frame to frame; 0 keeps none.
+    std::uint64_t id = 0;
+    std::uint64_t version = 0;
 };
 
 class Blitter {
@@ -50,6 +55,11 @@ public:
     static void StretchLinear(const BlitImage& image, IntRect from, std::uint32_t* out, int w,
                               int h);
 
+    // Stretched copies are kept while they keep being drawn: this drops the ones not drawn
+    // since the last call. Forget drops them all (the images' pixels changed their order).
+    void Sweep();
+    void Forget();
+
 private:
     void CopyUnscaled(const PixelTarget& target, const PixelBox& clip, const BlitImage& image,
                       IntRect from, IntRect to, std::uint32_t tint);
@@ -59,10 +69,27 @@ private:
     void CopyScaledThroughGrid(const PixelTarget& target, const PixelBox& clip,
                                const BlitImage& image, IntRect from, IntRect to, bool linear,
                                std::uint32_t tint);
-    BlitImage Stretch(const BlitImage& image, IntRect from, int w, int h, bool linear,
-                      bool blendAsForeign);
+    // The window of the w x h linear stretch of the image's rectangle, kept when it can be.
+    BlitImage Stretched(const BlitImage& image, IntRect from, int w, int h, IntRect window);
 
-    std::vector<std::uint32_t> grid_;  // the stretched image, kept from draw to draw
+    struct StretchKey {
+        std::uint64_t id, version;
+        int fx, fy, fw, fh, w, h, wx, wy, ww, wh;
+        bool operator==(const StretchKey&) const = default;
+    };
+    struct StretchHash {
+        size_t operator()(const StretchKey& k) const;
+    };
+    struct Kept {
+        std::vector<std::uint32_t> pixels;
+        std::uint64_t sweep = 0;
+    };
+
+    std::vector<std::uint32_t> grid_;  // a stretched image made afresh, kept for its memory
+    std::vector<int> columns_;         // its source columns and weights
+    std::unordered_map<StretchKey, Kept, StretchHash> kept_;
+    size_t keptPixels_ = 0;
+    std::uint64_t sweeps_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <emmintrin.h>
+#include <immintrin.h>
 
 namespace engine {
 
@@ -153,32 +154,64 @@ inline __m128i Div255(__m128i x) {
     return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 
-// A pixel's four channels as floats.
-inline __m128 Channels(std::uint32_t p) {
-    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(Expand(p), _mm_setzero_si128()));
-}
-
 // a + (b - a) * t, rounded to a whole value (all are positive).
 inline __m128 Mix(__m128 a, __m128 b, __m128 t) {
     const __m128 v = _mm_add_ps(a, _mm_mul_ps(_mm_sub_ps(b, a), t));
     return _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_add_ps(v, _mm_set1_ps(0.5f))));
 }
 
-// The top pair mixed across, the bottom pair likewise, then the two down: each rounded, in
-// floats, so that the rare value on the edge of a rounding goes the same way it would in
-// doubles.
-inline __m128i Bilinear(std::uint32_t p00, std::uint32_t p01, std::uint32_t p10,
-                        std::uint32_t p11, float tx, float ty) {
+// Mixes each of two pixel pairs (a pair: two neighbours, 8 bytes, in 16-bit lanes) across,
+// then the two results down: each step rounded, in floats, so that the rare value on the edge
+// of a rounding goes the same way it would in doubles.
+inline __m128i BilinearPairs(__m128i top, __m128i bottom, float tx, float ty) {
+    const __m128i zero = _mm_setzero_si128();
     const __m128 wx = _mm_set1_ps(tx);
-    const __m128 top = Mix(Channels(p00), Channels(p01), wx);
-    const __m128 bottom = Mix(Channels(p10), Channels(p11), wx);
-    const __m128i v = _mm_cvttps_epi32(Mix(top, bottom, _mm_set1_ps(ty)));
+    const __m128 t = Mix(_mm_cvtepi32_ps(_mm_unpacklo_epi16(top, zero)),
+                         _mm_cvtepi32_ps(_mm_unpackhi_epi16(top, zero)), wx);
+    const __m128 b = Mix(_mm_cvtepi32_ps(_mm_unpacklo_epi16(bottom, zero)),
+                         _mm_cvtepi32_ps(_mm_unpackhi_epi16(bottom, zero)), wx);
+    const __m128i v = _mm_cvttps_epi32(Mix(t, b, _mm_set1_ps(ty)));
     return _mm_packs_epi32(v, v);
 }
+
+inline __m128i PairOf(std::uint32_t left, std::uint32_t right) {
+    return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(left)),
+                                                _mm_cvtsi32_si128(static_cast<int>(right))),
+                             _mm_setzero_si128());
+}
+
 
 // The fraction of a fixed-point position, as a float in [0, 1).
 inline float Fraction(std::int64_t p) {
     return static_cast<float>(static_cast<std::uint32_t>(p)) * (1.0f / 4294967296.0f);
+}
+
+// The four texels around a position already wrapped or clamped into the texture, and the
+// weights of the right and lower ones.
+struct Texels {
+    std::uint32_t p00, p01, p10, p11;
+    float tx, ty;
+};
+
+template <bool kRepeat>
+inline Texels Gather(const Sampler& s, std::int64_t fx, std::int64_t fy) {
+    const std::int64_t sx = fx - kHalf, sy = fy - kHalf;
+    const int ix = static_cast<int>(sx >> kFracBits), iy = static_cast<int>(sy >> kFracBits);
+    const float tx = Fraction(sx), ty = Fraction(sy);
+    // Away from the edges the four texels are two neighbouring pairs.
+    if (static_cast<unsigned>(ix) < static_cast<unsigned>(s.w - 1) &&
+        static_cast<unsigned>(iy) < static_cast<unsigned>(s.h - 1)) {
+        const std::uint32_t* p = &s.texels[static_cast<std::ptrdiff_t>(iy) * s.stride + ix];
+        return {p[0], p[1], p[s.stride], p[s.stride + 1], tx, ty};
+    }
+    int x0, x1, y0, y1;
+    if constexpr (kRepeat) {
+        x0 = ix < 0 ? s.w - 1 : ix, x1 = ix + 1 >= s.w ? 0 : ix + 1;
+        y0 = iy < 0 ? s.h - 1 : iy, y1 = iy + 1 >= s.h ? 0 : iy + 1;
+    } else {
+        x0 = Clamp(ix, s.w), x1 = Clamp(ix + 1, s.w), y0 = Clamp(iy, s.h), y1 = Clamp(iy + 1, s.h);
+    }
+    return {s.At(x0, y0), s.At(x1, y0), s.At(x0, y1), s.At(x1, y1), tx, ty};
 }
 
 // The texel (16-bit lanes) at a position already wrapped or clamped into the texture.
@@ -189,18 +222,8 @@ inline __m128i Sample(const Sampler& s, std::int64_t fx, std::int64_t fy) {
         return Expand(kRepeat ? s.At(Wrap(x, s.w), Wrap(y, s.h))
                               : s.At(Clamp(x, s.w), Clamp(y, s.h)));
     } else {
-        const std::int64_t sx = fx - kHalf, sy = fy - kHalf;
-        const int ix = static_cast<int>(sx >> kFracBits), iy = static_cast<int>(sy >> kFracBits);
-        const float tx = Fraction(sx), ty = Fraction(sy);
-        int x0, x1, y0, y1;
-        if constexpr (kRepeat) {
-            x0 = ix < 0 ? s.w - 1 : ix, x1 = ix + 1 >= s.w ? 0 : ix + 1;
-            y0 = iy < 0 ? s.h - 1 : iy, y1 = iy + 1 >= s.h ? 0 : iy + 1;
-        } else {
-            x0 = Clamp(ix, s.w), x1 = Clamp(ix + 1, s.w), y0 = Clamp(iy, s.h),
-            y1 = Clamp(iy + 1, s.h);
-        }
-        return Bilinear(s.At(x0, y0), s.At(x1, y0), s.At(x0, y1), s.At(x1, y1), tx, ty);
+        const Texels t = Gather<kRepeat>(s, fx, fy);
+        return BilinearPairs(PairOf(t.p00, t.p01), PairOf(t.p10, t.p11), t.tx, t.ty);
     }
 }
 
@@ -210,16 +233,10 @@ inline __m128i Tinted(__m128i t, __m128i tint) {
 }
 
 // The source (16-bit lanes) over the destination by the source's alpha, rounded; the alpha
-// becomes a + dstA * (255 - a) / 255.
+// becomes a + dstA * (255 - a) / 255. Exact at alpha 0 and 255 too, so it needs no branch.
 inline void Blend(std::uint32_t& d, __m128i s) {
-    const int a = _mm_extract_epi16(s, 3);
-    if (a == 0) return;
-    if (a == 255) {
-        d = Narrow(s);
-        return;
-    }
-    const __m128i alpha = _mm_set1_epi16(static_cast<short>(a));
-    const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - a));
+    const __m128i alpha = _mm_shufflelo_epi16(s, 0xff);
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
     // With 255 in the source's alpha lane, that lane works out as a + dstA * keep / 255.
     const __m128i src = _mm_insert_epi16(s, 255, 3);
     const __m128i sum = _mm_add_epi16(
@@ -284,6 +301,87 @@ void TexturedRun(const Run& r, const Sampler& s, std::uint32_t tint) {
     }
 }
 
+// Two pixels at a time where the processor has AVX2: the same float steps, eight lanes wide.
+__attribute__((target("avx2"))) inline __m256 Mix8(__m256 a, __m256 b, __m256 t) {
+    const __m256 v = _mm256_add_ps(a, _mm256_mul_ps(_mm256_sub_ps(b, a), t));
+    return _mm256_cvtepi32_ps(_mm256_cvttps_epi32(_mm256_add_ps(v, _mm256_set1_ps(0.5f))));
+}
+
+__attribute__((target("avx2"))) inline __m256 Both(std::uint32_t a, std::uint32_t b) {
+    return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)), _mm_cvtsi32_si128(static_cast<int>(b)))));
+}
+
+// Two sampled pixels in the 16-bit lanes of one register.
+__attribute__((target("avx2"))) inline __m128i BilinearTwo(const Texels& a, const Texels& b) {
+    const __m256 wx = _mm256_set_m128(_mm_set1_ps(b.tx), _mm_set1_ps(a.tx));
+    const __m256 wy = _mm256_set_m128(_mm_set1_ps(b.ty), _mm_set1_ps(a.ty));
+    const __m256 top = Mix8(Both(a.p00, b.p00), Both(a.p01, b.p01), wx);
+    const __m256 bottom = Mix8(Both(a.p10, b.p10), Both(a.p11, b.p11), wx);
+    const __m256i v = _mm256_cvttps_epi32(Mix8(top, bottom, wy));
+    return _mm_packs_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+}
+
+// Blend for two neighbouring pixels, as Blend does for one.
+inline void BlendTwo(std::uint32_t* d, __m128i s) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
+    // Both opaque, as inside most sprites: the blend would give the source.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(alpha, _mm_set1_epi16(255))) == 0xffff) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(s, s));
+        return;
+    }
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    const __m128i src = _mm_insert_epi16(_mm_insert_epi16(s, 255, 3), 255, 7);
+    const __m128i dst = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)),
+                                          _mm_setzero_si128());
+    const __m128i sum = _mm_add_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(src, alpha), _mm_mullo_epi16(dst, keep)),
+        _mm_set1_epi16(127));
+    const __m128i out = Div255(sum);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(out, out));
+}
+
+template <bool kRepeat, bool kTinted>
+__attribute__((target("avx2"))) void BilinearRunAvx2(const Run& r, const Sampler& s,
+                                                      std::uint32_t tint) {
+    const __m128i tintLanes = _mm_unpacklo_epi64(Expand(tint), Expand(tint));
+    std::int64_t fx = r.fx, fy = r.fy, dx = r.dx, dy = r.dy;
+    if constexpr (kRepeat) {
+        fx = Fold<true>(fx, s.w32), fy = Fold<true>(fy, s.h32);
+        dx %= s.w32, dy %= s.h32;
+    }
+    auto next = [&]() {
+        Texels t;
+        if constexpr (kRepeat) {
+            t = Gather<true>(s, fx, fy);
+            fx = StepWrapped(fx, dx, s.w32), fy = StepWrapped(fy, dy, s.h32);
+        } else {
+            t = Gather<false>(s, Fold<false>(fx, s.w32), Fold<false>(fy, s.h32));
+            fx += dx, fy += dy;
+        }
+        return t;
+    };
+    int i = 0;
+    for (; i + 2 <= r.count; i += 2) {
+        const Texels a = next();
+        const Texels b = next();
+        __m128i two = BilinearTwo(a, b);
+        if constexpr (kTinted) two = Tinted(two, tintLanes);
+        BlendTwo(r.dst + i, two);
+    }
+    if (i < r.count) {
+        const Texels a = next();
+        __m128i one = BilinearPairs(PairOf(a.p00, a.p01), PairOf(a.p10, a.p11), a.tx, a.ty);
+        if constexpr (kTinted) one = Tinted(one, tintLanes);
+        Blend(r.dst[i], one);
+    }
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
 using RunFn = void (*)(const Run&, const Sampler&, std::uint32_t);
 
 RunFn PickRun(bool bilinear, bool repeat, bool tinted) {
@@ -292,6 +390,9 @@ RunFn PickRun(bool bilinear, bool repeat, bool tinted) {
         TexturedRun<false, true, false>,  TexturedRun<false, true, true>,
         TexturedRun<true, false, false>,  TexturedRun<true, false, true>,
         TexturedRun<true, true, false>,   TexturedRun<true, true, true>};
+    static constexpr RunFn kWide[4] = {BilinearRunAvx2<false, false>, BilinearRunAvx2<false, true>,
+                                        BilinearRunAvx2<true, false>, BilinearRunAvx2<true, true>};
+    if (bilinear && HasAvx2()) return kWide[(repeat ? 2 : 0) + (tinted ? 1 : 0)];
     return kRuns[(bilinear ? 4 : 0) + (repeat ? 2 : 0) + (tinted ? 1 : 0)];
 }
 

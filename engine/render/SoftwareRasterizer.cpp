@@ -78,6 +78,7 @@ void SoftwareRasterizer::SetPixelOrder(PixelOrder order) {
     // Uploads are kept in the frame's order.
     textures_.clear();
     texts_.clear();
+    blitter_.Forget();
     imageMade_ = false;
 }
 
@@ -245,7 +246,8 @@ void SoftwareRasterizer::DrawUpright(const DrawCommand& c, const Texture* textur
     src.w = std::max(1, std::min(src.w, e->width - src.x));
     src.h = std::max(1, std::min(src.h, e->height - src.y));
     const std::uint32_t packed = PixelFormat::Pack(tint, order_);
-    blitter_.Copy(Target(), ClipOf(c), e->View(false), src, CopyRect(p[0].x, p[0].y, w, h),
+    const auto id = static_cast<std::uint64_t>(static_cast<std::uint32_t>(texture->GetInstanceID())) + 1;
+    blitter_.Copy(Target(), ClipOf(c), e->View(false, id), src, CopyRect(p[0].x, p[0].y, w, h),
                   texture->filterMode != FilterMode::Point, packed);
 }
 
@@ -334,6 +336,7 @@ void SoftwareRasterizer::Evict() {
     auto stale = [this](const auto& entry) { return frameCount_ - entry.second.lastFrame > kKeepFrames; };
     std::erase_if(textures_, stale);
     std::erase_if(texts_, stale);
+    blitter_.Sweep();
 }
 
 const FrameImage& SoftwareRasterizer::image() {

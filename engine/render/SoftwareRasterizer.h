@@ -51,13 +51,12 @@ private:
         int height = 0;
         bool opaque = false;
         std::uint64_t lastFrame = 0;
-        BlitImage View(bool foreign) const {
-            return {pixels.data(), width, height, width, opaque, foreign};
+        std::uint64_t version = 0;
+        BlitImage View(bool foreign, std::uint64_t id = 0) const {
+            return {pixels.data(), width, height, width, opaque, foreign, id, version};
         }
     };
-    struct TextureEntry : Upload {
-        std::uint64_t version = 0;
-    };
+    using TextureEntry = Upload;
     struct TextEntry : Upload {
         std::string text;
         int font = 0;
