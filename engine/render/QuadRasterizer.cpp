@@ -214,6 +214,25 @@ inline Texels Gather(const Sampler& s, std::int64_t fx, std::int64_t fy) {
     return {s.At(x0, y0), s.At(x1, y0), s.At(x0, y1), s.At(x1, y1), tx, ty};
 }
 
+// The four texels around a position known to lie inside the texture by half a texel or more.
+inline Texels GatherInside(const Sampler& s, std::int64_t fx, std::int64_t fy) {
+    const std::int64_t sx = fx - kHalf, sy = fy - kHalf;
+    const std::uint32_t* p = &s.texels[static_cast<std::ptrdiff_t>(sy >> kFracBits) * s.stride +
+                                       static_cast<std::ptrdiff_t>(sx >> kFracBits)];
+    return {p[0], p[1], p[s.stride], p[s.stride + 1], Fraction(sx), Fraction(sy)};
+}
+
+// True when every position of the run lies inside the texture by half a texel or more, so
+// that no texel read needs clamping: the run is straight, so its two ends tell.
+inline bool RunInside(const Sampler& s, std::int64_t fx, std::int64_t fy, std::int64_t dx,
+                      std::int64_t dy, int count) {
+    auto inside = [](std::int64_t p, std::int64_t size) {
+        return p >= kHalf && p < size - kHalf;
+    };
+    const std::int64_t ex = fx + dx * (count - 1), ey = fy + dy * (count - 1);
+    return inside(fx, s.w32) && inside(ex, s.w32) && inside(fy, s.h32) && inside(ey, s.h32);
+}
+
 // The texel (16-bit lanes) at a position already wrapped or clamped into the texture.
 template <bool kBilinear, bool kRepeat>
 inline __m128i Sample(const Sampler& s, std::int64_t fx, std::int64_t fy) {
@@ -350,9 +369,13 @@ __attribute__((target("avx2"))) void BilinearRunAvx2(const Run& r, const Sampler
         fx = Fold<true>(fx, s.w32), fy = Fold<true>(fy, s.h32);
         dx %= s.w32, dy %= s.h32;
     }
+    const bool inside = !kRepeat && RunInside(s, fx, fy, dx, dy, r.count);
     auto next = [&]() {
         Texels t;
-        if constexpr (kRepeat) {
+        if (!kRepeat && inside) {
+            t = GatherInside(s, fx, fy);
+            fx += dx, fy += dy;
+        } else if constexpr (kRepeat) {
             t = Gather<true>(s, fx, fy);
             fx = StepWrapped(fx, dx, s.w32), fy = StepWrapped(fy, dy, s.h32);
         } else {
