@@ -266,6 +266,15 @@ TEST_F(Rasterizing, MirroredAndNearlyUprightQuadsCoverTheirRectangle) {
     }
 }
 
+TEST_F(Rasterizing, AChangedFilterModeTakesEffectWithoutAChangeOfPixels) {
+    auto halves = Halves(4, 4);
+    list.Reset(40, 40);
+    list.Rectangle({0, 0, 40, 40}, halves.get(), {0, 0, 1, 1}, Color::white());
+    const Color32 blended = At(Draw(), 20, 17);  // across the line between red and blue
+    halves->filterMode = FilterMode::Point;
+    EXPECT_EQ(At(Draw(), 20, 17), kRed) << "was " << int(blended.r) << "," << int(blended.b);
+}
+
 TEST_F(Rasterizing, AFirstClearOverPartOfTheFrameLeavesTheRestBlack) {
     list.Reset(40, 30);
     list.Clear({0, 0, 20, 30}, Color::red());
