@@ -17,6 +17,7 @@
 #include "engine/input/ScriptedInputDevice.h"
 #include "engine/input/SdlInputDevice.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/FrameTimes.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Storage.h"
 #include "engine/scene/Scene.h"
@@ -61,11 +62,12 @@ bool AddInputScript(engine::Host& host, const RunnerOptions& options, std::strin
 
 // The window plays in real time: each frame advances by the time the last one took, and the
 // loop waits out the rest of a 60th of a second. It ends when the player closes the window or
-// after the frames asked for.
+// after the frames asked for, and tells how long its frames took to make.
 void PlayInWindow(engine::Host& host, int frames, const engine::SdlInputDevice& device) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16667);
     auto last = Clock::now();
+    engine::FrameTimes times;
     for (int i = 1; frames < 0 || i < frames; ++i) {
         if (host.renderer().quitRequested() || device.quitRequested()) break;
         if (engine::Application::quitRequested()) break;
@@ -73,8 +75,10 @@ void PlayInWindow(engine::Host& host, int frames, const engine::SdlInputDevice& 
         host.Step(std::chrono::duration<float>(now - last).count());
         last = now;
         const auto spent = Clock::now() - now;
+        times.Add(std::chrono::duration<double, std::milli>(spent).count());
         if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
     }
+    engine::Log::Info("qvplay: frame times, " + times.Summary());
 }
 
 }  // namespace

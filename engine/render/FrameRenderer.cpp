@@ -77,13 +77,17 @@ void FrameRenderer::RenderGUI() {
     completeDrawn_ = false;
 }
 
-const FrameImage* FrameRenderer::LastFrameImage() {
-    if (!haveComplete_) return nullptr;
+bool FrameRenderer::DrawComplete() {
+    if (!haveComplete_) return false;
     if (!completeDrawn_) {
-        rasterizer_.Draw(complete_);
+        rasterizer_.Render(complete_);
         completeDrawn_ = true;
     }
-    return &rasterizer_.image();
+    return true;
+}
+
+const FrameImage* FrameRenderer::LastFrameImage() {
+    return DrawComplete() ? &rasterizer_.image() : nullptr;
 }
 
 bool FrameRenderer::WriteFrames(const std::filesystem::path& folder, int every) {
@@ -97,6 +101,8 @@ bool FrameRenderer::WriteFrames(const std::filesystem::path& folder, int every) 
 
 bool FrameRenderer::OpenWindow(const std::string& title, std::string& error) {
     window_ = GameWindow::Open(title, Screen::width(), Screen::height(), error);
+    // Frames are drawn in the window's own order, so that showing one is a copy.
+    if (window_) rasterizer_.SetPixelOrder(window_->pixelOrder());
     return window_ != nullptr;
 }
 
@@ -107,9 +113,9 @@ bool FrameRenderer::quitRequested() const {
 void FrameRenderer::Present(int frameCount) {
     const bool shot = framesEvery_ > 0 && frameCount > 0 && frameCount % framesEvery_ == 0;
     if (!shot && !window_) return;
-    const FrameImage* image = LastFrameImage();
-    if (!image) return;
+    if (!DrawComplete()) return;
     if (shot) {
+        const FrameImage* image = &rasterizer_.image();
         char name[32];
         std::snprintf(name, sizeof name, "frame_%06d.png", frameCount);
         const auto png = ImageCodec::EncodePng(image->width, image->height, image->pixels);
@@ -122,7 +128,7 @@ void FrameRenderer::Present(int frameCount) {
     }
     if (window_) {
         window_->PollEvents();
-        window_->Show(rasterizer_.surface());
+        window_->Show(rasterizer_.pixels(), rasterizer_.width(), rasterizer_.height());
     }
 }
 

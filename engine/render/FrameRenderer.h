@@ -62,6 +62,8 @@ public:
 
 private:
     void RenderCamera(const Camera& camera);
+    // Draws the last complete frame once; false when there is none yet.
+    bool DrawComplete();
 
     std::vector<std::unique_ptr<RenderPass>> passes_;
     std::vector<Camera*> cameras_;

@@ -4,18 +4,37 @@
 #include <cmath>
 #include <utility>
 
+#include <emmintrin.h>
+#include <immintrin.h>
+
 namespace engine {
 
 namespace {
 
+// x / 255 for 0 <= x <= 66298, without a division.
+inline std::uint32_t Div255(std::uint32_t x) {
+    return (x * 32897u) >> 23;
+}
+
+inline std::uint32_t Byte(std::uint32_t p, int shift) {
+    return p >> shift & 0xffu;
+}
+
+// Texture positions along a run: texels with 32 fractional bits.
+constexpr int kFracBits = 32;
+constexpr std::int64_t kOne = std::int64_t{1} << kFracBits;
+constexpr std::int64_t kHalf = kOne / 2;
+// Positions this far out (in texels) are sampled in doubles, pixel by pixel.
+constexpr double kFixedLimit = 1 << 28;
+
 // Twice the signed area of (a, b, p); positive when p lies inside the edge a -> b of a
-// triangle wound as the rasterizer orders them.
-template <class P, class Q>
-double Edge(const P& a, const P& b, const Q& px, const Q& py) {
+// polygon wound as the rasterizer orders them.
+template <class P>
+double Edge(const P& a, const P& b, double px, double py) {
     return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
 }
 
-// Pixels whose centre lies exactly on an edge belong to the triangle left of or below it
+// Pixels whose centre lies exactly on an edge belong to the polygon left of or below it
 // only, so two triangles sharing an edge never blend the same pixel twice.
 template <class P>
 bool TopLeft(const P& a, const P& b) {
@@ -24,21 +43,573 @@ bool TopLeft(const P& a, const P& b) {
     return (dy == 0.0 && dx > 0.0) || dy < 0.0;
 }
 
-int Wrap(int i, int size) {
+struct Point {
+    double x, y;
+};
+
+// One edge of a convex polygon: inside is where Edge(from, to, p) > 0 (or == 0 on a top or
+// left edge).
+struct EdgeTest {
+    Point from, to;
+    bool topLeft;
+    bool Inside(double px, double py) const {
+        const double e = Edge(from, to, px, py);
+        return e > 0.0 || (e == 0.0 && topLeft);
+    }
+};
+
+// A convex polygon of three or four edges, with the texture coordinates as an affine map of
+// the frame position.
+struct Polygon {
+    EdgeTest edges[4];
+    int count = 0;
+    // u = u0 + ux * px + uy * py, likewise v.
+    double u0 = 0, ux = 0, uy = 0, v0 = 0, vx = 0, vy = 0;
+
+    bool Inside(int x, double py) const {
+        const double px = x + 0.5;
+        for (int i = 0; i < count; ++i)
+            if (!edges[i].Inside(px, py)) return false;
+        return true;
+    }
+};
+
+// How close to a pixel centre an edge must pass for the exact test to decide.
+constexpr double kNearCentre = 1e-4;
+
+bool NearCentre(double boundary) {
+    const double f = boundary - std::floor(boundary);
+    return f < kNearCentre || f > 1.0 - kNearCentre;
+}
+
+// The covered pixels [lo, hi) of the row whose centres lie at py, within [minX, maxX).
+bool RowRun(const Polygon& poly, double py, int minX, int maxX, int& lo, int& hi) {
+    double left = minX, right = maxX;
+    bool check = false;
+    for (int i = 0; i < poly.count; ++i) {
+        const EdgeTest& e = poly.edges[i];
+        const double ax = e.to.x - e.from.x, ay = e.to.y - e.from.y;
+        if (ay == 0.0) {
+            if (!e.Inside(minX + 0.5, py)) return false;
+            continue;
+        }
+        // Where the edge crosses the row, as a pixel index (centre at x + 0.5).
+        const double cross = e.from.x + ax * (py - e.from.y) / ay - 0.5;
+        check = check || NearCentre(cross);
+        if (ay < 0.0) {
+            left = std::max(left, std::floor(cross) + 1.0);
+        } else {
+            right = std::min(right, std::ceil(cross));
+        }
+    }
+    if (!(left < right)) {
+        if (!check) return false;
+        right = left = std::clamp(left, double(minX), double(maxX));
+    }
+    lo = static_cast<int>(std::clamp(left, double(minX), double(maxX)));
+    hi = static_cast<int>(std::clamp(right, double(minX), double(maxX)));
+    if (check) {
+        // An edge passes through or very near a centre: the exact test settles the ends.
+        while (lo < hi && !poly.Inside(lo, py)) ++lo;
+        while (lo > minX && poly.Inside(lo - 1, py)) --lo;
+        hi = std::max(hi, lo);
+        while (hi > lo && !poly.Inside(hi - 1, py)) --hi;
+        while (hi < maxX && poly.Inside(hi, py)) ++hi;
+    }
+    return lo < hi;
+}
+
+struct Sampler {
+    const std::uint32_t* texels = nullptr;
+    int w = 0, h = 0;
+    std::ptrdiff_t stride = 0;
+    std::int64_t w32 = 0, h32 = 0;  // the size in fixed point
+    bool bilinear = false, repeat = false;
+
+    std::uint32_t At(int x, int y) const {
+        return texels[static_cast<std::ptrdiff_t>(y) * stride + x];
+    }
+};
+
+inline int Wrap(int i, int size) {
     const int m = i % size;
     return m < 0 ? m + size : m;
 }
 
-std::uint8_t Mul(std::uint8_t a, std::uint8_t b) {
-    return static_cast<std::uint8_t>((a * b + 127) / 255);
+inline int Clamp(int i, int size) {
+    return i < 0 ? 0 : (i >= size ? size - 1 : i);
 }
 
-std::uint8_t Mix(std::uint8_t from, std::uint8_t to, double t) {
-    return static_cast<std::uint8_t>(std::lround(from + (to - from) * t));
+// A pixel's four channels in the low four 16-bit lanes.
+inline __m128i Expand(std::uint32_t p) {
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p)), _mm_setzero_si128());
 }
 
-Color32 Lerp(Color32 a, Color32 b, double t) {
-    return {Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)};
+inline std::uint32_t Narrow(__m128i lanes) {
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(lanes, lanes)));
+}
+
+// x / 255 in each 16-bit lane, exact for x <= 65535.
+inline __m128i Div255(__m128i x) {
+    return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+// a + (b - a) * t, rounded to a whole value (all are positive).
+inline __m128 Mix(__m128 a, __m128 b, __m128 t) {
+    const __m128 v = _mm_add_ps(a, _mm_mul_ps(_mm_sub_ps(b, a), t));
+    return _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_add_ps(v, _mm_set1_ps(0.5f))));
+}
+
+// Mixes each of two pixel pairs (a pair: two neighbours, 8 bytes, in 16-bit lanes) across,
+// then the two results down: each step rounded, in floats, so that the rare value on the edge
+// of a rounding goes the same way it would in doubles.
+inline __m128i BilinearPairs(__m128i top, __m128i bottom, float tx, float ty) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128 wx = _mm_set1_ps(tx);
+    const __m128 t = Mix(_mm_cvtepi32_ps(_mm_unpacklo_epi16(top, zero)),
+                         _mm_cvtepi32_ps(_mm_unpackhi_epi16(top, zero)), wx);
+    const __m128 b = Mix(_mm_cvtepi32_ps(_mm_unpacklo_epi16(bottom, zero)),
+                         _mm_cvtepi32_ps(_mm_unpackhi_epi16(bottom, zero)), wx);
+    const __m128i v = _mm_cvttps_epi32(Mix(t, b, _mm_set1_ps(ty)));
+    return _mm_packs_epi32(v, v);
+}
+
+inline __m128i PairOf(std::uint32_t left, std::uint32_t right) {
+    return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(left)),
+                                                _mm_cvtsi32_si128(static_cast<int>(right))),
+                             _mm_setzero_si128());
+}
+
+
+// The fraction of a fixed-point position, as a float in [0, 1).
+inline float Fraction(std::int64_t p) {
+    return static_cast<float>(static_cast<std::uint32_t>(p)) * (1.0f / 4294967296.0f);
+}
+
+// The four texels around a position already wrapped or clamped into the texture, and the
+// weights of the right and lower ones.
+struct Texels {
+    std::uint32_t p00, p01, p10, p11;
+    float tx, ty;
+};
+
+template <bool kRepeat>
+inline Texels Gather(const Sampler& s, std::int64_t fx, std::int64_t fy) {
+    const std::int64_t sx = fx - kHalf, sy = fy - kHalf;
+    const int ix = static_cast<int>(sx >> kFracBits), iy = static_cast<int>(sy >> kFracBits);
+    const float tx = Fraction(sx), ty = Fraction(sy);
+    // Away from the edges the four texels are two neighbouring pairs.
+    if (static_cast<unsigned>(ix) < static_cast<unsigned>(s.w - 1) &&
+        static_cast<unsigned>(iy) < static_cast<unsigned>(s.h - 1)) {
+        const std::uint32_t* p = &s.texels[static_cast<std::ptrdiff_t>(iy) * s.stride + ix];
+        return {p[0], p[1], p[s.stride], p[s.stride + 1], tx, ty};
+    }
+    int x0, x1, y0, y1;
+    if constexpr (kRepeat) {
+        x0 = ix < 0 ? s.w - 1 : ix, x1 = ix + 1 >= s.w ? 0 : ix + 1;
+        y0 = iy < 0 ? s.h - 1 : iy, y1 = iy + 1 >= s.h ? 0 : iy + 1;
+    } else {
+        x0 = Clamp(ix, s.w), x1 = Clamp(ix + 1, s.w), y0 = Clamp(iy, s.h), y1 = Clamp(iy + 1, s.h);
+    }
+    return {s.At(x0, y0), s.At(x1, y0), s.At(x0, y1), s.At(x1, y1), tx, ty};
+}
+
+// The four texels around a position known to lie inside the texture by half a texel or more.
+inline Texels GatherInside(const Sampler& s, std::int64_t fx, std::int64_t fy) {
+    const std::int64_t sx = fx - kHalf, sy = fy - kHalf;
+    const std::uint32_t* p = &s.texels[static_cast<std::ptrdiff_t>(sy >> kFracBits) * s.stride +
+                                       static_cast<std::ptrdiff_t>(sx >> kFracBits)];
+    return {p[0], p[1], p[s.stride], p[s.stride + 1], Fraction(sx), Fraction(sy)};
+}
+
+// True when every position of the run lies inside the texture by half a texel or more, so
+// that no texel read needs clamping: the run is straight, so its two ends tell.
+inline bool RunInside(const Sampler& s, std::int64_t fx, std::int64_t fy, std::int64_t dx,
+                      std::int64_t dy, int count) {
+    auto inside = [](std::int64_t p, std::int64_t size) {
+        return p >= kHalf && p < size - kHalf;
+    };
+    const std::int64_t ex = fx + dx * (count - 1), ey = fy + dy * (count - 1);
+    return inside(fx, s.w32) && inside(ex, s.w32) && inside(fy, s.h32) && inside(ey, s.h32);
+}
+
+// The texel (16-bit lanes) at a position already wrapped or clamped into the texture.
+template <bool kBilinear, bool kRepeat>
+inline __m128i Sample(const Sampler& s, std::int64_t fx, std::int64_t fy) {
+    if constexpr (!kBilinear) {
+        const int x = static_cast<int>(fx >> kFracBits), y = static_cast<int>(fy >> kFracBits);
+        return Expand(kRepeat ? s.At(Wrap(x, s.w), Wrap(y, s.h))
+                              : s.At(Clamp(x, s.w), Clamp(y, s.h)));
+    } else {
+        const Texels t = Gather<kRepeat>(s, fx, fy);
+        return BilinearPairs(PairOf(t.p00, t.p01), PairOf(t.p10, t.p11), t.tx, t.ty);
+    }
+}
+
+// Each channel times the tint's, rounded.
+inline __m128i Tinted(__m128i t, __m128i tint) {
+    return Div255(_mm_add_epi16(_mm_mullo_epi16(t, tint), _mm_set1_epi16(127)));
+}
+
+// The source (16-bit lanes) over the destination by the source's alpha, rounded; the alpha
+// becomes a + dstA * (255 - a) / 255. Exact at alpha 0 and 255 too, so it needs no branch.
+inline void Blend(std::uint32_t& d, __m128i s) {
+    const __m128i alpha = _mm_shufflelo_epi16(s, 0xff);
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    // With 255 in the source's alpha lane, that lane works out as a + dstA * keep / 255.
+    const __m128i src = _mm_insert_epi16(s, 255, 3);
+    const __m128i sum = _mm_add_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(src, alpha), _mm_mullo_epi16(Expand(d), keep)),
+        _mm_set1_epi16(127));
+    d = Narrow(Div255(sum));
+}
+
+inline void Blend(std::uint32_t& d, std::uint32_t s) {
+    if ((s >> 24) == 255) {
+        d = s;
+        return;
+    }
+    Blend(d, Expand(s));
+}
+
+// Keeps a position inside [0, size) (repeat) or [0, size] (clamp).
+template <bool kRepeat>
+inline std::int64_t Fold(std::int64_t p, std::int64_t size) {
+    if constexpr (kRepeat) {
+        p %= size;
+        return p < 0 ? p + size : p;
+    } else {
+        return p < 0 ? 0 : (p > size ? size : p);
+    }
+}
+
+// One step along a repeating run, kept inside [0, size); the step is smaller than size.
+inline std::int64_t StepWrapped(std::int64_t p, std::int64_t step, std::int64_t size) {
+    p += step;
+    if (p >= size) p -= size;
+    if (p < 0) p += size;
+    return p;
+}
+
+// A run of pixels: the texture position at its first pixel and its step, fixed point.
+struct Run {
+    std::uint32_t* dst;
+    int count;
+    std::int64_t fx, fy, dx, dy;
+};
+
+template <bool kBilinear, bool kRepeat, bool kTinted>
+void TexturedRun(const Run& r, const Sampler& s, std::uint32_t tint) {
+    const __m128i tintLanes = Expand(tint);
+    std::int64_t fx = r.fx, fy = r.fy, dx = r.dx, dy = r.dy;
+    if constexpr (kRepeat) {
+        fx = Fold<true>(fx, s.w32), fy = Fold<true>(fy, s.h32);
+        dx %= s.w32, dy %= s.h32;
+    }
+    for (int i = 0; i < r.count; ++i) {
+        __m128i t;
+        if constexpr (kRepeat) {
+            t = Sample<kBilinear, true>(s, fx, fy);
+            fx = StepWrapped(fx, dx, s.w32), fy = StepWrapped(fy, dy, s.h32);
+        } else {
+            t = Sample<kBilinear, false>(s, Fold<false>(fx, s.w32), Fold<false>(fy, s.h32));
+            fx += dx, fy += dy;
+        }
+        if constexpr (kTinted) t = Tinted(t, tintLanes);
+        Blend(r.dst[i], t);
+    }
+}
+
+// Two pixels at a time where the processor has AVX2: the same float steps, eight lanes wide.
+__attribute__((target("avx2"))) inline __m256 Mix8(__m256 a, __m256 b, __m256 t) {
+    const __m256 v = _mm256_add_ps(a, _mm256_mul_ps(_mm256_sub_ps(b, a), t));
+    return _mm256_cvtepi32_ps(_mm256_cvttps_epi32(_mm256_add_ps(v, _mm256_set1_ps(0.5f))));
+}
+
+__attribute__((target("avx2"))) inline __m256 Both(std::uint32_t a, std::uint32_t b) {
+    return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)), _mm_cvtsi32_si128(static_cast<int>(b)))));
+}
+
+// Two sampled pixels in the 16-bit lanes of one register.
+__attribute__((target("avx2"))) inline __m128i BilinearTwo(const Texels& a, const Texels& b) {
+    const __m256 wx = _mm256_set_m128(_mm_set1_ps(b.tx), _mm_set1_ps(a.tx));
+    const __m256 wy = _mm256_set_m128(_mm_set1_ps(b.ty), _mm_set1_ps(a.ty));
+    const __m256 top = Mix8(Both(a.p00, b.p00), Both(a.p01, b.p01), wx);
+    const __m256 bottom = Mix8(Both(a.p10, b.p10), Both(a.p11, b.p11), wx);
+    const __m256i v = _mm256_cvttps_epi32(Mix8(top, bottom, wy));
+    return _mm_packs_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+}
+
+// Blend for two neighbouring pixels, as Blend does for one.
+inline void BlendTwo(std::uint32_t* d, __m128i s) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
+    // Both opaque, as inside most sprites: the blend would give the source.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(alpha, _mm_set1_epi16(255))) == 0xffff) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(s, s));
+        return;
+    }
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    const __m128i src = _mm_insert_epi16(_mm_insert_epi16(s, 255, 3), 255, 7);
+    const __m128i dst = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)),
+                                          _mm_setzero_si128());
+    const __m128i sum = _mm_add_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(src, alpha), _mm_mullo_epi16(dst, keep)),
+        _mm_set1_epi16(127));
+    const __m128i out = Div255(sum);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(out, out));
+}
+
+template <bool kRepeat, bool kTinted>
+__attribute__((target("avx2"))) void BilinearRunAvx2(const Run& r, const Sampler& s,
+                                                      std::uint32_t tint) {
+    const __m128i tintLanes = _mm_unpacklo_epi64(Expand(tint), Expand(tint));
+    std::int64_t fx = r.fx, fy = r.fy, dx = r.dx, dy = r.dy;
+    if constexpr (kRepeat) {
+        fx = Fold<true>(fx, s.w32), fy = Fold<true>(fy, s.h32);
+        dx %= s.w32, dy %= s.h32;
+    }
+    const bool inside = !kRepeat && RunInside(s, fx, fy, dx, dy, r.count);
+    auto next = [&]() {
+        Texels t;
+        if (!kRepeat && inside) {
+            t = GatherInside(s, fx, fy);
+            fx += dx, fy += dy;
+        } else if constexpr (kRepeat) {
+            t = Gather<true>(s, fx, fy);
+            fx = StepWrapped(fx, dx, s.w32), fy = StepWrapped(fy, dy, s.h32);
+        } else {
+            t = Gather<false>(s, Fold<false>(fx, s.w32), Fold<false>(fy, s.h32));
+            fx += dx, fy += dy;
+        }
+        return t;
+    };
+    int i = 0;
+    for (; i + 2 <= r.count; i += 2) {
+        const Texels a = next();
+        const Texels b = next();
+        __m128i two = BilinearTwo(a, b);
+        if constexpr (kTinted) two = Tinted(two, tintLanes);
+        BlendTwo(r.dst + i, two);
+    }
+    if (i < r.count) {
+        const Texels a = next();
+        __m128i one = BilinearPairs(PairOf(a.p00, a.p01), PairOf(a.p10, a.p11), a.tx, a.ty);
+        if constexpr (kTinted) one = Tinted(one, tintLanes);
+        Blend(r.dst[i], one);
+    }
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+using RunFn = void (*)(const Run&, const Sampler&, std::uint32_t);
+
+RunFn PickRun(bool bilinear, bool repeat, bool tinted) {
+    static constexpr RunFn kRuns[8] = {
+        TexturedRun<false, false, false>, TexturedRun<false, false, true>,
+        TexturedRun<false, true, false>,  TexturedRun<false, true, true>,
+        TexturedRun<true, false, false>,  TexturedRun<true, false, true>,
+        TexturedRun<true, true, false>,   TexturedRun<true, true, true>};
+    static constexpr RunFn kWide[4] = {BilinearRunAvx2<false, false>, BilinearRunAvx2<false, true>,
+                                        BilinearRunAvx2<true, false>, BilinearRunAvx2<true, true>};
+    if (bilinear && HasAvx2()) return kWide[(repeat ? 2 : 0) + (tinted ? 1 : 0)];
+    return kRuns[(bilinear ? 4 : 0) + (repeat ? 2 : 0) + (tinted ? 1 : 0)];
+}
+
+void PlainRun(std::uint32_t* dst, int count, std::uint32_t colour) {
+    if ((colour >> 24) == 255) {
+        std::fill_n(dst, count, colour);
+        return;
+    }
+    for (int i = 0; i < count; ++i) Blend(dst[i], colour);
+}
+
+// Fills the polygon's rows [y0, y1) within columns [x0, x1).
+class PolygonFill {
+public:
+    PolygonFill(const PixelTarget& target, const TexelGrid* grid, std::uint32_t tint)
+        : target_(target), tint_(tint) {
+        if (!grid) return;
+        textured_ = true;
+        sampler_.texels = grid->texels;
+        sampler_.w = grid->width;
+        sampler_.h = grid->height;
+        sampler_.stride = grid->rowStride;
+        sampler_.w32 = std::int64_t{grid->width} << kFracBits;
+        sampler_.h32 = std::int64_t{grid->height} << kFracBits;
+        sampler_.bilinear = grid->bilinear;
+        sampler_.repeat = grid->repeat;
+        run_ = PickRun(grid->bilinear, grid->repeat, tint != 0xffffffffu);
+    }
+
+    void Draw(const Polygon& poly, int x0, int y0, int x1, int y1) const {
+        for (int y = y0; y < y1; ++y) {
+            const double py = y + 0.5;
+            int lo = 0, hi = 0;
+            if (!RowRun(poly, py, x0, x1, lo, hi)) continue;
+            DrawRow(poly, y, lo, hi);
+        }
+    }
+
+    void DrawRow(const Polygon& poly, int y, int lo, int hi) const {
+        auto* row = reinterpret_cast<std::uint32_t*>(
+            target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitchBytes);
+        if (!textured_) return PlainRun(row + lo, hi - lo, tint_);
+        const double py = y + 0.5, px = lo + 0.5;
+        const double u = poly.u0 + poly.ux * px + poly.uy * py;
+        const double v = poly.v0 + poly.vx * px + poly.vy * py;
+        const double uEnd = u + poly.ux * (hi - lo), vEnd = v + poly.vx * (hi - lo);
+        const double w = sampler_.w, h = sampler_.h;
+        double sx = u * w, sy = v * h, ex = uEnd * w, ey = vEnd * h;
+        if (sampler_.repeat) {
+            // Start inside the texture, as each pixel's position is folded into it anyway.
+            const double fu = std::floor(u), fv = std::floor(v);
+            sx = (u - fu) * w, sy = (v - fv) * h;
+            ex = sx + (uEnd - u) * w, ey = sy + (vEnd - v) * h;
+        }
+        const bool fixedOk = std::fabs(sx) < kFixedLimit && std::fabs(sy) < kFixedLimit &&
+                             std::fabs(ex) < kFixedLimit && std::fabs(ey) < kFixedLimit;
+        if (!fixedOk) return SlowRow(poly, row, y, lo, hi);
+        const Run r{row + lo, hi - lo, ToFixed(sx), ToFixed(sy), ToFixed(poly.ux * w),
+                    ToFixed(poly.vx * h)};
+        run_(r, sampler_, tint_);
+    }
+
+private:
+    static std::int64_t ToFixed(double v) { return static_cast<std::int64_t>(std::llround(v * kOne)); }
+
+    // Far out or not finite: each pixel's position in doubles.
+    void SlowRow(const Polygon& poly, std::uint32_t* row, int y, int lo, int hi) const {
+        const double py = y + 0.5;
+        for (int x = lo; x < hi; ++x) {
+            const double px = x + 0.5;
+            double u = poly.u0 + poly.ux * px + poly.uy * py;
+            double v = poly.v0 + poly.vx * px + poly.vy * py;
+            if (!std::isfinite(u) || !std::isfinite(v)) continue;
+            if (sampler_.repeat) {
+                u -= std::floor(u);
+                v -= std::floor(v);
+            } else {
+                u = std::clamp(u, 0.0, 1.0);
+                v = std::clamp(v, 0.0, 1.0);
+            }
+            const Run r{row + x, 1, ToFixed(u * sampler_.w), ToFixed(v * sampler_.h), 0, 0};
+            run_(r, sampler_, tint_);
+        }
+    }
+
+    const PixelTarget& target_;
+    std::uint32_t tint_;
+    bool textured_ = false;
+    Sampler sampler_;
+    RunFn run_ = nullptr;
+};
+
+struct Corner {
+    double x, y, u, v;
+};
+
+// The affine texture map of the triangle (a, b, c), whose doubled area is given.
+void MapOf(const Corner& a, const Corner& b, const Corner& c, double area, Polygon& poly) {
+    // u(p) = (Edge(b,c,p) a.u + Edge(c,a,p) b.u + Edge(a,b,p) c.u) / area, expanded.
+    auto coefficients = [&](double ka, double kb, double kc, double& k0, double& kx,
+                            double& ky) {
+        kx = (-(c.y - b.y) * ka - (a.y - c.y) * kb - (b.y - a.y) * kc) / area;
+        ky = ((c.x - b.x) * ka + (a.x - c.x) * kb + (b.x - a.x) * kc) / area;
+        // The constant term from the value at a: u(a) = a.u.
+        k0 = ka - kx * a.x - ky * a.y;
+    };
+    coefficients(a.u, b.u, c.u, poly.u0, poly.ux, poly.uy);
+    coefficients(a.v, b.v, c.v, poly.v0, poly.vx, poly.vy);
+}
+
+void AddEdge(Polygon& poly, const Corner& from, const Corner& to) {
+    const Point p{from.x, from.y}, q{to.x, to.y};
+    poly.edges[poly.count++] = {p, q, TopLeft(p, q)};
+}
+
+struct Bounds {
+    int x0, y0, x1, y1;
+};
+
+// The rows and columns the corners span, cut to the box in doubles before they become
+// integers.
+Bounds BoundsOf(const Corner* k, int n, const PixelBox& box) {
+    double xl = k[0].x, xh = k[0].x, yl = k[0].y, yh = k[0].y;
+    for (int i = 1; i < n; ++i) {
+        xl = std::min(xl, k[i].x), xh = std::max(xh, k[i].x);
+        yl = std::min(yl, k[i].y), yh = std::max(yh, k[i].y);
+    }
+    auto cut = [](double v, int min, int max) {
+        return static_cast<int>(std::clamp(v, double(min), double(max)));
+    };
+    return {cut(std::floor(xl), box.x0, box.x1), cut(std::floor(yl), box.y0, box.y1),
+            cut(std::ceil(xh), box.x0, box.x1), cut(std::ceil(yh), box.y0, box.y1)};
+}
+
+// Fills the triangle; one without area draws nothing.
+void FillTriangleOf(const PolygonFill& fill, const PixelBox& box, Corner a, Corner b, Corner c) {
+    double area = Edge(a, b, c.x, c.y);
+    if (!(std::fabs(area) > 1e-9) || !std::isfinite(area)) return;  // no area to fill
+    if (area < 0.0) {
+        std::swap(b, c);
+        area = -area;
+    }
+    Polygon poly;
+    AddEdge(poly, b, c);
+    AddEdge(poly, c, a);
+    AddEdge(poly, a, b);
+    MapOf(a, b, c, area, poly);
+    const Corner k[3] = {a, b, c};
+    const Bounds r = BoundsOf(k, 3, box);
+    fill.Draw(poly, r.x0, r.y0, r.x1, r.y1);
+}
+
+// A parallelogram whose texture map is one affine map: drawn as one polygon, each row one
+// run, covering what its two triangles would.
+bool FillParallelogram(const PolygonFill& fill, const PixelBox& box, const Corner* k) {
+    constexpr double kSlack = 1e-3;
+    if (std::fabs(k[0].x + k[2].x - k[1].x - k[3].x) > kSlack ||
+        std::fabs(k[0].y + k[2].y - k[1].y - k[3].y) > kSlack)
+        return false;
+    double area = Edge(k[0], k[1], k[2].x, k[2].y);
+    const double other = Edge(k[0], k[2], k[3].x, k[3].y);
+    // Both halves must have area, wound the same way.
+    if (!(std::fabs(area) > 1e-9) || !(std::fabs(other) > 1e-9) || !std::isfinite(area) ||
+        (area > 0) != (other > 0))
+        return false;
+    Corner a = k[0], b = k[1], c = k[2];
+    Polygon poly;
+    if (area > 0) {
+        AddEdge(poly, k[0], k[1]);
+        AddEdge(poly, k[1], k[2]);
+        AddEdge(poly, k[2], k[3]);
+        AddEdge(poly, k[3], k[0]);
+    } else {
+        AddEdge(poly, k[0], k[3]);
+        AddEdge(poly, k[3], k[2]);
+        AddEdge(poly, k[2], k[1]);
+        AddEdge(poly, k[1], k[0]);
+        std::swap(b, c);
+        area = -area;
+    }
+    MapOf(a, b, c, area, poly);
+    const Bounds r = BoundsOf(k, 4, box);
+    fill.Draw(poly, r.x0, r.y0, r.x1, r.y1);
+    return true;
+}
+
+PixelBox Cut(const PixelTarget& target, const PixelBox& clip) {
+    return {std::max(clip.x0, 0), std::max(clip.y0, 0), std::min(clip.x1, target.width),
+            std::min(clip.y1, target.height)};
+}
+
+bool Usable(const PixelTarget& target, const TexelGrid* grid) {
+    if (!target.pixels) return false;
+    return !grid || (grid->texels && grid->width > 0 && grid->height > 0);
 }
 
 }  // namespace
@@ -51,98 +622,48 @@ bool QuadRasterizer::Finite(const std::array<Vector2, 4>& corners) {
 void QuadRasterizer::Fill(const PixelTarget& target, const PixelBox& clip,
                           const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uv,
                           const TexelGrid* grid, Color32 tint) {
-    if (!target.pixels || !Finite(corners)) return;
-    if (grid && (!grid->texels || grid->width <= 0 || grid->height <= 0)) return;
-    const PixelBox box{std::max(clip.x0, 0), std::max(clip.y0, 0), std::min(clip.x1, target.width),
-                       std::min(clip.y1, target.height)};
+    if (!Usable(target, grid) || !Finite(corners)) return;
+    const PixelBox box = Cut(target, clip);
     if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
     Corner k[4];
     for (size_t i = 0; i < 4; ++i) k[i] = {corners[i].x, corners[i].y, uv[i].x, uv[i].y};
-    FillTriangle(target, box, k[0], k[1], k[2], grid, tint);
-    FillTriangle(target, box, k[0], k[2], k[3], grid, tint);
+    const PolygonFill fill(target, grid, PixelFormat::Pack(tint, target.order));
+    if (FillParallelogram(fill, box, k)) return;
+    FillTriangleOf(fill, box, k[0], k[1], k[2]);
+    FillTriangleOf(fill, box, k[0], k[2], k[3]);
 }
 
-void QuadRasterizer::FillTriangle(const PixelTarget& target, const PixelBox& box, Corner a,
-                                  Corner b, Corner c, const TexelGrid* grid, Color32 tint) {
+void QuadRasterizer::FillUpright(const PixelTarget& target, const PixelBox& clip,
+                                 const std::array<Vector2, 4>& corners,
+                                 const std::array<Vector2, 4>& uv, const TexelGrid* grid,
+                                 Color32 tint) {
+    if (!Usable(target, grid) || !Finite(corners)) return;
+    const PixelBox box = Cut(target, clip);
+    if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
+    Corner a{corners[0].x, corners[0].y, uv[0].x, uv[0].y};
+    Corner b{corners[1].x, corners[1].y, uv[1].x, uv[1].y};
+    Corner c{corners[2].x, corners[2].y, uv[2].x, uv[2].y};
     double area = Edge(a, b, c.x, c.y);
-    if (!(std::fabs(area) > 1e-9) || !std::isfinite(area)) return;  // no area to fill
+    if (!(std::fabs(area) > 1e-9) || !std::isfinite(area)) return;
     if (area < 0.0) {
         std::swap(b, c);
         area = -area;
     }
-    // The covered rows and columns, cut to the box in doubles before they become integers.
-    auto span = [](double lo, double hi, int min, int max, int& from, int& to) {
-        from = static_cast<int>(std::clamp(std::floor(lo), double(min), double(max)));
-        to = static_cast<int>(std::clamp(std::ceil(hi), double(min), double(max)));
+    Polygon poly;
+    MapOf(a, b, c, area, poly);
+    // Centres on the left and top edges are inside, on the right and bottom ones outside.
+    auto first = [](double edge, int min, int max) {
+        return static_cast<int>(std::clamp(std::ceil(edge - 0.5), double(min), double(max)));
     };
-    int x0, x1, y0, y1;
-    span(std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x}), box.x0, box.x1, x0, x1);
-    span(std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y}), box.y0, box.y1, y0, y1);
-    const bool topLeftA = TopLeft(b, c), topLeftB = TopLeft(c, a), topLeftC = TopLeft(a, b);
-    auto inside = [](double e, bool topLeft) { return e > 0.0 || (e == 0.0 && topLeft); };
-    for (int y = y0; y < y1; ++y) {
-        std::uint8_t* row = target.pixels + static_cast<size_t>(y) * target.pitchBytes;
-        const double py = y + 0.5;
-        bool entered = false;
-        for (int x = x0; x < x1; ++x) {
-            const double px = x + 0.5;
-            const double wa = Edge(b, c, px, py), wb = Edge(c, a, px, py), wc = Edge(a, b, px, py);
-            if (!(inside(wa, topLeftA) && inside(wb, topLeftB) && inside(wc, topLeftC))) {
-                if (entered) break;  // a triangle's row is one run
-                continue;
-            }
-            entered = true;
-            Color32 src = tint;
-            if (grid) {
-                const double u = (wa * a.u + wb * b.u + wc * c.u) / area;
-                const double v = (wa * a.v + wb * b.v + wc * c.v) / area;
-                if (!std::isfinite(u) || !std::isfinite(v)) continue;
-                const Color32 t = Sample(*grid, u, v);
-                src = {Mul(t.r, tint.r), Mul(t.g, tint.g), Mul(t.b, tint.b), Mul(t.a, tint.a)};
-            }
-            Blend(row + static_cast<size_t>(x) * 4, src);
-        }
-    }
-}
-
-Color32 QuadRasterizer::Sample(const TexelGrid& grid, double u, double v) {
-    if (grid.repeat) {
-        u -= std::floor(u);
-        v -= std::floor(v);
-    } else {
-        u = std::clamp(u, 0.0, 1.0);
-        v = std::clamp(v, 0.0, 1.0);
-    }
-    auto at = [&grid](int x, int y) {
-        if (grid.repeat) {
-            x = Wrap(x, grid.width);
-            y = Wrap(y, grid.height);
-        } else {
-            x = std::clamp(x, 0, grid.width - 1);
-            y = std::clamp(y, 0, grid.height - 1);
-        }
-        return grid.texels[static_cast<size_t>(y) * static_cast<size_t>(grid.rowStride) +
-                           static_cast<size_t>(x)];
-    };
-    const double fx = u * grid.width;
-    const double fy = v * grid.height;
-    if (!grid.bilinear) return at(static_cast<int>(fx), static_cast<int>(fy));
-    const double sx = fx - 0.5, sy = fy - 0.5;
-    const int ix = static_cast<int>(std::floor(sx)), iy = static_cast<int>(std::floor(sy));
-    const double tx = sx - ix, ty = sy - iy;
-    const Color32 top = Lerp(at(ix, iy), at(ix + 1, iy), tx);
-    const Color32 bottom = Lerp(at(ix, iy + 1), at(ix + 1, iy + 1), tx);
-    return Lerp(top, bottom, ty);
-}
-
-void QuadRasterizer::Blend(std::uint8_t* dst, Color32 src) {
-    const int a = src.a;
-    if (a == 0) return;
-    const int keep = 255 - a;
-    dst[0] = static_cast<std::uint8_t>((src.r * a + dst[0] * keep + 127) / 255);
-    dst[1] = static_cast<std::uint8_t>((src.g * a + dst[1] * keep + 127) / 255);
-    dst[2] = static_cast<std::uint8_t>((src.b * a + dst[2] * keep + 127) / 255);
-    dst[3] = static_cast<std::uint8_t>(a + (dst[3] * keep + 127) / 255);
+    const double left = std::min(corners[0].x, corners[2].x);
+    const double right = std::max(corners[0].x, corners[2].x);
+    const double top = std::min(corners[0].y, corners[2].y);
+    const double bottom = std::max(corners[0].y, corners[2].y);
+    const int x0 = first(left, box.x0, box.x1), x1 = first(right, box.x0, box.x1);
+    const int y0 = first(top, box.y0, box.y1), y1 = first(bottom, box.y0, box.y1);
+    const PolygonFill fill(target, grid, PixelFormat::Pack(tint, target.order));
+    for (int y = y0; y < y1; ++y)
+        if (x0 < x1) fill.DrawRow(poly, y, x0, x1);
 }
 
 }  // namespace engine

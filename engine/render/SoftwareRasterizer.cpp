@@ -8,7 +8,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
-#include "engine/render/QuadRasterizer.h"
 
 namespace engine {
 
@@ -16,17 +15,23 @@ namespace {
 
 // Frames a texture or text line may go undrawn before its upload is dropped.
 constexpr std::uint64_t kKeepFrames = 120;
-
-SDL_Color ToSDL(const Color& c) {
-    return {Color32::ToByte(c.r), Color32::ToByte(c.g), Color32::ToByte(c.b), Color32::ToByte(c.a)};
-}
+// Quads whose corners are this close to an upright rectangle are drawn as one.
+constexpr float kUprightSlack = 1.0f / 16.0f;
 
 bool AxisAligned(const std::array<Vector2, 4>& p) {
     return p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x && p[1].x == p[2].x &&
            p[1].x > p[0].x && p[3].y > p[0].y;
 }
 
-// Corners SDL's own copies and fills can take: they turn them into ints on the way.
+// Upright within the slack, in either direction along each axis, with an area.
+bool NearlyUpright(const std::array<Vector2, 4>& p) {
+    auto near = [](float a, float b) { return std::fabs(a - b) <= kUprightSlack; };
+    return near(p[0].y, p[1].y) && near(p[3].y, p[2].y) && near(p[0].x, p[3].x) &&
+           near(p[1].x, p[2].x) && std::fabs(p[2].x - p[0].x) > kUprightSlack &&
+           std::fabs(p[2].y - p[0].y) > kUprightSlack;
+}
+
+// Corners SDL's copies and fills could take: they turn them into ints on the way.
 bool InRange(const std::array<Vector2, 4>& p) {
     constexpr float kLimit = 1 << 20;
     return std::all_of(p.begin(), p.end(), [](const Vector2& q) {
@@ -46,49 +51,58 @@ std::uint64_t HashText(std::string_view text, int font, int size, int style) {
     return h;
 }
 
+// A rectangle as SDL's renderer turns it into whole pixels for a copy.
+IntRect CopyRect(float x, float y, float w, float h) {
+    return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
+}
+
+// ... and for a fill, which covers at least one pixel each way.
+IntRect FillRect(float x, float y, float w, float h) {
+    return {static_cast<int>(x), static_cast<int>(y), std::max(static_cast<int>(w), 1),
+            std::max(static_cast<int>(h), 1)};
+}
+
+bool AllOpaque(const std::vector<std::uint32_t>& pixels) {
+    return std::all_of(pixels.begin(), pixels.end(),
+                       [](std::uint32_t p) { return (p >> 24) == 255; });
+}
+
 }  // namespace
 
 SoftwareRasterizer::SoftwareRasterizer() = default;
+SoftwareRasterizer::~SoftwareRasterizer() = default;
 
-SoftwareRasterizer::~SoftwareRasterizer() {
-    for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
-    for (auto& [key, e] : texts_) DropText(e);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-}
-
-bool SoftwareRasterizer::Prepare(int width, int height) {
-    width = std::clamp(width, 1, Texture::kMaxSide);
-    height = std::clamp(height, 1, Texture::kMaxSide);
-    if (surface_ && surface_->w == width && surface_->h == height) return true;
-    // Uploads belong to the renderer: a new size starts afresh.
-    for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
-    for (auto& [key, e] : texts_) DropText(e);
+void SoftwareRasterizer::SetPixelOrder(PixelOrder order) {
+    if (order == order_) return;
+    order_ = order;
+    // Uploads are kept in the frame's order.
     textures_.clear();
     texts_.clear();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-    renderer_ = nullptr;
-    // Bytes in the order of Color32, so the image is read out row by row without conversion.
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) {
-        Log::Error(std::string("The software renderer could not start: ") + SDL_GetError());
-        return false;
-    }
-    return true;
+    blitter_.Forget();
+    imageMade_ = false;
+}
+
+void SoftwareRasterizer::Prepare(int width, int height) {
+    width_ = std::clamp(width, 1, Texture::kMaxSide);
+    height_ = std::clamp(height, 1, Texture::kMaxSide);
+    frame_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+}
+
+PixelTarget SoftwareRasterizer::Target() const {
+    return {reinterpret_cast<std::uint8_t*>(const_cast<std::uint32_t*>(frame_.data())), width_,
+            height_, width_ * static_cast<int>(sizeof(std::uint32_t)), order_};
 }
 
 const FrameImage& SoftwareRasterizer::Draw(const DrawList& list) {
-    ++frame_;
-    if (!Prepare(list.width(), list.height())) {
-        image_ = FrameImage{};
-        return image_;
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    Render(list);
+    return image();
+}
+
+void SoftwareRasterizer::Render(const DrawList& list) {
+    ++frameCount_;
+    Prepare(list.width(), list.height());
+    imageMade_ = false;
+    ClearToBlack(list);
     for (const DrawCommand& c : list.commands()) {
         switch (c.type) {
             case DrawCommandType::Clear:
@@ -102,86 +116,79 @@ const FrameImage& SoftwareRasterizer::Draw(const DrawList& list) {
                 break;
         }
     }
-    SDL_RenderFlush(renderer_);
-    CopyOut();
     Evict();
-    return image_;
 }
 
-SDL_Rect SoftwareRasterizer::CutToFrame(const Rect& area) const {
+void SoftwareRasterizer::ClearToBlack(const DrawList& list) {
+    // A first clear over the whole frame paints every pixel anyway.
+    const auto& commands = list.commands();
+    if (!commands.empty() && commands.front().type == DrawCommandType::Clear) {
+        IntRect r;
+        if (ClearRect(commands.front(), r) && r.x <= 0 && r.y <= 0 && r.x + r.w >= width_ &&
+            r.y + r.h >= height_)
+            return;
+    }
+    std::fill(frame_.begin(), frame_.end(), PixelFormat::Pack({0, 0, 0, 255}, order_));
+}
+
+PixelBox SoftwareRasterizer::CutToFrame(const Rect& area) const {
     // Cut in floats first: a rectangle from a wild matrix may not fit an int.
     auto cut = [](float v, int size) {
         return std::isfinite(v) ? std::clamp(v, 0.0f, static_cast<float>(size)) : 0.0f;
     };
-    const int x0 = static_cast<int>(std::floor(cut(area.x, surface_->w)));
-    const int y0 = static_cast<int>(std::floor(cut(area.y, surface_->h)));
-    const int x1 = static_cast<int>(std::ceil(cut(area.xMax(), surface_->w)));
-    const int y1 = static_cast<int>(std::ceil(cut(area.yMax(), surface_->h)));
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    const int x0 = static_cast<int>(std::floor(cut(area.x, width_)));
+    const int y0 = static_cast<int>(std::floor(cut(area.y, height_)));
+    const int x1 = static_cast<int>(std::ceil(cut(area.xMax(), width_)));
+    const int y1 = static_cast<int>(std::ceil(cut(area.yMax(), height_)));
+    return {x0, y0, std::max(x0, x1), std::max(y0, y1)};
 }
 
-void SoftwareRasterizer::ApplyClip(const DrawCommand& c) {
-    if (!c.clipped) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    SDL_Rect r = CutToFrame(c.clip);
-    // An empty clip hides everything; SDL would read a zero rectangle as no clip.
-    if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};
-    SDL_RenderSetClipRect(renderer_, &r);
+PixelBox SoftwareRasterizer::ClipOf(const DrawCommand& c) const {
+    return c.clipped ? CutToFrame(c.clip) : PixelBox{0, 0, width_, height_};
 }
 
-void SoftwareRasterizer::DrawClear(const DrawCommand& c) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    const SDL_Color col = ToSDL(c.color);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, 255);
+bool SoftwareRasterizer::ClearRect(const DrawCommand& c, IntRect& r) const {
     const std::array<Vector2, 4> area{Vector2(c.area.x, c.area.y), Vector2(c.area.xMax(), c.area.y),
                                       Vector2(c.area.xMax(), c.area.yMax()),
                                       Vector2(c.area.x, c.area.yMax())};
-    if (!QuadRasterizer::Finite(area)) return;
-    if (!InRange(area)) {
-        const SDL_Rect cut = CutToFrame(c.area);
-        SDL_RenderFillRect(renderer_, &cut);
-        return;
+    if (!QuadRasterizer::Finite(area)) return false;
+    if (InRange(area)) {
+        r = FillRect(c.area.x, c.area.y, c.area.width, c.area.height);
+    } else {
+        const PixelBox cut = CutToFrame(c.area);
+        r = {cut.x0, cut.y0, cut.x1 - cut.x0, cut.y1 - cut.y0};
     }
-    const SDL_FRect r{c.area.x, c.area.y, c.area.width, c.area.height};
-    SDL_RenderFillRectF(renderer_, &r);
+    return true;
 }
 
-SoftwareRasterizer::TextureEntry* SoftwareRasterizer::Upload(const Texture& texture) {
+void SoftwareRasterizer::DrawClear(const DrawCommand& c) {
+    IntRect r;
+    if (!ClearRect(c, r)) return;
+    Color32 colour(c.color);
+    colour.a = 255;
+    Blitter::Set(Target(), {0, 0, width_, height_}, r, PixelFormat::Pack(colour, order_));
+}
+
+const SoftwareRasterizer::TextureEntry* SoftwareRasterizer::UploadTexture(const Texture& texture) {
     if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
     TextureEntry& e = textures_[texture.GetInstanceID()];
-    e.lastFrame = frame_;
-    if (e.texture && e.version == texture.version() && e.width == texture.width() &&
-        e.height == texture.height()) {
+    e.lastFrame = frameCount_;
+    if (e.version == texture.version() && e.width == texture.width() &&
+        e.height == texture.height() && !e.pixels.empty()) {
         return &e;
-    }
-    if (e.texture && (e.width != texture.width() || e.height != texture.height())) {
-        SDL_DestroyTexture(e.texture);
-        e.texture = nullptr;
-    }
-    if (!e.texture) {
-        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                      texture.width(), texture.height());
-        if (!e.texture) return nullptr;
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     }
     e.width = texture.width();
     e.height = texture.height();
     e.version = texture.version();
-    SDL_SetTextureScaleMode(e.texture, texture.filterMode == FilterMode::Point
-                                           ? SDL_ScaleModeNearest
-                                           : SDL_ScaleModeLinear);
-    // SDL keeps the top row first.
-    const size_t rowBytes = static_cast<size_t>(e.width) * sizeof(Color32);
-    upload_.resize(rowBytes * static_cast<size_t>(e.height));
+    // Kept with the top row first, as SDL keeps textures.
     const auto& px = texture.pixels();
+    e.pixels.resize(static_cast<size_t>(e.width) * static_cast<size_t>(e.height));
     for (int y = 0; y < e.height; ++y) {
-        std::memcpy(&upload_[static_cast<size_t>(e.height - 1 - y) * rowBytes],
-                    &px[static_cast<size_t>(y) * static_cast<size_t>(e.width)], rowBytes);
+        const Color32* from = &px[static_cast<size_t>(y) * static_cast<size_t>(e.width)];
+        std::uint32_t* to = &e.pixels[static_cast<size_t>(e.height - 1 - y) * static_cast<size_t>(e.width)];
+        for (int x = 0; x < e.width; ++x) to[x] = PixelFormat::Pack(from[x], order_);
     }
-    SDL_UpdateTexture(e.texture, nullptr, upload_.data(), static_cast<int>(rowBytes));
+    e.opaque = AllOpaque(e.pixels);
     return &e;
 }
 
@@ -198,38 +205,19 @@ void SoftwareRasterizer::DrawQuad(const DrawCommand& c) {
     const bool uvInside = uLo >= 0 && vLo >= 0 && uHi <= 1.0001f && vHi <= 1.0001f;
     const bool plainCopy = uvInside && c.uv.width > 0 && c.uv.height > 0;
     if (AxisAligned(p) && InRange(p) && (!texture || plainCopy)) {
-        ApplyClip(c);
-        const SDL_Color col = ToSDL(c.color);
-        const SDL_FRect dst{p[0].x, p[0].y, p[1].x - p[0].x, p[3].y - p[0].y};
-        if (!texture) {
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-            SDL_RenderFillRectF(renderer_, &dst);
-            return;
-        }
-        TextureEntry* entry = Upload(*texture);
-        if (!entry) return;  // a texture that cannot be drawn draws nothing
-        const float w = static_cast<float>(entry->width);
-        const float h = static_cast<float>(entry->height);
-        SDL_Rect src{static_cast<int>(std::lround(c.uv.x * w)),
-                     static_cast<int>(std::lround((1.0f - c.uv.yMax()) * h)),
-                     static_cast<int>(std::lround(c.uv.width * w)),
-                     static_cast<int>(std::lround(c.uv.height * h))};
-        src.w = std::max(1, std::min(src.w, entry->width - src.x));
-        src.h = std::max(1, std::min(src.h, entry->height - src.y));
-        SDL_SetTextureColorMod(entry->texture, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(entry->texture, col.a);
-        SDL_RenderCopyF(renderer_, entry->texture, &src, &dst);
+        DrawUpright(c, texture);
         return;
     }
-    // Turned, skewed, far out or repeating: filled here (texture rows run from the bottom,
-    // as its coordinates do). Coordinates outside the texture repeat it.
+    // Turned, skewed, mirrored, far out or repeating: filled here (texture rows run from the
+    // bottom, as its coordinates do). Coordinates outside the texture repeat it.
     TexelGrid grid;
     if (texture) {
-        grid.texels = texture->pixels().data();
-        grid.width = texture->width();
-        grid.height = texture->height();
-        grid.rowStride = texture->width();
+        const TextureEntry* e = UploadTexture(*texture);
+        if (!e) return;
+        grid.texels = e->pixels.data() + static_cast<size_t>(e->height - 1) * e->width;
+        grid.width = e->width;
+        grid.height = e->height;
+        grid.rowStride = -e->width;
         grid.bilinear = texture->filterMode != FilterMode::Point;
         grid.repeat = !uvInside;
     }
@@ -238,63 +226,85 @@ void SoftwareRasterizer::DrawQuad(const DrawCommand& c) {
              texture ? &grid : nullptr);
 }
 
-void SoftwareRasterizer::FillQuad(const DrawCommand& c, const std::array<Vector2, 4>& corners,
-                                  const std::array<Vector2, 4>& uv, const TexelGrid* grid) {
-    PixelBox clip{0, 0, surface_->w, surface_->h};
-    if (c.clipped) {
-        const SDL_Rect r = CutToFrame(c.clip);
-        clip = {r.x, r.y, r.x + r.w, r.y + r.h};
+void SoftwareRasterizer::DrawUpright(const DrawCommand& c, const Texture* texture) {
+    const auto& p = c.corners;
+    const Color32 tint(c.color);
+    const float w = p[1].x - p[0].x, h = p[3].y - p[0].y;
+    if (!texture) {
+        Blitter::Fill(Target(), ClipOf(c), FillRect(p[0].x, p[0].y, w, h),
+                      PixelFormat::Pack(tint, order_));
+        return;
     }
-    // Whatever SDL still holds must land first: the fill writes the surface directly.
-    SDL_RenderFlush(renderer_);
-    if (SDL_LockSurface(surface_) != 0) return;
-    const PixelTarget target{static_cast<std::uint8_t*>(surface_->pixels), surface_->w, surface_->h,
-                             surface_->pitch};
-    QuadRasterizer::Fill(target, clip, corners, uv, grid, Color32(c.color));
-    SDL_UnlockSurface(surface_);
+    const TextureEntry* e = UploadTexture(*texture);
+    if (!e) return;  // a texture that cannot be drawn draws nothing
+    const float tw = static_cast<float>(e->width);
+    const float th = static_cast<float>(e->height);
+    IntRect src{static_cast<int>(std::lround(c.uv.x * tw)),
+                static_cast<int>(std::lround((1.0f - c.uv.yMax()) * th)),
+                static_cast<int>(std::lround(c.uv.width * tw)),
+                static_cast<int>(std::lround(c.uv.height * th))};
+    src.w = std::max(1, std::min(src.w, e->width - src.x));
+    src.h = std::max(1, std::min(src.h, e->height - src.y));
+    const std::uint32_t packed = PixelFormat::Pack(tint, order_);
+    const auto id = static_cast<std::uint64_t>(static_cast<std::uint32_t>(texture->GetInstanceID())) + 1;
+    blitter_.Copy(Target(), ClipOf(c), e->View(false, id), src, CopyRect(p[0].x, p[0].y, w, h),
+                  texture->filterMode != FilterMode::Point, packed);
 }
 
-SoftwareRasterizer::TextEntry* SoftwareRasterizer::TextTexture(std::string_view text,
-                                                               const DrawCommand& c) {
+void SoftwareRasterizer::FillQuad(const DrawCommand& c, const std::array<Vector2, 4>& corners,
+                                  const std::array<Vector2, 4>& uv, const TexelGrid* grid) {
+    const PixelBox clip = ClipOf(c);
+    const Color32 tint(c.color);
+    if (NearlyUpright(corners)) {
+        QuadRasterizer::FillUpright(Target(), clip, corners, uv, grid, tint);
+        return;
+    }
+    QuadRasterizer::Fill(Target(), clip, corners, uv, grid, tint);
+}
+
+const SoftwareRasterizer::TextEntry* SoftwareRasterizer::TextLine(std::string_view text,
+                                                                  const DrawCommand& c) {
     const int fontId = c.font ? c.font->GetInstanceID() : 0;
     const int style = static_cast<int>(c.fontStyle);
     const std::uint64_t key = HashText(text, fontId, c.fontSize, style);
     auto it = texts_.find(key);
     if (it != texts_.end() && it->second.text == text && it->second.font == fontId &&
         it->second.size == c.fontSize && it->second.style == style) {
-        it->second.lastFrame = frame_;
-        return it->second.texture ? &it->second : nullptr;
+        it->second.lastFrame = frameCount_;
+        return it->second.pixels.empty() ? nullptr : &it->second;
     }
-    SDL_Surface* rendered =
-        FontLibrary::Instance().Render(text, c.font.get(), c.fontSize, c.fontStyle);
     TextEntry e;
     e.text.assign(text);
     e.font = fontId;
     e.size = c.fontSize;
     e.style = style;
-    e.lastFrame = frame_;
-    if (rendered) {
-        e.texture = SDL_CreateTextureFromSurface(renderer_, rendered);
+    e.lastFrame = frameCount_;
+    if (SDL_Surface* rendered =
+            FontLibrary::Instance().Render(text, c.font.get(), c.fontSize, c.fontStyle)) {
         e.width = rendered->w;
         e.height = rendered->h;
-        SDL_FreeSurface(rendered);
-        if (e.texture) {
-            SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+        e.pixels.resize(static_cast<size_t>(e.width) * static_cast<size_t>(e.height));
+        const Uint32 format =
+            order_ == PixelOrder::RGBA ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_BGRA32;
+        if (e.width <= 0 || e.height <= 0 ||
+            SDL_ConvertPixels(e.width, e.height, rendered->format->format, rendered->pixels,
+                              rendered->pitch, format, e.pixels.data(), e.width * 4) != 0) {
+            e.pixels.clear();
         }
+        SDL_FreeSurface(rendered);
     }
+    e.opaque = false;
     if (it != texts_.end()) {
-        DropText(it->second);
         it->second = std::move(e);
     } else {
         it = texts_.emplace(key, std::move(e)).first;
     }
-    return it->second.texture ? &it->second : nullptr;
+    return it->second.pixels.empty() ? nullptr : &it->second;
 }
 
 void SoftwareRasterizer::DrawText(const DrawList& list, const DrawCommand& c) {
     if (c.fontGiven && !c.font) return;  // the font went away after the frame was recorded
-    TextEntry* e = TextTexture(list.TextOf(c), c);
+    const TextEntry* e = TextLine(list.TextOf(c), c);
     if (!e) return;
     const float w = static_cast<float>(e->width);
     const float h = static_cast<float>(e->height);
@@ -304,78 +314,47 @@ void SoftwareRasterizer::DrawText(const DrawList& list, const DrawCommand& c) {
     const Vector2 p3 = c.origin + c.axisY * h;
     const std::array<Vector2, 4> corners{p0, p1, p2, p3};
     if (!QuadRasterizer::Finite(corners)) return;
-    const SDL_Color col = ToSDL(c.color);
+    const Color32 tint(c.color);
     if (c.axisX == Vector2(1, 0) && c.axisY == Vector2(0, 1) && InRange(corners)) {
-        ApplyClip(c);
-        const SDL_FRect dst{std::round(p0.x), std::round(p0.y), w, h};
-        SDL_SetTextureColorMod(e->texture, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(e->texture, col.a);
-        SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
+        const IntRect to = CopyRect(std::round(p0.x), std::round(p0.y), w, h);
+        blitter_.Copy(Target(), ClipOf(c), e->View(true), {0, 0, e->width, e->height}, to, true,
+                      PixelFormat::Pack(tint, order_));
         return;
     }
-    // Turned text: the line's own pixels, filled as a quad (its rows run from the top).
-    SDL_Surface* pixels = TextPixels(list.TextOf(c), c, *e);
-    if (!pixels) return;
+    // Scaled or turned text: the line's own pixels, filled as a quad (its rows run from the
+    // top).
     TexelGrid grid;
-    grid.texels = static_cast<const Color32*>(pixels->pixels);
-    grid.width = pixels->w;
-    grid.height = pixels->h;
-    grid.rowStride = pixels->pitch / static_cast<int>(sizeof(Color32));
+    grid.texels = e->pixels.data();
+    grid.width = e->width;
+    grid.height = e->height;
+    grid.rowStride = e->width;
     FillQuad(c, corners, {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}, &grid);
 }
 
-SDL_Surface* SoftwareRasterizer::TextPixels(std::string_view text, const DrawCommand& c,
-                                            TextEntry& e) {
-    if (e.pixels) return e.pixels;
-    SDL_Surface* rendered =
-        FontLibrary::Instance().Render(text, c.font.get(), c.fontSize, c.fontStyle);
-    if (!rendered) return nullptr;
-    e.pixels = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
-    return e.pixels;
-}
-
-void SoftwareRasterizer::DropText(TextEntry& e) {
-    SDL_DestroyTexture(e.texture);
-    if (e.pixels) SDL_FreeSurface(e.pixels);
-    e.texture = nullptr;
-    e.pixels = nullptr;
-}
-
 void SoftwareRasterizer::Evict() {
-    if (frame_ % 60 != 0) return;
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastFrame > kKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastFrame > kKeepFrames) {
-            DropText(it->second);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    if (frameCount_ % 60 != 0) return;
+    auto stale = [this](const auto& entry) { return frameCount_ - entry.second.lastFrame > kKeepFrames; };
+    std::erase_if(textures_, stale);
+    std::erase_if(texts_, stale);
+    blitter_.Sweep();
 }
 
-void SoftwareRasterizer::CopyOut() {
-    image_.width = surface_->w;
-    image_.height = surface_->h;
-    image_.pixels.resize(static_cast<size_t>(image_.width) * static_cast<size_t>(image_.height));
-    const size_t rowBytes = static_cast<size_t>(image_.width) * sizeof(Color32);
-    SDL_LockSurface(surface_);
-    for (int y = 0; y < image_.height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) +
-                          static_cast<size_t>(y) * static_cast<size_t>(surface_->pitch);
-        std::memcpy(&image_.pixels[static_cast<size_t>(image_.height - 1 - y) *
-                                   static_cast<size_t>(image_.width)],
-                    row, rowBytes);
+const FrameImage& SoftwareRasterizer::image() {
+    if (imageMade_) return image_;
+    imageMade_ = true;
+    image_.width = width_;
+    image_.height = height_;
+    image_.pixels.resize(frame_.size());
+    for (int y = 0; y < height_; ++y) {
+        const std::uint32_t* row = &frame_[static_cast<size_t>(y) * static_cast<size_t>(width_)];
+        Color32* out = &image_.pixels[static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_)];
+        if (order_ == PixelOrder::RGBA) {
+            std::memcpy(static_cast<void*>(out), row, static_cast<size_t>(width_) * sizeof(Color32));
+        } else {
+            for (int x = 0; x < width_; ++x) out[x] = PixelFormat::Unpack(row[x], order_);
+        }
     }
-    SDL_UnlockSurface(surface_);
+    return image_;
 }
 
 }  // namespace engine

@@ -1,23 +1,23 @@
 #pragma once
-// Draws a frame's command list into an image with SDL2's software renderer: clears, textured
-// and tinted quads, and text lines rendered by SDL2_ttf. Upright quads go through SDL's copies
-// and fills; turned ones are filled by the QuadRasterizer. Textures are uploaded when their
-// version changes; text lines are cached while they keep being drawn. Commands whose texture
-// or font went away since they were recorded, and quads that are not finite, draw nothing.
-// Needs no display.
+// Draws a frame's command list into a frame of pixels: clears, textured and tinted quads, and
+// text lines rendered by SDL2_ttf. Upright copies and fills are drawn by the Blitter exactly
+// as SDL2's software renderer drew them; turned, mirrored, repeating and near-upright quads
+// and scaled text are filled by the QuadRasterizer. Textures are turned into the frame's
+// pixel order when their version changes; text lines are cached while they keep being drawn.
+// Commands whose texture or font went away since they were recorded, and quads that are not
+// finite, draw nothing. The frame is drawn in the pixel order asked for (the window's), and
+// turned into an image only when one is asked for. Needs no display.
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/render/Blitter.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameCapture.h"
+#include "engine/render/PixelFormat.h"
 #include "engine/render/QuadRasterizer.h"
-
-struct SDL_Rect;
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
 
 namespace engine {
 
@@ -28,54 +28,68 @@ public:
     SoftwareRasterizer(const SoftwareRasterizer&) = delete;
     SoftwareRasterizer& operator=(const SoftwareRasterizer&) = delete;
 
-    // Draws the list over black into the image (sized as the list).
+    // Draws the list over black into the frame (sized as the list) and returns its image.
     const FrameImage& Draw(const DrawList& list);
-    const FrameImage& image() const { return image_; }
-    // The drawn frame as an SDL surface (RGBA bytes), for the window.
-    SDL_Surface* surface() const { return surface_; }
+    // Draws the list without making the image.
+    void Render(const DrawList& list);
+    // The last frame as an image (RGBA, rows from the bottom), made on first request.
+    const FrameImage& image();
+
+    // The order frames are drawn in; RGBA until told otherwise.
+    void SetPixelOrder(PixelOrder order);
+    PixelOrder pixelOrder() const { return order_; }
+    // The last frame's pixels, top row first, width() per row, in pixelOrder().
+    const std::uint32_t* pixels() const { return frame_.data(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
 
 private:
-    struct TextureEntry {
-        SDL_Texture* texture = nullptr;
-        std::uint64_t version = 0;
+    // An image turned into the frame's order, rows top first.
+    struct Upload {
+        std::vector<std::uint32_t> pixels;
         int width = 0;
         int height = 0;
+        bool opaque = false;
         std::uint64_t lastFrame = 0;
+        std::uint64_t version = 0;
+        BlitImage View(bool foreign, std::uint64_t id = 0) const {
+            return {pixels.data(), width, height, width, opaque, foreign, id, version};
+        }
     };
-    struct TextEntry {
-        SDL_Texture* texture = nullptr;
+    using TextureEntry = Upload;
+    struct TextEntry : Upload {
         std::string text;
         int font = 0;
         int size = 0;
         int style = 0;
-        int width = 0;
-        int height = 0;
-        std::uint64_t lastFrame = 0;
-        SDL_Surface* pixels = nullptr;  // RGBA copy, made when the line is first drawn turned
     };
 
-    bool Prepare(int width, int height);
+    void Prepare(int width, int height);
+    void ClearToBlack(const DrawList& list);
+    PixelTarget Target() const;
+    PixelBox ClipOf(const DrawCommand& c) const;
+    PixelBox CutToFrame(const Rect& area) const;
+    bool ClearRect(const DrawCommand& c, IntRect& r) const;
     void DrawClear(const DrawCommand& c);
     void DrawQuad(const DrawCommand& c);
     void DrawText(const DrawList& list, const DrawCommand& c);
+    void DrawUpright(const DrawCommand& c, const Texture* texture);
     void FillQuad(const DrawCommand& c, const std::array<Vector2, 4>& corners,
                   const std::array<Vector2, 4>& uv, const TexelGrid* grid);
-    SDL_Rect CutToFrame(const Rect& area) const;
-    void ApplyClip(const DrawCommand& c);
-    TextureEntry* Upload(const Texture& texture);
-    TextEntry* TextTexture(std::string_view text, const DrawCommand& c);
-    SDL_Surface* TextPixels(std::string_view text, const DrawCommand& c, TextEntry& e);
-    void DropText(TextEntry& e);
+    const TextureEntry* UploadTexture(const Texture& texture);
+    const TextEntry* TextLine(std::string_view text, const DrawCommand& c);
     void Evict();
-    void CopyOut();
 
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    std::vector<std::uint32_t> frame_;
+    int width_ = 0;
+    int height_ = 0;
+    PixelOrder order_ = PixelOrder::RGBA;
+    Blitter blitter_;
     std::unordered_map<int, TextureEntry> textures_;
     std::unordered_map<std::uint64_t, TextEntry> texts_;
-    std::vector<std::uint8_t> upload_;
     FrameImage image_;
-    std::uint64_t frame_ = 0;
+    bool imageMade_ = false;
+    std::uint64_t frameCount_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasRenderPass.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -53,24 +54,47 @@ void CanvasRenderPass::DrawCanvas(Canvas& canvas, const Camera* camera, DrawList
     DrawObject(*canvas.gameObject(), context, 1.0f);
 }
 
+CanvasRenderPass::Kind CanvasRenderPass::KindOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (const KnownClass& known : classes_)
+        if (known.type == type) return known.kind;
+    Kind kind = Kind::Other;
+    if (dynamic_cast<const CanvasGroup*>(&component)) {
+        kind = Kind::Group;
+    } else if (dynamic_cast<const Graphic*>(&component)) {
+        kind = Kind::Graphic;
+    } else if (dynamic_cast<const RectTransform*>(&component)) {
+        kind = Kind::Layout;
+    }
+    classes_.push_back({type, kind});
+    return kind;
+}
+
 void CanvasRenderPass::DrawObject(const GameObject& object, UIDrawContext& context, float alpha) {
     if (!object.activeSelf()) return;
     bool ignoreParents = false;
     float own = 1.0f;
+    const RectTransform* layout = nullptr;
     for (const auto& c : object.components()) {
-        if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled()) {
+        const Kind kind = KindOf(*c);
+        if (kind == Kind::Group) {
+            const auto* group = static_cast<const CanvasGroup*>(c.get());
+            if (!group->enabled()) continue;
             own *= std::clamp(group->alpha, 0.0f, 1.0f);
             ignoreParents = ignoreParents || group->ignoreParentGroups;
+        } else if (kind == Kind::Layout && !layout) {
+            layout = static_cast<const RectTransform*>(c.get());
         }
     }
     alpha = (ignoreParents ? 1.0f : alpha) * own;
     if (alpha <= 0.0f) return;  // nothing below a fully faded group shows
-    if (const auto* rt = object.GetComponent<RectTransform>()) rt->Sync();
+    if (layout) layout->Sync();
     for (const auto& c : object.components()) {
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) {
-            context.alpha = alpha;
-            g->Draw(context);
-        }
+        if (KindOf(*c) != Kind::Graphic) continue;
+        auto* g = static_cast<Graphic*>(c.get());
+        if (!g->isActiveAndEnabled()) continue;
+        context.alpha = alpha;
+        g->Draw(context);
     }
     for (const auto& child : object.children()) DrawObject(*child, context, alpha);
 }

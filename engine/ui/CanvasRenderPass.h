@@ -4,6 +4,7 @@
 // order. Within a canvas, objects draw parent first, children in order, each graphic with
 // the alpha of the canvas groups above it.
 
+#include <typeinfo>
 #include <vector>
 
 #include "engine/render/RenderPass.h"
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Canvas;
+class Component;
 class GameObject;
 class UIDrawContext;
 
@@ -24,8 +26,19 @@ private:
     void DrawObject(const GameObject& object, UIDrawContext& context, float alpha);
     void SortedRoots(bool overlay, const Camera* camera);
 
+    // What a component is to the pass. A class's kind is found once, by dynamic_cast, and
+    // then read from its type: the pass visits every component of every UI object each
+    // frame, and most are of a handful of classes.
+    enum class Kind : unsigned char { Other, Group, Graphic, Layout };
+    Kind KindOf(const Component& component);
+    struct KnownClass {
+        const std::type_info* type;
+        Kind kind;
+    };
+
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> roots_;
+    std::vector<KnownClass> classes_;
 };
 
 }  // namespace engine

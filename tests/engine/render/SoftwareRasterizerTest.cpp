@@ -2,7 +2,9 @@
 // shaking camera makes of a background) show their texture whole, geometry that is not finite
 // or has no area draws nothing and never crashes, commands whose texture or font went away
 // since they were recorded draw nothing, turned text shows, and clips and the seam between a
-// quad's two triangles hold.
+// quad's two triangles hold. Frames drawn in the window's pixel order make the same image;
+// mirrored and nearly upright quads and a first clear over part of the frame draw as they
+// should.
 
 #include "engine/render/SoftwareRasterizer.h"
 
@@ -212,6 +214,77 @@ TEST_F(Rasterizing, TurnedQuadsKeepToTheClipAndBlendTheirSeamOnce) {
             }
         }
     }
+}
+
+TEST_F(Rasterizing, FramesInEitherPixelOrderMakeTheSameImage) {
+    auto halves = Halves(16, 16);
+    list.Reset(120, 80);
+    list.Clear({0, 0, 60, 80}, Color(0.2f, 0.4f, 0.6f, 1));
+    list.Rectangle({5, 5, 40, 30}, halves.get(), {0, 0, 1, 1}, {1, 0.5f, 0.25f, 0.75f});
+    list.Rectangle({50, 10, 33, 47}, halves.get(), {0, 0, 1, 1}, Color::white());
+    list.Quad(Box{{80, 50}, {40, 20}, 0.6f}.Corners(), halves.get(), {0, 0, 1, 1}, Color::white());
+    list.Rectangle({20, 50, 30, 20}, nullptr, {0, 0, 1, 1}, {0, 1, 0, 0.5f});
+    list.Text("Order", nullptr, 14, FontStyle::Normal, {10, 40}, {1, 0}, {0, 1}, Color::yellow());
+    const FrameImage rgba = Draw();
+    SoftwareRasterizer bgra;
+    bgra.SetPixelOrder(PixelOrder::BGRA);
+    const FrameImage& other = bgra.Draw(list);
+    EXPECT_TRUE(other.pixels == rgba.pixels);
+    // The frame itself is in the asked order: red is its third byte.
+    EXPECT_EQ(bgra.pixels()[10 * 120 + 52] & 0xffu, 0u);
+    EXPECT_EQ(bgra.pixels()[10 * 120 + 52] >> 16 & 0xffu, 255u);
+}
+
+TEST_F(Rasterizing, MirroredAndNearlyUprightQuadsCoverTheirRectangle) {
+    auto halves = Halves(8, 8);
+    struct Case {
+        const char* what;
+        std::array<Vector2, 4> corners;
+        Rect uv;
+        Color32 top;
+    };
+    const Case cases[] = {
+        {"mirrored upside down", {Vector2(20, 10), Vector2(60, 10), Vector2(60, 50), Vector2(20, 50)}, {0, 1, 1, -1}, kBlue},
+        // A few hundredths of a pixel off upright, as a background under a slight shake.
+        {"nearly upright", {Vector2(20.03f, 10), Vector2(60, 10.02f), Vector2(59.97f, 50), Vector2(20, 49.98f)}, {0, 0, 1, 1}, kRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        list.Reset(80, 60);
+        list.Quad(c.corners, halves.get(), c.uv, Color::white());
+        const FrameImage& f = Draw();
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 80; ++x) {
+                const bool inside = x >= 20 && x < 60 && y >= 10 && y < 50;
+                if (!inside) {
+                    ASSERT_EQ(At(f, x, y), kBlack) << x << "," << y;
+                } else if (y < 28 || y > 31) {
+                    ASSERT_EQ(At(f, x, y), y < 30 ? c.top : (c.top == kRed ? kBlue : kRed)) << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Rasterizing, AChangedFilterModeTakesEffectWithoutAChangeOfPixels) {
+    auto halves = Halves(4, 4);
+    list.Reset(40, 40);
+    list.Rectangle({0, 0, 40, 40}, halves.get(), {0, 0, 1, 1}, Color::white());
+    const Color32 blended = At(Draw(), 20, 17);  // across the line between red and blue
+    halves->filterMode = FilterMode::Point;
+    EXPECT_EQ(At(Draw(), 20, 17), kRed) << "was " << int(blended.r) << "," << int(blended.b);
+}
+
+TEST_F(Rasterizing, AFirstClearOverPartOfTheFrameLeavesTheRestBlack) {
+    list.Reset(40, 30);
+    list.Clear({0, 0, 20, 30}, Color::red());
+    EXPECT_EQ(At(Draw(), 30, 10), kBlack);
+    list.Reset(40, 30);
+    list.Clear({0, 0, 40, 30}, Color::blue());
+    EXPECT_EQ(At(Draw(), 30, 10), kBlue);
+    list.Reset(40, 30);
+    list.Clear({0, 0, 20, 30}, Color::red());
+    EXPECT_EQ(At(Draw(), 30, 10), kBlack) << "after a frame cleared whole, the next is black again";
 }
 
 }  // namespace
