@@ -1,8 +1,11 @@
 // Save records against the reference serialiser: one large save (a SaveData with 4 players,
-// and 30 scenes of 300 records) written and read by our binary record codecs, and by Mono's
-// BinaryFormatter in the same run (bench/mono/SaveRecordsBench.cs, built with mcs). Each
-// benchmark reports "x_reference": the reference's time over ours, per stream and direction.
-// The streams must be byte for byte the reference's. Skipped where Mono is not installed.
+// and 30 scenes of 300 records) written and read by our binary record codecs, and 1,000 small
+// records (remembered hotspots) each in its own stream as a scene's components save theirs,
+// through the codec table the save formats use; the same by Mono's BinaryFormatter in the
+// same run (bench/mono/SaveRecordsBench.cs, built with mcs). Each benchmark reports
+// "x_reference": the reference's time over ours, per set of streams and direction (the goal
+// for the small records: at least 20 both ways). The streams must be byte for byte the
+// reference's. Skipped where Mono is not installed.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +26,8 @@
 #include "engine/core/Reflect.h"
 #include "engine/formats/NrbfReader.h"
 #include "engine/formats/NrbfWriter.h"
+#include "qv/save/RecordCodec.h"
+#include "qv/save/remember/HotspotData.h"
 
 namespace bench {
 
@@ -166,6 +171,19 @@ Levels MakeLevels() {
     return levels;
 }
 
+std::vector<QV::HotspotData> MakeSmallRecords() {
+    std::vector<QV::HotspotData> records(1000);
+    for (int i = 0; i < 1000; ++i) {
+        QV::HotspotData& r = records[static_cast<std::size_t>(i)];
+        r.objectID = 5000 + i;
+        r.isOn = i % 3 != 0;
+        r.buttonStates = i % 2 == 0 ? "1|0|1" : "0|0|1";
+        r.displayLineID = i % 50;
+        r.hotspotName = "Hotspot " + std::to_string(i);
+    }
+    return records;
+}
+
 namespace fs = std::filesystem;
 
 // The reference's times (ns per operation) and streams, from one run of the Mono program.
@@ -203,12 +221,12 @@ const Reference& TheReference() {
         while (out >> tag >> stream >> write >> read) {
             if (tag == "TIME") r.times[stream] = {write, read};
         }
-        for (const char* stream : {"save", "levels"}) {
+        for (const char* stream : {"save", "levels", "small"}) {
             std::ifstream in(dir / (std::string(stream) + ".net.bin"), std::ios::binary);
             r.bytes[stream] = {std::istreambuf_iterator<char>(in), {}};
         }
         fs::remove_all(dir);
-        if (r.skipReason.empty() && r.times.size() != 2) r.skipReason = "the reference program printed no times";
+        if (r.skipReason.empty() && r.times.size() != 3) r.skipReason = "the reference program printed no times";
         return r;
     }();
     return reference;
@@ -268,6 +286,46 @@ void BM_LevelsRead(benchmark::State& state) {
     Measure(state, "levels", false, [&] { benchmark::DoNotOptimize(reader.Read<Levels>(bytes)); });
 }
 BENCHMARK(BM_LevelsRead);
+
+// The small records' streams one after another, as the reference wrote them.
+std::vector<std::uint8_t> SmallStreams(const std::vector<QV::HotspotData>& records) {
+    std::vector<std::uint8_t> all;
+    engine::NrbfWriter writer;
+    for (const QV::HotspotData& r : records) {
+        const std::vector<std::uint8_t> one = writer.Write(r);
+        all.insert(all.end(), one.begin(), one.end());
+    }
+    return all;
+}
+
+void BM_SmallRecordsWrite(benchmark::State& state) {
+    const std::vector<QV::HotspotData> records = MakeSmallRecords();
+    const Reference& reference = TheReference();
+    if (reference.skipReason.empty() && SmallStreams(records) != reference.bytes.at("small")) {
+        state.SkipWithError("our small records' streams differ from the reference's");
+        return;
+    }
+    const QV::RecordCodec& codec = QV::RecordCodec::Of<QV::HotspotData>();
+    Measure(state, "small", true, [&] {
+        for (const QV::HotspotData& r : records) benchmark::DoNotOptimize(codec.writeBinary(&r));
+    });
+}
+BENCHMARK(BM_SmallRecordsWrite);
+
+void BM_SmallRecordsRead(benchmark::State& state) {
+    const QV::RecordCodec& codec = QV::RecordCodec::Of<QV::HotspotData>();
+    std::vector<std::vector<std::uint8_t>> streams;
+    for (const QV::HotspotData& r : MakeSmallRecords()) streams.push_back(codec.writeBinary(&r));
+    QV::HotspotData out;
+    std::string error;
+    Measure(state, "small", false, [&] {
+        for (const auto& bytes : streams) {
+            if (!codec.readBinary(bytes, &out, error)) state.SkipWithError(error.c_str());
+            benchmark::DoNotOptimize(out);
+        }
+    });
+}
+BENCHMARK(BM_SmallRecordsRead);
 
 }  // namespace bench
 
