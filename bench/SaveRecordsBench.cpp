@@ -211,7 +211,7 @@ const Reference& TheReference() {
         const std::string source = std::string(QV_SOURCE_DIR) + "/bench/mono/SaveRecordsBench.cs";
         const std::string log = (dir / "log.txt").string();
         if (std::system(("mcs -nologo -optimize+ -out:'" + exe + "' '" + source + "' > '" + log + "' 2>&1").c_str()) != 0 ||
-            std::system(("mono '" + exe + "' '" + dir.string() + "' 5 > '" + (dir / "out.txt").string() + "' 2>>'" + log + "'").c_str()) != 0) {
+            std::system(("mono '" + exe + "' '" + dir.string() + "' 10 > '" + (dir / "out.txt").string() + "' 2>>'" + log + "'").c_str()) != 0) {
             std::ifstream in(log);
             r.skipReason = "the reference program failed: " + std::string(std::istreambuf_iterator<char>(in), {});
         }
@@ -232,7 +232,9 @@ const Reference& TheReference() {
     return reference;
 }
 
-// Runs the loop, timing it itself so that the ratio to the reference is a counter.
+// Runs the loop, timing it itself so that the ratio to the reference is a counter. Both sides
+// are timed alike, as the best of rounds of 20 operations: on a shared machine a round that
+// another program interrupted says nothing about either serialiser.
 template <class Body>
 void Measure(benchmark::State& state, const std::string& stream, bool write, Body body) {
     const Reference& reference = TheReference();
@@ -240,12 +242,23 @@ void Measure(benchmark::State& state, const std::string& stream, bool write, Bod
         state.SkipWithError(reference.skipReason.c_str());
         return;
     }
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) body();
-    const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                      static_cast<double>(state.iterations());
+    constexpr int kPerRound = 20;
+    using Clock = std::chrono::steady_clock;
+    double best = 0;
+    int inRound = 0;
+    auto roundStart = Clock::now();
+    for (auto _ : state) {
+        body();
+        if (++inRound < kPerRound) continue;
+        const auto now = Clock::now();
+        const double ns = std::chrono::duration<double, std::nano>(now - roundStart).count() / kPerRound;
+        if (best == 0 || ns < best) best = ns;
+        inRound = 0;
+        roundStart = now;
+    }
+    if (best == 0) return;  // fewer iterations than one round
     const auto& [refWrite, refRead] = reference.times.at(stream);
-    state.counters["x_reference"] = (write ? refWrite : refRead) / ns;
+    state.counters["x_reference"] = (write ? refWrite : refRead) / best;
 }
 
 template <class T>
