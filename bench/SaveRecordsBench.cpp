@@ -1,8 +1,11 @@
 // Save records against the reference serialiser: one large save (a SaveData with 4 players,
-// and 30 scenes of 300 records) written and read by our binary record codecs, and by Mono's
-// BinaryFormatter in the same run (bench/mono/SaveRecordsBench.cs, built with mcs). Each
-// benchmark reports "x_reference": the reference's time over ours, per stream and direction.
-// The streams must be byte for byte the reference's. Skipped where Mono is not installed.
+// and 30 scenes of 300 records) written and read by our binary record codecs, and 1,000 small
+// records (remembered hotspots) each in its own stream as a scene's components save theirs,
+// through the codec table the save formats use; the same by Mono's BinaryFormatter in the
+// same run (bench/mono/SaveRecordsBench.cs, built with mcs). Each benchmark reports
+// "x_reference": the reference's time over ours, per set of streams and direction (the goal
+// for the small records: at least 20 both ways). The streams must be byte for byte the
+// reference's. Skipped where Mono is not installed.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +26,8 @@
 #include "engine/core/Reflect.h"
 #include "engine/formats/NrbfReader.h"
 #include "engine/formats/NrbfWriter.h"
+#include "qv/save/RecordCodec.h"
+#include "qv/save/remember/HotspotData.h"
 
 namespace bench {
 
@@ -166,6 +171,19 @@ Levels MakeLevels() {
     return levels;
 }
 
+std::vector<QV::HotspotData> MakeSmallRecords() {
+    std::vector<QV::HotspotData> records(1000);
+    for (int i = 0; i < 1000; ++i) {
+        QV::HotspotData& r = records[static_cast<std::size_t>(i)];
+        r.objectID = 5000 + i;
+        r.isOn = i % 3 != 0;
+        r.buttonStates = i % 2 == 0 ? "1|0|1" : "0|0|1";
+        r.displayLineID = i % 50;
+        r.hotspotName = "Hotspot " + std::to_string(i);
+    }
+    return records;
+}
+
 namespace fs = std::filesystem;
 
 // The reference's times (ns per operation) and streams, from one run of the Mono program.
@@ -193,7 +211,7 @@ const Reference& TheReference() {
         const std::string source = std::string(QV_SOURCE_DIR) + "/bench/mono/SaveRecordsBench.cs";
         const std::string log = (dir / "log.txt").string();
         if (std::system(("mcs -nologo -optimize+ -out:'" + exe + "' '" + source + "' > '" + log + "' 2>&1").c_str()) != 0 ||
-            std::system(("mono '" + exe + "' '" + dir.string() + "' 5 > '" + (dir / "out.txt").string() + "' 2>>'" + log + "'").c_str()) != 0) {
+            std::system(("mono '" + exe + "' '" + dir.string() + "' 10 > '" + (dir / "out.txt").string() + "' 2>>'" + log + "'").c_str()) != 0) {
             std::ifstream in(log);
             r.skipReason = "the reference program failed: " + std::string(std::istreambuf_iterator<char>(in), {});
         }
@@ -203,18 +221,20 @@ const Reference& TheReference() {
         while (out >> tag >> stream >> write >> read) {
             if (tag == "TIME") r.times[stream] = {write, read};
         }
-        for (const char* stream : {"save", "levels"}) {
+        for (const char* stream : {"save", "levels", "small"}) {
             std::ifstream in(dir / (std::string(stream) + ".net.bin"), std::ios::binary);
             r.bytes[stream] = {std::istreambuf_iterator<char>(in), {}};
         }
         fs::remove_all(dir);
-        if (r.skipReason.empty() && r.times.size() != 2) r.skipReason = "the reference program printed no times";
+        if (r.skipReason.empty() && r.times.size() != 3) r.skipReason = "the reference program printed no times";
         return r;
     }();
     return reference;
 }
 
-// Runs the loop, timing it itself so that the ratio to the reference is a counter.
+// Runs the loop, timing it itself so that the ratio to the reference is a counter. Both sides
+// are timed alike, as the best of rounds of 20 operations: on a shared machine a round that
+// another program interrupted says nothing about either serialiser.
 template <class Body>
 void Measure(benchmark::State& state, const std::string& stream, bool write, Body body) {
     const Reference& reference = TheReference();
@@ -222,12 +242,23 @@ void Measure(benchmark::State& state, const std::string& stream, bool write, Bod
         state.SkipWithError(reference.skipReason.c_str());
         return;
     }
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) body();
-    const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                      static_cast<double>(state.iterations());
+    constexpr int kPerRound = 20;
+    using Clock = std::chrono::steady_clock;
+    double best = 0;
+    int inRound = 0;
+    auto roundStart = Clock::now();
+    for (auto _ : state) {
+        body();
+        if (++inRound < kPerRound) continue;
+        const auto now = Clock::now();
+        const double ns = std::chrono::duration<double, std::nano>(now - roundStart).count() / kPerRound;
+        if (best == 0 || ns < best) best = ns;
+        inRound = 0;
+        roundStart = now;
+    }
+    if (best == 0) return;  // fewer iterations than one round
     const auto& [refWrite, refRead] = reference.times.at(stream);
-    state.counters["x_reference"] = (write ? refWrite : refRead) / ns;
+    state.counters["x_reference"] = (write ? refWrite : refRead) / best;
 }
 
 template <class T>
@@ -268,6 +299,46 @@ void BM_LevelsRead(benchmark::State& state) {
     Measure(state, "levels", false, [&] { benchmark::DoNotOptimize(reader.Read<Levels>(bytes)); });
 }
 BENCHMARK(BM_LevelsRead);
+
+// The small records' streams one after another, as the reference wrote them.
+std::vector<std::uint8_t> SmallStreams(const std::vector<QV::HotspotData>& records) {
+    std::vector<std::uint8_t> all;
+    engine::NrbfWriter writer;
+    for (const QV::HotspotData& r : records) {
+        const std::vector<std::uint8_t> one = writer.Write(r);
+        all.insert(all.end(), one.begin(), one.end());
+    }
+    return all;
+}
+
+void BM_SmallRecordsWrite(benchmark::State& state) {
+    const std::vector<QV::HotspotData> records = MakeSmallRecords();
+    const Reference& reference = TheReference();
+    if (reference.skipReason.empty() && SmallStreams(records) != reference.bytes.at("small")) {
+        state.SkipWithError("our small records' streams differ from the reference's");
+        return;
+    }
+    const QV::RecordCodec& codec = QV::RecordCodec::Of<QV::HotspotData>();
+    Measure(state, "small", true, [&] {
+        for (const QV::HotspotData& r : records) benchmark::DoNotOptimize(codec.writeBinary(&r));
+    });
+}
+BENCHMARK(BM_SmallRecordsWrite);
+
+void BM_SmallRecordsRead(benchmark::State& state) {
+    const QV::RecordCodec& codec = QV::RecordCodec::Of<QV::HotspotData>();
+    std::vector<std::vector<std::uint8_t>> streams;
+    for (const QV::HotspotData& r : MakeSmallRecords()) streams.push_back(codec.writeBinary(&r));
+    QV::HotspotData out;
+    std::string error;
+    Measure(state, "small", false, [&] {
+        for (const auto& bytes : streams) {
+            if (!codec.readBinary(bytes, &out, error)) state.SkipWithError(error.c_str());
+            benchmark::DoNotOptimize(out);
+        }
+    });
+}
+BENCHMARK(BM_SmallRecordsRead);
 
 }  // namespace bench
 

@@ -1,9 +1,11 @@
-// The reference side of bench/SaveRecordsBench.cpp: the same large save, built the same way,
-// written and read by the runtime's BinaryFormatter, with the time each takes.
+// The reference side of bench/SaveRecordsBench.cpp: the same large save, and the same 1,000
+// small records each in its own stream, built the same way, written and read by the runtime's
+// BinaryFormatter, with the time each takes.
 //
 // Usage: mono SaveRecordsBench.exe DIR ROUNDS
-//   writes DIR/save.net.bin and DIR/levels.net.bin (each stream exactly) and prints
-//   "TIME <stream> <write ns> <read ns>" per stream: the best of ROUNDS timed rounds.
+//   writes DIR/save.net.bin, DIR/levels.net.bin and DIR/small.net.bin (the streams exactly,
+//   one after another) and prints "TIME <stream> <write ns> <read ns>" per set of streams: the
+//   best of ROUNDS timed rounds.
 using System;
 using System.Collections.Generic;
 using System.Diagnostics;
@@ -71,6 +73,19 @@ namespace QV {
         public bool onStartCutscene;
         public List<ScriptData> allScriptData = new List<ScriptData>();
     }
+
+    [Serializable] public class RememberData {
+        public int objectID;
+        public bool savePrevented;
+    }
+
+    // A remembered hotspot's state: the shape of the records a scene saves one by one.
+    [Serializable] public class HotspotData : RememberData {
+        public bool isOn;
+        public string buttonStates = "";
+        public int displayLineID;
+        public string hotspotName = "";
+    }
 }
 
 static class SaveBench {
@@ -115,25 +130,46 @@ static class SaveBench {
         return levels;
     }
 
-    static void Time(string name, object root, string dir, int rounds) {
-        var formatter = new BinaryFormatter();
-        byte[] bytes;
-        using (var ms = new MemoryStream()) {
-            formatter.Serialize(ms, root);
-            bytes = ms.ToArray();
+    static List<QV.HotspotData> SmallRecords() {
+        var records = new List<QV.HotspotData>();
+        for (int i = 0; i < 1000; ++i) {
+            records.Add(new QV.HotspotData {
+                objectID = 5000 + i, savePrevented = false, isOn = i % 3 != 0,
+                buttonStates = i % 2 == 0 ? "1|0|1" : "0|0|1", displayLineID = i % 50,
+                hotspotName = "Hotspot " + i });
         }
-        File.WriteAllBytes(Path.Combine(dir, name + ".net.bin"), bytes);
+        return records;
+    }
+
+    // Each root in its own stream; a set's time is for all of its streams.
+    static void Time(string name, IList<object> roots, string dir, int rounds) {
+        var formatter = new BinaryFormatter();
+        var streams = new byte[roots.Count][];
+        using (var all = new MemoryStream()) {
+            for (int r = 0; r < roots.Count; ++r) {
+                using (var ms = new MemoryStream()) {
+                    formatter.Serialize(ms, roots[r]);
+                    streams[r] = ms.ToArray();
+                }
+                all.Write(streams[r], 0, streams[r].Length);
+            }
+            File.WriteAllBytes(Path.Combine(dir, name + ".net.bin"), all.ToArray());
+        }
         double bestWrite = double.MaxValue, bestRead = double.MaxValue;
         const int perRound = 20;
         for (int round = 0; round < rounds + 1; ++round) {  // the first round warms up
             var watch = Stopwatch.StartNew();
             for (int i = 0; i < perRound; ++i) {
-                using (var ms = new MemoryStream()) formatter.Serialize(ms, root);
+                foreach (object root in roots) {
+                    using (var ms = new MemoryStream()) formatter.Serialize(ms, root);
+                }
             }
             double write = watch.Elapsed.TotalMilliseconds * 1e6 / perRound;
             watch.Restart();
             for (int i = 0; i < perRound; ++i) {
-                using (var ms = new MemoryStream(bytes)) formatter.Deserialize(ms);
+                foreach (byte[] bytes in streams) {
+                    using (var ms = new MemoryStream(bytes)) formatter.Deserialize(ms);
+                }
             }
             double read = watch.Elapsed.TotalMilliseconds * 1e6 / perRound;
             if (round == 0) continue;
@@ -145,8 +181,9 @@ static class SaveBench {
 
     static int Main(string[] args) {
         int rounds = args.Length > 1 ? int.Parse(args[1]) : 5;
-        Time("save", Save(), args[0], rounds);
-        Time("levels", Levels(), args[0], rounds);
+        Time("save", new object[] { Save() }, args[0], rounds);
+        Time("levels", new object[] { Levels() }, args[0], rounds);
+        Time("small", SmallRecords().ConvertAll(r => (object)r), args[0], rounds);
         return 0;
     }
 }

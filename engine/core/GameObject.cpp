@@ -22,6 +22,8 @@ GameObject::GameObject(std::string objectName) {
 GameObject::~GameObject() {
     // Children go first so that nothing below us outlives its parent.
     children_.clear();
+    dying_ = true;
+    lookups_.clear();
     components_.clear();
 }
 
@@ -49,6 +51,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component* added = component.get();
     components_.push_back(std::move(component));
+    lookups_.clear();
     if (IsLive()) RefreshActiveState();
     return added;
 }
@@ -59,6 +62,7 @@ std::unique_ptr<Component> GameObject::ReleaseComponent(Component* component) {
     if (it == components_.end() || component == transform_) return nullptr;
     auto owned = std::move(*it);
     components_.erase(it);
+    lookups_.clear();
     return owned;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/MessageArg.h"
@@ -52,15 +53,21 @@ public:
     }
     Component* AddComponent(std::unique_ptr<Component> component);
 
+    // The first component that is a T. Lookups are asked every frame (a UI element's rect,
+    // its canvas, a collider's body), so each type's answer is kept until the list changes.
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (dying_) return FirstComponent<T>();
+        for (const Lookup& l : lookups_) {
+            if (l.type == &typeid(T)) return static_cast<T*>(l.found);
         }
-        return nullptr;
+        T* found = FirstComponent<T>();
+        lookups_.push_back({&typeid(T), found});
+        return found;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
+        if (!GetComponent<T>()) return;
         for (const auto& c : components_) {
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         }
@@ -114,6 +121,20 @@ public:
     void RefreshActiveState();
 
 private:
+    // A GetComponent answer: the type asked for and what it found (null for none).
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+
+    template <class T>
+    T* FirstComponent() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+
     // Lifecycle callbacks run only for objects that sit in a scene: templates and objects
     // still being built stay inert.
     bool IsLive() const { return scene_ != nullptr; }
@@ -125,6 +146,10 @@ private:
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     bool activeSelf_ = true;
+    // While the components are destroyed, their types are not what they were: no answers kept.
+    bool dying_ = false;
+    // Answers of GetComponent, forgotten whenever a component is added or removed.
+    mutable std::vector<Lookup> lookups_;
 };
 
 }  // namespace engine

@@ -127,9 +127,9 @@ private:
 
     bool Library() {
         std::int32_t id = 0;
-        std::string name;
+        std::string_view name;
         if (!I32(id) || !Text(name)) return false;
-        if (!libraries_.emplace(id, std::move(name)).second) return Fail("library " + std::to_string(id) + " defined twice");
+        if (!libraries_.Add(id, name)) return Fail("library " + std::to_string(id) + " defined twice");
         return true;
     }
 
@@ -147,9 +147,9 @@ private:
             case NrbfBinaryType::Class: {
                 std::int32_t lib = 0;
                 if (!Text(t.className) || !I32(lib)) return false;
-                auto it = libraries_.find(lib);
-                if (it == libraries_.end()) return Fail("reference to unknown library " + std::to_string(lib));
-                if (library) *library = it->second;
+                const std::string_view* name = libraries_.Find(lib);
+                if (!name) return Fail("reference to unknown library " + std::to_string(lib));
+                if (library) library->assign(*name);
                 return true;
             }
             case NrbfBinaryType::String:
@@ -167,12 +167,15 @@ private:
         if (type == 0x01) {
             std::int32_t metadata = 0;
             if (!I32(metadata)) return false;
-            auto it = metadata_.find(metadata);
-            if (it == metadata_.end()) return Fail("class record refers to unknown metadata " + std::to_string(metadata));
-            classIndex = it->second;
+            const std::uint32_t* known = metadata_.Find(metadata);
+            if (!known) return Fail("class record refers to unknown metadata " + std::to_string(metadata));
+            classIndex = *known;
         } else {
-            NrbfClassInfo info;
+            // Read into a slot the last stream may have used: its texts keep their storage.
+            // It counts as a class once it has been read whole.
+            NrbfClassInfo& info = doc_.NextClass();
             info.system = type == 0x04;
+            info.library.clear();
             std::int32_t count = 0;
             if (!Text(info.name) || !Count(count, 2, "member count")) return false;
             info.members.resize(static_cast<std::size_t>(count));
@@ -184,6 +187,8 @@ private:
                 if (!U8(b)) return false;
                 if (b > 7) return Fail("bad binary type " + std::to_string(b));
                 m.type.binary = static_cast<NrbfBinaryType>(b);
+                m.type.primitive = NrbfPrimitive::None;
+                m.type.className.clear();
             }
             for (auto& m : info.members) {
                 if (!TypeInfo(m.type, nullptr)) return false;
@@ -191,14 +196,14 @@ private:
             if (!info.system) {
                 std::int32_t lib = 0;
                 if (!I32(lib)) return false;
-                auto it = libraries_.find(lib);
-                if (it == libraries_.end()) return Fail("class " + info.name + " in unknown library " + std::to_string(lib));
-                info.library = it->second;
+                const std::string_view* name = libraries_.Find(lib);
+                if (!name) return Fail("class " + info.name + " in unknown library " + std::to_string(lib));
+                info.library.assign(*name);
             }
-            if (metadata_.count(id)) return Fail("metadata " + std::to_string(id) + " defined twice");
-            classIndex = static_cast<std::uint32_t>(doc_.classes_.size());
-            doc_.classes_.push_back(std::move(info));
-            metadata_.emplace(id, classIndex);
+            if (!metadata_.Add(id, static_cast<std::uint32_t>(doc_.classCount_))) {
+                return Fail("metadata " + std::to_string(id) + " defined twice");
+            }
+            classIndex = static_cast<std::uint32_t>(doc_.classCount_++);
         }
         NrbfObject object;
         object.kind = NrbfObject::Kind::Class;
@@ -213,15 +218,21 @@ private:
             const NrbfClassInfo& info = doc_.classes_[classIndex];
             const NrbfBinaryType binary = info.members[i].type.binary;
             const NrbfPrimitive primitive = info.members[i].type.primitive;
-            NrbfValue v;
             if (binary == NrbfBinaryType::Primitive) {
-                if (!Primitive(primitive, v)) return false;
-            } else {
-                std::uint8_t rt = 0;
-                if (!U8(rt)) return false;
-                if (rt == 0x0D || rt == 0x0E) return Fail("null run outside an array");
-                if (!Record(rt, v, depth + 1, false)) return false;
+                // Read in place: nothing is added to the values on the way.
+                if (!Primitive(primitive, doc_.values_[object.firstValue + i])) return false;
+                continue;
             }
+            std::uint8_t rt = 0;
+            if (!U8(rt)) return false;
+            if (rt == 0x0D || rt == 0x0E) return Fail("null run outside an array");
+            if (rt == 0x06 || rt == 0x09 || rt == 0x0A) {
+                // A string, a reference or a null adds no values either.
+                if (!Record(rt, doc_.values_[object.firstValue + i], depth + 1, false)) return false;
+                continue;
+            }
+            NrbfValue v;
+            if (!Record(rt, v, depth + 1, false)) return false;
             doc_.values_[object.firstValue + i] = v;
         }
         std::uint32_t index = 0;
@@ -396,8 +407,9 @@ private:
     std::size_t pos_ = 0;
     NrbfDocument& doc_;
     std::string error_;
-    std::unordered_map<std::int32_t, std::string> libraries_;
-    std::unordered_map<std::int32_t, std::uint32_t> metadata_;  // ID of first object -> class
+    // Kept by the document between parses for their storage; cleared for each.
+    NrbfIdMap<std::string_view>& libraries_ = doc_.libraries_;
+    NrbfIdMap<std::uint32_t>& metadata_ = doc_.metadata_;
 };
 
 DecodeResult<NrbfDocument> NrbfDocument::Parse(std::span<const std::uint8_t> bytes) {
@@ -412,7 +424,9 @@ std::string NrbfDocument::ParseFrom(std::span<const std::uint8_t> bytes) {
     streamSize_ = 0;
     objects_.clear();
     values_.clear();
-    classes_.clear();
+    classCount_ = 0;  // the slots stay for the next classes
+    libraries_.Clear();
+    metadata_.Clear();
     elements_.clear();
     byId_.clear();
     // Every object takes at least five bytes of input, so its ID (drawn from a counter) is

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/formats/NrbfRecord.h"
@@ -57,6 +58,38 @@ struct NrbfElementInfo {
     std::string library;  // BinaryArray of a class
 };
 
+// Values by stream ID for the parser. A stream has a few libraries and classes, so they are
+// kept in a short list (no allocation once it has grown); past that, a hash map keeps long
+// malformed streams linear.
+template <class V>
+class NrbfIdMap {
+public:
+    void Clear() {
+        few_.clear();
+        many_.clear();
+    }
+    // False (and nothing changed) when the ID is there already.
+    bool Add(std::int32_t id, V value) {
+        if (Find(id)) return false;
+        if (few_.size() < kFew) few_.push_back({id, value});
+        else many_.emplace(id, value);
+        return true;
+    }
+    const V* Find(std::int32_t id) const {
+        for (const auto& e : few_) {
+            if (e.first == id) return &e.second;
+        }
+        if (many_.empty()) return nullptr;
+        const auto it = many_.find(id);
+        return it == many_.end() ? nullptr : &it->second;
+    }
+
+private:
+    static constexpr std::size_t kFew = 16;
+    std::vector<std::pair<std::int32_t, V>> few_;
+    std::unordered_map<std::int32_t, V> many_;
+};
+
 class NrbfDocument {
 public:
     static DecodeResult<NrbfDocument> Parse(std::span<const std::uint8_t> bytes);
@@ -71,7 +104,7 @@ public:
         return static_cast<std::uint32_t>(&o - objects_.data());
     }
     std::size_t objectCount() const { return objects_.size(); }
-    std::size_t classCount() const { return classes_.size(); }
+    std::size_t classCount() const { return classCount_; }
     const NrbfClassInfo& ClassOf(const NrbfObject& o) const { return classes_[o.classIndex]; }
     std::span<const NrbfValue> Values(const NrbfObject& o) const {
         return {values_.data() + o.firstValue, o.valueCount};
@@ -86,13 +119,24 @@ private:
     std::size_t streamSize_ = 0;
     std::vector<NrbfObject> objects_;
     std::vector<NrbfValue> values_;
+    // The first classCount_ are this stream's; those past it are storage from earlier ones.
     std::vector<NrbfClassInfo> classes_;
+    std::size_t classCount_ = 0;
     std::vector<NrbfElementInfo> elements_;
     // Object indices by ID: IDs are drawn from a counter, so those up to a bound the input
     // sets are kept in a plain table (0 = none, else index + 1); others in the map.
     std::vector<std::uint32_t> byIdDense_;
     std::size_t denseBound_ = 0;
     std::unordered_map<std::int32_t, std::uint32_t> byId_;
+    // What parsing needs on the way: libraries by ID (views of the input) and the class that
+    // each metadata ID (the first object of a class) stands for.
+    NrbfIdMap<std::string_view> libraries_;
+    NrbfIdMap<std::uint32_t> metadata_;
+
+    NrbfClassInfo& NextClass() {
+        if (classCount_ == classes_.size()) classes_.emplace_back();
+        return classes_[classCount_];
+    }
 };
 
 }  // namespace engine

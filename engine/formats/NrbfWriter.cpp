@@ -30,9 +30,11 @@ std::int32_t NrbfWriter::ListCapacity(std::size_t count) {
 
 void NrbfWriter::Reset() {
     // The stream is handed over at the end; a writer used again starts with room for as much
-    // as it wrote last time, so that growing the buffer costs nothing in the common case.
+    // as the last one took with its padding, so that growing the buffer costs nothing in the
+    // common case.
     out_.clear();
-    out_.reserve(lastSize_);
+    out_.reserve(lastCapacity_);
+    size_ = 0;
     capacity_ = 0;
     counter_ = 1;
     previousKey_ = Key{};
@@ -94,13 +96,11 @@ std::int32_t NrbfWriter::LibraryId() {
     return libraryId_;
 }
 
-void NrbfWriter::Put(const void* data, std::size_t n) {
+void NrbfWriter::Grow(std::size_t needed) {
     // The memory stream grows to the larger of what the write needs, 256 bytes and twice
     // its capacity.
-    const std::size_t needed = out_.size() + n;
-    if (needed > capacity_) capacity_ = std::max({needed, std::size_t{256}, capacity_ * 2});
-    const auto* b = static_cast<const std::uint8_t*>(data);
-    out_.insert(out_.end(), b, b + n);
+    capacity_ = std::max({needed, std::size_t{256}, capacity_ * 2});
+    if (out_.size() < capacity_) out_.resize(capacity_);
 }
 
 void NrbfWriter::Int32(std::int32_t v) {

@@ -92,8 +92,15 @@ private:
     }
     static Key FreshKey() { return {Key::Kind::Fresh, nullptr, nullptr, {}}; }
 
-    // Bytes, grown as the reference's memory stream grows on each write.
-    void Put(const void* data, std::size_t n);
+    // Bytes, grown as the reference's memory stream grows on each write. The buffer is kept
+    // at least as large as that stream's capacity, so that a write is a copy.
+    void Put(const void* data, std::size_t n) {
+        const std::size_t needed = size_ + n;
+        if (needed > capacity_) Grow(needed);
+        if (n != 0) std::memcpy(out_.data() + size_, data, n);
+        size_ = needed;
+    }
+    void Grow(std::size_t needed);
     void Byte(std::uint8_t b) { Put(&b, 1); }
     void Int32(std::int32_t v);
     void Text(std::string_view s);  // length-prefixed UTF-8
@@ -137,8 +144,9 @@ private:
 
     std::string library_;
     std::vector<std::uint8_t> out_;
-    std::size_t lastSize_ = 0;
-    std::size_t capacity_ = 0;
+    std::size_t size_ = 0;          // bytes written to out_
+    std::size_t capacity_ = 0;      // the reference's memory stream capacity
+    std::size_t lastCapacity_ = 0;  // at the end of the last stream
     std::int32_t counter_ = 1;
     Key previousKey_;
     std::int32_t previousId_ = 0;
@@ -226,7 +234,8 @@ std::vector<std::uint8_t> NrbfWriter::Write(const T& root) {
         next.write(*this, next);
     }
     Byte(0x0B);
-    lastSize_ = out_.size();
+    out_.resize(size_);
+    lastCapacity_ = capacity_;
     return std::move(out_);
 }
 

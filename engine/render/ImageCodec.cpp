@@ -81,15 +81,21 @@ bool ImageCodec::Decode(std::span<const std::uint8_t> bytes, DecodedImage& out,
                 " is out of range";
         return false;
     }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
-        error = SDL_GetError();
-        return false;
+    // Most images load as RGBA already: converting those would only copy them.
+    SurfacePtr converted;
+    SDL_Surface* rgba = loaded.get();
+    if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!converted) {
+            error = SDL_GetError();
+            return false;
+        }
+        rgba = converted.get();
     }
     out.width = rgba->w;
     out.height = rgba->h;
     out.pixels.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
-    SDL_LockSurface(rgba.get());
+    SDL_LockSurface(rgba);
     // Images are stored top row first; textures keep the bottom row first.
     for (int y = 0; y < out.height; ++y) {
         const auto* src =
@@ -98,7 +104,7 @@ bool ImageCodec::Decode(std::span<const std::uint8_t> bytes, DecodedImage& out,
         std::memcpy(&out.pixels[static_cast<size_t>(y) * static_cast<size_t>(out.width)], src,
                     static_cast<size_t>(out.width) * sizeof(Color32));
     }
-    SDL_UnlockSurface(rgba.get());
+    SDL_UnlockSurface(rgba);
     return true;
 }
 

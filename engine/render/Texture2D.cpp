@@ -222,7 +222,9 @@ std::unique_ptr<Texture2D> Texture2D::LoadFromFile(const std::filesystem::path& 
     }
     auto texture = std::make_unique<Texture2D>(image.width, image.height);
     texture->name = file.stem().string();
-    texture->SetPixels32(image.pixels);
+    // The decoded pixels become the texture's own: a scene's images are large, and this is
+    // the frame that opens the scene.
+    if (texture->pixels().size() == image.pixels.size()) texture->MutablePixels().swap(image.pixels);
     return texture;
 }
 

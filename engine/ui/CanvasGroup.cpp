@@ -13,6 +13,7 @@ namespace {
 template <class F>
 void WalkGroups(const GameObject* object, F&& visit) {
     for (const GameObject* g = object; g; g = g->parent()) {
+        if (!g->GetComponent<CanvasGroup>()) continue;  // most objects have none
         bool stop = false;
         for (const auto& c : g->components()) {
             auto* group = dynamic_cast<const CanvasGroup*>(c.get());

@@ -35,7 +35,9 @@ template <class T>
 const RecordCodec& RecordCodec::Of() {
     static const RecordCodec codec{
         [](const void* record) {
-            engine::NrbfWriter writer;
+            // Kept per thread, as the reader is: a writer resolves each record type's names
+            // and members once, and starts each stream with room for the last one.
+            thread_local engine::NrbfWriter writer;
             return writer.WritePadded(*static_cast<const T*>(record));
         },
         [](std::span<const std::uint8_t> bytes, void* out, std::string& error) {

@@ -192,6 +192,39 @@ TEST_F(Lifecycle, DestroyWaitsForEndOfFrameAndDestroyImmediateDoesNot) {
     EXPECT_EQ(other->GetComponent<TraceBehaviour>(), nullptr);
 }
 
+// Component lookups are remembered per object: every change to the list must show in the
+// next answer, for the type asked and for its bases.
+TEST_F(Lifecycle, ComponentLookupsFollowTheComponentList) {
+    ASSERT_TRUE(game.Load({}));
+    GameObject* g = game.host().CreateGameObject("Holder");
+    EXPECT_EQ(g->GetComponent<LateOnly>(), nullptr);
+    EXPECT_EQ(g->GetComponent<Behaviour>(), nullptr);
+
+    auto* late = g->AddComponent<LateAndUpdate>();
+    EXPECT_EQ(g->GetComponent<LateOnly>(), late);  // a base of the one added
+    EXPECT_EQ(g->GetComponent<LateAndUpdate>(), late);
+    EXPECT_EQ(g->GetComponent<Behaviour>(), late);
+    EXPECT_EQ(g->GetComponent<Transform>(), g->transform());
+
+    auto* second = g->AddComponent<LateOnly>();
+    std::vector<LateOnly*> all;
+    g->GetComponents(all);
+    EXPECT_EQ(all, (std::vector<LateOnly*>{late, second}));
+
+    game.host().DestroyImmediate(late);
+    EXPECT_EQ(g->GetComponent<LateOnly>(), second);
+    EXPECT_EQ(g->GetComponent<LateAndUpdate>(), nullptr);
+
+    game.host().Destroy(second);
+    EXPECT_EQ(g->GetComponent<LateOnly>(), second);  // present until the frame ends
+    game.Step();
+    EXPECT_EQ(g->GetComponent<LateOnly>(), nullptr);
+    EXPECT_EQ(g->GetComponent<Behaviour>(), nullptr);
+    all.clear();
+    g->GetComponents(all);
+    EXPECT_TRUE(all.empty());
+}
+
 TEST_F(Lifecycle, SceneLinksResolveToObjectsAndComponentsOfTheSameFile) {
     game.Write("Scenes/Main.json", R"({"objects": [
         {"name": "A", "id": 1, "components": [{"type": "TraceBehaviour", "label": "A", "other": {"object": 2},
