@@ -154,64 +154,41 @@ inline __m128i Div255(__m128i x) {
     return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 
-// a + (b - a) * t, rounded to a whole value (all are positive).
-inline __m128 Mix(__m128 a, __m128 b, __m128 t) {
-    const __m128 v = _mm_add_ps(a, _mm_mul_ps(_mm_sub_ps(b, a), t));
-    return _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_add_ps(v, _mm_set1_ps(0.5f))));
-}
+// Bilinear weights: the share of the right (or lower) texel, with 23 fractional bits, as
+// many as a channel times a weight leaves room for in 31 bits.
+constexpr int kWeightBits = 23;
+constexpr std::uint32_t kWeightOne = 1u << kWeightBits;
+constexpr std::uint32_t kWeightHalf = kWeightOne / 2;
 
-// Mixes each of two pixel pairs (a pair: two neighbours, 8 bytes, in 16-bit lanes) across,
-// then the two results down: each step rounded, in floats, so that the rare value on the edge
-// of a rounding goes the same way it would in doubles.
-inline __m128i BilinearPairs(__m128i top, __m128i bottom, float tx, float ty) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128 wx = _mm_set1_ps(tx);
-    const __m128 t = Mix(_mm_cvtepi32_ps(_mm_unpacklo_epi16(top, zero)),
-                         _mm_cvtepi32_ps(_mm_unpackhi_epi16(top, zero)), wx);
-    const __m128 b = Mix(_mm_cvtepi32_ps(_mm_unpacklo_epi16(bottom, zero)),
-                         _mm_cvtepi32_ps(_mm_unpackhi_epi16(bottom, zero)), wx);
-    const __m128i v = _mm_cvttps_epi32(Mix(t, b, _mm_set1_ps(ty)));
-    return _mm_packs_epi32(v, v);
-}
-
-inline __m128i PairOf(std::uint32_t left, std::uint32_t right) {
-    return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(left)),
-                                                _mm_cvtsi32_si128(static_cast<int>(right))),
-                             _mm_setzero_si128());
-}
-
-
-// The fraction of a fixed-point position, as a float in [0, 1).
-inline float Fraction(std::int64_t p) {
-    return static_cast<float>(static_cast<std::uint32_t>(p)) * (1.0f / 4294967296.0f);
+// The weight of a fixed-point position's fraction.
+inline std::uint32_t Weight(std::int64_t p) {
+    return static_cast<std::uint32_t>(p) >> (kFracBits - kWeightBits);
 }
 
 // The four texels around a position already wrapped or clamped into the texture, and the
 // weights of the right and lower ones.
 struct Texels {
-    std::uint32_t p00, p01, p10, p11;
-    float tx, ty;
+    __m128i rows;  // the upper left, upper right, lower left and lower right texels
+    std::uint32_t wx, wy;
 };
 
-template <bool kRepeat>
-inline Texels Gather(const Sampler& s, std::int64_t fx, std::int64_t fy) {
-    const std::int64_t sx = fx - kHalf, sy = fy - kHalf;
-    const int ix = static_cast<int>(sx >> kFracBits), iy = static_cast<int>(sy >> kFracBits);
-    const float tx = Fraction(sx), ty = Fraction(sy);
-    // Away from the edges the four texels are two neighbouring pairs.
-    if (static_cast<unsigned>(ix) < static_cast<unsigned>(s.w - 1) &&
-        static_cast<unsigned>(iy) < static_cast<unsigned>(s.h - 1)) {
-        const std::uint32_t* p = &s.texels[static_cast<std::ptrdiff_t>(iy) * s.stride + ix];
-        return {p[0], p[1], p[s.stride], p[s.stride + 1], tx, ty};
+// a + (b - a) * w, rounded: 0 <= a, b <= 255.
+inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    return (a * (kWeightOne - w) + b * w + kWeightHalf) >> kWeightBits;
+}
+
+// Mixes each row's pair across, each rounded, then the two results down, rounded: the steps
+// of a mix in exact arithmetic, in integers, so that every width of the loop gives the same.
+inline __m128i BilinearOne(const Texels& t) {
+    alignas(16) std::uint32_t p[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(p), t.rows);
+    std::uint32_t out = 0;
+    for (int c = 0; c < 32; c += 8) {
+        const std::uint32_t top = Mix(p[0] >> c & 255u, p[1] >> c & 255u, t.wx);
+        const std::uint32_t bottom = Mix(p[2] >> c & 255u, p[3] >> c & 255u, t.wx);
+        out |= Mix(top, bottom, t.wy) << c;
     }
-    int x0, x1, y0, y1;
-    if constexpr (kRepeat) {
-        x0 = ix < 0 ? s.w - 1 : ix, x1 = ix + 1 >= s.w ? 0 : ix + 1;
-        y0 = iy < 0 ? s.h - 1 : iy, y1 = iy + 1 >= s.h ? 0 : iy + 1;
-    } else {
-        x0 = Clamp(ix, s.w), x1 = Clamp(ix + 1, s.w), y0 = Clamp(iy, s.h), y1 = Clamp(iy + 1, s.h);
-    }
-    return {s.At(x0, y0), s.At(x1, y0), s.At(x0, y1), s.At(x1, y1), tx, ty};
+    return Expand(out);
 }
 
 // The four texels around a position known to lie inside the texture by half a texel or more.
@@ -219,18 +196,29 @@ inline Texels GatherInside(const Sampler& s, std::int64_t fx, std::int64_t fy) {
     const std::int64_t sx = fx - kHalf, sy = fy - kHalf;
     const std::uint32_t* p = &s.texels[static_cast<std::ptrdiff_t>(sy >> kFracBits) * s.stride +
                                        static_cast<std::ptrdiff_t>(sx >> kFracBits)];
-    return {p[0], p[1], p[s.stride], p[s.stride + 1], Fraction(sx), Fraction(sy)};
+    const __m128i upper = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    const __m128i lower = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + s.stride));
+    return {_mm_unpacklo_epi64(upper, lower), Weight(sx), Weight(sy)};
 }
 
-// True when every position of the run lies inside the texture by half a texel or more, so
-// that no texel read needs clamping: the run is straight, so its two ends tell.
-inline bool RunInside(const Sampler& s, std::int64_t fx, std::int64_t fy, std::int64_t dx,
-                      std::int64_t dy, int count) {
-    auto inside = [](std::int64_t p, std::int64_t size) {
-        return p >= kHalf && p < size - kHalf;
-    };
-    const std::int64_t ex = fx + dx * (count - 1), ey = fy + dy * (count - 1);
-    return inside(fx, s.w32) && inside(ex, s.w32) && inside(fy, s.h32) && inside(ey, s.h32);
+template <bool kRepeat>
+inline Texels Gather(const Sampler& s, std::int64_t fx, std::int64_t fy) {
+    const std::int64_t sx = fx - kHalf, sy = fy - kHalf;
+    const int ix = static_cast<int>(sx >> kFracBits), iy = static_cast<int>(sy >> kFracBits);
+    // Away from the edges the four texels are two neighbouring pairs.
+    if (static_cast<unsigned>(ix) < static_cast<unsigned>(s.w - 1) &&
+        static_cast<unsigned>(iy) < static_cast<unsigned>(s.h - 1))
+        return GatherInside(s, fx, fy);
+    int x0, x1, y0, y1;
+    if constexpr (kRepeat) {
+        x0 = ix < 0 ? s.w - 1 : ix, x1 = ix + 1 >= s.w ? 0 : ix + 1;
+        y0 = iy < 0 ? s.h - 1 : iy, y1 = iy + 1 >= s.h ? 0 : iy + 1;
+    } else {
+        x0 = Clamp(ix, s.w), x1 = Clamp(ix + 1, s.w), y0 = Clamp(iy, s.h), y1 = Clamp(iy + 1, s.h);
+    }
+    const auto texel = [&](int x, int y) { return static_cast<int>(s.At(x, y)); };
+    return {_mm_setr_epi32(texel(x0, y0), texel(x1, y0), texel(x0, y1), texel(x1, y1)),
+            Weight(sx), Weight(sy)};
 }
 
 // The texel (16-bit lanes) at a position already wrapped or clamped into the texture.
@@ -241,8 +229,7 @@ inline __m128i Sample(const Sampler& s, std::int64_t fx, std::int64_t fy) {
         return Expand(kRepeat ? s.At(Wrap(x, s.w), Wrap(y, s.h))
                               : s.At(Clamp(x, s.w), Clamp(y, s.h)));
     } else {
-        const Texels t = Gather<kRepeat>(s, fx, fy);
-        return BilinearPairs(PairOf(t.p00, t.p01), PairOf(t.p10, t.p11), t.tx, t.ty);
+        return BilinearOne(Gather<kRepeat>(s, fx, fy));
     }
 }
 
@@ -298,6 +285,39 @@ struct Run {
     std::int64_t fx, fy, dx, dy;
 };
 
+// Floor and ceiling of n / d for d > 0.
+inline std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
+    return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+inline std::int64_t CeilDiv(std::int64_t n, std::int64_t d) {
+    return -FloorDiv(-n, d);
+}
+
+// Cuts [lo, hi) to the steps i at which min <= p + i * d < max.
+inline void CutToSpan(std::int64_t p, std::int64_t d, std::int64_t min, std::int64_t max,
+                      std::int64_t& lo, std::int64_t& hi) {
+    if (d == 0) {
+        if (p < min || p >= max) hi = lo;
+    } else if (d > 0) {
+        lo = std::max(lo, CeilDiv(min - p, d));
+        hi = std::min(hi, FloorDiv(max - 1 - p, d) + 1);
+    } else {
+        lo = std::max(lo, CeilDiv(p - (max - 1), -d));
+        hi = std::min(hi, FloorDiv(p - min, -d) + 1);
+    }
+}
+
+// The pixels [lo, hi) of a run whose positions lie inside the texture by half a texel or
+// more, where the four texels around them need no clamp: the run is straight, so they are
+// one stretch of it.
+void InsidePart(const Sampler& s, const Run& r, int& lo, int& hi) {
+    std::int64_t a = 0, b = r.count;
+    CutToSpan(r.fx, r.dx, kHalf, s.w32 - kHalf, a, b);
+    CutToSpan(r.fy, r.dy, kHalf, s.h32 - kHalf, a, b);
+    lo = static_cast<int>(std::clamp<std::int64_t>(a, 0, r.count));
+    hi = static_cast<int>(std::clamp<std::int64_t>(b, lo, r.count));
+}
+
 template <bool kBilinear, bool kRepeat, bool kTinted>
 void TexturedRun(const Run& r, const Sampler& s, std::uint32_t tint) {
     const __m128i tintLanes = Expand(tint);
@@ -320,24 +340,35 @@ void TexturedRun(const Run& r, const Sampler& s, std::uint32_t tint) {
     }
 }
 
-// Two pixels at a time where the processor has AVX2: the same float steps, eight lanes wide.
-__attribute__((target("avx2"))) inline __m256 Mix8(__m256 a, __m256 b, __m256 t) {
-    const __m256 v = _mm256_add_ps(a, _mm256_mul_ps(_mm256_sub_ps(b, a), t));
-    return _mm256_cvtepi32_ps(_mm256_cvttps_epi32(_mm256_add_ps(v, _mm256_set1_ps(0.5f))));
+// a + (b - a) * w, rounded, in each 32-bit lane.
+__attribute__((target("avx2"))) inline __m256i Mix8(__m256i a, __m256i b, __m256i w) {
+    const __m256i v = _mm256_add_epi32(_mm256_slli_epi32(a, kWeightBits),
+                                       _mm256_mullo_epi32(_mm256_sub_epi32(b, a), w));
+    return _mm256_srli_epi32(_mm256_add_epi32(v, _mm256_set1_epi32(kWeightHalf)), kWeightBits);
 }
 
-__attribute__((target("avx2"))) inline __m256 Both(std::uint32_t a, std::uint32_t b) {
-    return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(
-        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)), _mm_cvtsi32_si128(static_cast<int>(b)))));
+// Per half: the texel starting at byte i, each channel in a 32-bit lane.
+template <char i>
+__attribute__((target("avx2"))) inline __m256i Texel(__m256i rows) {
+    constexpr char z = -1;
+    return _mm256_shuffle_epi8(
+        rows, _mm256_setr_epi8(i, z, z, z, i + 1, z, z, z, i + 2, z, z, z, i + 3, z, z, z, i, z,
+                               z, z, i + 1, z, z, z, i + 2, z, z, z, i + 3, z, z, z));
 }
 
-// Two sampled pixels in the 16-bit lanes of one register.
+// Two pixels at a time where the processor has AVX2: BilinearOne's steps, one pixel in each
+// 128-bit half.
 __attribute__((target("avx2"))) inline __m128i BilinearTwo(const Texels& a, const Texels& b) {
-    const __m256 wx = _mm256_set_m128(_mm_set1_ps(b.tx), _mm_set1_ps(a.tx));
-    const __m256 wy = _mm256_set_m128(_mm_set1_ps(b.ty), _mm_set1_ps(a.ty));
-    const __m256 top = Mix8(Both(a.p00, b.p00), Both(a.p01, b.p01), wx);
-    const __m256 bottom = Mix8(Both(a.p10, b.p10), Both(a.p11, b.p11), wx);
-    const __m256i v = _mm256_cvttps_epi32(Mix8(top, bottom, wy));
+    const __m256i rows = _mm256_set_m128i(b.rows, a.rows);
+    const __m128i weights = _mm_setr_epi32(static_cast<int>(a.wx), static_cast<int>(b.wx),
+                                           static_cast<int>(a.wy), static_cast<int>(b.wy));
+    const __m256i wx = _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(weights),
+                                                   _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1));
+    const __m256i wy = _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(weights),
+                                                   _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3));
+    const __m256i top = Mix8(Texel<0>(rows), Texel<4>(rows), wx);
+    const __m256i bottom = Mix8(Texel<8>(rows), Texel<12>(rows), wx);
+    const __m256i v = Mix8(top, bottom, wy);
     return _mm_packs_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
 }
 
@@ -360,43 +391,77 @@ inline void BlendTwo(std::uint32_t* d, __m128i s) {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(out, out));
 }
 
+// The positions along a run, one step per pixel, and how each is read: Inside where every
+// position lies inside the texture by half a texel or more, Clamped and Wrapped elsewhere.
+struct Inside {
+    const Sampler* s;
+    std::int64_t fx, fy, dx, dy;
+    Texels Next() {
+        const Texels t = GatherInside(*s, fx, fy);
+        fx += dx, fy += dy;
+        return t;
+    }
+};
+
+struct Clamped {
+    const Sampler* s;
+    std::int64_t fx, fy, dx, dy;
+    Texels Next() {
+        const Texels t =
+            Gather<false>(*s, Fold<false>(fx, s->w32), Fold<false>(fy, s->h32));
+        fx += dx, fy += dy;
+        return t;
+    }
+};
+
+struct Wrapped {
+    const Sampler* s;
+    std::int64_t fx, fy, dx, dy;
+    Texels Next() {
+        const Texels t = Gather<true>(*s, fx, fy);
+        fx = StepWrapped(fx, dx, s->w32), fy = StepWrapped(fy, dy, s->h32);
+        return t;
+    }
+};
+
+// Fills the run two pixels at a time along the walk.
+template <bool kTinted, class Walk>
+__attribute__((target("avx2"))) void PairsOfPixels(std::uint32_t* dst, int count,
+                                                    std::uint32_t tint, Walk walk) {
+    const __m128i tintLanes = _mm_unpacklo_epi64(Expand(tint), Expand(tint));
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        const Texels a = walk.Next();
+        const Texels b = walk.Next();
+        __m128i two = BilinearTwo(a, b);
+        if constexpr (kTinted) two = Tinted(two, tintLanes);
+        BlendTwo(dst + i, two);
+    }
+    if (i < count) {
+        const Texels a = walk.Next();
+        __m128i one = BilinearTwo(a, a);
+        if constexpr (kTinted) one = Tinted(one, tintLanes);
+        Blend(dst[i], one);
+    }
+}
+
 template <bool kRepeat, bool kTinted>
 __attribute__((target("avx2"))) void BilinearRunAvx2(const Run& r, const Sampler& s,
                                                       std::uint32_t tint) {
-    const __m128i tintLanes = _mm_unpacklo_epi64(Expand(tint), Expand(tint));
-    std::int64_t fx = r.fx, fy = r.fy, dx = r.dx, dy = r.dy;
     if constexpr (kRepeat) {
-        fx = Fold<true>(fx, s.w32), fy = Fold<true>(fy, s.h32);
-        dx %= s.w32, dy %= s.h32;
-    }
-    const bool inside = !kRepeat && RunInside(s, fx, fy, dx, dy, r.count);
-    auto next = [&]() {
-        Texels t;
-        if (!kRepeat && inside) {
-            t = GatherInside(s, fx, fy);
-            fx += dx, fy += dy;
-        } else if constexpr (kRepeat) {
-            t = Gather<true>(s, fx, fy);
-            fx = StepWrapped(fx, dx, s.w32), fy = StepWrapped(fy, dy, s.h32);
-        } else {
-            t = Gather<false>(s, Fold<false>(fx, s.w32), Fold<false>(fy, s.h32));
-            fx += dx, fy += dy;
-        }
-        return t;
-    };
-    int i = 0;
-    for (; i + 2 <= r.count; i += 2) {
-        const Texels a = next();
-        const Texels b = next();
-        __m128i two = BilinearTwo(a, b);
-        if constexpr (kTinted) two = Tinted(two, tintLanes);
-        BlendTwo(r.dst + i, two);
-    }
-    if (i < r.count) {
-        const Texels a = next();
-        __m128i one = BilinearPairs(PairOf(a.p00, a.p01), PairOf(a.p10, a.p11), a.tx, a.ty);
-        if constexpr (kTinted) one = Tinted(one, tintLanes);
-        Blend(r.dst[i], one);
+        const Wrapped walk{&s, Fold<true>(r.fx, s.w32), Fold<true>(r.fy, s.h32), r.dx % s.w32,
+                           r.dy % s.h32};
+        PairsOfPixels<kTinted>(r.dst, r.count, tint, walk);
+    } else {
+        // Most of a run lies inside the texture, where no texel read needs a clamp; only its
+        // ends, near the texture's edges, do.
+        int lo = 0, hi = 0;
+        InsidePart(s, r, lo, hi);
+        auto at = [&r](int i) { return Run{r.dst + i, 0, r.fx + r.dx * i, r.fy + r.dy * i, r.dx, r.dy}; };
+        const Run head = at(0), middle = at(lo), tail = at(hi);
+        PairsOfPixels<kTinted>(head.dst, lo, tint, Clamped{&s, head.fx, head.fy, r.dx, r.dy});
+        PairsOfPixels<kTinted>(middle.dst, hi - lo, tint, Inside{&s, middle.fx, middle.fy, r.dx, r.dy});
+        PairsOfPixels<kTinted>(tail.dst, r.count - hi, tint, Clamped{&s, tail.fx, tail.fy, r.dx, r.dy});
     }
 }
 

@@ -192,6 +192,42 @@ TEST(QuadFilling, EveryPixelIsWithinOneOfTheFillInDoubles) {
     }
 }
 
+// Random turns, sizes and texture windows, magnified and minified, over textures as narrow as
+// one texel: the stretches of a row that read inside the texture and its ends by the edges
+// must meet without a seam or a read past the edge.
+TEST(QuadFilling, RandomTurnedQuadsAreWithinOneOfTheFillInDoubles) {
+    struct Texture {
+        int w, h;
+    };
+    const Texture textures[] = {{1, 1}, {2, 3}, {13, 9}, {64, 48}, {300, 7}};
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    for (const Texture& t : textures) {
+        const Image texture = Random(t.w, t.h, true, static_cast<unsigned>(t.w * 31 + t.h));
+        for (int i = 0; i < 12; ++i) {
+            SCOPED_TRACE(testing::Message() << t.w << "x" << t.h << " quad " << i);
+            const float size = 10.0f + 140.0f * unit(rng);
+            const auto corners = Turned({20 + 80 * unit(rng), 15 + 60 * unit(rng)}, size,
+                                        size * (0.3f + unit(rng)), 6.2832f * unit(rng));
+            // A window of the texture, mirrored one way or the other now and then.
+            float u0 = 0.3f * unit(rng), u1 = 1.0f - 0.3f * unit(rng);
+            float v0 = 0.3f * unit(rng), v1 = 1.0f - 0.3f * unit(rng);
+            if (i % 3 == 1) std::swap(u0, u1);
+            if (i % 4 == 2) std::swap(v0, v1);
+            const std::array<Vector2, 4> uv{Vector2(u0, v1), Vector2(u1, v1), Vector2(u1, v0),
+                                            Vector2(u0, v0)};
+            const Image background = Random(kW, kH, true, 11);
+            std::vector<std::uint32_t> ours = background.px, expected = background.px;
+            const TexelGrid grid{texture.px.data(), texture.w, texture.h, texture.w, true, false};
+            QuadRasterizer::Fill({reinterpret_cast<std::uint8_t*>(ours.data()), kW, kH, kW * 4,
+                                  PixelOrder::RGBA},
+                                 {0, 0, kW, kH}, corners, uv, &grid, Color32(255, 255, 255, 255));
+            Oracle(expected, &texture, true, false, 0xffffffffu).Quad(corners, uv);
+            EXPECT_LE(WorstChannel(ours, expected), 1);
+        }
+    }
+}
+
 TEST(QuadFilling, TheUprightFillDrawsWhatTheEdgeTestsWouldOnUprightQuads) {
     const Image texture = Random(11, 7, true, 4);
     struct Upright {
