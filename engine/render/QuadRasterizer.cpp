@@ -357,8 +357,8 @@ __attribute__((target("avx2"))) inline __m256i Texel(__m256i rows) {
 }
 
 // Two pixels at a time where the processor has AVX2: BilinearOne's steps, one pixel in each
-// 128-bit half.
-__attribute__((target("avx2"))) inline __m128i BilinearTwo(const Texels& a, const Texels& b) {
+// 128-bit half, each channel in a 32-bit lane.
+__attribute__((target("avx2"))) inline __m256i MixTwo(const Texels& a, const Texels& b) {
     const __m256i rows = _mm256_set_m128i(b.rows, a.rows);
     const __m128i weights = _mm_setr_epi32(static_cast<int>(a.wx), static_cast<int>(b.wx),
                                            static_cast<int>(a.wy), static_cast<int>(b.wy));
@@ -368,8 +368,21 @@ __attribute__((target("avx2"))) inline __m128i BilinearTwo(const Texels& a, cons
                                                    _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3));
     const __m256i top = Mix8(Texel<0>(rows), Texel<4>(rows), wx);
     const __m256i bottom = Mix8(Texel<8>(rows), Texel<12>(rows), wx);
-    const __m256i v = Mix8(top, bottom, wy);
+    return Mix8(top, bottom, wy);
+}
+
+// The two pixels in the 16-bit lanes of one register.
+__attribute__((target("avx2"))) inline __m128i BilinearTwo(const Texels& a, const Texels& b) {
+    const __m256i v = MixTwo(a, b);
     return _mm_packs_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+}
+
+// Four pixels in the 16-bit lanes of one register, in their order.
+__attribute__((target("avx2"))) inline __m256i BilinearFour(const Texels& a, const Texels& b,
+                                                            const Texels& c, const Texels& d) {
+    // Packing gives a, c, b, d.
+    return _mm256_permute4x64_epi64(_mm256_packs_epi32(MixTwo(a, b), MixTwo(c, d)),
+                                    _MM_SHUFFLE(3, 1, 2, 0));
 }
 
 // Blend for two neighbouring pixels, as Blend does for one.
@@ -389,6 +402,30 @@ inline void BlendTwo(std::uint32_t* d, __m128i s) {
         _mm_set1_epi16(127));
     const __m128i out = Div255(sum);
     _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(out, out));
+}
+
+// Blend for four neighbouring pixels, as Blend does for one.
+__attribute__((target("avx2"))) inline void BlendFour(std::uint32_t* d, __m256i s) {
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xff), 0xff);
+    const __m256i full = _mm256_set1_epi16(255);
+    auto* out = reinterpret_cast<__m128i*>(d);
+    // All opaque, as inside most sprites: the blend would give the source.
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi16(alpha, full)) == -1) {
+        const __m256i bytes = _mm256_packus_epi16(s, s);
+        _mm_storeu_si128(out, _mm256_castsi256_si128(_mm256_permute4x64_epi64(bytes, _MM_SHUFFLE(3, 1, 2, 0))));
+        return;
+    }
+    const __m256i keep = _mm256_sub_epi16(full, alpha);
+    // 255 in the source's alpha lanes makes them a + dstA * keep / 255.
+    const __m256i src = _mm256_blend_epi16(s, full, 0x88);
+    const __m256i dst = _mm256_cvtepu8_epi16(_mm_loadu_si128(out));
+    const __m256i sum = _mm256_add_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(src, alpha), _mm256_mullo_epi16(dst, keep)),
+        _mm256_set1_epi16(127));
+    const __m256i div = _mm256_srli_epi16(
+        _mm256_mulhi_epu16(sum, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+    const __m256i bytes = _mm256_packus_epi16(div, div);
+    _mm_storeu_si128(out, _mm256_castsi256_si128(_mm256_permute4x64_epi64(bytes, _MM_SHUFFLE(3, 1, 2, 0))));
 }
 
 // The positions along a run, one step per pixel, and how each is read: Inside where every
@@ -429,7 +466,23 @@ template <bool kTinted, class Walk>
 __attribute__((target("avx2"))) void PairsOfPixels(std::uint32_t* dst, int count,
                                                     std::uint32_t tint, Walk walk) {
     const __m128i tintLanes = _mm_unpacklo_epi64(Expand(tint), Expand(tint));
+    const __m256i tintWide = _mm256_broadcastsi128_si256(tintLanes);
     int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const Texels a = walk.Next();
+        const Texels b = walk.Next();
+        const Texels c = walk.Next();
+        const Texels d = walk.Next();
+        __m256i four = BilinearFour(a, b, c, d);
+        if constexpr (kTinted) {
+            four = _mm256_srli_epi16(
+                _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(four, tintWide),
+                                                    _mm256_set1_epi16(127)),
+                                   _mm256_set1_epi16(static_cast<short>(0x8081))),
+                7);
+        }
+        BlendFour(dst + i, four);
+    }
     for (; i + 2 <= count; i += 2) {
         const Texels a = walk.Next();
         const Texels b = walk.Next();
