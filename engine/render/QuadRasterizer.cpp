@@ -357,32 +357,45 @@ __attribute__((target("avx2"))) inline __m256i Texel(__m256i rows) {
 }
 
 // Two pixels at a time where the processor has AVX2: BilinearOne's steps, one pixel in each
-// 128-bit half, each channel in a 32-bit lane.
-__attribute__((target("avx2"))) inline __m256i MixTwo(const Texels& a, const Texels& b) {
-    const __m256i rows = _mm256_set_m128i(b.rows, a.rows);
-    const __m128i weights = _mm_setr_epi32(static_cast<int>(a.wx), static_cast<int>(b.wx),
-                                           static_cast<int>(a.wy), static_cast<int>(b.wy));
-    const __m256i wx = _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(weights),
-                                                   _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1));
-    const __m256i wy = _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(weights),
-                                                   _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3));
+// 128-bit half (rows: the two pixels' texels; wx, wy: each half's weights in all its lanes),
+// each channel in a 32-bit lane.
+__attribute__((target("avx2"))) inline __m256i MixTwo(__m256i rows, __m256i wx, __m256i wy) {
     const __m256i top = Mix8(Texel<0>(rows), Texel<4>(rows), wx);
     const __m256i bottom = Mix8(Texel<8>(rows), Texel<12>(rows), wx);
     return Mix8(top, bottom, wy);
 }
 
+// Lanes i and j of the weights, each over a 128-bit half.
+template <int i, int j>
+__attribute__((target("avx2"))) inline __m256i Spread(__m256i weights) {
+    return _mm256_permutevar8x32_epi32(weights, _mm256_setr_epi32(i, i, i, i, j, j, j, j));
+}
+
 // The two pixels in the 16-bit lanes of one register.
 __attribute__((target("avx2"))) inline __m128i BilinearTwo(const Texels& a, const Texels& b) {
-    const __m256i v = MixTwo(a, b);
+    const __m256i weights = _mm256_castsi128_si256(
+        _mm_setr_epi32(static_cast<int>(a.wx), static_cast<int>(b.wx), static_cast<int>(a.wy),
+                       static_cast<int>(b.wy)));
+    const __m256i v = MixTwo(_mm256_set_m128i(b.rows, a.rows), Spread<0, 1>(weights),
+                             Spread<2, 3>(weights));
     return _mm_packs_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
 }
 
+// The texels of four pixels in a row, and their weights: the first two's across, then down,
+// then the last two's likewise.
+struct FourTexels {
+    __m128i a, b, c, d;
+    __m256i weights;
+};
+
 // Four pixels in the 16-bit lanes of one register, in their order.
-__attribute__((target("avx2"))) inline __m256i BilinearFour(const Texels& a, const Texels& b,
-                                                            const Texels& c, const Texels& d) {
+__attribute__((target("avx2"))) inline __m256i BilinearFour(const FourTexels& t) {
+    const __m256i ab = MixTwo(_mm256_set_m128i(t.b, t.a), Spread<0, 1>(t.weights),
+                              Spread<2, 3>(t.weights));
+    const __m256i cd = MixTwo(_mm256_set_m128i(t.d, t.c), Spread<4, 5>(t.weights),
+                              Spread<6, 7>(t.weights));
     // Packing gives a, c, b, d.
-    return _mm256_permute4x64_epi64(_mm256_packs_epi32(MixTwo(a, b), MixTwo(c, d)),
-                                    _MM_SHUFFLE(3, 1, 2, 0));
+    return _mm256_permute4x64_epi64(_mm256_packs_epi32(ab, cd), _MM_SHUFFLE(3, 1, 2, 0));
 }
 
 // Blend for two neighbouring pixels, as Blend does for one.
@@ -430,14 +443,53 @@ __attribute__((target("avx2"))) inline void BlendFour(std::uint32_t* d, __m256i 
 
 // The positions along a run, one step per pixel, and how each is read: Inside where every
 // position lies inside the texture by half a texel or more, Clamped and Wrapped elsewhere.
-struct Inside {
-    const Sampler* s;
-    std::int64_t fx, fy, dx, dy;
+// Four() gives the next four pixels at once.
+template <class Walk>
+__attribute__((target("avx2"))) inline FourTexels FourOf(Walk& walk) {
+    const Texels a = walk.Next(), b = walk.Next(), c = walk.Next(), d = walk.Next();
+    auto w = [](std::uint32_t v) { return static_cast<int>(v); };
+    return {a.rows, b.rows, c.rows, d.rows,
+            _mm256_setr_epi32(w(a.wx), w(b.wx), w(a.wy), w(b.wy), w(c.wx), w(d.wx), w(c.wy),
+                              w(d.wy))};
+}
+
+class Inside {
+public:
+    __attribute__((target("avx2"))) Inside(const Sampler& s, std::int64_t fx, std::int64_t fy,
+                                           std::int64_t dx, std::int64_t dy)
+        : s_(&s), fx_(fx), fy_(fy), dx_(dx), dy_(dy) {
+        // The weights come from the positions' low halves, which step as the positions do
+        // (wrapping alike), so four pixels' worth is stepped in one register.
+        auto low = [](std::int64_t v) { return static_cast<int>(static_cast<std::uint32_t>(v)); };
+        const std::int64_t x = fx - kHalf, y = fy - kHalf;
+        fractions_ = _mm256_setr_epi32(low(x), low(x + dx), low(y), low(y + dy), low(x + 2 * dx),
+                                       low(x + 3 * dx), low(y + 2 * dy), low(y + 3 * dy));
+        step_ = _mm256_setr_epi32(low(4 * dx), low(4 * dx), low(4 * dy), low(4 * dy),
+                                  low(4 * dx), low(4 * dx), low(4 * dy), low(4 * dy));
+    }
     Texels Next() {
-        const Texels t = GatherInside(*s, fx, fy);
-        fx += dx, fy += dy;
+        const Texels t = GatherInside(*s_, fx_, fy_);
+        fx_ += dx_, fy_ += dy_;
         return t;
     }
+    // Only before any Next().
+    __attribute__((target("avx2"))) FourTexels Four() {
+        FourTexels t{Rows(), Rows(), Rows(), Rows(),
+                     _mm256_srli_epi32(fractions_, kFracBits - kWeightBits)};
+        fractions_ = _mm256_add_epi32(fractions_, step_);
+        return t;
+    }
+
+private:
+    __m128i Rows() {
+        const __m128i rows = GatherInside(*s_, fx_, fy_).rows;
+        fx_ += dx_, fy_ += dy_;
+        return rows;
+    }
+
+    const Sampler* s_;
+    std::int64_t fx_, fy_, dx_, dy_;
+    __m256i fractions_, step_;
 };
 
 struct Clamped {
@@ -449,6 +501,7 @@ struct Clamped {
         fx += dx, fy += dy;
         return t;
     }
+    __attribute__((target("avx2"))) FourTexels Four() { return FourOf(*this); }
 };
 
 struct Wrapped {
@@ -459,21 +512,18 @@ struct Wrapped {
         fx = StepWrapped(fx, dx, s->w32), fy = StepWrapped(fy, dy, s->h32);
         return t;
     }
+    __attribute__((target("avx2"))) FourTexels Four() { return FourOf(*this); }
 };
 
 // Fills the run two pixels at a time along the walk.
 template <bool kTinted, class Walk>
 __attribute__((target("avx2"))) void PairsOfPixels(std::uint32_t* dst, int count,
-                                                    std::uint32_t tint, Walk walk) {
+                                                    std::uint32_t tint, Walk&& walk) {
     const __m128i tintLanes = _mm_unpacklo_epi64(Expand(tint), Expand(tint));
     const __m256i tintWide = _mm256_broadcastsi128_si256(tintLanes);
     int i = 0;
     for (; i + 4 <= count; i += 4) {
-        const Texels a = walk.Next();
-        const Texels b = walk.Next();
-        const Texels c = walk.Next();
-        const Texels d = walk.Next();
-        __m256i four = BilinearFour(a, b, c, d);
+        __m256i four = BilinearFour(walk.Four());
         if constexpr (kTinted) {
             four = _mm256_srli_epi16(
                 _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(four, tintWide),
@@ -502,19 +552,21 @@ template <bool kRepeat, bool kTinted>
 __attribute__((target("avx2"))) void BilinearRunAvx2(const Run& r, const Sampler& s,
                                                       std::uint32_t tint) {
     if constexpr (kRepeat) {
-        const Wrapped walk{&s, Fold<true>(r.fx, s.w32), Fold<true>(r.fy, s.h32), r.dx % s.w32,
-                           r.dy % s.h32};
-        PairsOfPixels<kTinted>(r.dst, r.count, tint, walk);
+        PairsOfPixels<kTinted>(r.dst, r.count, tint,
+                               Wrapped{&s, Fold<true>(r.fx, s.w32), Fold<true>(r.fy, s.h32),
+                                       r.dx % s.w32, r.dy % s.h32});
     } else {
         // Most of a run lies inside the texture, where no texel read needs a clamp; only its
         // ends, near the texture's edges, do.
         int lo = 0, hi = 0;
         InsidePart(s, r, lo, hi);
-        auto at = [&r](int i) { return Run{r.dst + i, 0, r.fx + r.dx * i, r.fy + r.dy * i, r.dx, r.dy}; };
-        const Run head = at(0), middle = at(lo), tail = at(hi);
-        PairsOfPixels<kTinted>(head.dst, lo, tint, Clamped{&s, head.fx, head.fy, r.dx, r.dy});
-        PairsOfPixels<kTinted>(middle.dst, hi - lo, tint, Inside{&s, middle.fx, middle.fy, r.dx, r.dy});
-        PairsOfPixels<kTinted>(tail.dst, r.count - hi, tint, Clamped{&s, tail.fx, tail.fy, r.dx, r.dy});
+        // Each part starts from its first pixel's exact position, as stepping would reach it.
+        auto x = [&r](int i) { return r.fx + r.dx * i; };
+        auto y = [&r](int i) { return r.fy + r.dy * i; };
+        PairsOfPixels<kTinted>(r.dst, lo, tint, Clamped{&s, r.fx, r.fy, r.dx, r.dy});
+        PairsOfPixels<kTinted>(r.dst + lo, hi - lo, tint, Inside(s, x(lo), y(lo), r.dx, r.dy));
+        PairsOfPixels<kTinted>(r.dst + hi, r.count - hi, tint,
+                               Clamped{&s, x(hi), y(hi), r.dx, r.dy});
     }
 }
 
