@@ -1,6 +1,7 @@
 #include "engine/time/Clock.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -27,13 +28,25 @@ void Clock::BeginFrame(float unscaledDeltaTime) {
     realtime_ += dt;
     deltaTime_ = std::min(dt, maximumDeltaTime_) * timeScale_;
     time_ += deltaTime_;
+    DropFixedTimeBeyondBudget();
     ++frameCount_;
+}
+
+void Clock::DropFixedTimeBeyondBudget() {
+    // Game time the frame's step budget cannot reach is skipped, not owed to later frames.
+    // Whole steps are dropped, so fixed time stays on its grid.
+    const double step = fixedDeltaTime_;
+    const double dropped = std::floor((time_ - fixedTime_) / step) - kMaximumFixedStepsPerFrame;
+    if (dropped > 0.0) fixedTime_ += dropped * step;
 }
 
 int Clock::FixedStepsDue() const {
     // Same sums as BeginFixedStep, so the count agrees with the steps the host will run.
+    // The budget also ends the count where time is so large that adding a step changes nothing.
     int steps = 0;
-    for (double t = fixedTime_; t + fixedDeltaTime_ <= time_; t += fixedDeltaTime_) ++steps;
+    for (double t = fixedTime_; steps < kMaximumFixedStepsPerFrame && t + fixedDeltaTime_ <= time_;
+         t += fixedDeltaTime_)
+        ++steps;
     return steps;
 }
 
@@ -51,7 +64,7 @@ void Clock::fixedDeltaTime(float value) {
 }
 
 void Clock::timeScale(float value) {
-    timeScale_ = NonNegative(value);
+    timeScale_ = std::isfinite(value) ? NonNegative(value) : 0.0f;
 }
 
 void Clock::maximumDeltaTime(float value) {

@@ -11,6 +11,10 @@ public:
     static constexpr float kDefaultFixedDeltaTime = 0.02f;
     static constexpr float kDefaultMaximumDeltaTime = 1.0f / 3.0f;
     static constexpr float kMinimumFixedDeltaTime = 0.0001f;
+    // A frame runs at most this many fixed steps; game time beyond them is dropped, so a huge
+    // time scale slows the simulation instead of stalling the frame. With the default step it
+    // covers the longest frame at nearly six times normal speed.
+    static constexpr int kMaximumFixedStepsPerFrame = 100;
 
     // The clock that Time reads; set by the host.
     static Clock* Current();
@@ -22,7 +26,8 @@ public:
     // Headless frame: advances by frameTime.
     void BeginFrame() { BeginFrame(frameTime_); }
 
-    // Fixed steps catch game time up: one is due while fixedTime + fixedDeltaTime <= time.
+    // Fixed steps catch game time up: one is due while fixedTime + fixedDeltaTime <= time, at
+    // most kMaximumFixedStepsPerFrame of them (BeginFrame drops what lies beyond).
     int FixedStepsDue() const;
     // Inside a fixed step, time reads fixedTime and deltaTime reads fixedDeltaTime.
     void BeginFixedStep();
@@ -45,7 +50,7 @@ public:
     // Clamped to kMinimumFixedDeltaTime so the step loop always ends.
     void fixedDeltaTime(float value);
     float timeScale() const { return timeScale_; }
-    // Negative reads as 0 (paused).
+    // Negative and non-finite values read as 0 (paused).
     void timeScale(float value);
     float maximumDeltaTime() const { return maximumDeltaTime_; }
     // Never below fixedDeltaTime's minimum, so game time can always advance.
@@ -54,6 +59,8 @@ public:
     void frameTime(float value);
 
 private:
+    void DropFixedTimeBeyondBudget();
+
     double time_ = 0.0;
     double unscaledTime_ = 0.0;
     double fixedTime_ = 0.0;

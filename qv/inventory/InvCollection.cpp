@@ -108,12 +108,14 @@ InvCollection::InvCollection(const Container& container) : maxSlots(container.ma
 void InvCollection::AppendItem(InvItem* invItem, int amount, const ContainerItem* entry) {
     invItem->Upgrade();
     if (Stackable(invItem) && amount > invItem->maxCount && invItem->maxCount > 0) {
-        int left = amount;
-        while (left > invItem->maxCount) {
-            Insert(std::make_shared<InvInstance>(invItem, invItem->maxCount), -1);
-            left -= invItem->maxCount;
+        if (!AmountFitsAddition(*invItem, amount)) return;
+        const Stack probe = std::make_shared<InvInstance>(invItem, 1);
+        if (!CanAccept(probe, -1, OccupiedSlotBehaviour::ShiftItems, true)) {
+            Refuse(probe);
+            return;
         }
-        Insert(std::make_shared<InvInstance>(invItem, left), -1);
+        Stack last;
+        PlaceUnits(invItem, amount, last);
         return;
     }
     Insert(entry ? std::make_shared<InvInstance>(*entry)
@@ -346,6 +348,76 @@ InvCollection::Stack InvCollection::Add(Stack addInstance, bool matchPropertiesW
     Clean();
     ResetInventoryBoxes();
     return result;
+}
+
+bool InvCollection::AmountFitsAddition(const InvItem& invItem, int amount) {
+    if (!Stackable(&invItem) || invItem.maxCount <= 0 || amount <= invItem.maxCount) return true;
+    const long long stacks =
+        (static_cast<long long>(amount) + invItem.maxCount - 1) / invItem.maxCount;
+    if (stacks <= kMaxStacksPerAddition) return true;
+    QVDebug::LogWarning("Cannot add " + std::to_string(amount) + " of the inventory item '" +
+                        invItem.label + "': that would make " + std::to_string(stacks) +
+                        " stacks, more than the " + std::to_string(kMaxStacksPerAddition) +
+                        " one addition may make.");
+    return false;
+}
+
+// Fills matching stacks with room, in slot order; the units left.
+int InvCollection::MergeUnits(const InvInstance& probe, int amount, bool matchProperties,
+                              Stack& last) {
+    for (const Stack& slot : invInstances) {
+        if (amount <= 0) break;
+        if (!InvInstance::IsValid(slot) || !slot->IsMatch(&probe, matchProperties) ||
+            !Stackable(slot->invItem) || Room(*slot) <= 0) {
+            continue;
+        }
+        const int added = std::min(Room(*slot), amount);
+        slot->Count(slot->count + added);
+        EventManager::Call_OnChangeInventory(this, slot.get(), InventoryEventType::Add, added);
+        amount -= added;
+        last = slot;
+    }
+    return amount;
+}
+
+// New stacks of at most maxCount: into empty slots, then at the end while the slot limit
+// allows; the units left.
+int InvCollection::PlaceUnits(InvItem* invItem, int amount, Stack& last) {
+    const int full = std::max(1, invItem->maxCount);
+    auto place = [&](Stack& slot) {
+        slot = std::make_shared<InvInstance>(invItem, std::min(amount, full));
+        amount -= slot->count;
+        last = slot;
+        EventManager::Call_OnChangeInventory(this, slot.get(), InventoryEventType::Add);
+    };
+    for (Stack& slot : invInstances) {
+        if (amount <= 0) break;
+        if (IsEmpty(slot)) place(slot);
+    }
+    while (amount > 0 && (maxSlots <= 0 || static_cast<int>(invInstances.size()) < maxSlots)) {
+        invInstances.emplace_back();
+        place(invInstances.back());
+    }
+    return amount;
+}
+
+InvCollection::Stack InvCollection::Add(InvItem* invItem, int amount,
+                                        bool matchPropertiesWhenMerging) {
+    if (!invItem || amount <= 0) return nullptr;
+    invItem->Upgrade();
+    if (!Stackable(invItem) || amount <= std::max(1, invItem->maxCount))
+        return Add(std::make_shared<InvInstance>(invItem, amount), matchPropertiesWhenMerging);
+    if (!AmountFitsAddition(*invItem, amount)) return nullptr;
+    const Stack probe = std::make_shared<InvInstance>(invItem, 1);
+    if (!CanAccept(probe, -1, OccupiedSlotBehaviour::ShiftItems, true)) return Refuse(probe);
+    Stack last;
+    int left = MergeUnits(*probe, amount, matchPropertiesWhenMerging, last);
+    left = PlaceUnits(invItem, left, last);
+    // Units beyond a full collection are refused, as the stack that found no room would be.
+    if (left > 0) Refuse(probe);
+    Clean();
+    ResetInventoryBoxes();
+    return InvInstance::IsValid(last) ? last : nullptr;
 }
 
 InvCollection::Stack InvCollection::Insert(Stack addInstance, int index,

@@ -33,6 +33,9 @@ public:
     using Stack = std::shared_ptr<InvInstance>;
 
     static constexpr std::string_view MaxSlotsSeparator = "_MAXSLOTS_";
+    // More stacks than one addition may make: an amount beyond it is authored by mistake, and
+    // would cost the frame its time and the save file its size.
+    static constexpr int kMaxStacksPerAddition = 10000;
 
     // 0 or less: no limit.
     int maxSlots = 0;
@@ -63,6 +66,14 @@ public:
     // Merges into matching stacks first, then fills the first empty slot, then appends. The
     // stack is taken by value: it may be the very slot that a move overwrites.
     Stack Add(Stack addInstance, bool matchPropertiesWhenMerging = true);
+    // Adds units of an item as one Add after another of stacks of at most its maxCount would,
+    // at the cost of one pass: matching stacks with room first, then empty slots, then the end.
+    // An amount that needs more than kMaxStacksPerAddition stacks is refused with a warning.
+    Stack Add(InvItem* invItem, int amount, bool matchPropertiesWhenMerging = true);
+    // The stacks `amount` units of the item make (one for an item that does not stack); false,
+    // with a warning naming the item and the amount, when that is more than one addition may
+    // make.
+    static bool AmountFitsAddition(const InvItem& invItem, int amount);
     // Places at a slot; a negative index means the first empty slot or the end.
     Stack Insert(Stack addInstance, int index,
                  OccupiedSlotBehaviour occupiedSlotBehaviour = OccupiedSlotBehaviour::ShiftItems,
@@ -135,6 +146,8 @@ private:
     // Takes loaded stacks into their own slots without copying them.
     InvCollection(std::vector<Stack>&& stacks, EmptySlotTag, int _maxSlots);
     void AppendItem(InvItem* invItem, int amount, const ContainerItem* entry);
+    int MergeUnits(const InvInstance& probe, int amount, bool matchProperties, Stack& last);
+    int PlaceUnits(InvItem* invItem, int amount, Stack& last);
     int FirstEmptySlot() const;
     Stack PlaceSplit(const Stack& addInstance, int slot);
     bool HasEmptySlot() const;

@@ -40,12 +40,21 @@ engine::Transform* ActionCharFace::HotspotCentre(engine::GameObject* object) {
     return hotspot->centrePoint.get();
 }
 
+bool ActionCharFace::ReleasesHead() const {
+    return faceType == CharFaceType::Head && stopLooking;
+}
+
+bool ActionCharFace::CanTurn(const Char* character) const {
+    return character && (ReleasesHead() || runtimeFaceObject);
+}
+
 void ActionCharFace::TurnHead(Char& character, bool instant) {
     if (stopLooking) {
         character.ClearHeadTurnTarget(instant, HeadFacing::Manual);
         return;
     }
     engine::GameObject* object = runtimeFaceObject.get();
+    if (!object) return;
     engine::Transform* target = object->transform();
     engine::Vector3 offset{0.0f};
     if (lookAtHead) {
@@ -84,11 +93,13 @@ bool ActionCharFace::TiltsPlayer(const Char& character) const {
            settings->movementMethod == MovementMethod::None;
 }
 
+// Any face type other than Head turns the body.
 void ActionCharFace::Turn(Char& character, bool instant) {
     if (faceType == CharFaceType::Head) {
         TurnHead(character, instant);
         return;
     }
+    if (!runtimeFaceObject) return;
     if (!instant && character.GetPath()) character.EndPath();
     if (TiltsPlayer(character)) {
         static_cast<Player&>(character).SetTilt(runtimeFaceObject->transform()->position(),
@@ -117,16 +128,14 @@ float ActionCharFace::Run() {
         return 0.0f;
     }
     isRunning = true;
-    const bool needsObject = faceType == CharFaceType::Body || !stopLooking;
-    if (!character || (needsObject && !runtimeFaceObject)) return 0.0f;
+    if (!CanTurn(character)) return 0.0f;
     Turn(*character, isInstant);
     return !isInstant && willWait ? defaultPauseTime : 0.0f;
 }
 
 void ActionCharFace::Skip() {
     Char* character = runtimeCharToMove.get();
-    const bool needsObject = faceType == CharFaceType::Body || !stopLooking;
-    if (!character || (needsObject && !runtimeFaceObject)) return;
+    if (!CanTurn(character)) return;
     Turn(*character, true);
 }
 

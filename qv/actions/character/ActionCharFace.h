@@ -78,6 +78,9 @@ public:
     }
 
 private:
+    // Releasing the head is the one turn that needs no object to face.
+    bool ReleasesHead() const;
+    bool CanTurn(const Char* character) const;
     engine::Vector3 LookVector(const Char& character) const;
     // Starts the turn; instant for a skip.
     void Turn(Char& character, bool instant);

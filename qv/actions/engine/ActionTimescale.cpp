@@ -1,6 +1,9 @@
 #include "qv/actions/engine/ActionTimescale.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "qv/control/PlayerInput.h"
 #include "qv/core/KickStarter.h"
@@ -19,12 +22,24 @@ float ActionTimescale::Start() {
         if (input) input->SetTimeCurve(&timeCurve, affectFixedDeltaTime);
         return willWait ? defaultPauseTime : 0.0f;
     }
-    if (timeScale > 0.0f) {
+    if (!std::isfinite(timeScale)) {
+        LogWarning(fmt::format("{}: cannot set timescale to {} - it must be a finite number.",
+                               Title(), timeScale));
+    } else if (timeScale > 0.0f) {
+        WarnAboveRange();
         if (input) input->SetTimeScale(timeScale, affectFixedDeltaTime);
     } else {
         LogWarning("Cannot set timescale to zero!");
     }
     return 0.0f;
+}
+
+void ActionTimescale::WarnAboveRange() const {
+    // Faster than real time still works, but the clock then drops fixed steps it cannot fit
+    // into a frame.
+    if (timeScale <= 1.0f) return;
+    LogWarning(fmt::format("{}: timescale {} is above 1, the top of its range.", Title(),
+                           timeScale));
 }
 
 float ActionTimescale::Run() {

@@ -41,6 +41,7 @@ public:
 
 private:
     float Start();
+    void WarnAboveRange() const;
 };
 
 }  // namespace QV

@@ -52,10 +52,16 @@ void ActionInventorySet::AddStack(int count, int otherPlayer) {
 
 void ActionInventorySet::RunAdd(int otherPlayer) {
     InventoryManager* manager = KickStarter::inventoryManager();
-    const InvItem* item = manager ? manager->GetItem(invID) : nullptr;
+    InvItem* item = manager ? manager->GetItem(invID) : nullptr;
     if (!item) return;
     if (!item->canCarryMultiple || !setAmount) {
         AddStack(1, otherPlayer);
+        return;
+    }
+    if (!InvCollection::AmountFitsAddition(*item, amount)) return;
+    RuntimeInventory* inventory = KickStarter::runtimeInventory();
+    if (otherPlayer < 0 && !addToFront) {
+        inventory->playerInvCollection->Add(item, amount);
         return;
     }
     int remainder = amount;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/time/Clock.h"
 
@@ -56,7 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         FixedStepCase{"DoubleSpeed", 0.1f, 0.125f, 2.0f, {1, 2, 1}},
         FixedStepCase{"SlowerSteps", 0.1f, 0.25f, 1.0f, {0, 0, 1, 0}},
         // 0.5 s frames are capped at the 1/3 s maximum.
-        FixedStepCase{"LongFramesCapped", 0.5f, 0.125f, 1.0f, {2, 3, 3}}),
+        FixedStepCase{"LongFramesCapped", 0.5f, 0.125f, 1.0f, {2, 3, 3}},
+        // Far more game time than a frame may step through: the budget runs, the rest is
+        // dropped rather than owed to the next frame.
+        FixedStepCase{"HugeScaleRunsTheBudget", 1.0f / 60.0f, 0.02f, 1e6f, {100, 100, 100}},
+        FixedStepCase{"ShortStepsRunTheBudget", 0.25f, 1.0f / 512.0f, 1.0f, {100, 100}}),
     [](const testing::TestParamInfo<FixedStepCase>& info) { return info.param.name; });
 
 TEST(Clock, FrameAdvancesScaledAndUnscaledTime) {
@@ -101,6 +108,41 @@ TEST(Clock, SettersRejectValuesThatWouldStallOrReverseTime) {
     EXPECT_EQ(clock.unscaledTime(), 0.0f);
     EXPECT_EQ(clock.time(), 0.0f);
     EXPECT_EQ(clock.frameCount(), 1);
+}
+
+// Game time so large that adding a step no longer changes it (or infinite): the count used to
+// loop for ever, so the frame runs in a child process under an alarm.
+TEST(Clock, FramesOfAnyTimeScaleRunABoundedNumberOfSteps) {
+    EXPECT_EXIT(
+        {
+            ::alarm(20);
+            bool bounded = true;
+            for (const float scale : {1.17e9f, 1e30f, std::numeric_limits<float>::max()}) {
+                Clock clock;
+                clock.timeScale(scale);
+                for (int frame = 0; frame < 3; ++frame) {
+                    clock.BeginFrame();
+                    const int due = clock.FixedStepsDue();
+                    bounded = bounded && due > 0 && due <= Clock::kMaximumFixedStepsPerFrame;
+                    for (int i = 0; i < due; ++i) {
+                        clock.BeginFixedStep();
+                        clock.EndFixedStep();
+                    }
+                }
+            }
+            ::_exit(bounded ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST(Clock, NonFiniteTimeScaleReadsAsPaused) {
+    Clock clock;
+    for (const float scale : {std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN()}) {
+        clock.timeScale(2.0f);
+        clock.timeScale(scale);
+        EXPECT_EQ(clock.timeScale(), 0.0f);
+    }
 }
 
 TEST(Clock, LongRunsKeepStepCountExact) {

@@ -180,6 +180,25 @@ TEST_F(CharacterActions, FacingTurnsTowardAnObjectOrADirection) {
     EXPECT_TRUE(Near(walker->TransformForward(), Vector3(0, 0, -1)));
 }
 
+// Without an object to face, every face type (an authored one outside the enumeration too)
+// does nothing; only releasing the head needs no object.
+TEST_F(CharacterActions, FacingWithoutAnObjectDoesNothingWhateverTheFaceType) {
+    const Vector3 before = walker->TransformForward();
+    for (const int type : {-1, 0, 1, 99}) {
+        for (const bool stopLooking : {false, true}) {
+            SCOPED_TRACE(testing::Message() << type << " " << stopLooking);
+            ActionCharFace face;
+            face.charToMove = walker;
+            face.faceType = static_cast<CharFaceType>(type);
+            face.stopLooking = stopLooking;
+            face.lookUpDown = true;
+            EXPECT_EQ(Begin(face), 0.0f);
+            face.Skip();
+            EXPECT_TRUE(Near(walker->TransformForward(), before));
+        }
+    }
+}
+
 TEST_F(CharacterActions, RenamingAnEmptyNameDoesNothing) {
     ActionCharRename rename;
     rename.runtimeChar = walker;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
 #include "engine/core/ResourceStore.h"
@@ -163,6 +165,45 @@ TEST_F(EngineActions, TimeScaleRefusesZeroAndWaitsOutItsCurve) {
     noCurve.useTimeCurve = true;
     noCurve.willWait = true;
     EXPECT_EQ(noCurve.Run(), 0.0f) << "a missing curve completes";
+}
+
+// Scales that are not finite or not above 0 are refused and leave time as it was; scales above
+// the 0..1 range still apply, with a warning; each warning names the action.
+TEST_F(EngineActions, TimeScaleRefusesNonFiniteScalesAndWarnsAboveItsRange) {
+    Start("");
+    struct Case {
+        float scale;
+        float expected;
+        const char* warning;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), 1.0f, "must be a finite number"},
+        {inf, 1.0f, "must be a finite number"},
+        {-inf, 1.0f, "Cannot set timescale to zero!"},
+        {1e30f, 1e30f, "above 1, the top of its range"},
+        {4.0f, 4.0f, "above 1, the top of its range"},
+        {0.5f, 0.5f, nullptr},
+        {1.0f, 1.0f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        KickStarter::playerInput()->SetTimeScale(1.0f, false);
+        game.log().Clear();
+        ActionTimescale action;
+        action.timeScale = c.scale;
+        action.AssignValues(nullptr);
+        EXPECT_EQ(action.Run(), 0.0f);
+        EXPECT_EQ(engine::Time::timeScale(), c.expected);
+        if (c.warning) {
+            EXPECT_TRUE(Warned(c.warning));
+            if (std::string(c.warning).find("zero") == std::string::npos)
+                EXPECT_TRUE(Warned("Change timescale: "));
+        } else {
+            EXPECT_EQ(game.log().Count(engine::LogType::Warning), 0);
+        }
+    }
+    KickStarter::playerInput()->SetTimeScale(1.0f, false);
 }
 
 class MovieActions : public EngineActions {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +92,24 @@ TEST_F(InventoryActions, AddingMoreThanAStackHoldsMakesFullStacksThenTheRest) {
     one.amount = 7;
     RunKind(one);
     EXPECT_EQ(Slots().back(), "2x1");
+}
+
+// The largest amount made millions of stacks, each addition rescanning all before it: the run
+// is bounded in a child process by its alarm.
+TEST_F(InventoryActions, AddingAHugeAmountIsRefusedAndABigOneStaysQuick) {
+    EXPECT_EXIT(
+        {
+            ::alarm(60);
+            Add(kCoin, 2147483647);
+            const bool refused =
+                Slots().empty() &&
+                Warned("Cannot add 2147483647 of the inventory item 'Coin'");
+            Add(kCoin, 10 * InvCollection::kMaxStacksPerAddition);
+            const bool added = Inv().playerInvCollection->GetCount(kCoin, true) ==
+                               10 * InvCollection::kMaxStacksPerAddition;
+            ::_exit(refused && added ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(InventoryActions, RemovingFromTheLastSelectedStack) {

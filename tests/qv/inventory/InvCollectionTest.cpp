@@ -127,6 +127,110 @@ TEST_F(Collections, AddMergesIntoMatchingStacksFirst) {
     EXPECT_EQ(Slots(withGap), (Slots_{"3x4", "3x10"}));
 }
 
+// Adding many units at once ends as one Add after another of full stacks would: the same
+// slots, and announcements of the same units (one per stack it touched).
+struct UnitsCase {
+    std::string name;
+    std::vector<std::pair<int, int>> contents;  // item, count; item 0 an empty slot
+    int maxSlots;
+    int amount;
+    friend void PrintTo(const UnitsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AddingUnits : public InventoryTest, public testing::WithParamInterface<UnitsCase> {
+protected:
+    InvCollection Filled(const UnitsCase& c) {
+        InvCollection collection(c.maxSlots);
+        for (auto [id, count] : c.contents) {
+            collection.invInstances.push_back(id == 0 ? nullptr : Stack(id, count));
+        }
+        return collection;
+    }
+    // The units the Add announcements carry.
+    int Announced() const {
+        int units = 0;
+        for (const std::string& event : events) {
+            if (event.rfind("add Coin ", 0) == 0) units += std::stoi(event.substr(9));
+        }
+        return units;
+    }
+};
+
+TEST_P(AddingUnits, EndsAsSuccessiveAddsOfFullStacks) {
+    const UnitsCase& c = GetParam();
+    settings.canReorderItems = true;
+    const int full = item(kCoin)->maxCount;
+
+    InvCollection expected = Filled(c);
+    InvInstance* expectedLast = nullptr;
+    for (int left = c.amount; left > 0; left -= full) {
+        if (auto added = expected.Add(Stack(kCoin, std::min(left, full)))) {
+            expectedLast = added.get();
+        }
+    }
+    const int expectedAnnounced = Announced();
+    events.clear();
+
+    InvCollection collection = Filled(c);
+    const auto last = collection.Add(item(kCoin), c.amount);
+    EXPECT_EQ(Slots(collection), Slots(expected));
+    EXPECT_EQ(Announced(), expectedAnnounced);
+    EXPECT_EQ(Slots_{last ? std::to_string(last->count) : "none"},
+              Slots_{expectedLast ? std::to_string(expectedLast->count) : "none"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AddingUnits,
+    testing::Values(UnitsCase{"Empty", {}, 0, 25},
+                    UnitsCase{"ExactStacks", {}, 0, 30},
+                    UnitsCase{"PartlyFullStacksFirst", {{kCoin, 8}, {kKey, 1}, {kCoin, 3}}, 0, 25},
+                    UnitsCase{"EmptySlotsBeforeTheEnd", {{0, 0}, {kKey, 1}, {0, 0}, {kLamp, 1}},
+                              0, 35},
+                    UnitsCase{"SlotLimitWithRoomToSpare", {{kCoin, 6}, {kKey, 1}}, 5, 24}),
+    [](const testing::TestParamInfo<UnitsCase>& info) { return info.param.name; });
+
+// Where the slot limit is reached, what fits is kept and the rest refused.
+TEST_F(Collections, AddingUnitsToAFillingCollectionKeepsWhatFits) {
+    InvCollection collection(3);
+    collection.invInstances = {Stack(kCoin, 6), Stack(kKey, 1)};
+    const auto last = collection.Add(item(kCoin), 45);
+    EXPECT_EQ(Slots(collection), (Slots_{"3x10", "1x1", "3x10"}));
+    EXPECT_EQ(last, collection.invInstances[2]);
+    EXPECT_EQ(events, (Slots_{"add Coin 4", "add Coin 10"}));
+
+    InvCollection full(2);
+    full.invInstances = {Stack(kKey, 1), Stack(kLamp, 1)};
+    events.clear();
+    EXPECT_EQ(full.Add(item(kCoin), 25), nullptr);
+    EXPECT_EQ(Slots(full), (Slots_{"1x1", "2x1"}));
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(Collections, AddingMoreStacksThanOneAdditionMayMakeIsRefused) {
+    game.log().Clear();
+    const int full = item(kCoin)->maxCount;
+    InvCollection collection;
+    EXPECT_EQ(collection.Add(item(kCoin), full * InvCollection::kMaxStacksPerAddition + 1),
+              nullptr);
+    EXPECT_TRUE(collection.invInstances.empty());
+    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning,
+                                    "Cannot add " +
+                                        std::to_string(full * InvCollection::kMaxStacksPerAddition +
+                                                       1) +
+                                        " of the inventory item 'Coin'"));
+
+    const auto last = collection.Add(item(kCoin), full * InvCollection::kMaxStacksPerAddition);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(collection.invInstances.size(),
+              static_cast<size_t>(InvCollection::kMaxStacksPerAddition));
+    EXPECT_EQ(collection.GetCount(kCoin, true), full * InvCollection::kMaxStacksPerAddition);
+
+    // Start items are held to the same bound.
+    item(kCoin)->count = 2147483647;
+    InvCollection start(std::vector<InvItem*>{item(kCoin), item(kKey)}, 0);
+    EXPECT_EQ(Slots(start), Slots_{"1x1"});
+}
+
 TEST_F(Collections, ASecondNonStackableItemIsRefused) {
     Container* chest = MakeContainer();
     auto key = chest->invCollection->Add(Stack(kKey, 1));
