@@ -10,6 +10,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixdown.h"
 #include "engine/audio/WavWriter.h"
+#include "engine/core/Find.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -25,6 +26,7 @@
 #include "engine/time/Clock.h"
 #include "game/GameScripts.h"
 #include "qv/core/CoreTypes.h"
+#include "qv/save/SaveOperation.h"
 
 namespace qvplay {
 
@@ -79,6 +81,20 @@ void PlayInWindow(engine::Host& host, int frames, const engine::SdlInputDevice& 
         if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
     }
     engine::Log::Info("qvplay: frame times, " + times.Summary());
+}
+
+// A save written on the worker thread is only done once the main thread has taken its
+// outcome: wait for every worker still writing, then step a frame so each hands its outcome
+// over and reports. A finished save may start a queued one, hence the loop (bounded, so that
+// a save that never began cannot hold the runner).
+void FinishPendingSaves(engine::Host& host) {
+    constexpr int kMaxRounds = 16;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        const auto pending = engine::FindAll<QV::SaveOperation>(false);
+        if (pending.empty()) return;
+        for (QV::SaveOperation* operation : pending) operation->FinishWorker();
+        host.Step();
+    }
 }
 
 }  // namespace
@@ -155,6 +171,7 @@ int Run(const std::vector<std::string>& args) {
     } else {
         for (int i = 1; i < frames && !engine::Application::quitRequested(); ++i) host.Step();
     }
+    FinishPendingSaves(host);
     engine::Log::Info("qvplay: done after " + std::to_string(host.clock().frameCount()) + " frames");
     if (!options.audioFile.empty()) {
         const std::string wav = engine::WriteWavImage(engine::AudioMixdown::recording(), engine::AudioMixdown::kChannels,
