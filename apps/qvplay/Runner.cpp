@@ -1,5 +1,6 @@
 #include "apps/qvplay/Runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "engine/audio/AudioMixdown.h"
 #include "engine/audio/WavWriter.h"
 #include "engine/core/Find.h"
+#include "engine/core/GameData.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -37,22 +39,44 @@ int Fail(const std::string& message) {
     return 1;
 }
 
+// Whether path, once links and dots are resolved, lies inside folder.
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    std::error_code ec;
+    const auto full = std::filesystem::weakly_canonical(path, ec);
+    if (ec) return false;
+    const auto root = std::filesystem::weakly_canonical(folder, ec);
+    if (ec) return false;
+    const auto [rootEnd, fullAt] = std::mismatch(root.begin(), root.end(), full.begin(), full.end());
+    return rootEnd == root.end() && fullAt != full.end();
+}
+
 // The script a run plays when none is given: a chosen scene's own Input/<scene>.json, which
-// counts frames from that scene's start, else the game's input.json.
-std::filesystem::path DefaultInputScript(const RunnerOptions& options) {
+// counts frames from that scene's start, else the game's input.json. A scene's script is only
+// ever read from inside Input/, whatever the name or the links in the folder say.
+bool DefaultInputScript(const RunnerOptions& options, std::filesystem::path& file, std::string& error) {
     const std::filesystem::path game(options.gameDir);
-    if (!options.scene.empty()) {
-        std::filesystem::path own = game / "Input" / (options.scene + ".json");
-        if (std::filesystem::exists(own)) return own;
+    file = game / "input.json";
+    if (options.scene.empty()) return true;
+    const std::filesystem::path folder = game / "Input";
+    std::filesystem::path own = folder / (options.scene + ".json");
+    if (!engine::GameData::IsSceneName(options.scene)) {
+        error = "scene '" + options.scene + "' is not a scene name";
+        return false;
     }
-    return game / "input.json";
+    if (!std::filesystem::exists(own)) return true;
+    if (!IsInside(own, folder)) {
+        error = own.string() + ": leads outside the game's Input folder";
+        return false;
+    }
+    file = std::move(own);
+    return true;
 }
 
 // Plays the given input script, or the default one when there is one.
 bool AddInputScript(engine::Host& host, const RunnerOptions& options, std::string& error) {
     const bool given = !options.inputFile.empty();
-    const std::filesystem::path file =
-        given ? std::filesystem::path(options.inputFile) : DefaultInputScript(options);
+    std::filesystem::path file(options.inputFile);
+    if (!given && !DefaultInputScript(options, file, error)) return false;
     if (!given && !std::filesystem::exists(file)) return true;
     engine::InputScript script;
     if (!engine::InputScript::Load(file, &host.input(), script, error)) return false;
