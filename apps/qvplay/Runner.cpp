@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "apps/qvplay/DemoTypes.h"
@@ -28,6 +29,7 @@
 #include "engine/time/Clock.h"
 #include "game/GameScripts.h"
 #include "qv/core/CoreTypes.h"
+#include "qv/core/QVDebug.h"
 #include "qv/save/SaveOperation.h"
 
 namespace qvplay {
@@ -35,9 +37,32 @@ namespace qvplay {
 namespace {
 
 int Fail(const std::string& message) {
+    engine::Log::Flush();
     std::fprintf(stderr, "qvplay: %s\n", message.c_str());
     return 1;
 }
+
+// One frame, and its end for the log's folding of repeated messages.
+void StepFrame(engine::Host& host, std::optional<float> dt = std::nullopt) {
+    if (dt) {
+        host.Step(*dt);
+    } else {
+        host.Step();
+    }
+    engine::Log::EndFrame();
+}
+
+// The framework ends every message with the same words; the console leaves them out for the
+// run. When the run ends the console shows what it still holds and closes the log file.
+struct ConsoleForRun {
+    ConsoleForRun() { engine::Log::SetConsoleTrailer(QV::QVDebug::suffix()); }
+    ~ConsoleForRun() {
+        engine::Log::SetFile("");
+        engine::Log::SetConsoleTrailer("");
+    }
+    ConsoleForRun(const ConsoleForRun&) = delete;
+    ConsoleForRun& operator=(const ConsoleForRun&) = delete;
+};
 
 // Whether path, once links and dots are resolved, lies inside folder.
 bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
@@ -98,7 +123,7 @@ void PlayInWindow(engine::Host& host, int frames, const engine::SdlInputDevice& 
         if (host.renderer().quitRequested() || device.quitRequested()) break;
         if (engine::Application::quitRequested()) break;
         const auto now = Clock::now();
-        host.Step(std::chrono::duration<float>(now - last).count());
+        StepFrame(host, std::chrono::duration<float>(now - last).count());
         last = now;
         const auto spent = Clock::now() - now;
         times.Add(std::chrono::duration<double, std::milli>(spent).count());
@@ -117,7 +142,7 @@ void FinishPendingSaves(engine::Host& host) {
         const auto pending = engine::FindAll<QV::SaveOperation>(false);
         if (pending.empty()) return;
         for (QV::SaveOperation* operation : pending) operation->FinishWorker();
-        host.Step();
+        StepFrame(host);
     }
 }
 
@@ -133,6 +158,7 @@ int Run(const std::vector<std::string>& args) {
         std::fputs(RunnerOptions::Usage().c_str(), stdout);
         return 0;
     }
+    const ConsoleForRun console;
     if (!options.logFile.empty() && !engine::Log::SetFile(options.logFile)) {
         return Fail(options.logFile + ": cannot open the log file");
     }
@@ -188,12 +214,12 @@ int Run(const std::vector<std::string>& args) {
     const int frames = options.window && options.frames < 0 ? -1 : options.FrameCount();
     engine::Log::Info("qvplay: " + host.game().productName + ", scene '" + scene + "', " +
                       (frames < 0 ? std::string("until the window closes") : std::to_string(frames) + " frames"));
-    host.Step();  // opens the scene
+    StepFrame(host);  // opens the scene
     if (!host.scenes().GetSceneByName(scene)) return Fail("scene '" + scene + "' could not be opened");
     if (options.window) {
         PlayInWindow(host, frames, *device);
     } else {
-        for (int i = 1; i < frames && !engine::Application::quitRequested(); ++i) host.Step();
+        for (int i = 1; i < frames && !engine::Application::quitRequested(); ++i) StepFrame(host);
     }
     FinishPendingSaves(host);
     engine::Log::Info("qvplay: done after " + std::to_string(host.clock().frameCount()) + " frames");
@@ -204,7 +230,6 @@ int Run(const std::vector<std::string>& args) {
             return Fail(options.audioFile + ": cannot write the sound of the run");
         }
     }
-    engine::Log::SetFile("");
     return 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,30 @@ TEST(Runner, PlaysTheGivenOrTheGamesInputScriptAndStopsAtABadOne) {
         EXPECT_TRUE(result.err.find(c.expected) != std::string::npos || log.Contains(c.expected))
             << result.err;
     }
+}
+
+// The log of a run is on stdout, where `> run.log` keeps it, and in the --log file, line for
+// line; the framework's sign-off after each of its messages is left out, and so is the empty
+// line before it.
+TEST(Runner, ShowsTheLogOnStdoutAndInTheLogFileWithoutTheFrameworksSignOff) {
+    qvtest::TempFolder out;
+    const std::string file = (out.path() / "run.log").string();
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int code = qvplay::Run({std::string(QV_SOURCE_DIR) + "/samples/demo", "--frames", "30", "--data",
+                          (out.path() / "data").string(), "--log", file});
+    const std::string shown = testing::internal::GetCapturedStdout();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(code, 0) << errors;
+    EXPECT_NE(shown.find("Info: qvplay: Quelvane Demo, scene 'Title', 30 frames\n"), std::string::npos);
+    EXPECT_NE(shown.find("Info: Spawned instance of Player 'Visitor'.\n"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("QV debug logger"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("\n\n"), std::string::npos) << shown;
+    EXPECT_EQ(errors, "");
+    std::ifstream in(file);
+    std::stringstream written;
+    written << in.rdbuf();
+    EXPECT_EQ(written.str(), shown);
 }
 
 // A scene name cannot lead the runner to an input script outside the game's Input folder,
