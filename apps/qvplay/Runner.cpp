@@ -1,8 +1,10 @@
 #include "apps/qvplay/Runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "apps/qvplay/DemoTypes.h"
@@ -10,6 +12,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixdown.h"
 #include "engine/audio/WavWriter.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameData.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -25,32 +29,79 @@
 #include "engine/time/Clock.h"
 #include "game/GameScripts.h"
 #include "qv/core/CoreTypes.h"
+#include "qv/core/QVDebug.h"
+#include "qv/save/SaveOperation.h"
 
 namespace qvplay {
 
 namespace {
 
 int Fail(const std::string& message) {
+    engine::Log::Flush();
     std::fprintf(stderr, "qvplay: %s\n", message.c_str());
     return 1;
 }
 
-// The script a run plays when none is given: a chosen scene's own Input/<scene>.json, which
-// counts frames from that scene's start, else the game's input.json.
-std::filesystem::path DefaultInputScript(const RunnerOptions& options) {
-    const std::filesystem::path game(options.gameDir);
-    if (!options.scene.empty()) {
-        std::filesystem::path own = game / "Input" / (options.scene + ".json");
-        if (std::filesystem::exists(own)) return own;
+// One frame, and its end for the log's folding of repeated messages.
+void StepFrame(engine::Host& host, std::optional<float> dt = std::nullopt) {
+    if (dt) {
+        host.Step(*dt);
+    } else {
+        host.Step();
     }
-    return game / "input.json";
+    engine::Log::EndFrame();
+}
+
+// The framework ends every message with the same words; the console leaves them out for the
+// run. When the run ends the console shows what it still holds and closes the log file.
+struct ConsoleForRun {
+    ConsoleForRun() { engine::Log::SetConsoleTrailer(QV::QVDebug::suffix()); }
+    ~ConsoleForRun() {
+        engine::Log::SetFile("");
+        engine::Log::SetConsoleTrailer("");
+    }
+    ConsoleForRun(const ConsoleForRun&) = delete;
+    ConsoleForRun& operator=(const ConsoleForRun&) = delete;
+};
+
+// Whether path, once links and dots are resolved, lies inside folder.
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    std::error_code ec;
+    const auto full = std::filesystem::weakly_canonical(path, ec);
+    if (ec) return false;
+    const auto root = std::filesystem::weakly_canonical(folder, ec);
+    if (ec) return false;
+    const auto [rootEnd, fullAt] = std::mismatch(root.begin(), root.end(), full.begin(), full.end());
+    return rootEnd == root.end() && fullAt != full.end();
+}
+
+// The script a run plays when none is given: a chosen scene's own Input/<scene>.json, which
+// counts frames from that scene's start, else the game's input.json. A scene's script is only
+// ever read from inside Input/, whatever the name or the links in the folder say.
+bool DefaultInputScript(const RunnerOptions& options, std::filesystem::path& file, std::string& error) {
+    const std::filesystem::path game(options.gameDir);
+    file = game / "input.json";
+    if (options.scene.empty()) return true;
+    const std::filesystem::path folder = game / "Input";
+    std::filesystem::path own = folder / (options.scene + ".json");
+    if (!engine::GameData::IsSceneName(options.scene)) {
+        error = "scene '" + options.scene + "' is not a scene name";
+        return false;
+    }
+    if (!std::filesystem::exists(own)) return true;
+    if (!IsInside(own, folder)) {
+        error = own.string() + ": leads outside the game's Input folder";
+        return false;
+    }
+    file = std::move(own);
+    return true;
 }
 
 // Plays the given input script, or the default one when there is one.
 bool AddInputScript(engine::Host& host, const RunnerOptions& options, std::string& error) {
     const bool given = !options.inputFile.empty();
-    const std::filesystem::path file =
-        given ? std::filesystem::path(options.inputFile) : DefaultInputScript(options);
+    std::filesystem::path file(options.inputFile);
+    if (!given && !DefaultInputScript(options, file, error)) return false;
     if (!given && !std::filesystem::exists(file)) return true;
     engine::InputScript script;
     if (!engine::InputScript::Load(file, &host.input(), script, error)) return false;
@@ -72,13 +123,27 @@ void PlayInWindow(engine::Host& host, int frames, const engine::SdlInputDevice& 
         if (host.renderer().quitRequested() || device.quitRequested()) break;
         if (engine::Application::quitRequested()) break;
         const auto now = Clock::now();
-        host.Step(std::chrono::duration<float>(now - last).count());
+        StepFrame(host, std::chrono::duration<float>(now - last).count());
         last = now;
         const auto spent = Clock::now() - now;
         times.Add(std::chrono::duration<double, std::milli>(spent).count());
         if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
     }
     engine::Log::Info("qvplay: frame times, " + times.Summary());
+}
+
+// A save written on the worker thread is only done once the main thread has taken its
+// outcome: wait for every worker still writing, then step a frame so each hands its outcome
+// over and reports. A finished save may start a queued one, hence the loop (bounded, so that
+// a save that never began cannot hold the runner).
+void FinishPendingSaves(engine::Host& host) {
+    constexpr int kMaxRounds = 16;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        const auto pending = engine::FindAll<QV::SaveOperation>(false);
+        if (pending.empty()) return;
+        for (QV::SaveOperation* operation : pending) operation->FinishWorker();
+        StepFrame(host);
+    }
 }
 
 }  // namespace
@@ -93,6 +158,7 @@ int Run(const std::vector<std::string>& args) {
         std::fputs(RunnerOptions::Usage().c_str(), stdout);
         return 0;
     }
+    const ConsoleForRun console;
     if (!options.logFile.empty() && !engine::Log::SetFile(options.logFile)) {
         return Fail(options.logFile + ": cannot open the log file");
     }
@@ -148,13 +214,14 @@ int Run(const std::vector<std::string>& args) {
     const int frames = options.window && options.frames < 0 ? -1 : options.FrameCount();
     engine::Log::Info("qvplay: " + host.game().productName + ", scene '" + scene + "', " +
                       (frames < 0 ? std::string("until the window closes") : std::to_string(frames) + " frames"));
-    host.Step();  // opens the scene
+    StepFrame(host);  // opens the scene
     if (!host.scenes().GetSceneByName(scene)) return Fail("scene '" + scene + "' could not be opened");
     if (options.window) {
         PlayInWindow(host, frames, *device);
     } else {
-        for (int i = 1; i < frames && !engine::Application::quitRequested(); ++i) host.Step();
+        for (int i = 1; i < frames && !engine::Application::quitRequested(); ++i) StepFrame(host);
     }
+    FinishPendingSaves(host);
     engine::Log::Info("qvplay: done after " + std::to_string(host.clock().frameCount()) + " frames");
     if (!options.audioFile.empty()) {
         const std::string wav = engine::WriteWavImage(engine::AudioMixdown::recording(), engine::AudioMixdown::kChannels,
@@ -163,7 +230,6 @@ int Run(const std::vector<std::string>& args) {
             return Fail(options.audioFile + ": cannot write the sound of the run");
         }
     }
-    engine::Log::SetFile("");
     return 0;
 }
 

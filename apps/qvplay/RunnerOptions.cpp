@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/GameData.h"
+
 namespace qvplay {
 
 namespace {
@@ -66,6 +68,9 @@ std::string RunnerOptions::Parse(const std::vector<std::string>& args) {
             if (!value(audioFile)) return "--audio needs a file";
         } else if (a == "--scene") {
             if (!value(scene)) return "--scene needs a scene name";
+            if (!engine::GameData::IsSceneName(scene)) {
+                return "--scene needs a scene name from the build list, not a path: '" + scene + "'";
+            }
         } else if (a == "--frames") {
             if (!value(v) || !ParseInt(v, frames) || frames < 1) return "--frames needs a count of 1 or more";
         } else if (a == "--dt") {

@@ -1,8 +1,8 @@
 #include "engine/core/Log.h"
 
-#include <cstdio>
-#include <fstream>
 #include <utility>
+
+#include "engine/core/LogConsole.h"
 
 namespace engine {
 
@@ -16,8 +16,7 @@ struct SinkSlot {
 struct LogState {
     std::vector<SinkSlot> sinks;
     int nextId = 1;
-    bool toStderr = true;
-    std::ofstream file;
+    LogConsole console;
 };
 
 LogState& State() {
@@ -35,13 +34,15 @@ const char* TypeLabel(LogType type) {
 
 }  // namespace
 
-std::string Log::Format(const LogEntry& entry) {
-    std::string line = TypeLabel(entry.type);
+std::string Log::Format(const LogEntry& entry) { return Format(entry.type, entry.message, entry.contextName); }
+
+std::string Log::Format(LogType type, std::string_view message, std::string_view contextName) {
+    std::string line = TypeLabel(type);
     line += ": ";
-    line += entry.message;
-    if (!entry.contextName.empty()) {
+    line += message;
+    if (!contextName.empty()) {
         line += " [";
-        line += entry.contextName;
+        line += contextName;
         line += "]";
     }
     return line;
@@ -55,11 +56,7 @@ void Log::Write(LogType type, std::string_view message, const Object* context) {
     if (context) entry.contextName = context->name;
 
     auto& state = State();
-    if (state.toStderr || state.file.is_open()) {
-        const std::string line = Format(entry);
-        if (state.toStderr) std::fprintf(stderr, "%s\n", line.c_str());
-        if (state.file.is_open()) state.file << line << '\n' << std::flush;
-    }
+    if (state.console.wanted()) state.console.Write(entry);
     // A sink may add or remove sinks; deliver to the ones present when the message came in.
     const size_t count = state.sinks.size();
     for (size_t i = 0; i < count && i < state.sinks.size(); ++i) {
@@ -95,15 +92,19 @@ void Log::RemoveSink(int id) {
     }
 }
 
-void Log::SetStderr(bool on) { State().toStderr = on; }
-
-bool Log::SetFile(const std::string& path) {
-    auto& state = State();
-    if (state.file.is_open()) state.file.close();
-    if (path.empty()) return true;
-    state.file.open(path, std::ios::out | std::ios::trunc);
-    return state.file.is_open();
+void Log::SetStderr(bool on) {
+    auto& console = State().console;
+    console.Flush();
+    console.SetStreams(on);
 }
+
+bool Log::SetFile(const std::string& path) { return State().console.SetFile(path); }
+
+void Log::SetConsoleTrailer(std::string trailer) { State().console.SetTrailer(std::move(trailer)); }
+
+void Log::EndFrame() { State().console.EndFrame(); }
+
+void Log::Flush() { State().console.Flush(); }
 
 LogCapture::LogCapture() {
     sinkId_ = Log::AddSink([this](const LogEntry& e) { entries_.push_back(e); });

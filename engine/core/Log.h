@@ -32,12 +32,23 @@ public:
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
 
-    // Writes to stderr (on by default); turned off by tests and by runners with other sinks.
+    // Shows messages on the console (on by default): stdout, errors on stderr. Turned off by
+    // tests and by runners with other sinks.
     static void SetStderr(bool on);
-    // Appends every message to a file; an empty path closes it. False when it cannot open.
+    // Writes every message shown to a file as well; an empty path closes it. False when it
+    // cannot open.
     static bool SetFile(const std::string& path);
+    // Cut from the end of each message on the console and in the file, where a logger ends
+    // every message with the same words; sinks get the messages whole.
+    static void SetConsoleTrailer(std::string trailer);
+    // Marks the end of a frame, so that a message repeated on consecutive frames is shown
+    // once with its count.
+    static void EndFrame();
+    // Shows a message held back while it repeats.
+    static void Flush();
 
     static std::string Format(const LogEntry& entry);
+    static std::string Format(LogType type, std::string_view message, std::string_view contextName);
 };
 
 // Collects every message while alive; tests assert on what was logged.

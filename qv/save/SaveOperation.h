@@ -48,6 +48,11 @@ public:
     static std::string MergeData(const std::string& mainData, const std::string& levelData);
 
     void Update() override;
+    // Blocks until the worker, if one runs, is done; Update still hands its outcome over, so
+    // a host that is about to stop can finish a save with one more frame.
+    void FinishWorker() {
+        if (worker_.joinable()) worker_.join();
+    }
 
     template <class V>
     void Reflect(V& v) {

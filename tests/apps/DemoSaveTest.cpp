@@ -1,5 +1,6 @@
 // The sample game saves: slot 1 with a screenshot, loaded again in place, then a labelled
-// save in the cellar written on the save thread, which reports a few frames later.
+// save in the cellar written on the save thread, which reports a few frames later, also when
+// the run stops while it is still being written.
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,20 @@ TEST(DemoSave, TheSampleSavesLoadsAndSavesOnTheThread) {
     EXPECT_GT(finished, started) << "the threaded save reports in a later frame";
     EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+
+    // Stopped in the very frame the threaded save begins, the runner still waits for the
+    // save to be written and reported before it exits.
+    ASSERT_GT(started, 0);
+    qvtest::TempFolder again;
+    engine::Log::SetStderr(false);
+    engine::LogCapture stopped;
+    const int stoppedCode = qvplay::Run({std::string(QV_SOURCE_DIR) + "/samples/demo", "--frames",
+                                         std::to_string(started), "--data", again.path().string()});
+    engine::Log::SetStderr(true);
+    ASSERT_EQ(stoppedCode, 0);
+    EXPECT_EQ(FrameOf(stopped, "[Save] saving slot 2"), started);
+    EXPECT_TRUE(stopped.Contains("[Save] saved slot 2 \"Cellar: after the guide\""));
+    EXPECT_TRUE(std::filesystem::exists(again.path() / "Demo_2.save"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,57 @@ TEST(Runner, PlaysTheGivenOrTheGamesInputScriptAndStopsAtABadOne) {
     }
 }
 
+// The log of a run is on stdout, where `> run.log` keeps it, and in the --log file, line for
+// line; the framework's sign-off after each of its messages is left out, and so is the empty
+// line before it.
+TEST(Runner, ShowsTheLogOnStdoutAndInTheLogFileWithoutTheFrameworksSignOff) {
+    qvtest::TempFolder out;
+    const std::string file = (out.path() / "run.log").string();
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int code = qvplay::Run({std::string(QV_SOURCE_DIR) + "/samples/demo", "--frames", "30", "--data",
+                          (out.path() / "data").string(), "--log", file});
+    const std::string shown = testing::internal::GetCapturedStdout();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(code, 0) << errors;
+    EXPECT_NE(shown.find("Info: qvplay: Quelvane Demo, scene 'Title', 30 frames\n"), std::string::npos);
+    EXPECT_NE(shown.find("Info: Spawned instance of Player 'Visitor'.\n"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("QV debug logger"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("\n\n"), std::string::npos) << shown;
+    EXPECT_EQ(errors, "");
+    std::ifstream in(file);
+    std::stringstream written;
+    written << in.rdbuf();
+    EXPECT_EQ(written.str(), shown);
+}
+
+// A scene name cannot lead the runner to an input script outside the game's Input folder,
+// neither through the name nor through a link inside Input/.
+TEST(Runner, ReadsASceneInputScriptOnlyFromInsideTheGamesInputFolder) {
+    qvtest::TempFolder folder;
+    folder.Write("game/game.json", R"({"scenes": ["A", "Evil"]})");
+    folder.Write("game/Scenes/A.json", R"({"objects": []})");
+    folder.Write("game/Scenes/Evil.json", R"({"objects": []})");
+    folder.Write("outside/Evil.json", R"({"events": [{"frame": 1, "tap": [1, 1]}]})");
+    const std::string root = folder.path().string();
+    for (const std::string& name : {std::string("../outside/Evil"), root + "/outside/Evil"}) {
+        engine::LogCapture log;
+        const auto result = RunCaptured({root + "/game", "--scene", name, "--frames", "2"});
+        EXPECT_EQ(result.code, 2) << name;
+        EXPECT_NE(result.err.find("--scene needs a scene name from the build list, not a path"), std::string::npos)
+            << result.err;
+        EXPECT_FALSE(log.Contains("input script")) << name;
+    }
+    std::filesystem::create_directories(folder.path() / "game/Input");
+    std::filesystem::create_symlink(folder.path() / "outside/Evil.json", folder.path() / "game/Input/Evil.json");
+    engine::LogCapture log;
+    const auto result = RunCaptured({root + "/game", "--scene", "Evil", "--frames", "2"});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_NE(result.err.find("Input/Evil.json: leads outside the game's Input folder"), std::string::npos)
+        << result.err;
+    EXPECT_FALSE(log.Contains("input script"));
+}
+
 // Frame images of the demo as PNG files, every fifth frame; and the window, opened on SDL's
 // dummy video driver so that it needs no display, plays a few frames and closes.
 TEST(Runner, WritesFrameImagesAndPlaysInAWindow) {
@@ -121,7 +174,10 @@ TEST(RunnerOptions, RejectsBadValues) {
         {"--frames", "0"}, {"--frames", "x"}, {"--dt", "-1"}, {"--dt", "nan"},
         {"--dt", "1e-30"}, {"--dt", "inf"},   {"--dt", "1e-60"}, {"--dt", "0"},
         {"--seed"},        {"--bogus"},       {"a", "b"},         {"--input"},
-        {"--shot-every", "0"}, {"--shots"}};
+        {"--shot-every", "0"}, {"--shots"},
+        // A scene is one name of the build list, never a path.
+        {"--scene", "../../../outside/Evil"}, {"--scene", "/tmp/Evil"}, {"--scene", ".."},
+        {"--scene", "a\\b"}, {"--scene", ""}};
     for (const auto& args : bad) {
         RunnerOptions options;
         EXPECT_FALSE(options.Parse(args).empty()) << args[0];
