@@ -5,6 +5,21 @@
 // every scene (registered by the scene's EventManager while it is enabled); an EventRunner
 // lists a scene's own. Hooks are objects so that authored data can build each kind by its
 // "type".
+//
+// Writing a hook kind (qv/eventhooks/Event<Subject><What>.h/.cpp):
+// - The framework event it listens to is a static event of EventManager
+//   (qv/core/EventManager.h), raised through its Call_ function; add one there only when no
+//   event says what happened.
+// - Derive from EventBase. Register() subscribes every handler the kind has and hands the
+//   connections to Keep(...), so Unregister and the hook's end close exactly them:
+//     Keep(EventManager::OnHotspotSelect.Subscribe([this](Hotspot* h) { OnSelect(h); }));
+// - A handler tests the mode and filters (IDFilterPasses for an ID filter), then calls
+//   Run({values...}) with one EventValue per entry of GetParameterReferences(), in that order
+//   (each reference names the parameter type that may take the value and its label).
+// - EditorNames, EventName and ConditionHelp give the authoring texts; Reflect lists the
+//   kind's own fields after QV_BASE(EventBase).
+// - Register the type by its class name in qv/eventhooks/EventhooksTypes.cpp, so that a
+//   hook list in the settings or an EventRunner can build it from its "type".
 
 #include <initializer_list>
 #include <optional>

@@ -3,6 +3,20 @@
 // object's constant ID. Each writes a record with the common fields first (SaveRecord) and
 // applies one only when its text decodes and the record does not keep the object's own
 // state (LoadRecord).
+//
+// Writing a remember component (qv/save/remember/Remember<What>.h/.cpp):
+// - Its record is a class of its own in <What>Data.h deriving RememberData, with a
+//   kNrbfTypeName of its own ("QV.<What>Data": the class name the save streams and the
+//   reference serialiser reads) and its fields listed in Reflect after
+//   QV_BASE(RememberData), in the order they are streamed. Changing that order or a name
+//   breaks existing save files.
+// - The component derives from Remember and lists its authored fields in Reflect after
+//   QV_BASE(Remember). SaveData() fills a record and returns SaveRecord(record);
+//   LoadData(text) takes LoadRecord<Record>(text) and does nothing when it is empty (bad
+//   text, or a record that keeps the object's own state). OnInitialiseScene sets the state
+//   a scene starts with.
+// - Register the type by its class name in qv/save/SaveTypes.cpp. The scene's storage then
+//   finds it by its constant ID on every save and load; nothing else needs to know of it.
 
 #include <optional>
 #include <string>
