@@ -58,6 +58,17 @@ void JsonReadContext::Error(std::string_view message) {
     Log::Error(message);
 }
 
+void JsonReadContext::Refuse(std::string_view message) {
+    ++refusals_;
+    Warn(message);
+}
+
+bool JsonReadContext::TakeRefusalsSince(int mark) {
+    if (refusals_ <= mark) return false;
+    refusals_ = mark;
+    return true;
+}
+
 std::string JsonField::Suffix() const {
     return suffix.empty() ? ctx.SuffixFor(at) : std::string(suffix);
 }
@@ -72,6 +83,10 @@ void JsonField::Warn(std::string_view what) const {
 
 void JsonField::Error(std::string_view what) const {
     ctx.Error(Describe(what));
+}
+
+void JsonField::Refuse(std::string_view what) const {
+    ctx.Refuse(Describe(what));
 }
 
 }  // namespace engine

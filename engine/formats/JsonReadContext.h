@@ -53,12 +53,22 @@ public:
     void Warn(std::string_view message);
     void Error(std::string_view message);
 
+    // A value refused where running on the field's default would do what nobody wrote (an
+    // unknown enumeration value): the record that holds it is kept from running. Records
+    // count them as they are read; see ReadJson.
+    void Refuse(std::string_view message);
+    int refusals() const { return refusals_; }
+    // Forgets the refusals since `mark` (the record that held them has dealt with them);
+    // true when there were any.
+    bool TakeRefusalsSince(int mark);
+
 private:
     std::string fileName_;
     const JsonPositions* positions_ = nullptr;
     std::vector<std::function<void()>> deferred_;
     int warnings_ = 0;
     int errors_ = 0;
+    int refusals_ = 0;
 };
 
 // The field a value is being read into, for messages and link fix-ups.
@@ -75,6 +85,7 @@ struct JsonField {
     // "Field 'PATH' on OWNER: WHAT (FILE:LINE:COLUMN)"
     void Warn(std::string_view what) const;
     void Error(std::string_view what) const;
+    void Refuse(std::string_view what) const;
     std::string Describe(std::string_view what) const;
 };
 

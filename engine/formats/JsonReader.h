@@ -53,6 +53,11 @@ void ReadJsonFields(T& obj, const nlohmann::json& j, JsonReadContext& ctx,
     reader.ReportUnknownFields();
 }
 
+// A record that can be kept from running when one of its values was refused: the class (or
+// a base) has a KeepFromRunning(T&) beside it, found by argument-dependent lookup.
+template <class T>
+concept CanBeKeptFromRunning = requires(T& t) { KeepFromRunning(t); };
+
 template <class T>
 void ReadJson(T& obj, const nlohmann::json& j, JsonReadContext& ctx) {
     static_assert(Reflected<T>, "ReadJson needs a class that lists its fields in Reflect");
@@ -64,11 +69,21 @@ void ReadJson(T& obj, const nlohmann::json& j, JsonReadContext& ctx) {
     }
     const Object* root = nullptr;
     if constexpr (std::derived_from<T, Object>) root = &obj;
+    const int refusalMark = ctx.refusals();
     try {
         ReadJsonFields(obj, j, ctx, typeName, root);
     } catch (const std::exception& e) {
         // Every value is type-checked before use; this is the last guard for outside input.
         ctx.Error(fmt::format("{}: {}{}", typeName, e.what(), ctx.SuffixFor(&j)));
+    }
+    // Refusals inside a record that cannot be kept from running (a plain struct, an asset)
+    // pass on to the record that holds it.
+    if constexpr (CanBeKeptFromRunning<T>) {
+        if (ctx.TakeRefusalsSince(refusalMark)) {
+            KeepFromRunning(obj);
+            ctx.Error(fmt::format("{} is not run: a value of it was refused{}", typeName,
+                                  ctx.SuffixFor(&j)));
+        }
     }
 }
 

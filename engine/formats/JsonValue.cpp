@@ -79,6 +79,32 @@ void ReadQuaternion(const nlohmann::json& j, Quaternion& out, const JsonField& f
     }
 }
 
+std::optional<int64_t> ExactInteger(const nlohmann::json& j) {
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<uint64_t>();
+        if (v <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            return static_cast<int64_t>(v);
+    } else if (j.is_number_integer()) {
+        return j.get<int64_t>();
+    } else if (j.is_number_float()) {
+        const double d = j.get<double>();
+        if (std::isfinite(d) && std::trunc(d) == d && std::abs(d) < 9.0e15)
+            return static_cast<int64_t>(d);
+    }
+    return std::nullopt;
+}
+
+void RefuseEnum(const nlohmann::json& j, std::string_view enumName, const JsonField& f) {
+    if (j.is_string()) {
+        f.Refuse(fmt::format("unknown {} '{}'", enumName, ShowText(j.get_ref<const std::string&>())));
+    } else if (j.is_number()) {
+        f.Refuse(fmt::format("{} is not a {} value", Shown(j), enumName));
+    } else {
+        f.Refuse(fmt::format("expected a {} name or an integer, got {} {}", enumName,
+                             j.type_name(), Shown(j)));
+    }
+}
+
 std::optional<int> IntIn(const nlohmann::json& j) {
     if (j.is_number_unsigned()) {
         if (FitsIn<int>(j.get<uint64_t>())) return static_cast<int>(j.get<uint64_t>());

@@ -167,25 +167,34 @@ std::optional<T> ReadInteger(const nlohmann::json& j, const JsonField& f) {
     return std::nullopt;
 }
 
+// The integer the value holds exactly (3.0 is 3), or none.
+std::optional<int64_t> ExactInteger(const nlohmann::json& j);
+// The value is no value of the enumeration.
+void RefuseEnum(const nlohmann::json& j, std::string_view enumName, const JsonField& f);
+
+// A value the enumeration does not know is refused rather than kept or replaced by the
+// default: the record that holds it would otherwise run on something nobody wrote.
 template <class E>
 void ReadEnum(const nlohmann::json& j, E& out, const JsonField& f) {
     using U = std::underlying_type_t<E>;
-    if (j.is_string()) {
-        if constexpr (ReflectedEnum<E>) {
-            const auto& name = j.get_ref<const std::string&>();
-            if (auto value = EnumFromName<E>(name)) {
+    if constexpr (ReflectedEnum<E>) {
+        const std::string& enumName = TypeRegistry::NameOf<E>();
+        if (j.is_string()) {
+            if (auto value = EnumFromName<E>(j.get_ref<const std::string&>())) {
                 out = *value;
-            } else {
-                f.Warn(fmt::format("unknown {} '{}'", TypeRegistry::NameOf<E>(), ShowText(name)));
+                return;
             }
-        } else {
-            WrongType(j, "an integer", f);
+        } else if (const std::optional<int64_t> number = ExactInteger(j)) {
+            if (FitsIn<U>(*number) && EnumHasValue(static_cast<E>(*number))) {
+                out = static_cast<E>(*number);
+                return;
+            }
         }
+        RefuseEnum(j, enumName, f);
     } else if (j.is_number()) {
-        // Integers outside the table stay valid: flag sets combine values.
         if (auto value = ReadInteger<U>(j, f)) out = static_cast<E>(*value);
     } else {
-        WrongType(j, "a name or an integer", f);
+        WrongType(j, "an integer", f);
     }
 }
 

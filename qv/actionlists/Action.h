@@ -196,4 +196,10 @@ private:
     static void WarnNoComponent(const engine::GameObject& object, const std::type_info& type);
 };
 
+// An action with a value its data could not give is passed over by its list, as a
+// disabled one is, rather than run on a value nobody wrote.
+inline void KeepFromRunning(Action& action) {
+    action.isEnabled = false;
+}
+
 }  // namespace QV

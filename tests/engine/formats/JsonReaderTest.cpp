@@ -92,6 +92,38 @@ struct WaitStep : Step {
         QV_FIELD(seconds);
     }
 };
+// Bits that combine.
+enum class Senses { None = 0, Sight = 1, Hearing = 2, Smell = 8 };
+QV_ENUM_TABLE(Senses, {Senses::None, "None"}, {Senses::Sight, "Sight"},
+              {Senses::Hearing, "Hearing"}, {Senses::Smell, "Smell"})
+QV_ENUM_FLAGS(Senses)
+
+struct Post {
+    Mood mood = Mood::Calm;
+    template <class V>
+    void Reflect(V& v) {
+        QV_FIELD(mood);
+    }
+};
+
+// A record that can be kept from running, as components and actions are.
+struct Guard : Step {
+    Mood mood = Mood::Calm;
+    Senses senses = Senses::Sight;
+    Post post;
+    bool running = true;
+    template <class V>
+    void Reflect(V& v) {
+        QV_BASE(Step);
+        QV_FIELD(mood);
+        QV_FIELD(senses);
+        QV_FIELD(post);
+    }
+};
+void KeepFromRunning(Guard& guard) {
+    guard.running = false;
+}
+
 struct Stray : Object {
     template <class V>
     void Reflect(V&) {}
@@ -175,6 +207,7 @@ protected:
         static const bool registered = [] {
             TypeRegistry::Register<Sample>("JsonSample");
             TypeRegistry::Register<WaitStep>("JsonWaitStep");
+            TypeRegistry::Register<Guard>("JsonGuard");
             TypeRegistry::Register<Stray>("JsonStray");
             TypeRegistry::Register<Script>("JsonScript");
             TypeRegistry::Register<Hotspot>("JsonHotspot");
@@ -306,12 +339,17 @@ TEST_F(JsonReaderTest, EnumsReadByNameOrNumber) {
     const Case cases[] = {
         {R"("Angry")", Mood::Angry, nullptr},
         {"2", Mood::Sleepy, nullptr},
-        {"7", static_cast<Mood>(7), nullptr},  // flag sets are not in the table
+        {"1.0", Mood::Angry, nullptr},
+        {"7", Mood::Calm, "Field 'mood' on JsonSample: 7 is not a Mood value (scene.json)"},
+        {"-1", Mood::Calm, "Field 'mood' on JsonSample: -1 is not a Mood value (scene.json)"},
+        {"1.5", Mood::Calm, "Field 'mood' on JsonSample: 1.5 is not a Mood value (scene.json)"},
         {R"("angry")", Mood::Calm, "Field 'mood' on JsonSample: unknown Mood 'angry' (scene.json)"},
         {R"("Furious")", Mood::Calm,
          "Field 'mood' on JsonSample: unknown Mood 'Furious' (scene.json)"},
         {"-3000000000", Mood::Calm,
-         "Field 'mood' on JsonSample: -3000000000 is out of range (-2147483648 to 2147483647) "
+         "Field 'mood' on JsonSample: -3000000000 is not a Mood value (scene.json)"},
+        {"true", Mood::Calm,
+         "Field 'mood' on JsonSample: expected a Mood name or an integer, got boolean true "
          "(scene.json)"},
     };
     for (const auto& c : cases) {
@@ -328,6 +366,67 @@ TEST_F(JsonReaderTest, EnumsReadByNameOrNumber) {
         else
             EXPECT_TRUE(warnings.empty());
     }
+}
+
+TEST_F(JsonReaderTest, FlagSetsTakeAnyCombinationOfTheirBits) {
+    struct Case {
+        const char* value;
+        Senses expected;
+        bool refused;
+    };
+    const Case cases[] = {
+        {R"("Hearing")", Senses::Hearing, false},
+        {"11", static_cast<Senses>(11), false},
+        {"0", Senses::None, false},
+        {"4", Senses::Sight, true},
+        {"-1", Senses::Sight, true},
+        {R"("Taste")", Senses::Sight, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        log.Clear();
+        Guard g;
+        json j;
+        j["senses"] = json::parse(c.value);
+        ReadJson(g, j, ctx);
+        EXPECT_EQ(g.senses, c.expected);
+        EXPECT_EQ(!g.running, c.refused);
+        EXPECT_EQ(Messages(LogType::Warning).size(), c.refused ? 1u : 0u);
+    }
+}
+
+// A refused value keeps the nearest record that can be kept from running from running (here
+// a step of a list: the list itself and the other steps are untouched), wherever in it the
+// value sits.
+TEST_F(JsonReaderTest, ARefusedValueKeepsItsRecordFromRunning) {
+    Script script;
+    ReadJson(script, json::parse(R"({"steps": [{"type": "JsonGuard", "mood": "Angry"},
+                                               {"type": "JsonGuard", "mood": 9},
+                                               {"type": "JsonGuard", "post": {"mood": "Furious"}},
+                                               {"type": "JsonGuard", "senses": 3, "mood": 2}]})"),
+             ctx);
+    ASSERT_EQ(script.steps.size(), 4u);
+    const bool expected[] = {true, false, false, true};
+    for (size_t i = 0; i < 4; ++i) {
+        auto* guard = dynamic_cast<Guard*>(script.steps[i].get());
+        ASSERT_NE(guard, nullptr) << i;
+        EXPECT_EQ(guard->running, expected[i]) << i;
+    }
+    EXPECT_EQ(dynamic_cast<Guard*>(script.steps[0].get())->mood, Mood::Angry);
+    EXPECT_EQ(dynamic_cast<Guard*>(script.steps[1].get())->mood, Mood::Calm);
+    EXPECT_EQ(Messages(LogType::Warning),
+              (std::vector<std::string>{
+                  "Field 'mood' on JsonGuard: 9 is not a Mood value (scene.json)",
+                  "Field 'mood' on Post: unknown Mood 'Furious' (scene.json)"}));
+    EXPECT_EQ(Messages(LogType::Error),
+              (std::vector<std::string>(2, "JsonGuard is not run: a value of it was refused "
+                                           "(scene.json)")));
+    EXPECT_EQ(ctx.refusals(), 0);
+
+    // A record that cannot be kept from running leaves the refusal to whatever holds it.
+    Sample s;
+    ReadJson(s, json::parse(R"({"mood": 9})"), ctx);
+    EXPECT_EQ(ctx.refusals(), 1);
 }
 
 TEST_F(JsonReaderTest, ReadsVectorsColoursAndRotations) {
