@@ -149,6 +149,7 @@ std::unique_ptr<Object> ResourceStore::LoadJsonAsset(const std::string& path,
     Object* raw = Add(path, std::move(asset));
     AssetReadContext ctx(fileName, *this);
     ctx.positions(&positions);
+    ctx.WarnDuplicateKeys();
     info->readJson(*raw, j, ctx);
     ctx.ResolveDeferred();
     auto owned = std::move(loaded_[path]);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/formats/JsonPositions.h"
+#include "engine/formats/ShownText.h"
 
 namespace engine {
 
@@ -21,6 +22,14 @@ std::string JsonReadContext::SuffixFor(const nlohmann::json* value) const {
     if (!value || !positions_ || fileName_.empty()) return FileSuffix();
     const std::string place = positions_->Of(value);
     return place.empty() ? FileSuffix() : " (" + fileName_ + ":" + place + ")";
+}
+
+void JsonReadContext::WarnDuplicateKeys() {
+    if (!positions_) return;
+    for (const auto& duplicate : positions_->duplicateKeys()) {
+        Warn(fmt::format("Duplicate key '{}' in one object: the last one is used ({}:{})",
+                         ShowText(duplicate.key), fileName_, positions_->AtOffset(duplicate.offset)));
+    }
 }
 
 Object* JsonReadContext::FindObject(int) {

@@ -30,6 +30,9 @@ public:
     std::string SuffixFor(const nlohmann::json* value) const;
     // Where the values of the document stand in its text (owned by the reader's caller).
     void positions(const JsonPositions* positions) { positions_ = positions; }
+    // A warning for each key the document holds twice in one object (of which the parse
+    // kept the last).
+    void WarnDuplicateKeys();
 
     // The object with this "id" in the file.
     virtual Object* FindObject(int id);

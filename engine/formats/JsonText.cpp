@@ -81,7 +81,10 @@ public:
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
     bool key(std::string& k) {
-        member_ = &(*stack_.back())[k];
+        auto& members = stack_.back()->get_ref<nlohmann::json::object_t&>();
+        auto [it, added] = members.try_emplace(std::move(k));
+        if (!added && positions_) positions_->RecordDuplicateKey(it->first, ValueStart());
+        member_ = &it->second;
         lastEvent_ = Offset();
         return true;
     }

@@ -334,6 +334,7 @@ bool SceneLoader::Populate(Scene& scene, const std::filesystem::path& file) {
     }
     FileReadContext ctx(fileName, resources_);
     ctx.positions(&positions);
+    ctx.WarnDuplicateKeys();
     ObjectBuilder builder(game_, ctx);
     std::vector<std::unique_ptr<GameObject>> roots;
     for (const auto& oj : j["objects"]) {
@@ -349,6 +350,7 @@ std::unique_ptr<GameObject> SceneLoader::BuildTemplate(const nlohmann::json& obj
                                                        const JsonPositions* positions) {
     FileReadContext ctx(fileName, resources_);
     ctx.positions(positions);
+    ctx.WarnDuplicateKeys();
     ObjectBuilder builder(game_, ctx);
     auto g = builder.Build(objectJson);
     ctx.ResolveDeferred();
