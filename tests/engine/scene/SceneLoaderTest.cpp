@@ -84,6 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
                   LogType::Error, {"unknown component type 'Hot\\x00spot'", "Main.json:2:39)"}},
         BadObject{"UnknownKey", R"({"name": "A", "nmae": 1})", LogType::Warning,
                   {"Unknown field 'nmae' on GameObject 'A'", "Main.json:2:23)"}},
+        // The first entries of a list are placed as well as the last.
+        BadObject{"FirstComponentNotAnObject", R"({"name": "A", "components": [7, {}, {}, {}, 8]})",
+                  LogType::Error, {"Field 'components[0]' on GameObject 'A'", "Main.json:2:30)"}},
         BadObject{"DuplicateKey", R"({"name": "A", "layer": 0, "name": "B"})", LogType::Warning,
                   {"Duplicate key 'name' in one object: the last one is used (",
                    "Main.json:2:27)"}},
