@@ -3,6 +3,7 @@
 // converted into the field; missing fields keep their defaults; keys that no field (of the
 // class or its bases) takes are warnings. "type" is always accepted: it names the record.
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -34,8 +35,11 @@ public:
         base.Reflect(*this);
     }
 
-    // "Unknown field 'NAME' on TYPE (FILE)" for every key no field took.
-    void ReportUnknownFields();
+    // Whether the object has keys that no field took.
+    bool HasUnknownFields();
+    // "Unknown field 'NAME' on TYPE (FILE)" for every key no field took, with the nearest of
+    // the known field names.
+    void ReportUnknownFields(std::span<const std::string_view> known);
 
 private:
     const nlohmann::json& json_;
@@ -45,12 +49,30 @@ private:
     std::vector<std::string_view> consumed_;
 };
 
+// The names of every field of a class and its bases.
+struct JsonFieldNames {
+    std::vector<std::string_view> names;
+
+    template <class T>
+    void operator()(const char* name, T&) {
+        names.push_back(name);
+    }
+    template <class B>
+    void Base(B& base) {
+        base.Reflect(*this);
+    }
+};
+
 template <class T>
 void ReadJsonFields(T& obj, const nlohmann::json& j, JsonReadContext& ctx,
                     std::string_view typeName, const Object* root) {
     JsonReader reader(j, ctx, typeName, root);
     obj.Reflect(reader);
-    reader.ReportUnknownFields();
+    if (reader.HasUnknownFields()) {
+        JsonFieldNames known;
+        obj.Reflect(known);
+        reader.ReportUnknownFields(known.names);
+    }
 }
 
 // A record that can be kept from running when one of its values was refused: the class (or

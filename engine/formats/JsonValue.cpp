@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/formats/NearestName.h"
 #include "engine/formats/ShownText.h"
 
 namespace engine::json_detail {
@@ -94,9 +95,11 @@ std::optional<int64_t> ExactInteger(const nlohmann::json& j) {
     return std::nullopt;
 }
 
-void RefuseEnum(const nlohmann::json& j, std::string_view enumName, const JsonField& f) {
+void RefuseEnum(const nlohmann::json& j, std::string_view enumName,
+                std::span<const std::string_view> known, const JsonField& f) {
     if (j.is_string()) {
-        f.Refuse(fmt::format("unknown {} '{}'", enumName, ShowText(j.get_ref<const std::string&>())));
+        const auto& name = j.get_ref<const std::string&>();
+        f.Refuse(fmt::format("unknown {} '{}'{}", enumName, ShowText(name), DidYouMean(name, known)));
     } else if (j.is_number()) {
         f.Refuse(fmt::format("{} is not a {} value", Shown(j), enumName));
     } else {
@@ -205,7 +208,7 @@ Object* ResolveLink(const Link& link, const JsonField& f, bool (*match)(const Ob
 }
 
 const TypeInfo* FindRecordType(const nlohmann::json& j, const std::type_info& fieldType,
-                               const JsonField& f) {
+                               bool (*isElement)(const TypeInfo&), const JsonField& f) {
     if (!j.is_object()) {
         WrongType(j, "null or an object with a \"type\"", f);
         return nullptr;
@@ -223,7 +226,15 @@ const TypeInfo* FindRecordType(const nlohmann::json& j, const std::type_info& fi
     }
     const auto& name = type->get_ref<const std::string&>();
     const TypeInfo* info = TypeRegistry::Find(name);
-    if (!info) f.Error(fmt::format("unknown type '{}'", ShowText(name)));
+    if (!info) {
+        std::vector<std::string_view> known;
+        for (const TypeInfo* candidate : TypeRegistry::All()) {
+            if (isElement(*candidate)) known.push_back(candidate->name);
+        }
+        // Named at the "type" value, the part of the record that is wrong.
+        const JsonField at{f.ctx, f.owner, f.path, f.root, &*type, f.suffix};
+        at.Error(fmt::format("unknown type '{}'{}", ShowText(name), DidYouMean(name, known)));
+    }
     return info;
 }
 

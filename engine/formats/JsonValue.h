@@ -18,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -108,9 +109,24 @@ Object* ResolveLink(const Link& link, const JsonField& f, bool (*match)(const Ob
 std::string DescribeLink(const Link& link);
 
 // The registered type a polymorphic record names in "type" (the field's own type when the
-// record has none); reports an error and gives null when there is no such type.
+// record has none); reports an error and gives null when there is no such type. isElement
+// tells the types the field may hold, for naming the nearest one.
 const TypeInfo* FindRecordType(const nlohmann::json& j, const std::type_info& fieldType,
-                               const JsonField& f);
+                               bool (*isElement)(const TypeInfo&), const JsonField& f);
+
+// What a list keeps in place of a record it cannot read: the stand-in the element's family
+// provides (MakeStandIn(const Element*), found by argument-dependent lookup), which keeps the
+// list's numbering and is passed over when the list runs; null for families without one.
+template <class Element>
+std::unique_ptr<Element> StandInFor() {
+    if constexpr (requires(const Element* e) {
+                      { MakeStandIn(e) } -> std::convertible_to<std::unique_ptr<Element>>;
+                  }) {
+        return MakeStandIn(static_cast<const Element*>(nullptr));
+    } else {
+        return nullptr;
+    }
+}
 
 // The float's shortest decimal form as a double, so that 0.1f is written "0.1".
 double ShortestDouble(float value);
@@ -169,8 +185,16 @@ std::optional<T> ReadInteger(const nlohmann::json& j, const JsonField& f) {
 
 // The integer the value holds exactly (3.0 is 3), or none.
 std::optional<int64_t> ExactInteger(const nlohmann::json& j);
-// The value is no value of the enumeration.
-void RefuseEnum(const nlohmann::json& j, std::string_view enumName, const JsonField& f);
+// The value is no value of the enumeration `known` lists.
+void RefuseEnum(const nlohmann::json& j, std::string_view enumName,
+                std::span<const std::string_view> known, const JsonField& f);
+
+template <ReflectedEnum E>
+std::vector<std::string_view> EnumNames() {
+    std::vector<std::string_view> names;
+    for (const auto& e : EnumEntries<E>()) names.push_back(e.name);
+    return names;
+}
 
 // A value the enumeration does not know is refused rather than kept or replaced by the
 // default: the record that holds it would otherwise run on something nobody wrote.
@@ -190,7 +214,7 @@ void ReadEnum(const nlohmann::json& j, E& out, const JsonField& f) {
                 return;
             }
         }
-        RefuseEnum(j, enumName, f);
+        RefuseEnum(j, enumName, EnumNames<E>(), f);
     } else if (j.is_number()) {
         if (auto value = ReadInteger<U>(j, f)) out = static_cast<E>(*value);
     } else {
@@ -281,9 +305,9 @@ void ReadJsonValue(const nlohmann::json& j, T& out, const JsonField& f) {
             out.reset();
             return;
         }
-        const TypeInfo* info = FindRecordType(j, typeid(Element), f);
+        const TypeInfo* info = FindRecordType(j, typeid(Element), &TypeRegistry::IsA<Element>, f);
         if (!info) {
-            out.reset();
+            out = StandInFor<Element>();
             return;
         }
         std::unique_ptr<Object> obj = info->create();
@@ -291,7 +315,7 @@ void ReadJsonValue(const nlohmann::json& j, T& out, const JsonField& f) {
         if (!typed) {
             f.Error(
                 fmt::format("type '{}' is not a {}", info->name, TypeRegistry::NameOf<Element>()));
-            out.reset();
+            out = StandInFor<Element>();
             return;
         }
         info->readJson(*obj, j, f.ctx);

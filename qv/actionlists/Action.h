@@ -202,4 +202,8 @@ inline void KeepFromRunning(Action& action) {
     action.isEnabled = false;
 }
 
+// What a list holds in place of an action of unknown kind: a disabled comment, so that the
+// list runs on past it and the actions after it keep their numbers.
+std::unique_ptr<Action> MakeStandIn(const Action*);
+
 }  // namespace QV

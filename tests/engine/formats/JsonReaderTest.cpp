@@ -343,7 +343,8 @@ TEST_F(JsonReaderTest, EnumsReadByNameOrNumber) {
         {"7", Mood::Calm, "Field 'mood' on JsonSample: 7 is not a Mood value (scene.json)"},
         {"-1", Mood::Calm, "Field 'mood' on JsonSample: -1 is not a Mood value (scene.json)"},
         {"1.5", Mood::Calm, "Field 'mood' on JsonSample: 1.5 is not a Mood value (scene.json)"},
-        {R"("angry")", Mood::Calm, "Field 'mood' on JsonSample: unknown Mood 'angry' (scene.json)"},
+        {R"("angry")", Mood::Calm,
+         "Field 'mood' on JsonSample: unknown Mood 'angry'; did you mean 'Angry'? (scene.json)"},
         {R"("Furious")", Mood::Calm,
          "Field 'mood' on JsonSample: unknown Mood 'Furious' (scene.json)"},
         {"-3000000000", Mood::Calm,
@@ -427,6 +428,29 @@ TEST_F(JsonReaderTest, ARefusedValueKeepsItsRecordFromRunning) {
     Sample s;
     ReadJson(s, json::parse(R"({"mood": 9})"), ctx);
     EXPECT_EQ(ctx.refusals(), 1);
+}
+
+// Unknown names come with the nearest known one of their kind: fields of the class and its
+// bases, values of the enumeration, types the list may hold.
+TEST_F(JsonReaderTest, UnknownNamesSuggestTheNearestKnownOne) {
+    Sample s;
+    ReadJson(s, json::parse(R"({"cuont": 1, "baseVaule": 2, "mood": "Angyr", "zzz": 3})"), ctx);
+    Script script;
+    ReadJson(script, json::parse(R"({"steps": [{"type": "JsonWaitSetp"}, {"type": "JsonStary"}]})"),
+             ctx);
+    EXPECT_EQ(Messages(LogType::Warning),
+              (std::vector<std::string>{
+                  "Field 'mood' on JsonSample: unknown Mood 'Angyr'; did you mean 'Angry'? "
+                  "(scene.json)",
+                  "Unknown field 'baseVaule' on JsonSample; did you mean 'baseValue'? (scene.json)",
+                  "Unknown field 'cuont' on JsonSample; did you mean 'count'? (scene.json)",
+                  "Unknown field 'zzz' on JsonSample (scene.json)"}));
+    // JsonStray is registered, but is no Step.
+    EXPECT_EQ(Messages(LogType::Error),
+              (std::vector<std::string>{
+                  "Field 'steps[0]' on JsonScript: unknown type 'JsonWaitSetp'; did you mean "
+                  "'JsonWaitStep'? (scene.json)",
+                  "Field 'steps[1]' on JsonScript: unknown type 'JsonStary' (scene.json)"}));
 }
 
 TEST_F(JsonReaderTest, ReadsVectorsColoursAndRotations) {

@@ -84,6 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
                   LogType::Error, {"unknown component type 'Hot\\x00spot'", "Main.json:2:39)"}},
         BadObject{"UnknownKey", R"({"name": "A", "nmae": 1})", LogType::Warning,
                   {"Unknown field 'nmae' on GameObject 'A'", "Main.json:2:23)"}},
+        BadObject{"UnknownKeyNearAKnownOne", R"({"name": "A", "chidlren": []})", LogType::Warning,
+                  {"Unknown field 'chidlren' on GameObject 'A'; did you mean 'children'? "
+                   "(", "Main.json:2:27)"}},
+        BadObject{"UnknownComponentType", R"({"name": "A", "components": [{"type": "Rigidbdy2D"}]})",
+                  LogType::Error,
+                  {"GameObject 'A': unknown component type 'Rigidbdy2D'; did you mean "
+                   "'Rigidbody2D'? (", "Main.json:2:39)"}},
         // The first entries of a list are placed as well as the last.
         BadObject{"FirstComponentNotAnObject", R"({"name": "A", "components": [7, {}, {}, {}, 8]})",
                   LogType::Error, {"Field 'components[0]' on GameObject 'A'", "Main.json:2:30)"}},
@@ -93,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadObject{"DuplicateFieldKey",
                   R"({"name": "A", "components": [{"type": "Rigidbody2D", "mass": 1, "mass": 2}]})",
                   LogType::Warning, {"Duplicate key 'mass'", "Main.json:2:65)"}},
+        BadObject{"RefusedEnum",
+                  R"({"name": "A", "components": [{"type": "Rigidbody2D", "bodyType": "Dynamc"}]})",
+                  LogType::Warning,
+                  {"Field 'bodyType' on Rigidbody2D: unknown RigidbodyType2D 'Dynamc'; did you mean "
+                   "'Dynamic'? (", "Main.json:2:66)"}},
         BadObject{"LayerShownShort", R"({"name": "A", "layer": )" + Nested(400) + "}",
                   LogType::Warning, {"Field 'layer'", "got array [[[[", "...", "Main.json:2:24)"}},
         BadObject{"TooDeep", R"({"name": "A", "children": )" + Nested(600) + "}", LogType::Error,
