@@ -197,7 +197,9 @@ std::vector<std::string_view> EnumNames() {
 }
 
 // A value the enumeration does not know is refused rather than kept or replaced by the
-// default: the record that holds it would otherwise run on something nobody wrote.
+// default: the record that holds it would otherwise run on something nobody wrote. The value
+// the field already holds is taken whatever it is, so that a default outside the table (an
+// "unset" -1) reads back as it was written, as copies of records do.
 template <class E>
 void ReadEnum(const nlohmann::json& j, E& out, const JsonField& f) {
     using U = std::underlying_type_t<E>;
@@ -209,7 +211,8 @@ void ReadEnum(const nlohmann::json& j, E& out, const JsonField& f) {
                 return;
             }
         } else if (const std::optional<int64_t> number = ExactInteger(j)) {
-            if (FitsIn<U>(*number) && EnumHasValue(static_cast<E>(*number))) {
+            if (FitsIn<U>(*number) && (EnumHasValue(static_cast<E>(*number)) ||
+                                       static_cast<U>(*number) == static_cast<U>(out))) {
                 out = static_cast<E>(*number);
                 return;
             }

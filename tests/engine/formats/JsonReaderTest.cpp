@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/formats/JsonReader.h"
+#include "engine/formats/JsonWriter.h"
 
 namespace engine {
 namespace {
@@ -111,6 +112,7 @@ struct Guard : Step {
     Mood mood = Mood::Calm;
     Senses senses = Senses::Sight;
     Post post;
+    Mood unset = static_cast<Mood>(-1);  // "not chosen yet", outside the table
     bool running = true;
     template <class V>
     void Reflect(V& v) {
@@ -118,6 +120,7 @@ struct Guard : Step {
         QV_FIELD(mood);
         QV_FIELD(senses);
         QV_FIELD(post);
+        QV_FIELD(unset);
     }
 };
 void KeepFromRunning(Guard& guard) {
@@ -394,6 +397,28 @@ TEST_F(JsonReaderTest, FlagSetsTakeAnyCombinationOfTheirBits) {
         EXPECT_EQ(!g.running, c.refused);
         EXPECT_EQ(Messages(LogType::Warning).size(), c.refused ? 1u : 0u);
     }
+}
+
+// A default outside the table reads back as it was written (as copies of records are read);
+// any other value outside it is still refused.
+TEST_F(JsonReaderTest, AFieldsOwnValueOutsideTheTableReadsBack) {
+    Guard original;
+    original.mood = Mood::Sleepy;
+    nlohmann::ordered_json written = nlohmann::ordered_json::object();
+    JsonWriteContext links;
+    WriteJson(original, written, links);
+    ASSERT_EQ(written["unset"], -1);
+    Guard copy;
+    ReadJson(copy, json::parse(written.dump()), ctx);
+    EXPECT_TRUE(copy.running);
+    EXPECT_EQ(copy.mood, Mood::Sleepy);
+    EXPECT_EQ(copy.unset, static_cast<Mood>(-1));
+    EXPECT_TRUE(log.entries().empty());
+
+    Guard other;
+    ReadJson(other, json::parse(R"({"unset": -2})"), ctx);
+    EXPECT_FALSE(other.running);
+    EXPECT_EQ(other.unset, static_cast<Mood>(-1));
 }
 
 // A refused value keeps the nearest record that can be kept from running from running (here
