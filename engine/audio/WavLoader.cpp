@@ -1,6 +1,7 @@
 #include "engine/audio/WavLoader.h"
 
 #include <SDL2/SDL.h>
+#include <fmt/format.h>
 
 #include <climits>
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/formats/ShownText.h"
 
 namespace engine {
 
@@ -38,6 +40,42 @@ bool ToFloat(const SDL_AudioSpec& wavFormat, const Uint8* buffer, Uint32 length,
     return true;
 }
 
+std::uint32_t ReadU32(std::span<const std::uint8_t> bytes, size_t at) {
+    return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
+           static_cast<std::uint32_t>(bytes[at + 2]) << 16 |
+           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+}
+
+std::string ChunkName(std::span<const std::uint8_t> bytes, size_t at) {
+    return ShowText(std::string_view(reinterpret_cast<const char*>(bytes.data() + at), 4));
+}
+
+// SDL's reader allocates what a chunk declares before it reads the chunk, and it walks the
+// chunks past the RIFF chunk's end, so every chunk header in the file is checked against the
+// bytes that follow it first: a small file can then never ask for gigabytes.
+bool ChunkSizesFit(std::span<const std::uint8_t> bytes, std::string& error) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+        error = "not a RIFF WAVE file";
+        return false;
+    }
+    const auto fits = [&](size_t at, size_t body) {
+        const std::uint32_t declared = ReadU32(bytes, at + 4);
+        if (declared <= bytes.size() - body) return true;
+        error = fmt::format("the '{}' chunk declares {} bytes but only {} follow",
+                            ChunkName(bytes, at), declared, bytes.size() - body);
+        return false;
+    };
+    if (!fits(0, 8)) return false;
+    for (size_t at = 12; bytes.size() - at >= 8;) {
+        if (!fits(at, at + 8)) return false;
+        const std::uint32_t declared = ReadU32(bytes, at + 4);
+        at += 8 + static_cast<size_t>(declared) + (declared & 1);  // chunks are padded to even
+        if (at >= bytes.size()) break;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioClip> ReadWavClip(std::span<const std::uint8_t> bytes, std::string& error) {
@@ -49,6 +87,7 @@ std::unique_ptr<AudioClip> ReadWavClip(std::span<const std::uint8_t> bytes, std:
         error = "the file is too large";
         return nullptr;
     }
+    if (!ChunkSizesFit(bytes, error)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         error = SDL_GetError();

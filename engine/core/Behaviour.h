@@ -116,4 +116,9 @@ constexpr unsigned char FramePassesOf() {
 
 #undef QV_FRAME_PASS_OF
 
+// A component with a value its data could not give (see CanBeKeptFromRunning) starts disabled.
+inline void KeepFromRunning(Behaviour& behaviour) {
+    behaviour.enabled(false);
+}
+
 }  // namespace engine

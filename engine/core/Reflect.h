@@ -18,6 +18,10 @@
 //
 //     enum class GameState { Normal, Cutscene };
 //     QV_ENUM_TABLE(GameState, {GameState::Normal, "Normal"}, {GameState::Cutscene, "Cutscene"})
+//
+// A bit set says so beside its table, so that combinations of its values are accepted:
+//
+//     QV_ENUM_FLAGS(FlagsGameState)
 
 #include <optional>
 #include <span>
@@ -63,6 +67,29 @@ std::string_view EnumName(E value) {
     return {};
 }
 
+// An enumeration whose values are bits that combine (QV_ENUM_FLAGS).
+template <class E>
+concept FlagEnum = ReflectedEnum<E> && requires(E e) {
+    { EnumIsFlagSet(e) } -> std::convertible_to<bool>;
+};
+
+// Whether the value is one the enumeration knows: a value of its table or, for a bit set,
+// any combination of the bits its table names.
+template <ReflectedEnum E>
+bool EnumHasValue(E value) {
+    using U = std::underlying_type_t<E>;
+    if constexpr (FlagEnum<E>) {
+        U known = 0;
+        for (const auto& e : EnumEntries<E>()) known |= static_cast<U>(e.value);
+        return (static_cast<U>(value) & ~known) == 0;
+    } else {
+        for (const auto& e : EnumEntries<E>()) {
+            if (e.value == value) return true;
+        }
+        return false;
+    }
+}
+
 template <ReflectedEnum E>
 std::optional<E> EnumFromName(std::string_view name) {
     for (const auto& e : EnumEntries<E>()) {
@@ -81,3 +108,6 @@ std::optional<E> EnumFromName(std::string_view name) {
         static constexpr ::engine::EnumEntry<E> kEntries[] = {__VA_ARGS__};        \
         return kEntries;                                                           \
     }
+
+#define QV_ENUM_FLAGS(E) \
+    inline constexpr bool EnumIsFlagSet(E) { return true; }

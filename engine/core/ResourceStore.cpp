@@ -12,6 +12,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/formats/JsonPositions.h"
 #include "engine/formats/JsonText.h"
+#include "engine/formats/NearestName.h"
 #include "engine/formats/ShownText.h"
 #include "engine/formats/JsonReadContext.h"
 #include "engine/scene/SceneLoader.h"
@@ -139,7 +140,10 @@ std::unique_ptr<Object> ResourceStore::LoadJsonAsset(const std::string& path,
     }
     const TypeInfo* info = TypeRegistry::Find(type);
     if (!info) {
-        Log::Error(fileName + ": unknown asset type '" + ShowText(type) + "'");
+        std::vector<std::string_view> known;
+        for (const TypeInfo* candidate : TypeRegistry::All()) known.push_back(candidate->name);
+        Log::Error(fileName + ": unknown asset type '" + ShowText(type) + "'" +
+                   DidYouMean(type, known));
         return nullptr;
     }
     std::unique_ptr<Object> asset = info->create();
@@ -149,6 +153,7 @@ std::unique_ptr<Object> ResourceStore::LoadJsonAsset(const std::string& path,
     Object* raw = Add(path, std::move(asset));
     AssetReadContext ctx(fileName, *this);
     ctx.positions(&positions);
+    ctx.WarnDuplicateKeys();
     info->readJson(*raw, j, ctx);
     ctx.ResolveDeferred();
     auto owned = std::move(loaded_[path]);

@@ -14,11 +14,16 @@ void JsonPositions::SetText(std::string_view text) {
     }
     offsets_.clear();
     sorted_ = true;
+    duplicateKeys_.clear();
 }
 
 void JsonPositions::Record(const nlohmann::json* value, std::size_t offset) {
     offsets_.emplace_back(value, static_cast<std::uint32_t>(offset));
     sorted_ = false;
+}
+
+void JsonPositions::RecordDuplicateKey(std::string key, std::size_t offset) {
+    duplicateKeys_.push_back({std::move(key), offset});
 }
 
 std::string JsonPositions::Of(const nlohmann::json* value) const {

@@ -25,12 +25,21 @@ public:
     // "LINE:COLUMN" of an offset of the text.
     std::string AtOffset(std::size_t offset) const;
 
+    // A key written twice in one object: the parse keeps the last value.
+    struct DuplicateKey {
+        std::string key;
+        std::size_t offset;  // of the later key
+    };
+    void RecordDuplicateKey(std::string key, std::size_t offset);
+    const std::vector<DuplicateKey>& duplicateKeys() const { return duplicateKeys_; }
+
 private:
     std::vector<std::size_t> lineStarts_;
     // Recorded in parse order, sorted by address on the first look-up: places are asked for
     // only when something is reported, so recording must cost next to nothing.
     mutable std::vector<std::pair<const nlohmann::json*, std::uint32_t>> offsets_;
     mutable bool sorted_ = true;
+    std::vector<DuplicateKey> duplicateKeys_;
 };
 
 }  // namespace engine

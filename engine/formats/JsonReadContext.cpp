@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/formats/JsonPositions.h"
+#include "engine/formats/ShownText.h"
 
 namespace engine {
 
@@ -21,6 +22,14 @@ std::string JsonReadContext::SuffixFor(const nlohmann::json* value) const {
     if (!value || !positions_ || fileName_.empty()) return FileSuffix();
     const std::string place = positions_->Of(value);
     return place.empty() ? FileSuffix() : " (" + fileName_ + ":" + place + ")";
+}
+
+void JsonReadContext::WarnDuplicateKeys() {
+    if (!positions_) return;
+    for (const auto& duplicate : positions_->duplicateKeys()) {
+        Warn(fmt::format("Duplicate key '{}' in one object: the last one is used ({}:{})",
+                         ShowText(duplicate.key), fileName_, positions_->AtOffset(duplicate.offset)));
+    }
 }
 
 Object* JsonReadContext::FindObject(int) {
@@ -58,6 +67,17 @@ void JsonReadContext::Error(std::string_view message) {
     Log::Error(message);
 }
 
+void JsonReadContext::Refuse(std::string_view message) {
+    ++refusals_;
+    Warn(message);
+}
+
+bool JsonReadContext::TakeRefusalsSince(int mark) {
+    if (refusals_ <= mark) return false;
+    refusals_ = mark;
+    return true;
+}
+
 std::string JsonField::Suffix() const {
     return suffix.empty() ? ctx.SuffixFor(at) : std::string(suffix);
 }
@@ -72,6 +92,10 @@ void JsonField::Warn(std::string_view what) const {
 
 void JsonField::Error(std::string_view what) const {
     ctx.Error(Describe(what));
+}
+
+void JsonField::Refuse(std::string_view what) const {
+    ctx.Refuse(Describe(what));
 }
 
 }  // namespace engine

@@ -30,6 +30,9 @@ public:
     std::string SuffixFor(const nlohmann::json* value) const;
     // Where the values of the document stand in its text (owned by the reader's caller).
     void positions(const JsonPositions* positions) { positions_ = positions; }
+    // A warning for each key the document holds twice in one object (of which the parse
+    // kept the last).
+    void WarnDuplicateKeys();
 
     // The object with this "id" in the file.
     virtual Object* FindObject(int id);
@@ -53,12 +56,22 @@ public:
     void Warn(std::string_view message);
     void Error(std::string_view message);
 
+    // A value refused where running on the field's default would do what nobody wrote (an
+    // unknown enumeration value): the record that holds it is kept from running. Records
+    // count them as they are read; see ReadJson.
+    void Refuse(std::string_view message);
+    int refusals() const { return refusals_; }
+    // Forgets the refusals since `mark` (the record that held them has dealt with them);
+    // true when there were any.
+    bool TakeRefusalsSince(int mark);
+
 private:
     std::string fileName_;
     const JsonPositions* positions_ = nullptr;
     std::vector<std::function<void()>> deferred_;
     int warnings_ = 0;
     int errors_ = 0;
+    int refusals_ = 0;
 };
 
 // The field a value is being read into, for messages and link fix-ups.
@@ -75,6 +88,7 @@ struct JsonField {
     // "Field 'PATH' on OWNER: WHAT (FILE:LINE:COLUMN)"
     void Warn(std::string_view what) const;
     void Error(std::string_view what) const;
+    void Refuse(std::string_view what) const;
     std::string Describe(std::string_view what) const;
 };
 

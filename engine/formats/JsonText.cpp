@@ -81,7 +81,10 @@ public:
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
     bool key(std::string& k) {
-        member_ = &(*stack_.back())[k];
+        auto& members = stack_.back()->get_ref<nlohmann::json::object_t&>();
+        auto [it, added] = members.try_emplace(std::move(k));
+        if (!added && positions_) positions_->RecordDuplicateKey(it->first, ValueStart());
+        member_ = &it->second;
         lastEvent_ = Offset();
         return true;
     }
@@ -117,14 +120,18 @@ private:
         if (stack_.empty()) {
             root_ = nlohmann::json(std::forward<V>(value));
             placed = &root_;
+            if (positions_) positions_->Record(placed, ValueStart());
         } else if (stack_.back()->is_array()) {
             stack_.back()->emplace_back(std::forward<V>(value));
             placed = &stack_.back()->back();
+            // An element moves each time its array grows: its place is noted when the array
+            // is complete.
+            if (positions_) elementStarts_.push_back(ValueStart());
         } else {
             *member_ = nlohmann::json(std::forward<V>(value));
             placed = member_;
+            if (positions_) positions_->Record(placed, ValueStart());
         }
-        if (positions_) positions_->Record(placed, ValueStart());
         lastEvent_ = Offset();
         return placed;
     }
@@ -143,11 +150,23 @@ private:
             return false;
         }
         stack_.push_back(Place(type));
+        if (positions_ && type == nlohmann::json::value_t::array)
+            arrayStarts_.push_back(elementStarts_.size());
         return true;
     }
 
     bool Close() {
+        const nlohmann::json* closed = stack_.back();
         stack_.pop_back();
+        if (positions_ && closed->is_array()) {
+            // The elements of this array are the last ones noted: those of arrays inside it
+            // were taken when they closed.
+            const std::size_t first = arrayStarts_.back();
+            arrayStarts_.pop_back();
+            for (std::size_t i = 0; i < closed->size(); ++i)
+                positions_->Record(&(*closed)[i], elementStarts_[first + i]);
+            elementStarts_.resize(first);
+        }
         lastEvent_ = Offset();
         return true;
     }
@@ -159,6 +178,9 @@ private:
     std::size_t lastEvent_ = 0;
     std::vector<nlohmann::json*> stack_;
     nlohmann::json* member_ = nullptr;
+    // Where the elements of the open arrays start, and where each open array's run begins.
+    std::vector<std::size_t> elementStarts_;
+    std::vector<std::size_t> arrayStarts_;
     bool tooDeep_ = false;
     std::size_t faultOffset_ = 0;
     std::string message_;

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/formats/NearestName.h"
 #include "engine/formats/ShownText.h"
 
 namespace engine::json_detail {
@@ -76,6 +77,34 @@ void ReadQuaternion(const nlohmann::json& j, Quaternion& out, const JsonField& f
             return;
         }
         out = q / length;
+    }
+}
+
+std::optional<int64_t> ExactInteger(const nlohmann::json& j) {
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<uint64_t>();
+        if (v <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            return static_cast<int64_t>(v);
+    } else if (j.is_number_integer()) {
+        return j.get<int64_t>();
+    } else if (j.is_number_float()) {
+        const double d = j.get<double>();
+        if (std::isfinite(d) && std::trunc(d) == d && std::abs(d) < 9.0e15)
+            return static_cast<int64_t>(d);
+    }
+    return std::nullopt;
+}
+
+void RefuseEnum(const nlohmann::json& j, std::string_view enumName,
+                std::span<const std::string_view> known, const JsonField& f) {
+    if (j.is_string()) {
+        const auto& name = j.get_ref<const std::string&>();
+        f.Refuse(fmt::format("unknown {} '{}'{}", enumName, ShowText(name), DidYouMean(name, known)));
+    } else if (j.is_number()) {
+        f.Refuse(fmt::format("{} is not a {} value", Shown(j), enumName));
+    } else {
+        f.Refuse(fmt::format("expected a {} name or an integer, got {} {}", enumName,
+                             j.type_name(), Shown(j)));
     }
 }
 
@@ -179,7 +208,7 @@ Object* ResolveLink(const Link& link, const JsonField& f, bool (*match)(const Ob
 }
 
 const TypeInfo* FindRecordType(const nlohmann::json& j, const std::type_info& fieldType,
-                               const JsonField& f) {
+                               bool (*isElement)(const TypeInfo&), const JsonField& f) {
     if (!j.is_object()) {
         WrongType(j, "null or an object with a \"type\"", f);
         return nullptr;
@@ -197,7 +226,15 @@ const TypeInfo* FindRecordType(const nlohmann::json& j, const std::type_info& fi
     }
     const auto& name = type->get_ref<const std::string&>();
     const TypeInfo* info = TypeRegistry::Find(name);
-    if (!info) f.Error(fmt::format("unknown type '{}'", ShowText(name)));
+    if (!info) {
+        std::vector<std::string_view> known;
+        for (const TypeInfo* candidate : TypeRegistry::All()) {
+            if (isElement(*candidate)) known.push_back(candidate->name);
+        }
+        // Named at the "type" value, the part of the record that is wrong.
+        const JsonField at{f.ctx, f.owner, f.path, f.root, &*type, f.suffix};
+        at.Error(fmt::format("unknown type '{}'{}", ShowText(name), DidYouMean(name, known)));
+    }
     return info;
 }
 

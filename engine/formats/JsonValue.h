@@ -18,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -108,9 +109,24 @@ Object* ResolveLink(const Link& link, const JsonField& f, bool (*match)(const Ob
 std::string DescribeLink(const Link& link);
 
 // The registered type a polymorphic record names in "type" (the field's own type when the
-// record has none); reports an error and gives null when there is no such type.
+// record has none); reports an error and gives null when there is no such type. isElement
+// tells the types the field may hold, for naming the nearest one.
 const TypeInfo* FindRecordType(const nlohmann::json& j, const std::type_info& fieldType,
-                               const JsonField& f);
+                               bool (*isElement)(const TypeInfo&), const JsonField& f);
+
+// What a list keeps in place of a record it cannot read: the stand-in the element's family
+// provides (MakeStandIn(const Element*), found by argument-dependent lookup), which keeps the
+// list's numbering and is passed over when the list runs; null for families without one.
+template <class Element>
+std::unique_ptr<Element> StandInFor() {
+    if constexpr (requires(const Element* e) {
+                      { MakeStandIn(e) } -> std::convertible_to<std::unique_ptr<Element>>;
+                  }) {
+        return MakeStandIn(static_cast<const Element*>(nullptr));
+    } else {
+        return nullptr;
+    }
+}
 
 // The float's shortest decimal form as a double, so that 0.1f is written "0.1".
 double ShortestDouble(float value);
@@ -167,25 +183,45 @@ std::optional<T> ReadInteger(const nlohmann::json& j, const JsonField& f) {
     return std::nullopt;
 }
 
+// The integer the value holds exactly (3.0 is 3), or none.
+std::optional<int64_t> ExactInteger(const nlohmann::json& j);
+// The value is no value of the enumeration `known` lists.
+void RefuseEnum(const nlohmann::json& j, std::string_view enumName,
+                std::span<const std::string_view> known, const JsonField& f);
+
+template <ReflectedEnum E>
+std::vector<std::string_view> EnumNames() {
+    std::vector<std::string_view> names;
+    for (const auto& e : EnumEntries<E>()) names.push_back(e.name);
+    return names;
+}
+
+// A value the enumeration does not know is refused rather than kept or replaced by the
+// default: the record that holds it would otherwise run on something nobody wrote. The value
+// the field already holds is taken whatever it is, so that a default outside the table (an
+// "unset" -1) reads back as it was written, as copies of records do.
 template <class E>
 void ReadEnum(const nlohmann::json& j, E& out, const JsonField& f) {
     using U = std::underlying_type_t<E>;
-    if (j.is_string()) {
-        if constexpr (ReflectedEnum<E>) {
-            const auto& name = j.get_ref<const std::string&>();
-            if (auto value = EnumFromName<E>(name)) {
+    if constexpr (ReflectedEnum<E>) {
+        const std::string& enumName = TypeRegistry::NameOf<E>();
+        if (j.is_string()) {
+            if (auto value = EnumFromName<E>(j.get_ref<const std::string&>())) {
                 out = *value;
-            } else {
-                f.Warn(fmt::format("unknown {} '{}'", TypeRegistry::NameOf<E>(), ShowText(name)));
+                return;
             }
-        } else {
-            WrongType(j, "an integer", f);
+        } else if (const std::optional<int64_t> number = ExactInteger(j)) {
+            if (FitsIn<U>(*number) && (EnumHasValue(static_cast<E>(*number)) ||
+                                       static_cast<U>(*number) == static_cast<U>(out))) {
+                out = static_cast<E>(*number);
+                return;
+            }
         }
+        RefuseEnum(j, enumName, EnumNames<E>(), f);
     } else if (j.is_number()) {
-        // Integers outside the table stay valid: flag sets combine values.
         if (auto value = ReadInteger<U>(j, f)) out = static_cast<E>(*value);
     } else {
-        WrongType(j, "a name or an integer", f);
+        WrongType(j, "an integer", f);
     }
 }
 
@@ -272,9 +308,9 @@ void ReadJsonValue(const nlohmann::json& j, T& out, const JsonField& f) {
             out.reset();
             return;
         }
-        const TypeInfo* info = FindRecordType(j, typeid(Element), f);
+        const TypeInfo* info = FindRecordType(j, typeid(Element), &TypeRegistry::IsA<Element>, f);
         if (!info) {
-            out.reset();
+            out = StandInFor<Element>();
             return;
         }
         std::unique_ptr<Object> obj = info->create();
@@ -282,7 +318,7 @@ void ReadJsonValue(const nlohmann::json& j, T& out, const JsonField& f) {
         if (!typed) {
             f.Error(
                 fmt::format("type '{}' is not a {}", info->name, TypeRegistry::NameOf<Element>()));
-            out.reset();
+            out = StandInFor<Element>();
             return;
         }
         info->readJson(*obj, j, f.ctx);

@@ -11,7 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/formats/JsonLocator.h"
+#include "engine/formats/JsonPositions.h"
 #include "engine/formats/JsonText.h"
+#include "engine/formats/ShownText.h"
 #include "engine/input/InputSystem.h"
 #include "engine/formats/Utf8.h"
 
@@ -335,7 +337,15 @@ Vector2 InputScriptEvent::PositionAt(int held) const {
 bool InputScript::Parse(std::string_view text, std::string_view fileName, const InputSystem* names,
                         InputScript& out, std::string& error) {
     nlohmann::json root;
-    if (!ParseJsonText(text, fileName, root, error)) return false;
+    JsonPositions positions;
+    if (!ParseJsonText(text, fileName, root, error, &positions)) return false;
+    // A key given twice would leave one of its values unread: refused like an unknown field.
+    if (!positions.duplicateKeys().empty()) {
+        const auto& duplicate = positions.duplicateKeys().front();
+        error = fmt::format("{}:{}: duplicate key '{}'", fileName,
+                            positions.AtOffset(duplicate.offset), ShowText(duplicate.key));
+        return false;
+    }
     ScriptReader reader(text, fileName, names);
     if (reader.Read(root, out)) return true;
     error = reader.error();

@@ -30,6 +30,7 @@ QV_ENUM_TABLE(RigidbodyConstraints2D, {RigidbodyConstraints2D::None, "None"},
               {RigidbodyConstraints2D::FreezePosition, "FreezePosition"},
               {RigidbodyConstraints2D::FreezeRotation, "FreezeRotation"},
               {RigidbodyConstraints2D::FreezeAll, "FreezeAll"})
+QV_ENUM_FLAGS(RigidbodyConstraints2D)
 
 enum class ForceMode2D { Force = 0, Impulse = 1 };
 QV_ENUM_TABLE(ForceMode2D, {ForceMode2D::Force, "Force"}, {ForceMode2D::Impulse, "Impulse"})

@@ -12,6 +12,7 @@ namespace engine {
 enum class CollisionFlags { None = 0, Sides = 1, Above = 2, Below = 4 };
 QV_ENUM_TABLE(CollisionFlags, {CollisionFlags::None, "None"}, {CollisionFlags::Sides, "Sides"},
               {CollisionFlags::Above, "Above"}, {CollisionFlags::Below, "Below"})
+QV_ENUM_FLAGS(CollisionFlags)
 
 class CharacterController : public Collider {
 public:

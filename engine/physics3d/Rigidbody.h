@@ -34,6 +34,7 @@ QV_ENUM_TABLE(RigidbodyConstraints, {RigidbodyConstraints::None, "None"},
               {RigidbodyConstraints::FreezeRotationZ, "FreezeRotationZ"},
               {RigidbodyConstraints::FreezeRotation, "FreezeRotation"},
               {RigidbodyConstraints::FreezeAll, "FreezeAll"})
+QV_ENUM_FLAGS(RigidbodyConstraints)
 
 inline RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
     return static_cast<RigidbodyConstraints>(static_cast<int>(a) | static_cast<int>(b));

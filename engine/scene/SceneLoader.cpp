@@ -16,6 +16,7 @@
 #include "engine/formats/JsonReader.h"
 #include "engine/formats/JsonValue.h"
 #include "engine/formats/JsonWriteContext.h"
+#include "engine/formats/NearestName.h"
 #include "engine/formats/ShownText.h"
 #include "engine/scene/Scene.h"
 
@@ -32,6 +33,21 @@ bool IsObjectKey(const std::string& key) {
         if (key == k) return true;
     }
     return false;
+}
+
+std::string NearestObjectKey(std::string_view key) {
+    std::vector<std::string_view> known(std::begin(kObjectKeys), std::end(kObjectKeys));
+    return DidYouMean(key, known);
+}
+
+// The registered types a scene may add to an object.
+std::string NearestComponentType(std::string_view type) {
+    std::vector<std::string_view> known;
+    for (const TypeInfo* info : TypeRegistry::All()) {
+        if (TypeRegistry::IsA<Component>(*info) && !TypeRegistry::IsA<Transform>(*info))
+            known.push_back(info->name);
+    }
+    return DidYouMean(type, known);
 }
 
 // Resolves {"object": id} links against the objects of one file.
@@ -132,7 +148,8 @@ public:
         const std::string owner = "GameObject '" + ShowText(name) + "'";
         for (const auto& [key, value] : j.items()) {
             if (!IsObjectKey(key)) {
-                ctx_.Warn("Unknown field '" + ShowText(key) + "' on " + owner + ctx_.SuffixFor(&value));
+                ctx_.Warn("Unknown field '" + ShowText(key) + "' on " + owner + NearestObjectKey(key) +
+                          ctx_.SuffixFor(&value));
             }
         }
         ReadIdentity(j, *g, owner);
@@ -245,7 +262,7 @@ private:
             const TypeInfo* info = TypeRegistry::Find(type);
             if (!info) {
                 ctx_.Error(owner + ": unknown component type '" + ShowText(type) + "'" +
-                           ctx_.SuffixFor(&*typeField));
+                           NearestComponentType(type) + ctx_.SuffixFor(&*typeField));
                 continue;
             }
             std::unique_ptr<Object> made = info->create();
@@ -334,6 +351,7 @@ bool SceneLoader::Populate(Scene& scene, const std::filesystem::path& file) {
     }
     FileReadContext ctx(fileName, resources_);
     ctx.positions(&positions);
+    ctx.WarnDuplicateKeys();
     ObjectBuilder builder(game_, ctx);
     std::vector<std::unique_ptr<GameObject>> roots;
     for (const auto& oj : j["objects"]) {
@@ -349,6 +367,7 @@ std::unique_ptr<GameObject> SceneLoader::BuildTemplate(const nlohmann::json& obj
                                                        const JsonPositions* positions) {
     FileReadContext ctx(fileName, resources_);
     ctx.positions(positions);
+    ctx.WarnDuplicateKeys();
     ObjectBuilder builder(game_, ctx);
     auto g = builder.Build(objectJson);
     ctx.ResolveDeferred();

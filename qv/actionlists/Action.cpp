@@ -102,6 +102,12 @@ std::unique_ptr<Action> Action::CreateNew(const std::string& className) {
     return engine::TypeRegistry::CreateAs<Action>(name);
 }
 
+std::unique_ptr<Action> MakeStandIn(const Action*) {
+    std::unique_ptr<Action> standIn = Action::CreateNew("ActionComment");
+    if (standIn) KeepFromRunning(*standIn);
+    return standIn;
+}
+
 void Action::Log(const std::string& message, const engine::Object* context) {
     QVDebug::Log(message, context);
 }

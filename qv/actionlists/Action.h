@@ -196,4 +196,14 @@ private:
     static void WarnNoComponent(const engine::GameObject& object, const std::type_info& type);
 };
 
+// An action with a value its data could not give is passed over by its list, as a
+// disabled one is, rather than run on a value nobody wrote.
+inline void KeepFromRunning(Action& action) {
+    action.isEnabled = false;
+}
+
+// What a list holds in place of an action of unknown kind: a disabled comment, so that the
+// list runs on past it and the actions after it keep their numbers.
+std::unique_ptr<Action> MakeStandIn(const Action*);
+
 }  // namespace QV

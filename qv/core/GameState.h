@@ -18,5 +18,6 @@ enum class FlagsGameState { Normal = 1, Cutscene = 2, DialogOptions = 4, Paused 
 QV_ENUM_TABLE(FlagsGameState, {FlagsGameState::Normal, "Normal"},
               {FlagsGameState::Cutscene, "Cutscene"},
               {FlagsGameState::DialogOptions, "DialogOptions"}, {FlagsGameState::Paused, "Paused"})
+QV_ENUM_FLAGS(FlagsGameState)
 
 }  // namespace QV

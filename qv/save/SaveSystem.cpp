@@ -372,13 +372,12 @@ void SaveSystem::ReceiveDataToLoad(const SaveFile& saveFile, const std::string& 
     requestedLoad.reset();
     const int saveID = saveFile.saveID;
     auto fail = [saveID](const std::string& reason) {
-        if (!reason.empty())
-            QVDebug::LogWarning("Cannot load save file ID = " + std::to_string(saveID) + ": " +
-                                reason);
+        QVDebug::LogWarning("Cannot load save file ID = " + std::to_string(saveID) + ": " + reason);
         EventManager::Call_OnLoad(FileAccessState::Fail, saveID, nullptr);
     };
     if (fileData.empty()) {
-        fail("");
+        // The handler gives no text for a file that is empty or gone since it was listed.
+        fail("the file is empty or missing");
         return;
     }
     auto text = UncompressedText(fileData);

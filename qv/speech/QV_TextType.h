@@ -37,5 +37,6 @@ QV_ENUM_TABLE(QV_TextType, {QV_TextType::Speech, "Speech"}, {QV_TextType::Hotspo
 enum class QV_TextTypeFlags : int { Nothing = 0, Everything = -1 };
 QV_ENUM_TABLE(QV_TextTypeFlags, {QV_TextTypeFlags::Nothing, "Nothing"},
               {QV_TextTypeFlags::Everything, "Everything"})
+QV_ENUM_FLAGS(QV_TextTypeFlags)
 
 }  // namespace QV

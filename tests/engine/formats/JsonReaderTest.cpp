@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/formats/JsonReader.h"
+#include "engine/formats/JsonWriter.h"
 
 namespace engine {
 namespace {
@@ -92,6 +93,40 @@ struct WaitStep : Step {
         QV_FIELD(seconds);
     }
 };
+// Bits that combine.
+enum class Senses { None = 0, Sight = 1, Hearing = 2, Smell = 8 };
+QV_ENUM_TABLE(Senses, {Senses::None, "None"}, {Senses::Sight, "Sight"},
+              {Senses::Hearing, "Hearing"}, {Senses::Smell, "Smell"})
+QV_ENUM_FLAGS(Senses)
+
+struct Post {
+    Mood mood = Mood::Calm;
+    template <class V>
+    void Reflect(V& v) {
+        QV_FIELD(mood);
+    }
+};
+
+// A record that can be kept from running, as components and actions are.
+struct Guard : Step {
+    Mood mood = Mood::Calm;
+    Senses senses = Senses::Sight;
+    Post post;
+    Mood unset = static_cast<Mood>(-1);  // "not chosen yet", outside the table
+    bool running = true;
+    template <class V>
+    void Reflect(V& v) {
+        QV_BASE(Step);
+        QV_FIELD(mood);
+        QV_FIELD(senses);
+        QV_FIELD(post);
+        QV_FIELD(unset);
+    }
+};
+void KeepFromRunning(Guard& guard) {
+    guard.running = false;
+}
+
 struct Stray : Object {
     template <class V>
     void Reflect(V&) {}
@@ -175,6 +210,7 @@ protected:
         static const bool registered = [] {
             TypeRegistry::Register<Sample>("JsonSample");
             TypeRegistry::Register<WaitStep>("JsonWaitStep");
+            TypeRegistry::Register<Guard>("JsonGuard");
             TypeRegistry::Register<Stray>("JsonStray");
             TypeRegistry::Register<Script>("JsonScript");
             TypeRegistry::Register<Hotspot>("JsonHotspot");
@@ -306,12 +342,18 @@ TEST_F(JsonReaderTest, EnumsReadByNameOrNumber) {
     const Case cases[] = {
         {R"("Angry")", Mood::Angry, nullptr},
         {"2", Mood::Sleepy, nullptr},
-        {"7", static_cast<Mood>(7), nullptr},  // flag sets are not in the table
-        {R"("angry")", Mood::Calm, "Field 'mood' on JsonSample: unknown Mood 'angry' (scene.json)"},
+        {"1.0", Mood::Angry, nullptr},
+        {"7", Mood::Calm, "Field 'mood' on JsonSample: 7 is not a Mood value (scene.json)"},
+        {"-1", Mood::Calm, "Field 'mood' on JsonSample: -1 is not a Mood value (scene.json)"},
+        {"1.5", Mood::Calm, "Field 'mood' on JsonSample: 1.5 is not a Mood value (scene.json)"},
+        {R"("angry")", Mood::Calm,
+         "Field 'mood' on JsonSample: unknown Mood 'angry'; did you mean 'Angry'? (scene.json)"},
         {R"("Furious")", Mood::Calm,
          "Field 'mood' on JsonSample: unknown Mood 'Furious' (scene.json)"},
         {"-3000000000", Mood::Calm,
-         "Field 'mood' on JsonSample: -3000000000 is out of range (-2147483648 to 2147483647) "
+         "Field 'mood' on JsonSample: -3000000000 is not a Mood value (scene.json)"},
+        {"true", Mood::Calm,
+         "Field 'mood' on JsonSample: expected a Mood name or an integer, got boolean true "
          "(scene.json)"},
     };
     for (const auto& c : cases) {
@@ -328,6 +370,112 @@ TEST_F(JsonReaderTest, EnumsReadByNameOrNumber) {
         else
             EXPECT_TRUE(warnings.empty());
     }
+}
+
+TEST_F(JsonReaderTest, FlagSetsTakeAnyCombinationOfTheirBits) {
+    struct Case {
+        const char* value;
+        Senses expected;
+        bool refused;
+    };
+    const Case cases[] = {
+        {R"("Hearing")", Senses::Hearing, false},
+        {"11", static_cast<Senses>(11), false},
+        {"0", Senses::None, false},
+        {"4", Senses::Sight, true},
+        {"-1", Senses::Sight, true},
+        {R"("Taste")", Senses::Sight, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        log.Clear();
+        Guard g;
+        json j;
+        j["senses"] = json::parse(c.value);
+        ReadJson(g, j, ctx);
+        EXPECT_EQ(g.senses, c.expected);
+        EXPECT_EQ(!g.running, c.refused);
+        EXPECT_EQ(Messages(LogType::Warning).size(), c.refused ? 1u : 0u);
+    }
+}
+
+// A default outside the table reads back as it was written (as copies of records are read);
+// any other value outside it is still refused.
+TEST_F(JsonReaderTest, AFieldsOwnValueOutsideTheTableReadsBack) {
+    Guard original;
+    original.mood = Mood::Sleepy;
+    nlohmann::ordered_json written = nlohmann::ordered_json::object();
+    JsonWriteContext links;
+    WriteJson(original, written, links);
+    ASSERT_EQ(written["unset"], -1);
+    Guard copy;
+    ReadJson(copy, json::parse(written.dump()), ctx);
+    EXPECT_TRUE(copy.running);
+    EXPECT_EQ(copy.mood, Mood::Sleepy);
+    EXPECT_EQ(copy.unset, static_cast<Mood>(-1));
+    EXPECT_TRUE(log.entries().empty());
+
+    Guard other;
+    ReadJson(other, json::parse(R"({"unset": -2})"), ctx);
+    EXPECT_FALSE(other.running);
+    EXPECT_EQ(other.unset, static_cast<Mood>(-1));
+}
+
+// A refused value keeps the nearest record that can be kept from running from running (here
+// a step of a list: the list itself and the other steps are untouched), wherever in it the
+// value sits.
+TEST_F(JsonReaderTest, ARefusedValueKeepsItsRecordFromRunning) {
+    Script script;
+    ReadJson(script, json::parse(R"({"steps": [{"type": "JsonGuard", "mood": "Angry"},
+                                               {"type": "JsonGuard", "mood": 9},
+                                               {"type": "JsonGuard", "post": {"mood": "Furious"}},
+                                               {"type": "JsonGuard", "senses": 3, "mood": 2}]})"),
+             ctx);
+    ASSERT_EQ(script.steps.size(), 4u);
+    const bool expected[] = {true, false, false, true};
+    for (size_t i = 0; i < 4; ++i) {
+        auto* guard = dynamic_cast<Guard*>(script.steps[i].get());
+        ASSERT_NE(guard, nullptr) << i;
+        EXPECT_EQ(guard->running, expected[i]) << i;
+    }
+    EXPECT_EQ(dynamic_cast<Guard*>(script.steps[0].get())->mood, Mood::Angry);
+    EXPECT_EQ(dynamic_cast<Guard*>(script.steps[1].get())->mood, Mood::Calm);
+    EXPECT_EQ(Messages(LogType::Warning),
+              (std::vector<std::string>{
+                  "Field 'mood' on JsonGuard: 9 is not a Mood value (scene.json)",
+                  "Field 'mood' on Post: unknown Mood 'Furious' (scene.json)"}));
+    EXPECT_EQ(Messages(LogType::Error),
+              (std::vector<std::string>(2, "JsonGuard is not run: a value of it was refused "
+                                           "(scene.json)")));
+    EXPECT_EQ(ctx.refusals(), 0);
+
+    // A record that cannot be kept from running leaves the refusal to whatever holds it.
+    Sample s;
+    ReadJson(s, json::parse(R"({"mood": 9})"), ctx);
+    EXPECT_EQ(ctx.refusals(), 1);
+}
+
+// Unknown names come with the nearest known one of their kind: fields of the class and its
+// bases, values of the enumeration, types the list may hold.
+TEST_F(JsonReaderTest, UnknownNamesSuggestTheNearestKnownOne) {
+    Sample s;
+    ReadJson(s, json::parse(R"({"cuont": 1, "baseVaule": 2, "mood": "Angyr", "zzz": 3})"), ctx);
+    Script script;
+    ReadJson(script, json::parse(R"({"steps": [{"type": "JsonWaitSetp"}, {"type": "JsonStary"}]})"),
+             ctx);
+    EXPECT_EQ(Messages(LogType::Warning),
+              (std::vector<std::string>{
+                  "Field 'mood' on JsonSample: unknown Mood 'Angyr'; did you mean 'Angry'? "
+                  "(scene.json)",
+                  "Unknown field 'baseVaule' on JsonSample; did you mean 'baseValue'? (scene.json)",
+                  "Unknown field 'cuont' on JsonSample; did you mean 'count'? (scene.json)",
+                  "Unknown field 'zzz' on JsonSample (scene.json)"}));
+    // JsonStray is registered, but is no Step.
+    EXPECT_EQ(Messages(LogType::Error),
+              (std::vector<std::string>{
+                  "Field 'steps[0]' on JsonScript: unknown type 'JsonWaitSetp'; did you mean "
+                  "'JsonWaitStep'? (scene.json)",
+                  "Field 'steps[1]' on JsonScript: unknown type 'JsonStary' (scene.json)"}));
 }
 
 TEST_F(JsonReaderTest, ReadsVectorsColoursAndRotations) {

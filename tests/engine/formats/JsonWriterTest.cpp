@@ -180,7 +180,11 @@ TEST_F(JsonWriterTest, WriteThenReadReproducesTheObject) {
     DirectoryReader reader(dir);
     ReadJson(copy, json::parse(first.dump()), reader);
     reader.ResolveDeferred();
-    EXPECT_TRUE(log.entries().empty());
+    // A value outside its enumeration's table is written as its integer, but reading refuses
+    // it: one warning, and the copy keeps its default. Everything else comes back.
+    ASSERT_EQ(log.entries().size(), 1u);
+    EXPECT_NE(log.entries()[0].message.find("Field 'odd' on "), std::string::npos);
+    EXPECT_NE(log.entries()[0].message.find("5 is not a Shade value"), std::string::npos);
 
     ordered_json second;
     WriteJson(copy, second, writer);
@@ -188,11 +192,14 @@ TEST_F(JsonWriterTest, WriteThenReadReproducesTheObject) {
     EXPECT_NEAR(std::abs(glm::dot(copy.turn, original.turn)), 1.0f, 1e-6f);
     first.erase("turn");
     second.erase("turn");
+    EXPECT_EQ(second["odd"], "Light");
+    first.erase("odd");
+    second.erase("odd");
     EXPECT_EQ(second, first);
 
     EXPECT_EQ(copy.ratio, 0.1f);
     EXPECT_EQ(copy.title, original.title);
-    EXPECT_EQ(copy.odd, static_cast<Shade>(5));
+    EXPECT_EQ(copy.odd, Shade::Light);
     EXPECT_EQ(copy.link.get(), &target);
     ASSERT_EQ(copy.nodes.size(), 3u);
     auto* leaf = dynamic_cast<Leaf*>(copy.nodes[0].get());

@@ -172,6 +172,11 @@ TEST(InputScript, ABadScriptGivesOneErrorWithItsLineAndColumn) {
          "1:48: an event does one thing: 'tap' and 'key' cannot stand together"},
         {R"({"events": [{"frame": 1, "tap": [1, 2], "fingre": 0}]})",
          "1:51: unknown field 'fingre' in a tap event"},
+        // A key written twice would leave one of its values unread.
+        {R"({"events": [{"frame": 1, "tap": [1, 2], "frame": 2}]})",
+         "1:41: duplicate key 'frame'"},
+        {R"({"events": [], "events": [{"frame": 1, "tap": [1, 2]}]})",
+         "1:16: duplicate key 'events'"},
         {R"({"events": [{"frame": 1, "tap": [1]}]})",
          "1:33: a tap must be a point [x, y] of two numbers"},
         {R"({"events": [{"frame": 1, "drag": [[0, 0]], "frames": 3}]})",

@@ -12,6 +12,7 @@
 #include "engine/core/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ResourceStore.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/support/TestGame.h"
@@ -83,6 +84,27 @@ INSTANTIATE_TEST_SUITE_P(
                   LogType::Error, {"unknown component type 'Hot\\x00spot'", "Main.json:2:39)"}},
         BadObject{"UnknownKey", R"({"name": "A", "nmae": 1})", LogType::Warning,
                   {"Unknown field 'nmae' on GameObject 'A'", "Main.json:2:23)"}},
+        BadObject{"UnknownKeyNearAKnownOne", R"({"name": "A", "chidlren": []})", LogType::Warning,
+                  {"Unknown field 'chidlren' on GameObject 'A'; did you mean 'children'? "
+                   "(", "Main.json:2:27)"}},
+        BadObject{"UnknownComponentType", R"({"name": "A", "components": [{"type": "Rigidbdy2D"}]})",
+                  LogType::Error,
+                  {"GameObject 'A': unknown component type 'Rigidbdy2D'; did you mean "
+                   "'Rigidbody2D'? (", "Main.json:2:39)"}},
+        // The first entries of a list are placed as well as the last.
+        BadObject{"FirstComponentNotAnObject", R"({"name": "A", "components": [7, {}, {}, {}, 8]})",
+                  LogType::Error, {"Field 'components[0]' on GameObject 'A'", "Main.json:2:30)"}},
+        BadObject{"DuplicateKey", R"({"name": "A", "layer": 0, "name": "B"})", LogType::Warning,
+                  {"Duplicate key 'name' in one object: the last one is used (",
+                   "Main.json:2:27)"}},
+        BadObject{"DuplicateFieldKey",
+                  R"({"name": "A", "components": [{"type": "Rigidbody2D", "mass": 1, "mass": 2}]})",
+                  LogType::Warning, {"Duplicate key 'mass'", "Main.json:2:65)"}},
+        BadObject{"RefusedEnum",
+                  R"({"name": "A", "components": [{"type": "Rigidbody2D", "bodyType": "Dynamc"}]})",
+                  LogType::Warning,
+                  {"Field 'bodyType' on Rigidbody2D: unknown RigidbodyType2D 'Dynamc'; did you mean "
+                   "'Dynamic'? (", "Main.json:2:66)"}},
         BadObject{"LayerShownShort", R"({"name": "A", "layer": )" + Nested(400) + "}",
                   LogType::Warning, {"Field 'layer'", "got array [[[[", "...", "Main.json:2:24)"}},
         BadObject{"TooDeep", R"({"name": "A", "children": )" + Nested(600) + "}", LogType::Error,
@@ -90,6 +112,31 @@ INSTANTIATE_TEST_SUITE_P(
         BadObject{"NumberPastDouble", R"({"name": "A", "id": 1e400})", LogType::Error,
                   {"Main.json:2:21: number overflow parsing '1e400'"}, false}),
     [](const testing::TestParamInfo<BadObject>& info) { return std::string(info.param.name); });
+
+// A component given an enumeration value its type does not know starts disabled, so that it
+// never runs on a value nobody wrote; the others are untouched.
+TEST(SceneLoadingEnumerations, AComponentWithARefusedValueIsDisabled) {
+    qvtest::TestGame game;
+    game.Write("Scenes/Main.json", R"({"objects": [
+        {"name": "Bad", "components": [{"type": "Rigidbody2D", "bodyType": 7}]},
+        {"name": "Good", "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"}]}]})");
+    ASSERT_TRUE(game.Load({"Main"}));
+    ASSERT_TRUE(game.Open("Main"));
+    const auto& roots = game.host().scenes().GetSceneByName("Main")->roots();
+    ASSERT_EQ(roots.size(), 2u);
+    const auto* bad = roots[0]->GetComponent<Rigidbody2D>();
+    const auto* good = roots[1]->GetComponent<Rigidbody2D>();
+    ASSERT_NE(bad, nullptr);
+    ASSERT_NE(good, nullptr);
+    EXPECT_FALSE(bad->enabled());
+    EXPECT_TRUE(good->enabled());
+    EXPECT_EQ(good->bodyType, RigidbodyType2D::Kinematic);
+    EXPECT_TRUE(Logged(game, LogType::Warning,
+                       {"Field 'bodyType' on Rigidbody2D: 7 is not a RigidbodyType2D value",
+                        "Main.json:2:76)"}));
+    EXPECT_TRUE(Logged(game, LogType::Error,
+                       {"Rigidbody2D is not run: a value of it was refused", "Main.json:2:40)"}));
+}
 
 // Values are shown short however deep they nest: a wrong-type message stays one line.
 TEST(SceneLoadingMessages, StayShort) {

@@ -246,6 +246,8 @@ TEST_P(SaveFlowBroken, ABrokenFileFailsBeforeAnythingChanges) {
     EXPECT_TRUE(SaveSystem::LoadGame(1));
     game.Step(3);
     EXPECT_EQ(trace, (std::vector<std::string>{"load:fail 1"}));
+    // Every kind of broken file, the empty one too, says why the load failed.
+    EXPECT_TRUE(game.log().Contains(engine::LogType::Warning, "Cannot load save file ID = 1: "));
     EXPECT_EQ(Score(), 7);
     EXPECT_EQ(save->loadingGame, LoadingGame::No);
     EXPECT_EQ(KickStarter::levelStorage()->allLevelData.size(), levels);
