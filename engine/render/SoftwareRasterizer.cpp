@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -62,10 +63,9 @@ IntRect FillRect(float x, float y, float w, float h) {
             std::max(static_cast<int>(h), 1)};
 }
 
-bool AllOpaque(const std::vector<std::uint32_t>& pixels) {
-    return std::all_of(pixels.begin(), pixels.end(),
-                       [](std::uint32_t p) { return (p >> 24) == 255; });
-}
+// Colours are copied into the frame's words as they lie in memory.
+static_assert(sizeof(Color32) == sizeof(std::uint32_t));
+static_assert(std::endian::native == std::endian::little);
 
 }  // namespace
 
@@ -180,15 +180,22 @@ const SoftwareRasterizer::TextureEntry* SoftwareRasterizer::UploadTexture(const 
     e.width = texture.width();
     e.height = texture.height();
     e.version = texture.version();
-    // Kept with the top row first, as SDL keeps textures.
+    // Kept with the top row first, as SDL keeps textures. A texture's bytes are RGBA words
+    // already, so a row is a copy, its red and blue swapped for the other order; the same
+    // pass tells whether every alpha is 255.
     const auto& px = texture.pixels();
-    e.pixels.resize(static_cast<size_t>(e.width) * static_cast<size_t>(e.height));
+    const size_t width = static_cast<size_t>(e.width);
+    e.pixels.resize(width * static_cast<size_t>(e.height));
+    std::uint32_t alphas = 0xff000000u;
     for (int y = 0; y < e.height; ++y) {
-        const Color32* from = &px[static_cast<size_t>(y) * static_cast<size_t>(e.width)];
-        std::uint32_t* to = &e.pixels[static_cast<size_t>(e.height - 1 - y) * static_cast<size_t>(e.width)];
-        for (int x = 0; x < e.width; ++x) to[x] = PixelFormat::Pack(from[x], order_);
+        std::uint32_t* to = &e.pixels[static_cast<size_t>(e.height - 1 - y) * width];
+        std::memcpy(to, &px[static_cast<size_t>(y) * width], width * sizeof(std::uint32_t));
+        for (size_t x = 0; x < width; ++x) alphas &= to[x];
+        if (order_ == PixelOrder::BGRA) {
+            for (size_t x = 0; x < width; ++x) to[x] = PixelFormat::SwapRB(to[x]);
+        }
     }
-    e.opaque = AllOpaque(e.pixels);
+    e.opaque = (alphas & 0xff000000u) == 0xff000000u;
     return &e;
 }
 

@@ -235,6 +235,29 @@ TEST_F(Rasterizing, FramesInEitherPixelOrderMakeTheSameImage) {
     EXPECT_EQ(bgra.pixels()[10 * 120 + 52] >> 16 & 0xffu, 255u);
 }
 
+// An opaque texture is copied without blending; one translucent texel anywhere, even the very
+// last, makes the texture blend, in either pixel order.
+TEST_F(Rasterizing, OneTranslucentTexelMakesATextureBlend) {
+    const Color32 half(255, 0, 0, 128);
+    for (PixelOrder order : {PixelOrder::RGBA, PixelOrder::BGRA}) {
+        SCOPED_TRACE(order == PixelOrder::RGBA ? "RGBA" : "BGRA");
+        auto texture = Solid(kRed);
+        std::vector<Color32> px(16, kRed);
+        px.back() = half;  // the top row's right end (rows run from the bottom)
+        texture->SetPixels32(px);
+        list.Reset(8, 8);
+        list.Clear({0, 0, 8, 8}, Color(0, 0, 1, 1));
+        list.Rectangle({0, 0, 4, 4}, texture.get(), {0, 0, 1, 1}, Color::white());
+        SoftwareRasterizer r;
+        r.SetPixelOrder(order);
+        const FrameImage& f = r.Draw(list);
+        EXPECT_EQ(At(f, 0, 3), kRed);
+        const Color32 blended = At(f, 3, 0);
+        EXPECT_NEAR(blended.r, 128, 1);
+        EXPECT_NEAR(blended.b, 127, 1);
+    }
+}
+
 TEST_F(Rasterizing, MirroredAndNearlyUprightQuadsCoverTheirRectangle) {
     auto halves = Halves(8, 8);
     struct Case {
