@@ -1466,7 +1466,7 @@ bool PlayerInput::CanDirectControlPlayer() const {
 
 // ---- Saving ----
 
-MainData PlayerInput::SaveMainData(MainData mainData) {
+void PlayerInput::SaveMainData(MainData& mainData) {
     const PlayerInput* input = KickStarter::playerInput();
     mainData.timeScale = input ? input->timeScale : timeScale;
     auto idOf = [](const engine::Component* component) {
@@ -1477,7 +1477,6 @@ MainData PlayerInput::SaveMainData(MainData mainData) {
     mainData.activeConversation = idOf(activeConversation.get());
     mainData.canKeyboardControlMenusDuringGameplay = canKeyboardControlMenusDuringGameplay;
     mainData.toggleCursorState = toggleCursorOn ? 1 : 2;
-    return mainData;
 }
 
 void PlayerInput::LoadMainData(const MainData& mainData) {

@@ -333,7 +333,7 @@ public:
     void EnforcePreInventoryDragState();
 
     // ---- Saving ----
-    MainData SaveMainData(MainData mainData);
+    void SaveMainData(MainData& mainData);
     void LoadMainData(const MainData& mainData);
     // After any load.
     void OnLoad();

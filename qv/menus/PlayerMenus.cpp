@@ -1908,7 +1908,7 @@ bool PlayerMenus::IsSavingLocked(Action* actionToIgnore, bool showDebug) const {
     return blocked;
 }
 
-MainData PlayerMenus::SaveMainData(MainData mainData) {
+void PlayerMenus::SaveMainData(MainData& mainData) {
     std::string locks, visibility, elementVisibility, journals;
     for (const auto& menu : menus) {
         const std::string id = std::to_string(menu->id);
@@ -1937,7 +1937,6 @@ MainData PlayerMenus::SaveMainData(MainData mainData) {
     mainData.menuVisibilityData = visibility;
     mainData.menuElementVisibilityData = elementVisibility;
     mainData.menuJournalData = journals;
-    return mainData;
 }
 
 void PlayerMenus::LoadMainData(const MainData& mainData) {

@@ -217,7 +217,7 @@ public:
                                          bool conversationOverridesList, bool listsBlockGameplay,
                                          bool manualLock, bool& blocked);
     // The menu locks, visibility, element visibility and journal pages of the main record.
-    MainData SaveMainData(MainData mainData);
+    void SaveMainData(MainData& mainData);
     void LoadMainData(const MainData& mainData);
 
     template <class V>

@@ -237,14 +237,14 @@ engine::Routine SaveSystem::PrepareSaveCoroutine(int saveID, bool overwriteLabel
     SaveCurrentPlayerData();
     SaveNonPlayerData(false);
     if (PlayerInput* input = KickStarter::playerInput()) {
-        saveData.mainData = input->SaveMainData(saveData.mainData);
+        input->SaveMainData(saveData.mainData);
         saveData.mainData.toggleCursorState = input->toggleCursorOn ? 1 : 2;
     }
     if (ActionListAssetManager* assets = KickStarter::actionListAssetManager()) {
         saveData.mainData.activeAssetLists = assets->GetSaveData();
     }
     if (LevelStorage* storage = KickStarter::levelStorage()) {
-        saveData.mainData = storage->SavePersistentData(saveData.mainData);
+        storage->SavePersistentData(saveData.mainData);
     }
     SaveOperation* operation = gameObject()->AddComponent<SaveOperation>();
     operation->BeginOperation(saveData, saveFile);
