@@ -675,7 +675,7 @@ bool PlayerInput::ReadButtonUp(const std::string& name, const Device& device) co
 }
 
 template <class Device>
-float PlayerInput::ReadAxis(const std::string& name, const Device& device) const {
+float PlayerInput::ReadAxis(const std::string& name, const Device& device, bool raw) const {
     if (!CanReceive(name)) return 0.0f;
     for (const SimulatedInput& input : simulatedInputs) {
         if (input.Name == name && input.InputType == SimulateInputType::Axis &&
@@ -684,7 +684,8 @@ float PlayerInput::ReadAxis(const std::string& name, const Device& device) const
         }
     }
     if (InputGetAxisDelegate) return InputGetAxisDelegate(name);
-    const float value = engine::Input::GetAxis(device).value;
+    const float value =
+        (raw ? engine::Input::GetAxisRaw(device) : engine::Input::GetAxis(device)).value;
     return engine::Mathf::Approximately(value, 0.0f) ? 0.0f : value;
 }
 
@@ -713,24 +714,15 @@ bool PlayerInput::InputGetButtonUp(const engine::InputName& button) const {
 }
 
 float PlayerInput::InputGetAxis(const std::string& axisName) const {
-    return ReadAxis(axisName, std::string_view(axisName));
+    return ReadAxis(axisName, std::string_view(axisName), false);
 }
 
 float PlayerInput::InputGetAxis(const engine::InputName& axis) const {
-    return ReadAxis(axis.name(), axis);
+    return ReadAxis(axis.name(), axis, false);
 }
 
 float PlayerInput::InputGetAxisRaw(const std::string& axisName) const {
-    if (!CanReceive(axisName)) return 0.0f;
-    for (const SimulatedInput& input : simulatedInputs) {
-        if (input.Name == axisName && input.InputType == SimulateInputType::Axis &&
-            input.Value != 0.0f) {
-            return input.Value;
-        }
-    }
-    if (InputGetAxisDelegate) return InputGetAxisDelegate(axisName);
-    const float value = engine::Input::GetAxisRaw(axisName).value;
-    return engine::Mathf::Approximately(value, 0.0f) ? 0.0f : value;
+    return ReadAxis(axisName, std::string_view(axisName), true);
 }
 
 bool PlayerInput::InputAnyKeyDown() const {

@@ -390,8 +390,9 @@ private:
     bool ReadButton(const std::string& name, const Device& device) const;
     template <class Device>
     bool ReadButtonUp(const std::string& name, const Device& device) const;
+    // The raw reading skips the axis's smoothing.
     template <class Device>
-    float ReadAxis(const std::string& name, const Device& device) const;
+    float ReadAxis(const std::string& name, const Device& device, bool raw) const;
     // A simulated button of that name, when one is queued: it is used up.
     bool TakeSimulatedButton(const std::string& name, bool& pressed) const;
     bool CanReceive(const std::string& name) const;
