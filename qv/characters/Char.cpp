@@ -161,12 +161,24 @@ float Char::GetTurnFloat() const {
 }
 
 void Char::_Awake() {
-    // 1. The rotation the body starts with (kept aside too, for a body that cannot rotate).
+    // The rotation the body starts with (kept aside too, for a body that cannot rotate).
     TransformRotation(Transform()->rotation());
     newRotation = TransformRotation();
     exactDestination = defaultExactDestination;
+    FindWallRayShape();
+    FindOwnPathAndScale();
+    SetUpAnimation();
+    FindSpriteChild();
+    SetUpRigidbodies();
+    PhysicsUpdate();  // gravity
+    FindColliders();
+    AssignMixerGroups();
+    displayLineID = lineID;
+    ShowStartingPose();
+}
 
-    // 2. The controller, and the wall ray's offsets from the first shape found.
+// The controller, and the wall ray's offsets from the first shape found.
+void Char::FindWallRayShape() {
     _characterController = GetComponent<engine::CharacterController>();
     if (auto* controller = _characterController.get()) {
         wallRayOrigin = controller->center;
@@ -182,19 +194,21 @@ void Char::_Awake() {
         wallRayOrigin = Vector3(box->offset, 0.0f);
         wallRayForward = box->bounds().size().x / 2.0f;
     }
+}
 
-    // 3. The character's own path object.
+// The character's own path object, and the scale it starts with.
+void Char::FindOwnPathAndScale() {
     ownPath = GetComponent<Paths>();
     if (!ownPath) ownPath = gameObject()->AddComponent<Paths>();
-
-    // 4. Scale.
     if (FollowSortingMap* follower = GetComponentInChildren<FollowSortingMap>(true)) {
         follower->transform()->localScale(Vector3(1.0f));
     }
     originalScale = Transform()->localScale();
     charState = CharState::Idle;
+}
 
-    // 5. Blend shapes, lip-sync texture, voice; the animation engine, animator and clips.
+// Blend shapes, lip-sync texture, voice; the animation engine, animator and clips.
+void Char::SetUpAnimation() {
     shapeable = GetShapeable();
     lipSyncTexture = GetComponentInChildren<LipSyncTexture>(true);
     if (!speechSound) speechSound = GetComponent<Sound>();
@@ -206,8 +220,9 @@ void Char::_Awake() {
     if (!(animEngine && animEngine->isSpriteBased && GetRootMotionType() == RootMotionType::None)) {
         antiGlideMode = false;
     }
+}
 
-    // 6. The sprite child.
+void Char::FindSpriteChild() {
     if (engine::Transform* child = spriteChild.get()) {
         spriteRenderer = child->gameObject()->GetComponent<engine::SpriteRenderer>();
         const Vector3 local = child->localPosition();
@@ -219,8 +234,9 @@ void Char::_Awake() {
         followSortingMap = child->gameObject()->GetComponent<FollowSortingMap>();
     }
     if (!followSortingMap) followSortingMap = GetComponentInChildren<FollowSortingMap>(true);
+}
 
-    // 7. Rigid bodies.
+void Char::SetUpRigidbodies() {
     _rigidbody = GetComponent<engine::Rigidbody>();
     if (!_rigidbody) _rigidbody2D = GetComponent<engine::Rigidbody2D>();
     if (engine::Rigidbody2D* body = _rigidbody2D.get()) {
@@ -242,23 +258,25 @@ void Char::_Awake() {
                 gameObject());
         }
     }
+}
 
-    // 8. Gravity, colliders.
-    PhysicsUpdate();
+void Char::FindColliders() {
     _collider = GetComponent<engine::Collider>();
     _capsuleCollider = dynamic_cast<engine::CapsuleCollider*>(_collider.get());
     std::vector<engine::CapsuleCollider*> capsules;
     gameObject()->GetComponentsInChildren<engine::CapsuleCollider>(capsules, true);
     capsuleColliders.assign(capsules.begin(), capsules.end());
+}
 
-    // 9. Mixer groups.
+void Char::AssignMixerGroups() {
     if (!speechAudioSource) speechAudioSource = GetComponent<engine::AudioSource>();
     if (!audioSource && soundChild) audioSource = soundChild->GetComponent<engine::AudioSource>();
     QuelGame::AssignMixerGroup(speechAudioSource.get(), SoundType::Speech);
     QuelGame::AssignMixerGroup(audioSource.get(), SoundType::SFX);
-    // 10.
-    displayLineID = lineID;
-    // 11. The idle clip, or the sprite child's first frame.
+}
+
+// The idle clip, or the sprite child's first frame; then the scale and the idle pose.
+void Char::ShowStartingPose() {
     if (engine::Animation* clips = GetAnimation()) {
         if (engine::AnimationClip* idle = idleAnim.get()) {
             QuelGame::PlayAnimClip(clips, QuelGame::GetAnimLayerInt(AnimLayer::Base), idle,
@@ -267,7 +285,6 @@ void Char::_Awake() {
     } else if (spriteChild) {
         InitSpriteChild();
     }
-    // 12.
     UpdateScale();
     if (animEngine) {
         animEngine->TurnHead(Vector2(0.0f));

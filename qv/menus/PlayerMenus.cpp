@@ -671,34 +671,12 @@ void PlayerMenus::UpdateByAppearType(Menu* menu, const engine::Vector2& pointer,
         case AppearType::Manual:
             PointerCheck(menu, pointer, menu->IsVisible() && !menu->isLocked);
             break;
-        case AppearType::MouseOver: {
-            const PlayerInput* input = KickStarter::playerInput();
-            const bool stateAllows = menu->pauseWhenEnabled ? (paused || inGameplay) : inGameplay;
-            const bool over = stateAllows && !menu->isLocked && !CursorLocked() &&
-                              menu->IsPointInside(pointer) &&
-                              !(input && input->dragState == DragState::Moveable);
-            if (over) {
-                if (menu->IsOff()) menu->TurnOn(true);
-                if (!menu->ignoreMouseClicks) foundMouseOverMenu = true;
-            } else if (!menu->pauseWhenEnabled && paused) {
-                menu->ForceOff(false);
-            } else {
-                menu->TurnOff(true);
-            }
+        case AppearType::MouseOver:
+            UpdateOnMouseOver(menu, pointer, paused, inGameplay);
             break;
-        }
-        case AppearType::DuringConversation: {
-            PointerCheck(menu, pointer, menu->IsEnabled() && !menu->isLocked);
-            const PlayerInput* input = KickStarter::playerInput();
-            if (input && input->IsInConversation() && state == GameState::DialogOptions) {
-                menu->TurnOn(true);
-            } else if (paused) {
-                menu->ForceOff(false);
-            } else {
-                menu->TurnOff(true);
-            }
+        case AppearType::DuringConversation:
+            UpdateDuringConversation(menu, pointer, state);
             break;
-        }
         case AppearType::OnInputKey:
             PointerCheck(menu, pointer, menu->IsEnabled() && !menu->isLocked);
             UpdateOnInputKey(menu);
@@ -712,90 +690,151 @@ void PlayerMenus::UpdateByAppearType(Menu* menu, const engine::Vector2& pointer,
         case AppearType::WhenSpeechPlays:
             UpdateWhenSpeechPlays(menu, state);
             break;
-        case AppearType::DuringGameplay: {
-            if (inGameplay && !menu->isLocked) {
-                if (menu->IsOff()) menu->TurnOn(true);
-                PointerCheck(menu, pointer, menu->IsOn());
-            } else if (paused || state == GameState::DialogOptions) {
-                menu->TurnOff(true);
-            } else if (menu->IsOn()) {
-                const StateHandler* handler = KickStarter::stateHandler();
-                if (blocked || (handler && handler->inScriptedCutscene)) menu->TurnOff(true);
-            }
+        case AppearType::DuringGameplay:
+            UpdateDuringGameplay(menu, pointer, state, inGameplay, blocked);
             break;
-        }
-        case AppearType::OnContainer: {
-            const PlayerInput* input = KickStarter::playerInput();
-            if (input && input->activeContainer && !menu->isLocked &&
-                (inGameplay || (paused && menu->IsBlocking()))) {
-                PointerCheck(menu, pointer, menu->IsVisible());
-                menu->TurnOn(true);
-            } else {
-                menu->TurnOff(true);
-            }
+        case AppearType::OnContainer:
+            UpdateOnContainer(menu, pointer, paused, inGameplay);
             break;
-        }
-        case AppearType::WhileLoading: {
-            const SceneChanger* changer = KickStarter::sceneChanger();
-            const SettingsManager* settings = KickStarter::settingsManager();
-            if ((changer && changer->isLoading) || (settings && settings->IsInLoadingScene())) {
-                menu->TurnOn(true);
-            } else {
-                menu->TurnOff(true);
-            }
+        case AppearType::WhileLoading:
+            UpdateWhileLoading(menu);
             break;
-        }
         case AppearType::DuringCutscene:
-            if (state == GameState::Cutscene && !menu->isLocked) {
-                if (menu->IsOff()) menu->TurnOn(true);
-                if (menu->IsOn() && !CursorLocked() && menu->IsPointInside(pointer)) {
-                    foundMouseOverMenu = true;
-                }
-            } else if (paused) {
-                menu->TurnOff(true);
-            } else if (menu->IsOn() && !blocked) {
-                menu->TurnOff(true);
-            }
+            UpdateDuringCutscene(menu, pointer, state, blocked);
             break;
-        case AppearType::WhileInventorySelected: {
-            const RuntimeInventory* inventory = KickStarter::runtimeInventory();
-            if (inventory && InvInstance::IsValid(inventory->selectedInstance.get())) {
-                menu->TurnOn(true);
-            } else {
-                menu->TurnOff(true);
-            }
+        case AppearType::WhileInventorySelected:
+            UpdateWhileInventorySelected(menu);
             break;
-        }
         case AppearType::ExceptWhenPaused:
-            if (!paused && !menu->isLocked) {
-                if (menu->IsOff()) menu->TurnOn(true);
-                PointerCheck(menu, pointer, menu->IsOn());
-            } else if (paused) {
-                menu->TurnOff(true);
-            }
+            UpdateExceptWhenPaused(menu, pointer, paused);
             break;
         case AppearType::DuringGameplayAndConversations:
-            if (!menu->isLocked &&
-                (state == GameState::Normal || state == GameState::DialogOptions)) {
-                if (menu->IsOff()) menu->TurnOn(true);
-                PointerCheck(menu, pointer, menu->IsOn());
-            } else if (paused) {
-                menu->TurnOff(true);
-            } else if (menu->IsOn() && blocked) {
-                menu->TurnOff(true);
-            }
+            UpdateDuringGameplayAndConversations(menu, pointer, state, blocked);
             break;
-        case AppearType::OnViewDocument: {
-            const RuntimeDocuments* documents = KickStarter::runtimeDocuments();
-            if (documents && documents->ActiveDocument() && !menu->isLocked &&
-                (!paused || menu->IsBlocking())) {
-                PointerCheck(menu, pointer, menu->IsVisible());
-                menu->TurnOn(true);
-            } else {
-                menu->TurnOff(true);
-            }
+        case AppearType::OnViewDocument:
+            UpdateOnViewDocument(menu, pointer, paused);
             break;
+    }
+}
+
+void PlayerMenus::UpdateOnMouseOver(Menu* menu, const engine::Vector2& pointer, bool paused,
+                                    bool inGameplay) {
+    const PlayerInput* input = KickStarter::playerInput();
+    const bool stateAllows = menu->pauseWhenEnabled ? (paused || inGameplay) : inGameplay;
+    const bool over = stateAllows && !menu->isLocked && !CursorLocked() &&
+                      menu->IsPointInside(pointer) &&
+                      !(input && input->dragState == DragState::Moveable);
+    if (over) {
+        if (menu->IsOff()) menu->TurnOn(true);
+        if (!menu->ignoreMouseClicks) foundMouseOverMenu = true;
+    } else if (!menu->pauseWhenEnabled && paused) {
+        menu->ForceOff(false);
+    } else {
+        menu->TurnOff(true);
+    }
+}
+
+void PlayerMenus::UpdateDuringConversation(Menu* menu, const engine::Vector2& pointer,
+                                           GameState state) {
+    PointerCheck(menu, pointer, menu->IsEnabled() && !menu->isLocked);
+    const PlayerInput* input = KickStarter::playerInput();
+    if (input && input->IsInConversation() && state == GameState::DialogOptions) {
+        menu->TurnOn(true);
+    } else if (state == GameState::Paused) {
+        menu->ForceOff(false);
+    } else {
+        menu->TurnOff(true);
+    }
+}
+
+void PlayerMenus::UpdateDuringGameplay(Menu* menu, const engine::Vector2& pointer,
+                                       GameState state, bool inGameplay, bool blocked) {
+    if (inGameplay && !menu->isLocked) {
+        if (menu->IsOff()) menu->TurnOn(true);
+        PointerCheck(menu, pointer, menu->IsOn());
+    } else if (state == GameState::Paused || state == GameState::DialogOptions) {
+        menu->TurnOff(true);
+    } else if (menu->IsOn()) {
+        const StateHandler* handler = KickStarter::stateHandler();
+        if (blocked || (handler && handler->inScriptedCutscene)) menu->TurnOff(true);
+    }
+}
+
+void PlayerMenus::UpdateOnContainer(Menu* menu, const engine::Vector2& pointer, bool paused,
+                                    bool inGameplay) {
+    const PlayerInput* input = KickStarter::playerInput();
+    if (input && input->activeContainer && !menu->isLocked &&
+        (inGameplay || (paused && menu->IsBlocking()))) {
+        PointerCheck(menu, pointer, menu->IsVisible());
+        menu->TurnOn(true);
+    } else {
+        menu->TurnOff(true);
+    }
+}
+
+void PlayerMenus::UpdateWhileLoading(Menu* menu) {
+    const SceneChanger* changer = KickStarter::sceneChanger();
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if ((changer && changer->isLoading) || (settings && settings->IsInLoadingScene())) {
+        menu->TurnOn(true);
+    } else {
+        menu->TurnOff(true);
+    }
+}
+
+void PlayerMenus::UpdateDuringCutscene(Menu* menu, const engine::Vector2& pointer,
+                                       GameState state, bool blocked) {
+    if (state == GameState::Cutscene && !menu->isLocked) {
+        if (menu->IsOff()) menu->TurnOn(true);
+        if (menu->IsOn() && !CursorLocked() && menu->IsPointInside(pointer)) {
+            foundMouseOverMenu = true;
         }
+    } else if (state == GameState::Paused) {
+        menu->TurnOff(true);
+    } else if (menu->IsOn() && !blocked) {
+        menu->TurnOff(true);
+    }
+}
+
+void PlayerMenus::UpdateWhileInventorySelected(Menu* menu) {
+    const RuntimeInventory* inventory = KickStarter::runtimeInventory();
+    if (inventory && InvInstance::IsValid(inventory->selectedInstance.get())) {
+        menu->TurnOn(true);
+    } else {
+        menu->TurnOff(true);
+    }
+}
+
+void PlayerMenus::UpdateExceptWhenPaused(Menu* menu, const engine::Vector2& pointer,
+                                         bool paused) {
+    if (!paused && !menu->isLocked) {
+        if (menu->IsOff()) menu->TurnOn(true);
+        PointerCheck(menu, pointer, menu->IsOn());
+    } else if (paused) {
+        menu->TurnOff(true);
+    }
+}
+
+void PlayerMenus::UpdateDuringGameplayAndConversations(Menu* menu, const engine::Vector2& pointer,
+                                                       GameState state, bool blocked) {
+    if (!menu->isLocked && (state == GameState::Normal || state == GameState::DialogOptions)) {
+        if (menu->IsOff()) menu->TurnOn(true);
+        PointerCheck(menu, pointer, menu->IsOn());
+    } else if (state == GameState::Paused) {
+        menu->TurnOff(true);
+    } else if (menu->IsOn() && blocked) {
+        menu->TurnOff(true);
+    }
+}
+
+void PlayerMenus::UpdateOnViewDocument(Menu* menu, const engine::Vector2& pointer, bool paused) {
+    const RuntimeDocuments* documents = KickStarter::runtimeDocuments();
+    if (documents && documents->ActiveDocument() && !menu->isLocked &&
+        (!paused || menu->IsBlocking())) {
+        PointerCheck(menu, pointer, menu->IsVisible());
+        menu->TurnOn(true);
+    } else {
+        menu->TurnOff(true);
     }
 }
 
