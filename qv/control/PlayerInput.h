@@ -396,6 +396,7 @@ private:
     // A simulated button of that name, when one is queued: it is used up.
     bool TakeSimulatedButton(const std::string& name, bool& pressed) const;
     bool CanReceive(const std::string& name) const;
+    static bool PointerOverMenu();
 
     std::unique_ptr<engine::AnimationCurve> timeCurve_;
     engine::ScopedConnection grabConnection_;
