@@ -46,12 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!instance || !instance->linkedObjective) __builtin_trap();
         }
     }
-    const std::string written =
-        runtime.SaveGlobalObjectives(QV::MainData()).globalObjectivesData.value_or(std::string());
+    QV::MainData saved;
+    runtime.SaveGlobalObjectives(saved);
+    const std::string written = saved.globalObjectivesData.value_or(std::string());
     main.globalObjectivesData = written;
     QV::RuntimeObjectives again;
+    QV::MainData resaved;
     again.AssignGlobalObjectives(main);
-    if (again.SaveGlobalObjectives(QV::MainData()).globalObjectivesData != written)
-        __builtin_trap();
+    again.SaveGlobalObjectives(resaved);
+    if (resaved.globalObjectivesData != written) __builtin_trap();
     return 0;
 }

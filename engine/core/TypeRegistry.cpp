@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <typeindex>
@@ -53,6 +54,55 @@ std::string ShortName(const char* mangled) {
     return full.substr(start);
 }
 
+// A class met while walking a type's bases. A base is one subobject when every path to it
+// passes a virtual edge; two plain paths make it ambiguous, which a pointer conversion
+// refuses just as a private base.
+struct BaseVisit {
+    const std::type_info* type;
+    int plainPaths = 0;
+    bool shared = false;
+};
+
+void Visit(std::vector<BaseVisit>& seen, const abi::__class_type_info* type, bool viaVirtual);
+
+// The ABI's class records list each class's direct bases (they are what dynamic_cast walks).
+void VisitBases(std::vector<BaseVisit>& seen, const abi::__class_type_info* type, bool viaVirtual) {
+    if (auto* single = dynamic_cast<const abi::__si_class_type_info*>(type)) {
+        Visit(seen, single->__base_type, viaVirtual);
+        return;
+    }
+    auto* multiple = dynamic_cast<const abi::__vmi_class_type_info*>(type);
+    if (!multiple) return;
+    for (unsigned i = 0; i < multiple->__base_count; ++i) {
+        const abi::__base_class_type_info& base = multiple->__base_info[i];
+        if (!base.__is_public_p()) continue;
+        Visit(seen, base.__base_type, viaVirtual || base.__is_virtual_p());
+    }
+}
+
+void Visit(std::vector<BaseVisit>& seen, const abi::__class_type_info* type, bool viaVirtual) {
+    auto it = std::find_if(seen.begin(), seen.end(),
+                           [type](const BaseVisit& v) { return *v.type == *type; });
+    if (it == seen.end()) it = seen.insert(seen.end(), BaseVisit{type});
+    if (viaVirtual) {
+        if (it->shared) return;  // the one shared subobject is walked already
+        it->shared = true;
+    } else {
+        ++it->plainPaths;
+    }
+    VisitBases(seen, type, viaVirtual);
+}
+
+std::vector<const std::type_info*> AncestorsOf(const std::type_info& type) {
+    std::vector<BaseVisit> seen;
+    if (auto* cls = dynamic_cast<const abi::__class_type_info*>(&type)) Visit(seen, cls, false);
+    std::vector<const std::type_info*> out;
+    for (const BaseVisit& v : seen) {
+        if (v.plainPaths + (v.shared ? 1 : 0) == 1) out.push_back(v.type);
+    }
+    return out;
+}
+
 }  // namespace
 
 void TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
@@ -72,6 +122,7 @@ void TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
             fmt::format("Type '{}' is already registered as '{}'", info->name, it->second->name));
         return;
     }
+    info->ancestors = AncestorsOf(*info->type);
     state.byName.emplace(info->name, info.get());
     state.byType.emplace(index, info.get());
     state.entries.push_back(std::move(info));
@@ -96,6 +147,11 @@ std::unique_ptr<Object> TypeRegistry::Create(std::string_view name) {
         return nullptr;
     }
     return info->create();
+}
+
+bool TypeRegistry::IsA(const TypeInfo& info, const std::type_info& base) {
+    return std::any_of(info.ancestors.begin(), info.ancestors.end(),
+                       [&base](const std::type_info* t) { return *t == base; });
 }
 
 void TypeRegistry::ReportNotA(std::string_view name, std::string_view expected) {

@@ -27,9 +27,9 @@ struct TypeInfo {
     void (*writeOrderedJson)(const Object&, nlohmann::ordered_json&, JsonWriteContext&) = nullptr;
     // True when the object is of this type or derived from it.
     bool (*isInstance)(const Object*) = nullptr;
-    // Throws a null pointer of the registered type: a handler for B* catches it exactly when
-    // the type derives from B, which answers IsA without building an instance.
-    void (*throwPointer)() = nullptr;
+    // The type itself and every class it derives from publicly and unambiguously, recorded
+    // when the type registers, so that IsA is a short scan.
+    std::vector<const std::type_info*> ancestors;
 };
 
 class TypeRegistry {
@@ -51,6 +51,7 @@ public:
     // Whether the registered type is T or derives from it.
     template <class T>
     static bool IsA(const TypeInfo& info);
+    static bool IsA(const TypeInfo& info, const std::type_info& base);
 
     // The registered name of a type, or its C++ name without namespaces when it has none.
     static const std::string& NameOf(const std::type_info& type);
@@ -92,21 +93,12 @@ void TypeRegistry::Register(std::string name) {
         if (auto* t = dynamic_cast<const T*>(&obj)) WriteJson(*t, j, ctx);
     };
     info->isInstance = [](const Object* obj) { return dynamic_cast<const T*>(obj) != nullptr; };
-    info->throwPointer = []() { throw static_cast<T*>(nullptr); };
     Add(std::move(info));
 }
 
 template <class T>
 bool TypeRegistry::IsA(const TypeInfo& info) {
-    if (info.type && *info.type == typeid(T)) return true;
-    if (!info.throwPointer) return false;
-    try {
-        info.throwPointer();
-    } catch (const T*) {
-        return true;
-    } catch (...) {
-    }
-    return false;
+    return IsA(info, typeid(T));
 }
 
 template <class T>

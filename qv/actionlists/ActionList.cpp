@@ -326,10 +326,8 @@ engine::Routine ActionList::RunBranch(int index, bool delay) {
         if (isChangingScene) {
             QVDebug::Log("Cannot run Action while changing scene, will resume once loading is complete.",
                          this, action);
-            while (isChangingScene) {
-                co_await engine::WaitForNextFrame{};
-                if (epoch != stopEpoch_) co_return;
-            }
+            co_await WaitOutSceneChange(epoch);
+            if (epoch != stopEpoch_) co_return;
         }
 
         action->AssignParentList(this);
@@ -344,64 +342,19 @@ engine::Routine ActionList::RunBranch(int index, bool delay) {
             PrintActionComment(action);
         } else {
             action->isRunning = false;
-            float wait = action->Run();
+            const float wait = action->Run();
             if (epoch != stopEpoch_) co_return;  // killed or restarted from inside Run()
             if (action->RunAllOutputs()) waitedAnyFrame = true;
             PrintActionComment(action);
             if (!IsZeroWait(wait)) {
-                while (action->isRunning) {
-                    waitedAnyFrame = true;
-                    if (isChangingScene) {
-                        QVDebug::Log("Cannot continue ActionList " + gameObject()->name +
-                                         " while changing scene - will resume once loading is complete.",
-                                     this, action);
-                        while (isChangingScene) {
-                            co_await engine::WaitForNextFrame{};
-                            if (epoch != stopEpoch_) co_return;
-                        }
-                    }
-                    const bool realTime = WaitsInRealTime();
-                    if (wait < 0.0f) {
-                        if (realTime || engine::Time::timeScale() > 0.0f) {
-                            co_await engine::WaitForEndOfFrame{};
-                            if (epoch != stopEpoch_) co_return;
-                        } else {
-                            do {
-                                co_await engine::WaitForEndOfFrame{};
-                                if (epoch != stopEpoch_) co_return;
-                            } while (engine::Time::timeScale() <= 0.0f);
-                        }
-                    } else if (realTime) {
-                        const float until = engine::Time::realtimeSinceStartup() + wait;
-                        do {
-                            co_await engine::WaitForNextFrame{};
-                            if (epoch != stopEpoch_) co_return;
-                        } while (engine::Time::realtimeSinceStartup() < until);
-                    } else {
-                        co_await engine::WaitForSeconds{wait};
-                        if (epoch != stopEpoch_) co_return;
-                    }
-                    if (!action->isRunning) {
-                        ResetList();
-                        resetMidway = true;
-                        break;
-                    }
-                    wait = action->Run();
-                    if (epoch != stopEpoch_) co_return;
-                }
+                co_await RunUntilDone(action, wait, epoch, &resetMidway);
+                if (!resetMidway && epoch != stopEpoch_) co_return;
             }
         }
 
         if (!IsRegisteredRunning()) co_return;
 
-        steps.clear();
-        std::vector<Step>* outer = std::exchange(collector_, &steps);
-        if (action->RunAllOutputs()) {
-            EndActionParallel(action, actionIndex);
-        } else {
-            EndAction(action, actionIndex);
-        }
-        collector_ = outer;
+        CollectNextSteps(action, actionIndex, steps);
 
         // One plain continuation goes on in this routine; anything else gets routines of its
         // own, in output order. A routine stopped meanwhile must not carry on either.
@@ -418,6 +371,66 @@ engine::Routine ActionList::RunBranch(int index, bool delay) {
         for (const Step& step : steps) Dispatch(step);
         co_return;
     }
+}
+
+engine::Routine ActionList::WaitOutSceneChange(int epoch) {
+    while (isChangingScene) {
+        co_await engine::WaitForNextFrame{};
+        if (epoch != stopEpoch_) co_return;
+    }
+}
+
+engine::Routine ActionList::RunUntilDone(Action* action, float wait, int epoch,
+                                         bool* resetMidway) {
+    while (action->isRunning) {
+        waitedAnyFrame = true;
+        if (isChangingScene) {
+            QVDebug::Log("Cannot continue ActionList " + gameObject()->name +
+                             " while changing scene - will resume once loading is complete.",
+                         this, action);
+            co_await WaitOutSceneChange(epoch);
+            if (epoch != stopEpoch_) co_return;
+        }
+        const bool realTime = WaitsInRealTime();
+        if (wait < 0.0f) {
+            if (realTime || engine::Time::timeScale() > 0.0f) {
+                co_await engine::WaitForEndOfFrame{};
+                if (epoch != stopEpoch_) co_return;
+            } else {
+                do {
+                    co_await engine::WaitForEndOfFrame{};
+                    if (epoch != stopEpoch_) co_return;
+                } while (engine::Time::timeScale() <= 0.0f);
+            }
+        } else if (realTime) {
+            const float until = engine::Time::realtimeSinceStartup() + wait;
+            do {
+                co_await engine::WaitForNextFrame{};
+                if (epoch != stopEpoch_) co_return;
+            } while (engine::Time::realtimeSinceStartup() < until);
+        } else {
+            co_await engine::WaitForSeconds{wait};
+            if (epoch != stopEpoch_) co_return;
+        }
+        if (!action->isRunning) {
+            ResetList();
+            *resetMidway = true;
+            co_return;
+        }
+        wait = action->Run();
+        if (epoch != stopEpoch_) co_return;
+    }
+}
+
+void ActionList::CollectNextSteps(Action* action, int actionIndex, std::vector<Step>& steps) {
+    steps.clear();
+    std::vector<Step>* outer = std::exchange(collector_, &steps);
+    if (action->RunAllOutputs()) {
+        EndActionParallel(action, actionIndex);
+    } else {
+        EndAction(action, actionIndex);
+    }
+    collector_ = outer;
 }
 
 void ActionList::EndAction(Action* action, int actionIndex) {

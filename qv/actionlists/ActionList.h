@@ -150,6 +150,11 @@ private:
     void ReleaseParallel(const Step& step);
 
     engine::Routine RunBranch(int index, bool delay);
+    // The steps of a branch: waiting out a scene change, running a waiting action until it
+    // is done (resetMidway when it stopped between runs), and gathering what comes next.
+    engine::Routine WaitOutSceneChange(int epoch);
+    engine::Routine RunUntilDone(Action* action, float wait, int epoch, bool* resetMidway);
+    void CollectNextSteps(Action* action, int actionIndex, std::vector<Step>& steps);
     engine::Routine PauseUntilStart(bool addToSkipQueue);
     // True when starting now would nest too many starts: the start then waits a frame.
     bool DeferredTooDeep(int index, bool addToSkipQueue, bool skip);

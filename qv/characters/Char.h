@@ -667,6 +667,15 @@ private:
     engine::Routine RunNodeListCo(float delay, engine::Ref<Cutscene> cutscene,
                                   engine::Ref<ActionListAsset> asset);
     void OnManuallyTurnOff();
+    // The steps of _Awake, in order.
+    void FindWallRayShape();
+    void FindOwnPathAndScale();
+    void SetUpAnimation();
+    void FindSpriteChild();
+    void SetUpRigidbodies();
+    void FindColliders();
+    void AssignMixerGroups();
+    void ShowStartingPose();
 
     // Smoothing records.
     FloatLerp turnFloatLerp;

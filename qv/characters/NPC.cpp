@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/time/Time.h"
+#include "qv/characters/CharRecordFields.h"
 #include "qv/characters/FollowSortingMap.h"
 #include "qv/characters/NPCData.h"
 #include "qv/characters/NavigationManager.h"
@@ -279,49 +280,56 @@ engine::Renderer* NPC::SortingRenderer() const {
     return GetComponent<engine::Renderer>();
 }
 
-void NPC::SaveHeadTarget(bool& isHeadTurning, int& headTargetID, float& x, float& y, float& z,
-                         const std::string& ownerText) {
+void NPC::SaveHeadTarget(const CharRecordFields& record, const std::string& ownerText) {
     const engine::Transform* target = headTurnTarget.get();
     if (headFacing != HeadFacing::Manual || !target) {
-        isHeadTurning = false;
-        headTargetID = 0;
-        x = y = z = 0.0f;
+        record.isHeadTurning = false;
+        record.headTargetID = 0;
+        record.headTargetX = record.headTargetY = record.headTargetZ = 0.0f;
         return;
     }
-    isHeadTurning = true;
-    headTargetID = Serializer::GetConstantID(target->gameObject(), false);
-    if (headTargetID == 0) {
+    record.isHeadTurning = true;
+    record.headTargetID = Serializer::GetConstantID(target->gameObject(), false);
+    if (record.headTargetID == 0) {
         QVDebug::LogWarning(ownerText + "head-turning target Transform, " +
                                 target->gameObject()->name +
                                 ", was not saved because it has no Constant ID",
                             this);
     }
-    x = headTurnTargetOffset.x;
-    y = headTurnTargetOffset.y;
-    z = headTurnTargetOffset.z;
+    record.headTargetX = headTurnTargetOffset.x;
+    record.headTargetY = headTurnTargetOffset.y;
+    record.headTargetZ = headTurnTargetOffset.z;
 }
 
-void NPC::LoadHeadTarget(bool isHeadTurning, int headTargetID, const Vector3& offset) {
-    const ConstantID* id = isHeadTurning ? ConstantID::GetComponent(headTargetID) : nullptr;
+void NPC::LoadHeadTarget(const CharRecordFields& record) {
+    const ConstantID* id =
+        record.isHeadTurning ? ConstantID::GetComponent(record.headTargetID) : nullptr;
     if (id) {
+        const Vector3 offset(record.headTargetX, record.headTargetY, record.headTargetZ);
         SetHeadTurnTarget(id->transform(), offset, true, HeadFacing::Manual);
     } else {
         ClearHeadTurnTarget(true);
     }
 }
 
-void NPC::SaveSpriteLocks(bool& directionLocked, std::string& direction,
-                          bool& sortingLocked) const {
-    directionLocked = lockDirection;
-    direction = GetSpriteDirectionToSave();
+void NPC::SaveLooks(const CharRecordFields& record) {
+    record.walkSound = AssetLoader::GetAssetInstanceID(walkSound.get());
+    record.runSound = AssetLoader::GetAssetInstanceID(runSound.get());
+    record.portraitGraphic = AssetLoader::GetAssetInstanceID(portraitIcon.texture.get());
+    record.speechLabel = GetName(0);
+    record.displayLineID = displayLineID;
+    record.walkSpeed = walkSpeedScale;
+    record.runSpeed = runSpeedScale;
+    record.lockDirection = lockDirection;
+    record.spriteDirection = GetSpriteDirectionToSave();
     const FollowSortingMap* follower = followSortingMap.get();
-    sortingLocked = follower && follower->lockSorting;
-}
-
-void NPC::SaveSoundsAndPortrait(std::string& walk, std::string& run, std::string& portrait) const {
-    walk = AssetLoader::GetAssetInstanceID(walkSound.get());
-    run = AssetLoader::GetAssetInstanceID(runSound.get());
-    portrait = AssetLoader::GetAssetInstanceID(portraitIcon.texture.get());
+    record.lockSorting = follower && follower->lockSorting;
+    record.lockScale = lockScale;
+    record.spriteScale = spriteScale;
+    if (const engine::Renderer* renderer = SortingRenderer()) {
+        record.sortingOrder = renderer->sortingOrder;
+        record.sortingLayer = renderer->sortingLayerName;
+    }
 }
 
 namespace {
@@ -333,51 +341,53 @@ void LoadClip(engine::Ref<engine::AudioClip>& clip, const std::string& id) {
 
 }  // namespace
 
-void NPC::LoadSoundsAndPortrait(const std::string& walk, const std::string& run,
-                                const std::string& portrait) {
-    LoadClip(walkSound, walk);
-    LoadClip(runSound, run);
-    portraitIcon.ReplaceTexture(AssetLoader::RetrieveAsset(portraitIcon.texture.get(), portrait));
-}
-
-void NPC::LoadSpriteLocks(bool directionLocked, const std::string& direction, bool scaleLocked,
-                          float scale, bool sortingLocked, int order, const std::string& layer) {
-    lockDirection = directionLocked;
-    lockScale = scaleLocked;
+void NPC::LoadLooks(const CharRecordFields& record, bool renameWhenBlank) {
+    LoadClip(walkSound, record.walkSound);
+    LoadClip(runSound, record.runSound);
+    portraitIcon.ReplaceTexture(
+        AssetLoader::RetrieveAsset(portraitIcon.texture.get(), record.portraitGraphic));
+    if (renameWhenBlank || !record.speechLabel.empty()) {
+        SetName(record.speechLabel, record.displayLineID);
+    }
+    walkSpeedScale = record.walkSpeed;
+    runSpeedScale = record.runSpeed;
+    lockDirection = record.lockDirection;
+    lockScale = record.lockScale;
     if (FollowSortingMap* follower = followSortingMap.get()) {
-        follower->lockSorting = sortingLocked;
+        follower->lockSorting = record.lockSorting;
     } else {
         ReleaseSorting();
     }
     if (lockDirection) {
-        spriteDirection = direction;
+        spriteDirection = record.spriteDirection;
         UpdateFrameFlipping(true);
     }
-    if (lockScale) spriteScale = scale;
-    if (sortingLocked) {
-        SetSorting(order);
-        SetSorting(layer);
+    if (lockScale) spriteScale = record.spriteScale;
+    if (record.lockSorting) {
+        SetSorting(record.sortingOrder);
+        SetSorting(record.sortingLayer);
     }
 }
 
-void NPC::SaveSortingMapRecord(bool& followScenesMap, int& customMapID,
-                               const std::string& ownerText) {
-    followScenesMap = false;
-    customMapID = 0;
+void NPC::SaveSortingMapRecord(const CharRecordFields& record, const std::string& ownerText) {
+    record.followSortingMap = false;
+    record.customSortingMapID = 0;
     const FollowSortingMap* follower = GetComponentInChildren<FollowSortingMap>(true);
     if (!follower) return;
-    followScenesMap = follower->followSortingMap;
+    record.followSortingMap = follower->followSortingMap;
     const SortingMap* own = follower->customSortingMap.get();
-    if (followScenesMap || !own) return;
-    customMapID = Serializer::GetConstantID(own->gameObject(), false);
-    if (customMapID == 0) {
+    if (record.followSortingMap || !own) return;
+    record.customSortingMapID = Serializer::GetConstantID(own->gameObject(), false);
+    if (record.customSortingMapID == 0) {
         QVDebug::LogWarning(ownerText + "SortingMap, " + own->gameObject()->name +
                                 ", was not saved because it has no Constant ID",
                             this);
     }
 }
 
-void NPC::LoadSortingMapRecord(bool followScenesMap, int customMapID) {
+void NPC::LoadSortingMapRecord(const CharRecordFields& record) {
+    const bool followScenesMap = record.followSortingMap;
+    const int customMapID = record.customSortingMapID;
     SortingMap* own = followScenesMap || customMapID == 0
                           ? nullptr
                           : ConstantID::GetComponent<SortingMap>(customMapID);
@@ -406,18 +416,33 @@ void NPC::LoadLimbsAndDirections(std::string_view leftHand, std::string_view rig
     spriteDirectionData().LoadData(directions);
 }
 
-void NPC::LoadFollowing(int followTargetID, bool targetIsPlayer, float frequency, float distance,
-                        float distanceMax, bool faceWhenIdle, bool randomDirection,
-                        bool acrossScenes) {
+void NPC::ClearFollowSettings(const CharRecordFields& record) {
+    record.followTargetID = 0;
+    record.followTargetIsPlayer = false;
+    record.followFrequency = record.followDistance = record.followDistanceMax = 0.0f;
+    record.followFaceWhenIdle = record.followRandomDirection = false;
+}
+
+void NPC::SaveFollowSettings(const CharRecordFields& record) const {
+    record.followTargetIsPlayer = followTargetIsPlayer;
+    record.followFrequency = followFrequency;
+    record.followDistance = followDistance;
+    record.followDistanceMax = followDistanceMax;
+    record.followFaceWhenIdle = followFaceWhenIdle;
+    record.followRandomDirection = followRandomDirection;
+}
+
+void NPC::LoadFollowing(const CharRecordFields& record, bool acrossScenes) {
     Char* target = nullptr;
-    if (followTargetID != 0) {
-        if (const ConstantID* id = ConstantID::GetComponent(followTargetID)) {
+    if (record.followTargetID != 0) {
+        if (const ConstantID* id = ConstantID::GetComponent(record.followTargetID)) {
             target = id->GetComponent<Char>();
         }
     }
-    if (target || (targetIsPlayer && KickStarter::player())) {
-        FollowAssign(target, targetIsPlayer, frequency, distance, distanceMax, faceWhenIdle,
-                     randomDirection, acrossScenes);
+    if (target || (record.followTargetIsPlayer && KickStarter::player())) {
+        FollowAssign(target, record.followTargetIsPlayer, record.followFrequency,
+                     record.followDistance, record.followDistanceMax, record.followFaceWhenIdle,
+                     record.followRandomDirection, acrossScenes);
     } else {
         StopFollowing();
     }
@@ -454,24 +479,13 @@ NPCData& NPC::SaveData(NPCData& data) {
     data.RotZ = angles.z;
     data.inCustomCharState = InCustomStateToSave();
     NPCData& record = animEngine ? animEngine->SaveNPCData(data, this) : data;
-    SaveSoundsAndPortrait(record.walkSound, record.runSound, record.portraitGraphic);
-    record.speechLabel = GetName(0);
-    record.displayLineID = displayLineID;
-    record.walkSpeed = walkSpeedScale;
-    record.runSpeed = runSpeedScale;
-    SaveSpriteLocks(record.lockDirection, record.spriteDirection, record.lockSorting);
-    record.lockScale = lockScale;
-    record.spriteScale = spriteScale;
-    if (const engine::Renderer* renderer = SortingRenderer()) {
-        record.sortingOrder = renderer->sortingOrder;
-        record.sortingLayer = renderer->sortingLayerName;
-    }
+    const CharRecordFields fields = CharRecordFields::Of(record);
+    SaveLooks(fields);
     SavePathData(record);
     SaveFollowData(record);
     const std::string owner = "The NPC " + gameObject()->name + "'s ";
-    SaveHeadTarget(record.isHeadTurning, record.headTargetID, record.headTargetX,
-                   record.headTargetY, record.headTargetZ, owner);
-    SaveSortingMapRecord(record.followSortingMap, record.customSortingMapID, owner);
+    SaveHeadTarget(fields, owner);
+    SaveSortingMapRecord(fields, owner);
     SaveLimbsAndDirections(record.leftHandIKState, record.rightHandIKState,
                            record.spriteDirectionData);
     return record;
@@ -512,10 +526,7 @@ void NPC::SavePathData(NPCData& data) {
 void NPC::SaveFollowData(NPCData& data) {
     const Char* target = followTarget.get();
     if (!target) {
-        data.followTargetID = 0;
-        data.followTargetIsPlayer = false;
-        data.followFrequency = data.followDistance = data.followDistanceMax = 0.0f;
-        data.followFaceWhenIdle = data.followRandomDirection = false;
+        ClearFollowSettings(CharRecordFields::Of(data));
         return;
     }
     data.followTargetID =
@@ -526,32 +537,20 @@ void NPC::SaveFollowData(NPCData& data) {
                             this);
         return;
     }
-    data.followTargetIsPlayer = followTargetIsPlayer;
-    data.followFrequency = followFrequency;
-    data.followDistance = followDistance;
-    data.followDistanceMax = followDistanceMax;
-    data.followFaceWhenIdle = followFaceWhenIdle;
-    data.followRandomDirection = followRandomDirection;
+    SaveFollowSettings(CharRecordFields::Of(data));
 }
 
 void NPC::LoadData(NPCData& data) {
     charState = data.inCustomCharState ? CharState::Custom : CharState::Idle;
     EndPath();
     if (animEngine) animEngine->LoadNPCData(data, this);
-    LoadSoundsAndPortrait(data.walkSound, data.runSound, data.portraitGraphic);
-    if (!data.speechLabel.empty()) SetName(data.speechLabel, data.displayLineID);
-    walkSpeedScale = data.walkSpeed;
-    runSpeedScale = data.runSpeed;
-    LoadSpriteLocks(data.lockDirection, data.spriteDirection, data.lockScale, data.spriteScale,
-                    data.lockSorting, data.sortingOrder, data.sortingLayer);
+    const CharRecordFields fields = CharRecordFields::Of(data);
+    LoadLooks(fields, false);
     // Followers stay in their scene.
-    LoadFollowing(data.followTargetID, data.followTargetIsPlayer, data.followFrequency,
-                  data.followDistance, data.followDistanceMax, data.followFaceWhenIdle,
-                  data.followRandomDirection, false);
+    LoadFollowing(fields, false);
     LoadPathData(data);
-    LoadHeadTarget(data.isHeadTurning, data.headTargetID,
-                   Vector3(data.headTargetX, data.headTargetY, data.headTargetZ));
-    LoadSortingMapRecord(data.followSortingMap, data.customSortingMapID);
+    LoadHeadTarget(fields);
+    LoadSortingMapRecord(fields);
     LoadLimbsAndDirections(data.leftHandIKState, data.rightHandIKState, data.spriteDirectionData);
 }
 

@@ -19,6 +19,7 @@ namespace QV {
 
 class NPCData;
 class Player;
+struct CharRecordFields;
 
 class NPC : public Char {
 public:
@@ -80,37 +81,33 @@ protected:
     // The renderer whose sorting is saved: the sprite child's, else its own.
     engine::Renderer* SortingRenderer() const;
     // A Manual head target by constant ID and offset (ID 0 and the warning without an ID).
-    void SaveHeadTarget(bool& isHeadTurning, int& headTargetID, float& x, float& y, float& z,
-                        const std::string& ownerText);
-    void LoadHeadTarget(bool isHeadTurning, int headTargetID, const engine::Vector3& offset);
-    // The direction lock and direction (a mirrored one as the direction it mirrors) and the
-    // sorting follower's lock.
-    void SaveSpriteLocks(bool& directionLocked, std::string& direction, bool& sortingLocked) const;
-    // The walk and run clips and the portrait texture as asset IDs.
-    void SaveSoundsAndPortrait(std::string& walk, std::string& run, std::string& portrait) const;
-    // An empty or unknown ID keeps what the character has.
-    void LoadSoundsAndPortrait(const std::string& walk, const std::string& run,
-                               const std::string& portrait);
-    // The direction, scale and sorting locks with their values; without a sorting lock the
-    // sorting is released.
-    void LoadSpriteLocks(bool directionLocked, const std::string& direction, bool scaleLocked,
-                         float scale, bool sortingLocked, int order, const std::string& layer);
+    void SaveHeadTarget(const CharRecordFields& record, const std::string& ownerText);
+    void LoadHeadTarget(const CharRecordFields& record);
+    // The walk and run clips and the portrait texture as asset IDs, the name, the speeds, the
+    // direction lock and direction (a mirrored one as the direction it mirrors), the scale
+    // lock, and the sorting follower's lock with the renderer's sorting.
+    void SaveLooks(const CharRecordFields& record);
+    // An empty or unknown asset ID keeps what the character has; a blank name is kept too
+    // unless renameWhenBlank (which reports it). Without a sorting lock the sorting is
+    // released.
+    void LoadLooks(const CharRecordFields& record, bool renameWhenBlank);
     // The sorting-map follower's flag and, when it follows a map of its own, that map's
     // constant ID (0 and the warning without one).
-    void SaveSortingMapRecord(bool& followScenesMap, int& customMapID,
-                              const std::string& ownerText);
+    void SaveSortingMapRecord(const CharRecordFields& record, const std::string& ownerText);
     // Every follower below: the flag, and the scene's map when following it or when the own
     // map is not found.
-    void LoadSortingMapRecord(bool followScenesMap, int customMapID);
+    void LoadSortingMapRecord(const CharRecordFields& record);
     void SaveLimbsAndDirections(std::string& leftHand, std::string& rightHand,
                                 std::string& directions);
     // The hands only with IK on the engine.
     void LoadLimbsAndDirections(std::string_view leftHand, std::string_view rightHand,
                                 std::string_view directions);
+    // The follow settings without a target (no target, no player, all zero).
+    static void ClearFollowSettings(const CharRecordFields& record);
+    // The follow settings, apart from the target's constant ID.
+    void SaveFollowSettings(const CharRecordFields& record) const;
     // Follows the saved target (by constant ID, or the active player) or stops following.
-    void LoadFollowing(int followTargetID, bool targetIsPlayer, float frequency, float distance,
-                       float distanceMax, bool faceWhenIdle, bool randomDirection,
-                       bool acrossScenes);
+    void LoadFollowing(const CharRecordFields& record, bool acrossScenes);
     // Sets a saved scene path at its nodes; false (with a warning) for nodes outside it.
     bool RestorePath(Paths* path, int target, int previous, const bool* affectY = nullptr);
     // Rebuilds the own route from its text and walks it.

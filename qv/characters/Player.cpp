@@ -21,6 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "qv/cameras/FirstPersonCamera.h"
+#include "qv/characters/CharRecordFields.h"
 #include "qv/characters/NavigationMesh.h"
 #include "qv/characters/animation/AnimEngine.h"
 #include "qv/control/Hotspot.h"
@@ -582,8 +583,6 @@ PlayerData& Player::SaveData(PlayerData& data) {
     data.playerLocZ = position.z;
     data.playerRotY = engine::EulerFromQuaternion(TransformRotation()).y;
     data.inCustomCharState = InCustomStateToSave();
-    data.playerWalkSpeed = walkSpeedScale;
-    data.playerRunSpeed = runSpeedScale;
     data.playerUpLock = upMovementLocked;
     data.playerDownLock = downMovementLocked;
     data.playerLeftlock = leftMovementLocked;
@@ -591,22 +590,13 @@ PlayerData& Player::SaveData(PlayerData& data) {
     data.playerRunLock = static_cast<int>(runningLocked);
     data.playerFreeAimLock = freeAimLocked;
     if (animEngine) animEngine->SavePlayerData(data, this);
-    SaveSoundsAndPortrait(data.playerWalkSound, data.playerRunSound, data.playerPortraitGraphic);
-    data.playerSpeechLabel = GetName(0);
-    data.playerDisplayLineID = displayLineID;
-    SaveSpriteLocks(data.playerLockDirection, data.playerSpriteDirection, data.playerLockSorting);
-    data.playerLockScale = lockScale;
-    data.playerSpriteScale = spriteScale;
-    if (const engine::Renderer* renderer = SortingRenderer()) {
-        data.playerSortingOrder = renderer->sortingOrder;
-        data.playerSortingLayer = renderer->sortingLayerName;
-    }
+    const CharRecordFields fields = CharRecordFields::Of(data);
+    SaveLooks(fields);
     SavePathData(data);
     data.playerIgnoreGravity = ignoreGravity;
     data.playerLockHotspotHeadTurning = lockHotspotHeadTurning;
-    SaveHeadTarget(data.isHeadTurning, data.headTargetID, data.headTargetX, data.headTargetY,
-                   data.headTargetZ, "The Player's ");
-    SaveSortingMapRecord(data.followSortingMap, data.customSortingMapID, "The Player's ");
+    SaveHeadTarget(fields, "The Player's ");
+    SaveSortingMapRecord(fields, "The Player's ");
     SaveFollowData(data);
     std::string leftHand, rightHand, directions;
     SaveLimbsAndDirections(leftHand, rightHand, directions);
@@ -653,11 +643,8 @@ void Player::SavePathData(PlayerData& data) {
 void Player::SaveFollowData(PlayerData& data) {
     const Char* target = followTarget.get();
     if (IsActivePlayer() || !target) {
-        data.followTargetID = 0;
+        ClearFollowSettings(CharRecordFields::Of(data));
         data.followAcrossScenes = false;
-        data.followTargetIsPlayer = false;
-        data.followFrequency = data.followDistance = data.followDistanceMax = 0.0f;
-        data.followFaceWhenIdle = data.followRandomDirection = false;
         return;
     }
     int targetID = 0;
@@ -675,12 +662,7 @@ void Player::SaveFollowData(PlayerData& data) {
     }
     data.followTargetID = targetID;
     data.followAcrossScenes = acrossScenes;
-    data.followTargetIsPlayer = followTargetIsPlayer;
-    data.followFrequency = followFrequency;
-    data.followDistance = followDistance;
-    data.followDistanceMax = followDistanceMax;
-    data.followFaceWhenIdle = followFaceWhenIdle;
-    data.followRandomDirection = followRandomDirection;
+    SaveFollowSettings(CharRecordFields::Of(data));
 }
 
 engine::Routine Player::LoadData(PlayerData* playerData) {
@@ -760,28 +742,18 @@ void Player::RestoreRecord(PlayerData& data) {
     SetRotation(data.playerRotY);
     SetMoveDirectionAsForward();
 
-    walkSpeedScale = data.playerWalkSpeed;
-    runSpeedScale = data.playerRunSpeed;
     if (animEngine) animEngine->LoadPlayerData(data, this);
-    LoadSoundsAndPortrait(data.playerWalkSound, data.playerRunSound, data.playerPortraitGraphic);
-    SetName(data.playerSpeechLabel, data.playerDisplayLineID);
-
-    LoadSpriteLocks(data.playerLockDirection, data.playerSpriteDirection, data.playerLockScale,
-                    data.playerSpriteScale, data.playerLockSorting, data.playerSortingOrder,
-                    data.playerSortingLayer);
-
-    LoadFollowing(data.followTargetID, data.followTargetIsPlayer, data.followFrequency,
-                  data.followDistance, data.followDistanceMax, data.followFaceWhenIdle,
-                  data.followRandomDirection, data.followAcrossScenes);
+    const CharRecordFields fields = CharRecordFields::Of(data);
+    LoadLooks(fields, true);
+    LoadFollowing(fields, data.followAcrossScenes);
     Halt(true);
     if (!data.inCustomCharState) charState = CharState::Idle;
     RestorePathRecord(data);
 
     lockHotspotHeadTurning = data.playerLockHotspotHeadTurning;
-    LoadHeadTarget(data.isHeadTurning, data.headTargetID,
-                   Vector3(data.headTargetX, data.headTargetY, data.headTargetZ));
+    LoadHeadTarget(fields);
     ignoreGravity = data.playerIgnoreGravity;
-    LoadSortingMapRecord(data.followSortingMap, data.customSortingMapID);
+    LoadSortingMapRecord(fields);
     LoadLimbsAndDirections(data.leftHandIKState.value_or(""), data.rightHandIKState.value_or(""),
                            data.spriteDirectionData.value_or(""));
 }

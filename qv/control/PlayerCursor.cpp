@@ -443,7 +443,25 @@ void PlayerCursor::DrawCursor() {
     CursorManager* cursors = KickStarter::cursorManager();
     SettingsManager* settings = KickStarter::settingsManager();
     if (!cursors || !settings) return;
-    const CursorRendering rendering = cursors->cursorRendering;
+    if (HidesCursor(*cursors, *settings)) return;
+    if (cursors->cursorRendering == CursorRendering::Software) engine::GUI::depth(-1);
+    if (settings->interactionMethod == QV_InteractionMethod::CustomScript) {
+        ShowCycleCursor(manualCursorID);
+        return;
+    }
+    Hotspot* hotspot = ActiveHotspot();
+    const bool hasItem = SelectedItem() != nullptr;
+    if (ChoosesCursorByMethod(cursors, settings, hotspot, hasItem)) return;
+    if (DrawsStateCursor(cursors, settings, hotspot, hasItem)) return;
+    if (!cursors->allowMainCursor && settings->inputMethod != InputMethod::KeyboardOrController)
+        return;
+    pulseDirection = 0;
+    DrawCursorByMethod(cursors, settings, hotspot);
+    if (selectedCursor == -2 && !SelectedItem()) SelectedCursor(-1);
+}
+
+bool PlayerCursor::HidesCursor(const CursorManager& cursors, const SettingsManager& settings) {
+    const CursorRendering rendering = cursors.cursorRendering;
     if (!showCursor) {
         // Once per hiding: a hidden cursor sends nothing more while it stays hidden.
         if (!isDrawingHiddenCursor) {
@@ -455,30 +473,27 @@ void PlayerCursor::DrawCursor() {
                 SetUICursor(nullptr, {0.0f, 0.0f});
             }
         }
-        return;
+        return true;
     }
     isDrawingHiddenCursor = false;
     if (engine::Cursor::lockState() == engine::CursorLockMode::Locked &&
-        settings->hideLockedCursor) {
+        settings.hideLockedCursor) {
         if (rendering == CursorRendering::EngineUI) {
             ForgetActiveIcons();
             SetHardwareCursor(nullptr, {0.0f, 0.0f});
         }
         canShowHardwareCursor = false;
-        return;
+        return true;
     }
     canShowHardwareCursor = true;
-    if (rendering == CursorRendering::Software) engine::GUI::depth(-1);
-    if (settings->interactionMethod == QV_InteractionMethod::CustomScript) {
-        ShowCycleCursor(manualCursorID);
-        return;
-    }
+    return false;
+}
 
+bool PlayerCursor::ChoosesCursorByMethod(CursorManager* cursors, SettingsManager* settings,
+                                         Hotspot* hotspot, bool hasItem) {
     const GameState state = State();
-    Hotspot* hotspot = ActiveHotspot();
-    const auto item = SelectedItem();
     const QV_InteractionMethod method = settings->interactionMethod;
-    if (item) {
+    if (hasItem) {
         SelectedCursor(-2);
         canShowHardwareCursor = false;
     } else if (method == QV_InteractionMethod::ChooseInteractionThenHotspot) {
@@ -493,14 +508,14 @@ void PlayerCursor::DrawCursor() {
                    (selectedCursor == -1 || !cursors->allowInteractionCursor)) {
             if (HasTexture(cursors->mouseOverIcon))
                 DrawIcon({0.0f, 0.0f}, &cursors->mouseOverIcon, false);
-            return;
+            return true;
         }
     } else {
         const bool context = method == QV_InteractionMethod::ContextSensitive;
         if (const auto hovered = HoveredItem();
             context && cursors->allowInteractionCursorForInventory && hovered) {
             ShowContextIcons(hovered.get());
-            return;
+            return true;
         }
         if (InGameplay() && hotspot &&
             (OffersUse(hotspot) || (context && OffersExamine(hotspot)))) {
@@ -512,11 +527,16 @@ void PlayerCursor::DrawCursor() {
                 canShowHardwareCursor = false;
                 ShowContextIcons(hotspot);
             }
-            return;
+            return true;
         }
         SelectedCursor(-1);
     }
+    return false;
+}
 
+bool PlayerCursor::DrawsStateCursor(CursorManager* cursors, SettingsManager* settings,
+                                    Hotspot* hotspot, bool hasItem) {
+    const GameState state = State();
     if (state == GameState::Cutscene && HasTexture(cursors->waitIcon)) {
         const PlayerMenus* menus = KickStarter::playerMenus();
         const int elementID = menus ? menus->GetElementOverCursorID() : -1;
@@ -525,7 +545,7 @@ void PlayerCursor::DrawCursor() {
         DrawIcon({0.0f, 0.0f},
                  elementIcon ? static_cast<CursorIconBase*>(elementIcon) : &cursors->waitIcon,
                  false);
-        return;
+        return true;
     }
     if (state == GameState::Normal && HasTexture(cursors->cameraDragIcon)) {
         const MainCamera* mainCamera = KickStarter::mainCamera();
@@ -536,26 +556,28 @@ void PlayerCursor::DrawCursor() {
              (input->dragState == DragState::None &&
               input->GetMouseState() == MouseState::HeldDown && !hotspot))) {
             DrawIcon({0.0f, 0.0f}, &cursors->cameraDragIcon, false);
-            return;
+            return true;
         }
     }
-    if (selectedCursor == -2 && item) {
+    if (selectedCursor == -2 && hasItem) {
         canShowHardwareCursor = false;
         if (DrawInventoryState() && cursors->cursorRendering == CursorRendering::Software) {
             if (RuntimeInventory* inventory = KickStarter::runtimeInventory())
                 inventory->DrawSelectedInventoryCount();
         }
-        return;
+        return true;
     }
-    if (method == QV_InteractionMethod::ChooseHotspotThenInteraction &&
+    if (settings->interactionMethod == QV_InteractionMethod::ChooseHotspotThenInteraction &&
         settings->selectInteractions == SelectInteractions::CyclingCursorAndClickingHotspot) {
         ShowCycleCursor(ActiveUseButtonIconID());
-        return;
+        return true;
     }
-    if (!cursors->allowMainCursor && settings->inputMethod != InputMethod::KeyboardOrController)
-        return;
-    pulseDirection = 0;
+    return false;
+}
 
+void PlayerCursor::DrawCursorByMethod(CursorManager* cursors, SettingsManager* settings,
+                                      Hotspot* hotspot) {
+    const QV_InteractionMethod method = settings->interactionMethod;
     if (method == QV_InteractionMethod::ContextSensitive) {
         if (selectedCursor == -1) DrawMainCursor();
     } else if (method == QV_InteractionMethod::ChooseInteractionThenHotspot) {
@@ -593,7 +615,6 @@ void PlayerCursor::DrawCursor() {
             DrawMouseOverOrMainCursor();
         }
     }
-    if (selectedCursor == -2 && !SelectedItem()) SelectedCursor(-1);
 }
 
 // The inventory cursor's rules; false when the item is dropped instead (and no count shows).

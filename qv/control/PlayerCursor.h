@@ -23,9 +23,11 @@ namespace QV {
 
 struct CursorIcon;
 struct CursorIconBase;
+class CursorManager;
 class Hotspot;
 class InvInstance;
 class Menu;
+class SettingsManager;
 
 class PlayerCursor : public engine::Behaviour {
 public:
@@ -93,6 +95,15 @@ private:
     void DrawIcon(const engine::Rect& rect, engine::Texture* texture);
     void DrawMainCursor();
     void DrawMouseOverOrMainCursor();
+    // The steps of DrawCursor; each true when it has drawn (or hidden) the cursor.
+    bool HidesCursor(const CursorManager& cursors, const SettingsManager& settings);
+    // What a selected item, the dialogue or pause state or a hovered hotspot shows.
+    bool ChoosesCursorByMethod(CursorManager* cursors, SettingsManager* settings, Hotspot* hotspot,
+                               bool hasItem);
+    // The wait, camera-drag, inventory and cycling icons.
+    bool DrawsStateCursor(CursorManager* cursors, SettingsManager* settings, Hotspot* hotspot,
+                          bool hasItem);
+    void DrawCursorByMethod(CursorManager* cursors, SettingsManager* settings, Hotspot* hotspot);
     void ShowCycleCursor(int id);
     void ShowContextIcons(Hotspot* hotspot);
     void ShowContextIcons(InvInstance* invInstance);

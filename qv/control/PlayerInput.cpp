@@ -83,11 +83,6 @@ GameState CurrentState() {
     return handler ? handler->gameState() : GameState::Normal;
 }
 
-bool PointerOverMenu() {
-    const PlayerMenus* menus = KickStarter::playerMenus();
-    return menus && menus->isMouseOverMenu;
-}
-
 bool PointerOverHotspot() {
     PlayerInteraction* interaction = KickStarter::playerInteraction();
     return interaction && interaction->IsMouseOverHotspot();
@@ -105,6 +100,11 @@ bool FirstPersonFreeAimLocked() {
 }
 
 }  // namespace
+
+bool PlayerInput::PointerOverMenu() {
+    const PlayerMenus* menus = KickStarter::playerMenus();
+    return menus && menus->isMouseOverMenu;
+}
 
 PlayerInput::PlayerInput() = default;
 PlayerInput::~PlayerInput() = default;
@@ -675,7 +675,7 @@ bool PlayerInput::ReadButtonUp(const std::string& name, const Device& device) co
 }
 
 template <class Device>
-float PlayerInput::ReadAxis(const std::string& name, const Device& device) const {
+float PlayerInput::ReadAxis(const std::string& name, const Device& device, bool raw) const {
     if (!CanReceive(name)) return 0.0f;
     for (const SimulatedInput& input : simulatedInputs) {
         if (input.Name == name && input.InputType == SimulateInputType::Axis &&
@@ -684,7 +684,8 @@ float PlayerInput::ReadAxis(const std::string& name, const Device& device) const
         }
     }
     if (InputGetAxisDelegate) return InputGetAxisDelegate(name);
-    const float value = engine::Input::GetAxis(device).value;
+    const float value =
+        (raw ? engine::Input::GetAxisRaw(device) : engine::Input::GetAxis(device)).value;
     return engine::Mathf::Approximately(value, 0.0f) ? 0.0f : value;
 }
 
@@ -713,24 +714,15 @@ bool PlayerInput::InputGetButtonUp(const engine::InputName& button) const {
 }
 
 float PlayerInput::InputGetAxis(const std::string& axisName) const {
-    return ReadAxis(axisName, std::string_view(axisName));
+    return ReadAxis(axisName, std::string_view(axisName), false);
 }
 
 float PlayerInput::InputGetAxis(const engine::InputName& axis) const {
-    return ReadAxis(axis.name(), axis);
+    return ReadAxis(axis.name(), axis, false);
 }
 
 float PlayerInput::InputGetAxisRaw(const std::string& axisName) const {
-    if (!CanReceive(axisName)) return 0.0f;
-    for (const SimulatedInput& input : simulatedInputs) {
-        if (input.Name == axisName && input.InputType == SimulateInputType::Axis &&
-            input.Value != 0.0f) {
-            return input.Value;
-        }
-    }
-    if (InputGetAxisDelegate) return InputGetAxisDelegate(axisName);
-    const float value = engine::Input::GetAxisRaw(axisName).value;
-    return engine::Mathf::Approximately(value, 0.0f) ? 0.0f : value;
+    return ReadAxis(axisName, std::string_view(axisName), true);
 }
 
 bool PlayerInput::InputAnyKeyDown() const {
@@ -1108,167 +1100,6 @@ void PlayerInput::DrawDragLine() {
                            settings->dragLineWidth, true);
 }
 
-// ---- Held draggables ----
-
-void PlayerInput::UpdateDrag(bool isInGameplay) {
-    if (dragState != DragState::None) {
-        const engine::Vector2 moved = freeAim != engine::Vector2(0.0f)
-                                          ? freeAim * 500.0f
-                                          : unconstrainedMousePosition - lastMousePosition;
-        const float dt = engine::Time::deltaTime();
-        deltaDragMouse = dt > 0.0f ? moved / dt : engine::Vector2(0.0f);
-    }
-    const StateHandler* handler = KickStarter::stateHandler();
-    if (isInGameplay && mouseState == MouseState::HeldDown && dragState == DragState::None &&
-        handler && handler->CanInteractWithDraggables() && !PointerOverMenu()) {
-        AttemptGrab();
-        return;
-    }
-    // Backwards, by copy: a release removes its record while the pass runs.
-    for (std::size_t i = heldObjectDatas.size(); i-- > 0;) {
-        if (i >= heldObjectDatas.size()) continue;
-        HeldObjectData held = heldObjectDatas[i];
-        if (!held.dragBase) {
-            // Destroyed while held: it never raises its drop.
-            heldObjectDatas.erase(heldObjectDatas.begin() + static_cast<std::ptrdiff_t>(i));
-            OnDropMoveable(nullptr);
-            continue;
-        }
-        held.AttemptRelease(!isInGameplay);
-    }
-}
-
-void PlayerInput::AttemptGrab() {
-    if (!heldObjectDatas.empty()) {
-        // A new press drops what is held, and grabs nothing until it ends.
-        LetGo();
-        canDragMoveable = false;
-        return;
-    }
-    if (!canDragMoveable) return;
-    canDragMoveable = false;
-
-    const SettingsManager* settings = KickStarter::settingsManager();
-    engine::Camera* camera = KickStarter::CameraMain();
-    if (!settings || !camera) return;
-    const int layer = engine::LayerMask::NameToLayer(settings->hotspotLayer);
-    if (layer < 0) return;
-    const engine::Ray ray =
-        camera->ScreenPointToRay(engine::Vector3(mousePosition.x, mousePosition.y, 0.0f));
-    const auto hit = engine::Physics::Raycast(ray, settings->moveableRaycastLength, 1 << layer);
-    if (!hit || !hit->collider) return;
-
-    engine::GameObject* hitObject = hit->collider->gameObject();
-    if (const Hotspot* hotspot = hitObject->GetComponent<Hotspot>();
-        hotspot && !hotspot->useButtons.empty()) {
-        // The hotspot takes the press when its first use has something to run.
-        const Button& use = hotspot->useButtons.front();
-        const bool runs = hotspot->interactionSource == InteractionSource::InScene
-                              ? static_cast<bool>(use.interaction)
-                          : hotspot->interactionSource == InteractionSource::AssetFile
-                              ? static_cast<bool>(use.assetFile)
-                              : false;
-        if (runs) return;
-    }
-    DragBase* dragBase = hitObject->GetComponent<DragBase>();
-    if (!dragBase || !dragBase->CanGrab()) {
-        const engine::Rigidbody* body = hit->collider->attachedRigidbody();
-        const engine::GameObject* hitTransform = body ? body->gameObject() : hitObject;
-        dragBase = hitTransform->GetComponent<DragBase>();
-    }
-    if (!dragBase || !dragBase->CanGrab()) return;
-    dragBase->Grab(hit->point);
-    lastCameraPosition = camera->transform()->position();
-}
-
-void PlayerInput::_FixedUpdate() {
-    const engine::Transform* camera = KickStarter::CameraMainTransform();
-    if (!camera) return;
-    const engine::Vector3 position = camera->position();
-    if (dragState != DragState::PreMoveable) {
-        const engine::Vector3 cameraMoved = position - lastCameraPosition;
-        for (std::size_t i = 0; i < heldObjectDatas.size(); ++i) {
-            if (heldObjectDatas[i].ignoreBuiltInDragInput) continue;
-            heldObjectDatas[i].Drag(cameraMoved, deltaDragMouse, unconstrainedMousePosition);
-        }
-    }
-    lastCameraPosition = position;
-}
-
-void PlayerInput::LetGo() {
-    for (std::size_t i = heldObjectDatas.size(); i-- > 0;) {
-        if (i >= heldObjectDatas.size()) continue;
-        if (DragBase* dragBase = heldObjectDatas[i].dragBase.get()) dragBase->LetGo(false);
-    }
-}
-
-void PlayerInput::OnGrabMoveable(DragBase* dragBase) {
-    if (!dragBase || IsDragObjectHeld(dragBase)) return;
-    heldObjectDatas.emplace_back(dragBase);
-    if (dynamic_cast<Moveable_PickUp*>(dragBase)) {
-        pickUpIsHeld = true;
-    } else if (dynamic_cast<Moveable_Drag*>(dragBase)) {
-        draggableIsHeld = true;
-    }
-}
-
-void PlayerInput::OnDropMoveable(DragBase* dragBase) {
-    if (dragBase) {
-        std::erase_if(heldObjectDatas, [dragBase](const HeldObjectData& held) {
-            return held.dragBase.get() == dragBase;
-        });
-    }
-    pickUpIsHeld = draggableIsHeld = false;
-    for (const HeldObjectData& held : heldObjectDatas) {
-        const DragBase* kept = held.dragBase.get();
-        if (dynamic_cast<const Moveable_PickUp*>(kept)) pickUpIsHeld = true;
-        if (dynamic_cast<const Moveable_Drag*>(kept)) draggableIsHeld = true;
-    }
-}
-
-bool PlayerInput::IsDragObjectHeld(const DragBase* dragBase) const {
-    return dragBase && std::any_of(heldObjectDatas.begin(), heldObjectDatas.end(),
-                                   [dragBase](const HeldObjectData& held) {
-                                       return held.dragBase.get() == dragBase;
-                                   });
-}
-
-HeldObjectData* PlayerInput::GetHeldObjectData(const DragBase* dragBase) {
-    if (!dragBase) return nullptr;
-    for (HeldObjectData& held : heldObjectDatas) {
-        if (held.dragBase.get() == dragBase) return &held;
-    }
-    return nullptr;
-}
-
-engine::Vector3 PlayerInput::GetDragForce(const DragBase* dragBase) const {
-    for (const HeldObjectData& held : heldObjectDatas) {
-        if (dragBase && held.dragBase.get() == dragBase) return held.dragForce;
-    }
-    return engine::Vector3(0.0f);
-}
-
-float PlayerInput::GetDragMovementSlowDown() const {
-    for (const HeldObjectData& held : heldObjectDatas) {
-        if (const DragBase* dragBase = held.dragBase.get()) {
-            return 1.0f - dragBase->playerMovementReductionFactor;
-        }
-    }
-    return 1.0f;
-}
-
-void PlayerInput::EnforcePreInventoryDragState() {
-    // A press that selects an item may go on to drag it, so it starts out as a drag not yet
-    // begun; only drag-and-drop inventories drag their items.
-    const SettingsManager* settings = KickStarter::settingsManager();
-    if (!settings || !settings->InventoryDragDrop() || dragState == DragState::Inventory) return;
-    if (dragState == DragState::None) {
-        resetMouseDelta = true;
-        lastMousePosition = unconstrainedMousePosition;
-    }
-    dragState = DragState::PreInventory;
-}
-
 // ---- Direct control ----
 
 void PlayerInput::UpdateDirectInput(bool isInGameplay) {
@@ -1466,7 +1297,7 @@ bool PlayerInput::CanDirectControlPlayer() const {
 
 // ---- Saving ----
 
-MainData PlayerInput::SaveMainData(MainData mainData) {
+void PlayerInput::SaveMainData(MainData& mainData) {
     const PlayerInput* input = KickStarter::playerInput();
     mainData.timeScale = input ? input->timeScale : timeScale;
     auto idOf = [](const engine::Component* component) {
@@ -1477,7 +1308,6 @@ MainData PlayerInput::SaveMainData(MainData mainData) {
     mainData.activeConversation = idOf(activeConversation.get());
     mainData.canKeyboardControlMenusDuringGameplay = canKeyboardControlMenusDuringGameplay;
     mainData.toggleCursorState = toggleCursorOn ? 1 : 2;
-    return mainData;
 }
 
 void PlayerInput::LoadMainData(const MainData& mainData) {

@@ -333,7 +333,7 @@ public:
     void EnforcePreInventoryDragState();
 
     // ---- Saving ----
-    MainData SaveMainData(MainData mainData);
+    void SaveMainData(MainData& mainData);
     void LoadMainData(const MainData& mainData);
     // After any load.
     void OnLoad();
@@ -390,11 +390,13 @@ private:
     bool ReadButton(const std::string& name, const Device& device) const;
     template <class Device>
     bool ReadButtonUp(const std::string& name, const Device& device) const;
+    // The raw reading skips the axis's smoothing.
     template <class Device>
-    float ReadAxis(const std::string& name, const Device& device) const;
+    float ReadAxis(const std::string& name, const Device& device, bool raw) const;
     // A simulated button of that name, when one is queued: it is used up.
     bool TakeSimulatedButton(const std::string& name, bool& pressed) const;
     bool CanReceive(const std::string& name) const;
+    static bool PointerOverMenu();
 
     std::unique_ptr<engine::AnimationCurve> timeCurve_;
     engine::ScopedConnection grabConnection_;

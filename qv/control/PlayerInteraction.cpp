@@ -1188,153 +1188,148 @@ float PlayerInteraction::Proximity(const Button* _button) const {
 engine::Routine PlayerInteraction::UseObjectCo(engine::Ref<Hotspot> _hotspot, Button* _button,
                                                bool doRun, bool doSnap, Stack invInstance) {
     Player* player = KickStarter::player();
-    const SettingsManager* settings = Settings();
-    const bool hasButton = _button != nullptr;
     const bool doNothing = !_button || _button->playerAction == PlayerAction::DoNothing;
-    bool skipSnapping = false;
     if (player && _hotspot) {
         if (doNothing) {
-            if (IsMethodPointAndClickLike()) {
-                player->StartDecelerating();
-            } else {
-                player->charState = CharState::Decelerate;
-            }
+            StopBeforeHotspot(player);
         } else {
-            engine::Vector3 targetPos = _hotspot->transform()->position();
-            const engine::Vector3 facing =
-                _hotspot->centrePoint &&
-                        _hotspot->centrePointOverrides != CentrePointOverrides::IconPositionOnly
-                    ? _hotspot->centrePoint->position()
-                    : _hotspot->transform()->position();
-            const engine::Vector3 playerPos = player->transform()->position();
-            engine::Vector3 lookVector =
-                SceneSettings::ActInScreenSpace()
-                    ? QuelGame::GetScreenDirection(playerPos, facing)
-                    : engine::Vector3(facing.x - playerPos.x, 0.0f, facing.z - playerPos.z);
-            player->SetLookDirection(lookVector, false);
-
-            bool turnAfter = false;
-            if (_button->playerAction == PlayerAction::TurnToFace) {
-                while (player->IsTurning()) co_await engine::WaitForFixedUpdate{};
-            } else if (_button->playerAction == PlayerAction::WalkToMarker) {
-                if (Marker* marker = _hotspot->walkToMarker.get()) {
-                    skipSnapping = doSnap && !_button->isBlocking &&
-                                   _button->doubleClickDoesNotSnapPlayerToMarker;
-                    const float threshold = settings->GetDestinationThreshold(0.1f);
-                    const bool close = glm::length(player->transform()->position() -
-                                                   marker->Position()) <= threshold;
-                    if (!player->AllDirectionsLocked() && !close) {
-                        if (NavigationEngine* nav = NavEngine()) {
-                            const engine::Vector3 destination = OnScreenNavMesh(marker->Position());
-                            const std::vector<engine::Vector3> points = nav->GetPointsArray(
-                                player->transform()->position(), destination, player);
-                            if (points.empty()) {
-                                QVDebug::LogWarning("Cannot calculate path to Hotspot " +
-                                                        _hotspot->ToString() +
-                                                        "'s marker.  Moving without pathfinding!",
-                                                    marker);
-                                player->MoveToPoint(destination, doRun);
-                                targetPos = destination;
-                            } else {
-                                player->MoveAlongPoints(points, doRun, true);
-                                targetPos = points.back();
-                            }
-                            if (player->retroPathfinding) player->_Update();
-                        }
-                        while (player->GetPath()) {
-                            if (doSnap) {
-                                if (!skipSnapping)
-                                    player->Teleport(player->GetTargetPosition(true));
-                                break;
-                            }
-                            co_await engine::WaitForFixedUpdate{};
-                        }
-                    }
-                    if (_button->faceAfter) {
-                        lookVector = marker->ForwardDirection();
-                        lookVector.y = 0.0f;
-                        player->EndPath();
-                        if (settings->IsInFirstPerson()) inPreInteractionCutscene = true;
-                        player->SetLookDirection(lookVector, false);
-                        while (player->IsTurning()) {
-                            if (doSnap) {
-                                if (!skipSnapping) player->SetLookDirection(lookVector, true);
-                                break;
-                            }
-                            co_await engine::WaitForEndOfFrame{};
-                        }
-                    }
-                }
-            } else if (_button->playerAction == PlayerAction::WalkTo) {
-                turnAfter = true;
-                const engine::Vector3 target = WalkTarget(_hotspot.get());
-                const float distance = glm::length(player->transform()->position() - target);
-                if (!player->AllDirectionsLocked() && distance > Proximity(_button)) {
-                    if (NavigationEngine* nav = NavEngine()) {
-                        const std::vector<engine::Vector3> points = nav->GetPointsArray(
-                            player->transform()->position(), OnScreenNavMesh(target), player);
-                        player->MoveAlongPoints(points, doRun, true);
-                        targetPos =
-                            points.empty() ? player->transform()->position() : points.back();
-                        if (player->retroPathfinding) player->_Update();
-                    }
-                    // Without its own proximity the walk ends within the default reach, so that
-                    // a far interaction is not run from afar.
-                    const float proximity = Proximity(_button);
-                    const float proxSqrd = proximity * proximity;
-                    if (SceneSettings::IsNative2D()) {
-                        targetPos.z = player->transform()->position().z;
-                    } else {
-                        targetPos.y = player->transform()->position().y;
-                    }
-                    while (!doSnap && player->GetPath()) {
-                        const engine::Vector3 offset =
-                            player->GetTargetPosition(true) - player->transform()->position();
-                        const float remaining =
-                            _button->setProximity
-                                ? glm::dot(offset, offset)
-                                : glm::dot(target - player->transform()->position(),
-                                           target - player->transform()->position());
-                        if (remaining <= proxSqrd) break;
-                        co_await engine::WaitForFixedUpdate{};
-                    }
-                }
-            }
-            if (turnAfter && _button->faceAfter) {
-                player->EndPath();
-                if (settings->IsInFirstPerson()) inPreInteractionCutscene = true;
-                player->SetLookDirection(lookVector, false);
-                while (player->IsTurning()) {
-                    if (doSnap) {
-                        if (!skipSnapping) player->SetLookDirection(lookVector, true);
-                        break;
-                    }
-                    co_await engine::WaitForEndOfFrame{};
-                }
-            }
-            (void)targetPos;
+            co_await ApproachHotspot(player, _hotspot.get(), _button, doRun, doSnap);
             EventManager::Call_OnHotspotReach(hotspotMovingTo.get(), _button);
         }
-        if (doNothing) {
-            player->EndPath(nullptr, true);
-        } else {
-            player->EndPath(nullptr, false);
-        }
+        player->EndPath(nullptr, doNothing);
         hotspotMovingTo = nullptr;
     } else if (player && !_hotspot) {
         hotspotMovingTo = nullptr;
     }
+    FinishUse(_hotspot.get(), _button, invInstance);
+}
 
+void PlayerInteraction::StopBeforeHotspot(Player* player) const {
+    if (IsMethodPointAndClickLike()) {
+        player->StartDecelerating();
+    } else {
+        player->charState = CharState::Decelerate;
+    }
+}
+
+engine::Vector3 PlayerInteraction::LookVectorTo(const Player* player, const Hotspot* _hotspot) {
+    const engine::Vector3 facing =
+        _hotspot->centrePoint &&
+                _hotspot->centrePointOverrides != CentrePointOverrides::IconPositionOnly
+            ? _hotspot->centrePoint->position()
+            : _hotspot->transform()->position();
+    const engine::Vector3 playerPos = player->transform()->position();
+    return SceneSettings::ActInScreenSpace()
+               ? QuelGame::GetScreenDirection(playerPos, facing)
+               : engine::Vector3(facing.x - playerPos.x, 0.0f, facing.z - playerPos.z);
+}
+
+engine::Routine PlayerInteraction::ApproachHotspot(Player* player, Hotspot* _hotspot,
+                                                   Button* _button, bool doRun, bool doSnap) {
+    const engine::Vector3 lookVector = LookVectorTo(player, _hotspot);
+    player->SetLookDirection(lookVector, false);
+    if (_button->playerAction == PlayerAction::TurnToFace) {
+        while (player->IsTurning()) co_await engine::WaitForFixedUpdate{};
+    } else if (_button->playerAction == PlayerAction::WalkToMarker) {
+        if (Marker* marker = _hotspot->walkToMarker.get()) {
+            co_await WalkToMarker(player, _hotspot, marker, _button, doRun, doSnap);
+        }
+    } else if (_button->playerAction == PlayerAction::WalkTo) {
+        co_await WalkToHotspot(player, _hotspot, _button, doRun, doSnap);
+        if (_button->faceAfter) co_await TurnAfterWalking(player, lookVector, doSnap, false);
+    }
+}
+
+engine::Routine PlayerInteraction::WalkToMarker(Player* player, Hotspot* _hotspot, Marker* marker,
+                                                Button* _button, bool doRun, bool doSnap) {
+    const bool skipSnapping =
+        doSnap && !_button->isBlocking && _button->doubleClickDoesNotSnapPlayerToMarker;
+    const float threshold = Settings()->GetDestinationThreshold(0.1f);
+    const bool close =
+        glm::length(player->transform()->position() - marker->Position()) <= threshold;
+    if (!player->AllDirectionsLocked() && !close) {
+        if (NavigationEngine* nav = NavEngine()) {
+            const engine::Vector3 destination = OnScreenNavMesh(marker->Position());
+            const std::vector<engine::Vector3> points =
+                nav->GetPointsArray(player->transform()->position(), destination, player);
+            if (points.empty()) {
+                QVDebug::LogWarning("Cannot calculate path to Hotspot " + _hotspot->ToString() +
+                                        "'s marker.  Moving without pathfinding!",
+                                    marker);
+                player->MoveToPoint(destination, doRun);
+            } else {
+                player->MoveAlongPoints(points, doRun, true);
+            }
+            if (player->retroPathfinding) player->_Update();
+        }
+        while (player->GetPath()) {
+            if (doSnap) {
+                if (!skipSnapping) player->Teleport(player->GetTargetPosition(true));
+                break;
+            }
+            co_await engine::WaitForFixedUpdate{};
+        }
+    }
+    if (_button->faceAfter) {
+        engine::Vector3 lookVector = marker->ForwardDirection();
+        lookVector.y = 0.0f;
+        co_await TurnAfterWalking(player, lookVector, doSnap, skipSnapping);
+    }
+}
+
+engine::Routine PlayerInteraction::WalkToHotspot(Player* player, Hotspot* _hotspot, Button* _button,
+                                                 bool doRun, bool doSnap) {
+    const engine::Vector3 target = WalkTarget(_hotspot);
+    const float distance = glm::length(player->transform()->position() - target);
+    if (player->AllDirectionsLocked() || distance <= Proximity(_button)) co_return;
+    if (NavigationEngine* nav = NavEngine()) {
+        const std::vector<engine::Vector3> points =
+            nav->GetPointsArray(player->transform()->position(), OnScreenNavMesh(target), player);
+        player->MoveAlongPoints(points, doRun, true);
+        if (player->retroPathfinding) player->_Update();
+    }
+    // Without its own proximity the walk ends within the default reach, so that a far
+    // interaction is not run from afar.
+    const float proximity = Proximity(_button);
+    const float proxSqrd = proximity * proximity;
+    while (!doSnap && player->GetPath()) {
+        const engine::Vector3 offset =
+            player->GetTargetPosition(true) - player->transform()->position();
+        const float remaining = _button->setProximity
+                                    ? glm::dot(offset, offset)
+                                    : glm::dot(target - player->transform()->position(),
+                                               target - player->transform()->position());
+        if (remaining <= proxSqrd) break;
+        co_await engine::WaitForFixedUpdate{};
+    }
+}
+
+engine::Routine PlayerInteraction::TurnAfterWalking(Player* player, engine::Vector3 lookVector,
+                                                    bool doSnap, bool skipSnapping) {
+    player->EndPath();
+    if (Settings()->IsInFirstPerson()) inPreInteractionCutscene = true;
+    player->SetLookDirection(lookVector, false);
+    while (player->IsTurning()) {
+        if (doSnap) {
+            if (!skipSnapping) player->SetLookDirection(lookVector, true);
+            break;
+        }
+        co_await engine::WaitForEndOfFrame{};
+    }
+}
+
+void PlayerInteraction::FinishUse(Hotspot* _hotspot, Button* _button, const Stack& invInstance) {
+    const SettingsManager* settings = Settings();
     DeselectHotspot(false);
     inPreInteractionCutscene = false;
     if (settings->alwaysCloseInteractionMenus) CloseInteractionMenus();
     ClearHotspotHeadTurn();
 
     if (_hotspot) {
-        if (hasButton) {
-            RunButton(_hotspot.get(), _button, invInstance);
+        if (_button) {
+            RunButton(_hotspot, _button, invInstance);
         } else {
-            RunWithoutButton(_hotspot.get(), invInstance);
+            RunWithoutButton(_hotspot, invInstance);
         }
     }
 

@@ -24,6 +24,7 @@ class Char;
 class InvInstance;
 class Marker;
 class Menu;
+class Player;
 
 class PlayerInteraction : public engine::Behaviour {
 public:
@@ -147,6 +148,23 @@ private:
     void UseObject(const std::shared_ptr<InvInstance>& invInstance, Button* _button);
     engine::Routine UseObjectCo(engine::Ref<Hotspot> _hotspot, Button* _button, bool doRun,
                                 bool doSnap, std::shared_ptr<InvInstance> invInstance);
+    // The steps of a use: the player stops short, or turns to the hotspot and carries out the
+    // button's player action (turning, walking to the marker or to the hotspot), then the
+    // interaction runs.
+    void StopBeforeHotspot(Player* player) const;
+    static engine::Vector3 LookVectorTo(const Player* player, const Hotspot* _hotspot);
+    engine::Routine ApproachHotspot(Player* player, Hotspot* _hotspot, Button* _button, bool doRun,
+                                    bool doSnap);
+    engine::Routine WalkToMarker(Player* player, Hotspot* _hotspot, Marker* marker, Button* _button,
+                                 bool doRun, bool doSnap);
+    engine::Routine WalkToHotspot(Player* player, Hotspot* _hotspot, Button* _button, bool doRun,
+                                  bool doSnap);
+    // Ends the walk and turns to the look direction; with snapping the turn is instant unless
+    // skipSnapping.
+    engine::Routine TurnAfterWalking(Player* player, engine::Vector3 lookVector, bool doSnap,
+                                     bool skipSnapping);
+    void FinishUse(Hotspot* _hotspot, Button* _button,
+                   const std::shared_ptr<InvInstance>& invInstance);
     void RunButton(Hotspot* _hotspot, Button* _button,
                    const std::shared_ptr<InvInstance>& invInstance);
     void RunUnhandledUse(Hotspot* _hotspot);

@@ -492,14 +492,13 @@ void CopySavedSwitches(const From& from, To& to) {
 
 }  // namespace
 
-MainData StateHandler::SaveMainData(MainData mainData) {
+void StateHandler::SaveMainData(MainData& mainData) {
     CopySavedSwitches(*this, mainData);
-    if (music) mainData = music->SaveMainData(mainData);
-    if (ambience) mainData = ambience->SaveMainData(mainData);
+    if (music) music->SaveMainData(mainData);
+    if (ambience) ambience->SaveMainData(mainData);
     if (RuntimeObjectives* objectives = KickStarter::runtimeObjectives()) {
-        mainData = objectives->SaveGlobalObjectives(mainData);
+        objectives->SaveGlobalObjectives(mainData);
     }
-    return mainData;
 }
 
 void StateHandler::LoadMainData(const MainData& mainData) {

@@ -94,7 +94,7 @@ public:
     bool AreCamerasDisabled() const { return cameraIsOff; }
     bool MovementIsOff() const { return movementIsOff; }
 
-    MainData SaveMainData(MainData mainData);
+    void SaveMainData(MainData& mainData);
     void LoadMainData(const MainData& mainData);
 
     Music* GetMusicEngine();

@@ -719,14 +719,13 @@ std::vector<RuntimeInventory::Stack>& RuntimeInventory::ReorderItems(
 
 // Saving
 
-MainData RuntimeInventory::SaveMainData(MainData mainData) {
+void RuntimeInventory::SaveMainData(MainData& mainData) {
     if (InvInstance::IsValid(selectedInstance)) {
         mainData.selectedInventoryID = selectedInstance->itemID;
         mainData.isGivingItem = selectedInstance->SelectItemMode() == SelectItemMode::Give;
     } else {
         mainData.selectedInventoryID = -1;
     }
-    return mainData;
 }
 
 void RuntimeInventory::LoadMainData(const MainData& mainData) {

@@ -175,7 +175,7 @@ public:
     static void RemoveEmptySlots(std::vector<Stack>& invInstances);
     static std::vector<Stack>& ReorderItems(std::vector<Stack>& invInstances);
 
-    MainData SaveMainData(MainData mainData);
+    void SaveMainData(MainData& mainData);
     void LoadMainData(const MainData& mainData);
 
     // A game may refuse taking items out of containers.

@@ -349,9 +349,8 @@ void RuntimeObjectives::AssignPlayerObjectives(const PlayerData& playerData) {
     selectedObjectiveInstance = nullptr;
 }
 
-MainData RuntimeObjectives::SaveGlobalObjectives(MainData mainData) const {
+void RuntimeObjectives::SaveGlobalObjectives(MainData& mainData) const {
     mainData.globalObjectivesData = WriteInstances(globalObjectiveInstances);
-    return mainData;
 }
 
 void RuntimeObjectives::AssignGlobalObjectives(const MainData& mainData) {

@@ -71,7 +71,7 @@ public:
     // Records joined by "|"; records that do not read or name no objective are skipped.
     void SavePlayerObjectives(PlayerData& playerData) const;
     void AssignPlayerObjectives(const PlayerData& playerData);
-    MainData SaveGlobalObjectives(MainData mainData) const;
+    void SaveGlobalObjectives(MainData& mainData) const;
     void AssignGlobalObjectives(const MainData& mainData);
 
     template <class V>

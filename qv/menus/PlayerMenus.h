@@ -217,7 +217,7 @@ public:
                                          bool conversationOverridesList, bool listsBlockGameplay,
                                          bool manualLock, bool& blocked);
     // The menu locks, visibility, element visibility and journal pages of the main record.
-    MainData SaveMainData(MainData mainData);
+    void SaveMainData(MainData& mainData);
     void LoadMainData(const MainData& mainData);
 
     template <class V>
@@ -246,6 +246,22 @@ private:
     void UpdateByAppearType(Menu* menu, const engine::Vector2& pointer, GameState state,
                             bool inGameplay);
     void PointerCheck(Menu* menu, const engine::Vector2& pointer, bool condition);
+    // One update a way of appearing.
+    void UpdateOnMouseOver(Menu* menu, const engine::Vector2& pointer, bool paused,
+                           bool inGameplay);
+    void UpdateDuringConversation(Menu* menu, const engine::Vector2& pointer, GameState state);
+    void UpdateDuringGameplay(Menu* menu, const engine::Vector2& pointer, GameState state,
+                              bool inGameplay, bool blocked);
+    void UpdateOnContainer(Menu* menu, const engine::Vector2& pointer, bool paused,
+                           bool inGameplay);
+    void UpdateWhileLoading(Menu* menu);
+    void UpdateDuringCutscene(Menu* menu, const engine::Vector2& pointer, GameState state,
+                              bool blocked);
+    void UpdateWhileInventorySelected(Menu* menu);
+    void UpdateExceptWhenPaused(Menu* menu, const engine::Vector2& pointer, bool paused);
+    void UpdateDuringGameplayAndConversations(Menu* menu, const engine::Vector2& pointer,
+                                              GameState state, bool blocked);
+    void UpdateOnViewDocument(Menu* menu, const engine::Vector2& pointer, bool paused);
     void UpdateOnInputKey(Menu* menu);
     void UpdateOnHotspot(Menu* menu, const engine::Vector2& pointer, GameState state);
     void UpdateWhenSpeechPlays(Menu* menu, GameState state);

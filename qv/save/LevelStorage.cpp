@@ -425,13 +425,12 @@ engine::Routine LevelStorage::LoadRecords(std::vector<Remember*> components,
     AssetLoader::UnloadAssets();
 }
 
-MainData LevelStorage::SavePersistentData(MainData mainData) {
+void LevelStorage::SavePersistentData(MainData& mainData) {
     std::vector<Remember*> components;
     if (StateHandler* handler = KickStarter::stateHandler()) {
         components = handler->ConstantIDManager().GetPersistentButNotPlayerComponents<Remember>();
     }
     mainData.persistentScriptData = SaveRecords(components, true);
-    return mainData;
 }
 
 engine::Routine LevelStorage::LoadPersistentData(MainData mainData) {

@@ -52,7 +52,7 @@ public:
     void ClearCurrentLevelData();
     void RemoveDataFromCurrentLevelData(int constantID);
 
-    MainData SavePersistentData(MainData mainData);
+    void SavePersistentData(MainData& mainData);
     engine::Routine LoadPersistentData(MainData mainData);
     PlayerData* SavePlayerData(Player* player, PlayerData* playerData);
     engine::Routine LoadPlayerData(Player* player, PlayerData playerData);

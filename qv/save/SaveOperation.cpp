@@ -48,7 +48,7 @@ std::string SaveOperation::MergeData(const std::string& mainData, const std::str
 void SaveOperation::CompleteMainData(SaveData& data) {
     MainData& main = data.mainData;
     SettingsManager* settings = KickStarter::settingsManager();
-    if (StateHandler* handler = KickStarter::stateHandler()) main = handler->SaveMainData(main);
+    if (StateHandler* handler = KickStarter::stateHandler()) handler->SaveMainData(main);
     if (settings) {
         main.movementMethod = static_cast<int>(settings->movementMethod);
         main.activeInputsData = ActiveInput::CreateSaveData(settings->activeInputs);
@@ -62,13 +62,13 @@ void SaveOperation::CompleteMainData(SaveData& data) {
         main.currentPlayerID = settings->GetEmptyPlayerID();
     }
     if (RuntimeInventory* inventory = KickStarter::runtimeInventory())
-        main = inventory->SaveMainData(main);
+        inventory->SaveMainData(main);
     if (RuntimeVariables* variables = KickStarter::runtimeVariables())
-        main = variables->SaveMainData(main);
-    if (PlayerMenus* menus = KickStarter::playerMenus()) main = menus->SaveMainData(main);
+        variables->SaveMainData(main);
+    if (PlayerMenus* menus = KickStarter::playerMenus()) menus->SaveMainData(main);
     if (RuntimeLanguages* languages = KickStarter::runtimeLanguages())
-        main = languages->SaveMainData(main);
-    if (SceneChanger* changer = KickStarter::sceneChanger()) main = changer->SaveMainData(main);
+        languages->SaveMainData(main);
+    if (SceneChanger* changer = KickStarter::sceneChanger()) changer->SaveMainData(main);
 }
 
 std::string SaveOperation::BuildText(const SaveData& data,

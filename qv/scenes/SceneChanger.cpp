@@ -866,10 +866,9 @@ void SceneChanger::DrawStatus() {
 
 // ---- Save data ----
 
-MainData SceneChanger::SaveMainData(MainData mainData) {
+void SceneChanger::SaveMainData(MainData& mainData) {
     mainData.previousSceneIndex = previousGlobalSceneIndex;
     mainData.previousSceneName = previousGlobalSceneName;
-    return mainData;
 }
 
 void SceneChanger::LoadMainData(const MainData& mainData) {

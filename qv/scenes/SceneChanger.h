@@ -80,7 +80,7 @@ public:
 
     void ScheduleForDeletion(engine::GameObject* object);
 
-    MainData SaveMainData(MainData mainData);
+    void SaveMainData(MainData& mainData);
     void LoadMainData(const MainData& mainData);
 
     int GetPreviousSceneIndex(bool forPlayer = false) const;

@@ -14,11 +14,10 @@ void Ambience::Awake() {
     Soundtrack::Awake();
 }
 
-MainData Ambience::SaveMainData(MainData mainData) {
+void Ambience::SaveMainData(MainData& mainData) {
     SaveFields(mainData.lastAmbienceQueueData, mainData.ambienceQueueData,
                mainData.lastAmbienceTimeSamples, mainData.ambienceTimeSamples,
                mainData.oldAmbienceTimeSamples);
-    return mainData;
 }
 
 void Ambience::LoadMainData(const MainData& mainData) {

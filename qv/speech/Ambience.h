@@ -11,7 +11,7 @@ public:
     void Awake() override;
 
     using Soundtrack::LoadMainData;
-    MainData SaveMainData(MainData mainData) override;
+    void SaveMainData(MainData& mainData) override;
     void LoadMainData(const MainData& mainData) override;
     std::span<MusicStorage> Storages() override;
     float LoadFadeTime() const override;

@@ -14,10 +14,9 @@ void Music::Awake() {
     Soundtrack::Awake();
 }
 
-MainData Music::SaveMainData(MainData mainData) {
+void Music::SaveMainData(MainData& mainData) {
     SaveFields(mainData.lastMusicQueueData, mainData.musicQueueData, mainData.lastMusicTimeSamples,
                mainData.musicTimeSamples, mainData.oldMusicTimeSamples);
-    return mainData;
 }
 
 void Music::LoadMainData(const MainData& mainData) {

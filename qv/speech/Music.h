@@ -12,7 +12,7 @@ public:
     void Awake() override;
 
     using Soundtrack::LoadMainData;
-    MainData SaveMainData(MainData mainData) override;
+    void SaveMainData(MainData& mainData) override;
     void LoadMainData(const MainData& mainData) override;
     bool EndsOthers() const override;
     std::span<MusicStorage> Storages() override;

@@ -408,14 +408,13 @@ bool RuntimeLanguages::MarkLineAsSpoken(int lineID) {
     return true;
 }
 
-MainData RuntimeLanguages::SaveMainData(MainData mainData) const {
+void RuntimeLanguages::SaveMainData(MainData& mainData) const {
     std::string data;
     for (size_t i = 0; i < spokenOnceSpeechLineIDs.size(); ++i) {
         if (i > 0) data += ':';
         data += std::to_string(spokenOnceSpeechLineIDs[i]);
     }
     mainData.spokenLinesData = std::move(data);
-    return mainData;
 }
 
 void RuntimeLanguages::LoadMainData(const MainData& mainData) {

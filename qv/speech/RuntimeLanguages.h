@@ -92,7 +92,7 @@ public:
 
     // False for a play-once line that has been spoken already; marks one as spoken.
     bool MarkLineAsSpoken(int lineID);
-    MainData SaveMainData(MainData mainData) const;
+    void SaveMainData(MainData& mainData) const;
     void LoadMainData(const MainData& mainData);
 
     // Called when the voice language changes.

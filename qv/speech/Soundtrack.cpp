@@ -533,9 +533,7 @@ std::string Soundtrack::CreateOldTimesampleString() const {
     return text;
 }
 
-MainData Soundtrack::SaveMainData(MainData mainData) {
-    return mainData;
-}
+void Soundtrack::SaveMainData(MainData& /*mainData*/) {}
 
 void Soundtrack::LoadMainData(const MainData& /*mainData*/) {}
 

@@ -100,7 +100,7 @@ public:
 
     void _Update() override;
 
-    virtual MainData SaveMainData(MainData mainData);
+    virtual void SaveMainData(MainData& mainData);
     virtual void LoadMainData(const MainData& mainData);
     virtual bool EndsOthers() const { return false; }
     virtual std::span<MusicStorage> Storages();

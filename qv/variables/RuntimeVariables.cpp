@@ -145,12 +145,11 @@ void RuntimeVariables::AddToSpeechLog(const SpeechLog& log) {
     speechLines.push_back(log);
 }
 
-MainData RuntimeVariables::SaveMainData(MainData mainData) {
+void RuntimeVariables::SaveMainData(MainData& mainData) {
     GlobalVariables::DownloadAll();
     mainData.runtimeVariablesData =
         SaveSystem::CreateVariablesData(globalVars, false, VariableLocation::Global);
     mainData.customTokenData = GetCustomTokensAsString();
-    return mainData;
 }
 
 }  // namespace QV

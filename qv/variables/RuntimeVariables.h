@@ -83,7 +83,7 @@ public:
     void ClearSpeechLog() { speechLines.clear(); }
 
     // Fills in the custom-token text of the main save record.
-    MainData SaveMainData(MainData mainData);
+    void SaveMainData(MainData& mainData);
 
     template <class V>
     void Reflect(V& v) {

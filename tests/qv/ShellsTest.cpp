@@ -125,7 +125,7 @@ TEST_F(Shells, PersistentComponentsStartEmpty) {
     auto* objectives = g->AddComponent<RuntimeObjectives>();
     MainData main;
     main.cursorIsOff = true;
-    main = objectives->SaveGlobalObjectives(main);
+    objectives->SaveGlobalObjectives(main);
     EXPECT_TRUE(main.cursorIsOff);
     EXPECT_EQ(main.globalObjectivesData, std::string());
 }
@@ -182,7 +182,8 @@ TEST_F(Shells, SceneObjectsOnABareObjectAnswerWithDefaults) {
     auto* soundtrack = g->AddComponent<Soundtrack>();
     MainData main;
     main.playerIsOff = true;
-    EXPECT_TRUE(soundtrack->SaveMainData(main).playerIsOff);
+    soundtrack->SaveMainData(main);
+    EXPECT_TRUE(main.playerIsOff);
 
     Timer timer;
     timer.Update();

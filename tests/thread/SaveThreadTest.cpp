@@ -26,9 +26,8 @@ class TestMusic : public Music {
 public:
     int position = 0;
     int GetTimeSamplesToSave() const override { return position; }
-    MainData SaveMainData(MainData mainData) override {
+    void SaveMainData(MainData& mainData) override {
         mainData.musicTimeSamples = timeSamplesBackup;
-        return mainData;
     }
 };
 

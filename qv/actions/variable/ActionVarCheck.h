@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "qv/actionlists/ActionCheck.h"
 #include "qv/actions/ActionConditions.h"
+#include "qv/actions/variable/CompareValue.h"
 #include "qv/actions/variable/VariableReference.h"
 
 namespace QV {
@@ -22,7 +23,7 @@ QV_ENUM_TABLE(GetVarMethod, {GetVarMethod::EnteredValue, "EnteredValue"},
               {GetVarMethod::LocalVariable, "LocalVariable"},
               {GetVarMethod::ComponentVariable, "ComponentVariable"})
 
-class ActionVarCheck : public ActionCheck {
+class ActionVarCheck : public ActionCheck, public CompareValue {
 public:
     VariableReference variable;
     GetVarMethod getVarMethod = GetVarMethod::EnteredValue;
@@ -30,23 +31,9 @@ public:
     int compareVariableID = 0;
     engine::Ref<Variables> compareVariables;
     int compareVariablesConstantID = 0;
-    // The compared integer, or for a GameObject check the Constant ID of gameObjectValue.
-    int intValue = 0;
-    float floatValue = 0.0f;
-    IntCondition intCondition = IntCondition::EqualTo;
-    BoolValue boolValue = BoolValue::True;
-    BoolCondition boolCondition = BoolCondition::EqualTo;
-    std::string stringValue;
-    bool checkCase = true;
-    engine::Vector3 vector3Value{0.0f, 0.0f, 0.0f};
-    VectorCondition vectorCondition = VectorCondition::EqualTo;
-    engine::Ref<engine::GameObject> gameObjectValue;
-    engine::Ref<engine::Object> engineObjectValue;
 
     // Run state.
     GVar* runtimeCompareVariable = nullptr;
-    engine::Ref<engine::GameObject> runtimeGameObjectValue;
-    engine::Ref<engine::Object> runtimeEngineObjectValue;
 
     ActionCategory Category() const override { return ActionCategory::Variable; }
     std::string Title() const override { return "Check"; }
@@ -71,23 +58,8 @@ public:
         QV_FIELD(compareVariableID);
         QV_FIELD(compareVariables);
         QV_FIELD(compareVariablesConstantID);
-        QV_FIELD(intValue);
-        QV_FIELD(floatValue);
-        QV_FIELD(intCondition);
-        QV_FIELD(boolValue);
-        QV_FIELD(boolCondition);
-        QV_FIELD(stringValue);
-        QV_FIELD(checkCase);
-        QV_FIELD(vector3Value);
-        QV_FIELD(vectorCondition);
-        QV_FIELD(gameObjectValue);
-        QV_FIELD(engineObjectValue);
+        CompareValue::Reflect(v);
     }
-
-private:
-    bool CheckString(const GVar& checked, const GVar* compared) const;
-    bool CheckVector(const GVar& checked, const GVar* compared) const;
-    bool CheckGameObject(const GVar& checked, const GVar* compared);
 };
 
 }  // namespace QV

@@ -1194,6 +1194,25 @@ bool MenuInventoryBox::HandleDefaultClick(MouseState mouseState, int slot) {
 
 bool MenuInventoryBox::DefaultClickByMethod(MouseState mouseState, const Stack& entry,
                                             bool beyondList, int index) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    const QV_InteractionMethod method = MultipleInventoryInteractions(settings)
+                                            ? settings->interactionMethod
+                                            : QV_InteractionMethod::ContextSensitive;
+    switch (method) {
+        case QV_InteractionMethod::CustomScript:
+            return true;
+        case QV_InteractionMethod::ContextSensitive:
+            return ClickContextSensitive(mouseState, entry, beyondList, index);
+        case QV_InteractionMethod::ChooseHotspotThenInteraction:
+            return ClickHotspotThenInteraction(mouseState, entry, beyondList);
+        case QV_InteractionMethod::ChooseInteractionThenHotspot:
+            return ClickInteractionThenHotspot(mouseState, entry, beyondList);
+    }
+    return false;
+}
+
+bool MenuInventoryBox::ClickContextSensitive(MouseState mouseState, const Stack& entry,
+                                             bool beyondList, int index) {
     RuntimeInventory* inventory = KickStarter::runtimeInventory();
     const SettingsManager* settings = KickStarter::settingsManager();
     const CursorManager* cursors = KickStarter::cursorManager();
@@ -1202,128 +1221,126 @@ bool MenuInventoryBox::DefaultClickByMethod(MouseState mouseState, const Stack& 
     const bool selectedValid = InvInstance::IsValid(selected);
     const bool entryValid = InvInstance::IsValid(entry);
     const bool right = mouseState == MouseState::RightClick;
-    const bool single = mouseState == MouseState::SingleClick;
     const bool rightCycles =
         cursors && cursors->lookUseCursorAction == LookUseCursorAction::RightClickCyclesModes;
-    auto select = [&]() { inventory->SelectItem(entry, SelectItemMode::Use); };
-    auto combine = [&]() {
-        if (entryValid) selected->Combine(entry, false);
-    };
-    const QV_InteractionMethod method = MultipleInventoryInteractions(settings)
-                                            ? settings->interactionMethod
-                                            : QV_InteractionMethod::ContextSensitive;
-    switch (method) {
-        case QV_InteractionMethod::CustomScript:
-            return true;
-        case QV_InteractionMethod::ContextSensitive:
-            if (right && selectedValid) {
-                if (!AllowSelection()) return false;
-                if (entry != selected) {
-                    inventory->SetNull();
-                } else if (selected->ItemStackingMode() == ItemStackingMode::Stack) {
-                    selected->RemoveStack();
-                } else {
-                    inventory->SetNull();
-                }
-                return true;
-            }
-            if (right) {
-                if (beyondList || rightCycles || !AllowInteractions()) return false;
-                if (entryValid) entry->Examine();
-                return true;
-            }
-            if (!single || beyondList) return false;
-            if (selectedValid) {
-                if (AllowInteractions()) {
-                    combine();
-                    return true;
-                }
-                if (!AllowSelection()) return false;
-                if (entry == selected) {
-                    select();
-                    return true;
-                }
-                if (settings->canReorderItems && entryValid && entry->itemID == selected->itemID) {
-                    const Stack moving = selected;
-                    PlayerCollection()->Insert(moving, index, OccupiedSlotBehaviour::FailTransfer,
-                                               true);
-                    inventory->SetNull();
-                    return true;
-                }
-                return false;
-            }
-            if (!AllowInteractions()) {
-                if (!AllowSelection()) return false;
-                select();
-                return true;
-            }
-            if (rightCycles && cursor && cursor->ContextCycleExamine()) {
-                if (entryValid) entry->Examine();
-                return true;
-            }
-            if (entryValid) entry->Use(AllowSelection());
-            return true;
-        case QV_InteractionMethod::ChooseHotspotThenInteraction:
-            if (selectedValid && right) {
-                if (!AllowSelection()) return false;
-                inventory->SetNull();
-                return true;
-            }
-            if (selectedValid && single) {
-                if (beyondList) return false;
-                if (AllowInteractions()) {
-                    combine();
-                    return true;
-                }
-                if (entry == selected && AllowSelection()) {
-                    inventory->SetNull();
-                    return true;
-                }
-                return false;
-            }
-            if (selectedValid || beyondList) return false;
-            if (!AllowInteractions()) {
-                if (!AllowSelection()) return false;
-                select();
-                return true;
-            }
-            if (settings->InventoryDragDrop() && settings->dragThreshold > 0.0f &&
-                settings->inventoryDropLookNoDrag && AllowSelection()) {
-                select();
-                return true;
-            }
-            if (entryValid) inventory->ShowInteractions(entry);
-            return true;
-        case QV_InteractionMethod::ChooseInteractionThenHotspot: {
-            if (!single || beyondList) return false;
-            const int selectedCursor = cursor ? cursor->GetSelectedCursor() : -1;
-            if (selectedCursor == -1 && !settings->selectInvWithUnhandled) {
-                if (!AllowSelection()) return false;
-                select();
-                return true;
-            }
-            if (selectedCursor == -2 && selectedValid) {
-                if (entry == selected) {
-                    if (!AllowSelection()) return false;
-                    select();
-                    return true;
-                }
-                if (!AllowInteractions()) return false;
-                combine();
-                return true;
-            }
-            if (!AllowInteractions()) {
-                if (!AllowSelection()) return false;
-                select();
-                return true;
-            }
-            const int cursorID = cursor ? cursor->GetSelectedCursorID() : -1;
-            if (cursorID < 0) return false;
-            if (entryValid) entry->Use(cursorID);
+    if (right && selectedValid) {
+        if (!AllowSelection()) return false;
+        if (entry != selected) {
+            inventory->SetNull();
+        } else if (selected->ItemStackingMode() == ItemStackingMode::Stack) {
+            selected->RemoveStack();
+        } else {
+            inventory->SetNull();
+        }
+        return true;
+    }
+    if (right) {
+        if (beyondList || rightCycles || !AllowInteractions()) return false;
+        if (entryValid) entry->Examine();
+        return true;
+    }
+    if (mouseState != MouseState::SingleClick || beyondList) return false;
+    if (selectedValid) {
+        if (AllowInteractions()) {
+            if (entryValid) selected->Combine(entry, false);
             return true;
         }
+        if (!AllowSelection()) return false;
+        if (entry == selected) {
+            inventory->SelectItem(entry, SelectItemMode::Use);
+            return true;
+        }
+        if (settings->canReorderItems && entryValid && entry->itemID == selected->itemID) {
+            const Stack moving = selected;
+            PlayerCollection()->Insert(moving, index, OccupiedSlotBehaviour::FailTransfer, true);
+            inventory->SetNull();
+            return true;
+        }
+        return false;
     }
-    return false;
+    if (!AllowInteractions()) {
+        if (!AllowSelection()) return false;
+        inventory->SelectItem(entry, SelectItemMode::Use);
+        return true;
+    }
+    if (rightCycles && cursor && cursor->ContextCycleExamine()) {
+        if (entryValid) entry->Examine();
+        return true;
+    }
+    if (entryValid) entry->Use(AllowSelection());
+    return true;
+}
+
+bool MenuInventoryBox::ClickHotspotThenInteraction(MouseState mouseState, const Stack& entry,
+                                                   bool beyondList) {
+    RuntimeInventory* inventory = KickStarter::runtimeInventory();
+    const SettingsManager* settings = KickStarter::settingsManager();
+    const Stack selected = inventory->selectedInstance;
+    const bool selectedValid = InvInstance::IsValid(selected);
+    if (selectedValid && mouseState == MouseState::RightClick) {
+        if (!AllowSelection()) return false;
+        inventory->SetNull();
+        return true;
+    }
+    if (selectedValid && mouseState == MouseState::SingleClick) {
+        if (beyondList) return false;
+        if (AllowInteractions()) {
+            if (InvInstance::IsValid(entry)) selected->Combine(entry, false);
+            return true;
+        }
+        if (entry == selected && AllowSelection()) {
+            inventory->SetNull();
+            return true;
+        }
+        return false;
+    }
+    if (selectedValid || beyondList) return false;
+    if (!AllowInteractions()) {
+        if (!AllowSelection()) return false;
+        inventory->SelectItem(entry, SelectItemMode::Use);
+        return true;
+    }
+    if (settings->InventoryDragDrop() && settings->dragThreshold > 0.0f &&
+        settings->inventoryDropLookNoDrag && AllowSelection()) {
+        inventory->SelectItem(entry, SelectItemMode::Use);
+        return true;
+    }
+    if (InvInstance::IsValid(entry)) inventory->ShowInteractions(entry);
+    return true;
+}
+
+bool MenuInventoryBox::ClickInteractionThenHotspot(MouseState mouseState, const Stack& entry,
+                                                   bool beyondList) {
+    if (mouseState != MouseState::SingleClick || beyondList) return false;
+    RuntimeInventory* inventory = KickStarter::runtimeInventory();
+    const SettingsManager* settings = KickStarter::settingsManager();
+    PlayerCursor* cursor = KickStarter::playerCursor();
+    const Stack selected = inventory->selectedInstance;
+    const int selectedCursor = cursor ? cursor->GetSelectedCursor() : -1;
+    if (selectedCursor == -1 && !settings->selectInvWithUnhandled) {
+        if (!AllowSelection()) return false;
+        inventory->SelectItem(entry, SelectItemMode::Use);
+        return true;
+    }
+    if (selectedCursor == -2 && InvInstance::IsValid(selected)) {
+        if (entry == selected) {
+            if (!AllowSelection()) return false;
+            inventory->SelectItem(entry, SelectItemMode::Use);
+            return true;
+        }
+        if (!AllowInteractions()) return false;
+        if (InvInstance::IsValid(entry)) selected->Combine(entry, false);
+        return true;
+    }
+    if (!AllowInteractions()) {
+        if (!AllowSelection()) return false;
+        inventory->SelectItem(entry, SelectItemMode::Use);
+        return true;
+    }
+    const int cursorID = cursor ? cursor->GetSelectedCursorID() : -1;
+    if (cursorID < 0) return false;
+    if (InvInstance::IsValid(entry)) entry->Use(cursorID);
+    return true;
 }
 
 bool MenuInventoryBox::ClickContainer(MouseState mouseState, int slot) {

@@ -261,6 +261,11 @@ private:
     void DisplayItem(const engine::GUIStyle& textStyle, int slot, float zoom, bool isActive);
     bool DefaultClickByMethod(MouseState mouseState, const Stack& entry, bool beyondList,
                               int index);
+    // The click on an entry under each interaction method; true when it was handled.
+    bool ClickContextSensitive(MouseState mouseState, const Stack& entry, bool beyondList,
+                               int index);
+    bool ClickHotspotThenInteraction(MouseState mouseState, const Stack& entry, bool beyondList);
+    bool ClickInteractionThenHotspot(MouseState mouseState, const Stack& entry, bool beyondList);
     bool ClickWithMultipleInventoryInteractions(MouseState mouseState, int slot, bool& handled);
     bool MoveSelectedIntoPlayerInventory(const Stack& selected, int index);
     void TakeFromContainer(const Stack& clicked);

@@ -21,6 +21,24 @@ struct Rock : Object {
 };
 struct Unregistered : Object {};
 
+// Interfaces beside the Object line: shared through virtual bases, hidden behind a private
+// base, or reached by two plain paths (ambiguous, so no pointer conversion reaches it).
+struct Handler {
+    virtual ~Handler() = default;
+};
+struct ClickHandler : virtual Handler {};
+struct DragHandler : virtual Handler {};
+struct Hidden {
+    virtual ~Hidden() = default;
+};
+struct Tag {
+    virtual ~Tag() = default;
+};
+struct RedTag : Tag {};
+struct BlueTag : Tag {};
+struct Button : Animal, ClickHandler, DragHandler, private Hidden {};
+struct Badge : Rock, RedTag, BlueTag {};
+
 class TypeRegistryTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -29,6 +47,8 @@ protected:
             TypeRegistry::Register<Dog>("RegDog");
             TypeRegistry::Register<Puppy>("RegPuppy");
             TypeRegistry::Register<Rock>("RegRock");
+            TypeRegistry::Register<Button>("RegButton");
+            TypeRegistry::Register<Badge>("RegBadge");
             return true;
         }();
         (void)registered;
@@ -95,6 +115,35 @@ TEST_F(TypeRegistryTest, IsAFollowsInheritance) {
         EXPECT_EQ(TypeRegistry::IsA<Animal>(*info), c.isAnimal);
         EXPECT_EQ(TypeRegistry::IsA<Dog>(*info), c.isDog);
         EXPECT_EQ(TypeRegistry::IsA<Puppy>(*info), c.isPuppy);
+    }
+}
+
+TEST_F(TypeRegistryTest, IsAAnswersAsAPointerConversionDoes) {
+    struct Case {
+        const char* type;
+        bool isObject, isAnimal, isHandler, isClick, isHidden, isTag, isRedTag;
+    };
+    const Case cases[] = {
+        {"RegButton", true, true, true, true, false, false, false},
+        {"RegBadge", true, false, false, false, false, false, true},
+        {"RegRock", true, false, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const TypeInfo* info = TypeRegistry::Find(c.type);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(TypeRegistry::IsA<Object>(*info), c.isObject);
+        EXPECT_EQ(TypeRegistry::IsA<Animal>(*info), c.isAnimal);
+        EXPECT_EQ(TypeRegistry::IsA<Handler>(*info), c.isHandler);
+        EXPECT_EQ(TypeRegistry::IsA<ClickHandler>(*info), c.isClick);
+        EXPECT_EQ(TypeRegistry::IsA<Hidden>(*info), c.isHidden);
+        EXPECT_EQ(TypeRegistry::IsA<Tag>(*info), c.isTag);
+        EXPECT_EQ(TypeRegistry::IsA<RedTag>(*info), c.isRedTag);
+        // The same answers as a cast of a built instance.
+        std::unique_ptr<Object> obj = info->create();
+        EXPECT_EQ(dynamic_cast<Handler*>(obj.get()) != nullptr, c.isHandler);
+        EXPECT_EQ(dynamic_cast<Hidden*>(obj.get()) != nullptr, c.isHidden);
+        EXPECT_EQ(dynamic_cast<Tag*>(obj.get()) != nullptr, c.isTag);
     }
 }
 

@@ -160,11 +160,14 @@ TEST_F(InputTrace, TheSaveRecordKeepsTimeScaleAndCursorLock) {
     input->SetTimeScale(-1.0f, false);
     EXPECT_FLOAT_EQ(input->timeScale, 0.5f) << "a scale of 0 or less is ignored";
     input->toggleCursorOn = true;
-    MainData data = input->SaveMainData(MainData());
+    MainData data;
+    input->SaveMainData(data);
     EXPECT_FLOAT_EQ(data.timeScale, 0.5f);
     EXPECT_EQ(data.toggleCursorState, 1);
     input->toggleCursorOn = false;
-    EXPECT_EQ(input->SaveMainData(MainData()).toggleCursorState, 2);
+    MainData off;
+    input->SaveMainData(off);
+    EXPECT_EQ(off.toggleCursorState, 2);
 
     data.timeScale = std::nanf("");
     data.toggleCursorState = 1;

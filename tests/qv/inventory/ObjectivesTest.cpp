@@ -63,6 +63,11 @@ protected:
         engine::TickCount::SetSource(nullptr);
         InventoryTest::TearDown();
     }
+    std::optional<std::string> GlobalSaveText() const {
+        MainData main;
+        objectives->SaveGlobalObjectives(main);
+        return main.globalObjectivesData;
+    }
     static ObjectiveState Linking(ObjectiveState state) {
         state.LinkedCategoryID(3);
         state.AutoStateIDOnAllSubObsComplete(2);
@@ -208,14 +213,13 @@ TEST_F(Objectives, ListsFilterByCategoryStateAndDisplay) {
 
 TEST_F(Objectives, SaveTextsListEachInstanceInPlay) {
     SwitchPlayers();
-    EXPECT_EQ(objectives->SaveGlobalObjectives(MainData()).globalObjectivesData, "");
+    EXPECT_EQ(GlobalSaveText(), "");
     objectives->SetObjectiveState(kKeyQuest, 0);
     objectives->SetObjectiveState(kKeyQuest, 1);
     objectives->GetObjective(kKeyQuest)->IsMarked(true);
     objectives->SetObjectiveState(kApples, 0);
     objectives->SetObjectiveState(kDiary, 1);
-    EXPECT_EQ(objectives->SaveGlobalObjectives(MainData()).globalObjectivesData,
-              "4:1:7:True:0|11:0:7:False:-1");
+    EXPECT_EQ(GlobalSaveText(), "4:1:7:True:0|11:0:7:False:-1");
     PlayerData record;
     objectives->SavePlayerObjectives(record);
     EXPECT_EQ(record.playerObjectivesData, "20:1:7:False:-1");
@@ -244,7 +248,7 @@ TEST_P(ObjectiveReading, ReadsEachRecordItCanAndSkipsTheRest) {
     MainData main;
     main.globalObjectivesData = GetParam().text;
     objectives->AssignGlobalObjectives(main);
-    EXPECT_EQ(objectives->SaveGlobalObjectives(MainData()).globalObjectivesData, GetParam().saved);
+    EXPECT_EQ(GlobalSaveText(), GetParam().saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -159,7 +159,8 @@ TEST_F(Runtime, TheSelectionIsSavedAndRestored) {
     auto gems = runtime->Add(kGem, 2);
     runtime->Add(kGem, 1);
     runtime->SelectItem(runtime->playerInvCollection->invInstances[1], SelectItemMode::Give);
-    MainData saved = runtime->SaveMainData(MainData());
+    MainData saved;
+    runtime->SaveMainData(saved);
     EXPECT_EQ(saved.selectedInventoryID, kGem);
     EXPECT_TRUE(saved.isGivingItem);
 
@@ -176,7 +177,9 @@ TEST_F(Runtime, TheSelectionIsSavedAndRestored) {
     saved.selectedInventoryID = -1;
     runtime->LoadMainData(saved);
     EXPECT_EQ(runtime->selectedInstance, nullptr);
-    EXPECT_EQ(runtime->SaveMainData(MainData()).selectedInventoryID, -1);
+    MainData none;
+    runtime->SaveMainData(none);
+    EXPECT_EQ(none.selectedInventoryID, -1);
     saved.selectedInventoryID = kLamp;
     runtime->LoadMainData(saved);
     EXPECT_EQ(runtime->selectedInstance, nullptr);

@@ -41,7 +41,8 @@ protected:
 };
 
 TEST_F(MenuSaveTexts, NoMenusGiveFourEmptyTexts) {
-    const MainData data = menus->SaveMainData(MainData());
+    MainData data;
+    menus->SaveMainData(data);
     EXPECT_EQ(data.menuLockData, std::optional<std::string>(""));
     EXPECT_EQ(data.menuVisibilityData, std::optional<std::string>(""));
     EXPECT_EQ(data.menuElementVisibilityData, std::optional<std::string>(""));
@@ -58,7 +59,8 @@ TEST_F(MenuSaveTexts, EachTextListsItsMenusAndReadsBack) {
     journal->pages = {JournalPage(12, "from a line"), JournalPage(-1, "A note: ~ and | kept")};
     journal->showPage = 2;
 
-    const MainData data = menus->SaveMainData(MainData());
+    MainData data;
+    menus->SaveMainData(data);
     EXPECT_EQ(data.menuLockData, std::optional<std::string>("0:False|3:True"));
     // Only manually controlled menus record whether they are on.
     EXPECT_EQ(data.menuVisibilityData, std::optional<std::string>("3:False"));

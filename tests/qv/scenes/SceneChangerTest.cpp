@@ -303,7 +303,8 @@ TEST_F(SceneSwitching, ThePreviousSceneTravelsThroughTheMainSaveRecord) {
 
     ASSERT_TRUE(changer->ChangeScene(1, false));
     ASSERT_TRUE(StepUntilActive("B"));
-    const MainData saved = changer->SaveMainData(MainData());
+    MainData saved;
+    changer->SaveMainData(saved);
     EXPECT_EQ(saved.previousSceneIndex, 0);
     EXPECT_EQ(saved.previousSceneName, std::optional<std::string>("A"));
 

@@ -137,7 +137,8 @@ TEST_F(Languages, PlayOnceLinesTravelInTheSaveText) {
     EXPECT_FALSE(languages->MarkLineAsSpoken(42));  // a text type that is not translated
     EXPECT_TRUE(languages->MarkLineAsSpoken(1));
     EXPECT_TRUE(languages->MarkLineAsSpoken(-1));
-    const MainData saved = languages->SaveMainData(MainData());
+    MainData saved;
+    languages->SaveMainData(saved);
     EXPECT_EQ(saved.spokenLinesData, "12:40:41:42");
 
     MainData loaded;
@@ -147,7 +148,9 @@ TEST_F(Languages, PlayOnceLinesTravelInTheSaveText) {
     EXPECT_TRUE(languages->MarkLineAsSpoken(12));
     languages->LoadMainData(MainData());
     EXPECT_TRUE(languages->spokenOnceSpeechLineIDs.empty());
-    EXPECT_EQ(languages->SaveMainData(MainData()).spokenLinesData, "");
+    MainData cleared;
+    languages->SaveMainData(cleared);
+    EXPECT_EQ(cleared.spokenLinesData, "");
 }
 
 TEST_F(Languages, WithoutAnEnabledLanguageTheOriginalIsEnabled) {

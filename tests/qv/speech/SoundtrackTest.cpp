@@ -195,23 +195,28 @@ TEST_F(Soundtracks, TheQueueAndPositionsSaveAsText) {
     music->Play(3, true, false, 0.0f);
     music->Crossfade(5, false, true, 2.0f);
     EXPECT_EQ(music->CreateTimesampleString(), "3:1:0:0:0|5:0:2:1:0");
-    EXPECT_EQ(KickStarter::stateHandler()->SaveMainData(MainData{}).musicQueueData,
-              "3:1:0:0:0|5:0:2:1:0");
+    MainData queued;
+    KickStarter::stateHandler()->SaveMainData(queued);
+    EXPECT_EQ(queued.musicQueueData, "3:1:0:0:0|5:0:2:1:0");
 
     music->StopAll(0.0f, false);
     music->Play(3, true, false, 0.0f);
     Frames(3);
     music->PrepareSaveBeforeThreading();
     Frames(1);
-    MainData saved = KickStarter::stateHandler()->SaveMainData(MainData{});
+    MainData saved;
+    KickStarter::stateHandler()->SaveMainData(saved);
     EXPECT_EQ(saved.musicTimeSamples, 1500);  // the backup, taken a frame earlier
     EXPECT_EQ(music->timeSamplesBackup, -1);
-    EXPECT_EQ(KickStarter::stateHandler()->SaveMainData(MainData{}).musicTimeSamples, 2000);
+    MainData later;
+    KickStarter::stateHandler()->SaveMainData(later);
+    EXPECT_EQ(later.musicTimeSamples, 2000);
 
     music->Play(6, true, false, 0.0f);
     music->SyncTrackWithCurrent(5, -100);
     music->StopAll(0.0f);
-    saved = KickStarter::stateHandler()->SaveMainData(MainData{});
+    saved = MainData{};
+    KickStarter::stateHandler()->SaveMainData(saved);
     EXPECT_EQ(saved.oldMusicTimeSamples, "3:2000|5:0|6:0");
     EXPECT_EQ(saved.lastMusicQueueData, "6:1:0:0:0");
     EXPECT_EQ(saved.musicQueueData, "");
@@ -280,7 +285,8 @@ TEST_F(Soundtracks, AmbienceIsAnEffectPlayerWithItsOwnTracksAndFields) {
     EXPECT_EQ(ambience->gameObject()->name, "_Ambience");
     EXPECT_FLOAT_EQ(ambience->Play(1, true, false, 0.0f), 0.001f);
     EXPECT_EQ(ambience->Play(3, true, false, 0.0f), 0.0f);  // a music track
-    const MainData saved = KickStarter::stateHandler()->SaveMainData(MainData{});
+    MainData saved;
+    KickStarter::stateHandler()->SaveMainData(saved);
     EXPECT_EQ(saved.ambienceQueueData, "1:1:0:0:0");
     EXPECT_EQ(saved.musicQueueData, "");
 }

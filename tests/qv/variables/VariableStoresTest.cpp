@@ -262,7 +262,8 @@ TEST_F(VariableStores, TokensAndTimersTravelThroughTheMainSaveRecord) {
     runtime->SetCustomToken(2, "two");
     Timer::LoadSaveData("0:1:6:0.25");
 
-    MainData record = runtime->SaveMainData(MainData());
+    MainData record;
+    runtime->SaveMainData(record);
     record.timersData = Timer::CreateSaveData(manager->timers);
     ASSERT_TRUE(record.customTokenData.has_value());
     EXPECT_FALSE(MainData().timersData.has_value());
