@@ -55,6 +55,11 @@ protected:
     virtual bool NearestOnOutline(Vector2 point, Vector2& nearest, float& sqrDistance) const = 0;
     // Whether some part of the outline lies within radius of the point.
     virtual bool OutlineWithin(Vector2 point, float radius) const;
+
+private:
+    friend class Collider2DRegistry;
+    // Where the registry lists it (-1: not listed).
+    int registrySlot_ = -1;
 };
 
 }  // namespace engine
