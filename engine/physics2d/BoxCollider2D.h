@@ -13,6 +13,8 @@ public:
     Vector2 size{1.0f, 1.0f};
 
     bool OverlapPoint(Vector2 point) const override;
+    // The box's bounds first, then the exact test on one set of corners.
+    bool OverlapCircle(Vector2 centre, float radius) const override;
     Bounds bounds() const override;
 
     template <class V>

@@ -9,31 +9,18 @@ namespace engine {
 
 namespace {
 constexpr int kMaxBands = 64;
-}
-
-bool PolygonShapeCache::SamePlacement(const Transform& transform) {
-    bool same = chainLength_ >= 0;
-    int length = 0;
-    for (const Transform* t = &transform; t; t = t->parent(), ++length) {
-        if (length == kMaxChain) {
-            chainLength_ = -1;
-            return false;
-        }
-        Pose& recorded = chain_[static_cast<size_t>(length)];
-        const Pose now{t->localPosition(), t->localRotation(), t->localScale()};
-        if (same && length < chainLength_ && recorded == now) continue;
-        same = false;
-        recorded = now;
-    }
-    same = same && length == chainLength_;
-    chainLength_ = length;
-    return same;
-}
+}  // namespace
 
 void PolygonShapeCache::Update(const Transform& transform, Vector2 offset,
                                const std::vector<std::vector<Vector2>>& paths, unsigned version) {
-    if (SamePlacement(transform) && valid_ && version == version_ && offset == offset_) return;
-    Update(transform.localToWorldMatrix(), offset, paths, version);
+    if (valid_ && version == version_ && offset == offset_ && placedBy_ == &transform &&
+        placedAt_ == transform.worldStamp()) {
+        return;
+    }
+    const glm::mat4 matrix = transform.localToWorldMatrix();
+    placedBy_ = &transform;
+    placedAt_ = transform.worldStamp();
+    Update(matrix, offset, paths, version);
 }
 
 void PolygonShapeCache::Update(const glm::mat4& localToWorld, Vector2 offset,
