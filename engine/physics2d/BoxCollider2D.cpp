@@ -1,6 +1,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -76,6 +77,10 @@ Bounds BoxCollider2D::bounds() const {
     Bounds b;
     b.SetMinMax({lo.x, lo.y, z}, {hi.x, hi.y, z});
     return b;
+}
+
+std::array<std::uint32_t, 4> BoxCollider2D::shapeKey() const {
+    return KeyOf(offset, std::bit_cast<std::uint32_t>(size.x), std::bit_cast<std::uint32_t>(size.y));
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Collider2DIndex.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ struct Listing {
     std::size_t gaps = 0;
     // The length at which the list is next swept of empty links of either kind.
     std::size_t sweepAt = 64;
+    Collider2DIndex index;
 };
 
 Listing& Colliders() {
@@ -34,18 +36,23 @@ void Collider2DRegistry::Add(Collider2D* collider) {
     if (!collider) return;
     Listing& l = Colliders();
     if (Contains(collider)) {
-        l.colliders[static_cast<std::size_t>(collider->registrySlot_)] = Ref<Collider2D>();
+        const auto slot = static_cast<std::size_t>(collider->registrySlot_);
+        l.colliders[slot] = Ref<Collider2D>();
+        l.index.Unlisted(slot);
         ++l.gaps;
     }
     collider->registrySlot_ = static_cast<int>(l.colliders.size());
     l.colliders.emplace_back(collider);
+    l.index.Listed();
     if (l.colliders.size() >= l.sweepAt) CloseGaps();
 }
 
 void Collider2DRegistry::Remove(Collider2D* collider) {
     if (!Contains(collider)) return;
     Listing& l = Colliders();
-    l.colliders[static_cast<std::size_t>(collider->registrySlot_)] = Ref<Collider2D>();
+    const auto slot = static_cast<std::size_t>(collider->registrySlot_);
+    l.colliders[slot] = Ref<Collider2D>();
+    l.index.Unlisted(slot);
     collider->registrySlot_ = -1;
     ++l.gaps;
     if (l.gaps * 2 > l.colliders.size()) CloseGaps();
@@ -53,6 +60,20 @@ void Collider2DRegistry::Remove(Collider2D* collider) {
 
 const std::vector<Ref<Collider2D>>& Collider2DRegistry::All() {
     return Colliders().colliders;
+}
+
+const std::vector<int>& Collider2DRegistry::Near(Vector2 lo, Vector2 hi) {
+    Listing& l = Colliders();
+    return l.index.Near(l.colliders, lo, hi);
+}
+
+const std::vector<int>& Collider2DRegistry::Along(Vector2 origin, Vector2 unit, float length) {
+    Listing& l = Colliders();
+    return l.index.Along(l.colliders, origin, unit, length);
+}
+
+void Collider2DRegistry::ShapeChanged() {
+    Colliders().index.Touched();
 }
 
 // Keeps the order; each survivor learns its new slot. Runs when the gaps are half the list or
@@ -64,10 +85,14 @@ void Collider2DRegistry::CloseGaps() {
         Collider2D* c = l.colliders[i].get();
         if (!c) continue;
         c->registrySlot_ = static_cast<int>(kept);
-        if (kept != i) l.colliders[kept] = std::move(l.colliders[i]);
+        if (kept != i) {
+            l.colliders[kept] = std::move(l.colliders[i]);
+            l.index.Moved(i, kept);
+        }
         ++kept;
     }
     l.colliders.resize(kept);
+    l.index.Resized(kept);
     l.gaps = 0;
     l.sweepAt = std::max<std::size_t>(64, kept * 2);
 }
