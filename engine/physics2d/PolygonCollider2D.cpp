@@ -45,8 +45,7 @@ bool PolygonCollider2D::OverlapPoint(Vector2 point) const {
 }
 
 bool PolygonCollider2D::OverlapCircle(Vector2 centre, float radius) const {
-    const PolygonShapeCache& shape = Shape();
-    return shape.Inside(centre) || (radius >= 0.0f && shape.OutlineWithin(centre, radius));
+    return Shape().MeetsDisc(centre, radius);
 }
 
 bool PolygonCollider2D::OutlineWithin(Vector2 point, float radius) const {

@@ -31,10 +31,17 @@ public:
     bool Inside(Vector2 point) const;
     // Whether some outline passes within `radius` of the point.
     bool OutlineWithin(Vector2 point, float radius) const;
+    // Inside(centre) || (radius >= 0 && OutlineWithin(centre, radius)), the same answer, but
+    // a shape asked often gets a grid whose cells far from every edge answer at once.
+    bool MeetsDisc(Vector2 centre, float radius) const;
 
 private:
     int BandOf(float y) const;
     void BuildBands();
+    // The grid of cells over the bounds: each lists the edges that may come within `reach`
+    // of some point in it; a cell without any is wholly inside or wholly outside.
+    void BuildGrid(float reach) const;
+    int CellOf(Vector2 p) const;
 
     bool valid_ = false;
     glm::mat4 matrix_{1.0f};
@@ -54,6 +61,17 @@ private:
     std::vector<int> bandEdges_;  // edge start points
     std::vector<int> bandFill_;   // scratch for the build
 
+    // Built after enough disc tests on one geometry, for the radius of the test that built it.
+    mutable int discTests_ = 0;
+    mutable float gridReach_ = -1.0f;  // below 0: no grid
+    mutable Vector2 gridLo_{0.0f};
+    mutable Vector2 cellsPerUnit_{0.0f};
+    mutable int gridWidth_ = 0;
+    mutable int gridHeight_ = 0;
+    mutable std::vector<int> cellStart_;
+    mutable std::vector<int> cellEdges_;
+    mutable std::vector<unsigned char> cellInside_;
+    mutable std::vector<int> cellFill_;  // scratch for the build
 };
 
 }  // namespace engine
