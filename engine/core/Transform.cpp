@@ -10,18 +10,31 @@
 namespace engine {
 
 Vector3 Transform::localEulerAngles() const { return EulerFromQuaternion(localRotation_); }
-void Transform::localEulerAngles(const Vector3& d) { localRotation_ = QuaternionFromEuler(d); }
+void Transform::localEulerAngles(const Vector3& d) {
+    localRotation_ = QuaternionFromEuler(d);
+    Changed();
+}
 
 Transform* Transform::parent() const {
     auto* p = gameObject() ? gameObject()->parent() : nullptr;
     return p ? p->transform() : nullptr;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::toMat4(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
+void Transform::MakeWorld() const {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                            glm::toMat4(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
     const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    world_ = p ? p->localToWorldMatrix() * local : local;
+    worldValid_ = true;
+}
+
+void Transform::Changed() {
+    if (!worldValid_) return;
+    worldValid_ = false;
+    worldStamp_ = ++worldChanges_;
+    if (const GameObject* g = gameObject()) {
+        for (const auto& child : g->children()) child->transform()->Changed();
+    }
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -34,6 +47,7 @@ Vector3 Transform::position() const {
 void Transform::position(const Vector3& world) {
     const Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    Changed();
 }
 
 Quaternion Transform::rotation() const {
@@ -44,6 +58,7 @@ Quaternion Transform::rotation() const {
 void Transform::rotation(const Quaternion& world) {
     const Transform* p = parent();
     localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    Changed();
 }
 
 Vector3 Transform::eulerAngles() const { return EulerFromQuaternion(rotation()); }
@@ -111,6 +126,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         owned = s->ReleaseRoot(self);
     }
     if (!owned) return;
+    // The matrix was made under the old parent.
+    Changed();
 
     if (newParent) {
         newParent->gameObject()->AdoptChild(std::move(owned));
@@ -125,6 +142,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = Vector3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                               parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                               parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
+        Changed();
     }
     self->RefreshActiveState();
 }

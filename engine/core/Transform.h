@@ -1,7 +1,11 @@
 #pragma once
 // Position, rotation and scale of a game object relative to its parent. The axes follow the
-// usual game-engine convention: +X right, +Y up, +Z forward.
+// usual game-engine convention: +X right, +Y up, +Z forward. The local-to-world matrix is
+// kept until the transform or one of its parents changes: a change marks the transform and
+// its children stale (stopping at any already stale, whose children are stale too, since a
+// child's matrix is only ever made after its parent's).
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -12,11 +16,20 @@ namespace engine {
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void localPosition(const Vector3& p) { localPosition_ = p; }
+    void localPosition(const Vector3& p) {
+        localPosition_ = p;
+        Changed();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void localRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+    void localRotation(const Quaternion& q) {
+        localRotation_ = glm::normalize(q);
+        Changed();
+    }
     Vector3 localScale() const { return localScale_; }
-    void localScale(const Vector3& s) { localScale_ = s; }
+    void localScale(const Vector3& s) {
+        localScale_ = s;
+        Changed();
+    }
     Vector3 localEulerAngles() const;
     void localEulerAngles(const Vector3& degrees);
 
@@ -32,7 +45,10 @@ public:
     Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
     Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
 
-    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 localToWorldMatrix() const {
+        if (!worldValid_) MakeWorld();
+        return world_;
+    }
     glm::mat4 worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -57,15 +73,31 @@ public:
     bool IsChildOf(const Transform* other) const;
     int GetSiblingIndex() const;
 
+    // Changes each time this transform's world placement may have changed (it or a parent
+    // moved, or it changed parents). Read right after localToWorldMatrix, an unchanged stamp
+    // later means an unchanged matrix.
+    std::uint64_t worldStamp() const { return worldStamp_; }
+    // Counts the stamps handed out: unchanged, no transform has moved.
+    static std::uint64_t worldChanges() { return worldChanges_; }
+
     template <class V>
     void Reflect(V& v) {
         QV_BASE(Component);
     }
 
 private:
+    // Marks this transform and its children stale.
+    void Changed();
+    void MakeWorld() const;
+
+    static inline std::uint64_t worldChanges_ = 0;
+
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
+    mutable glm::mat4 world_{1.0f};
+    mutable bool worldValid_ = false;
+    std::uint64_t worldStamp_ = ++worldChanges_;
 };
 
 }  // namespace engine

@@ -1,21 +1,57 @@
 #include "engine/physics2d/BoxCollider2D.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
 #include "engine/core/Transform.h"
 
 namespace engine {
 
 namespace {
 constexpr int kEnds[] = {4};
+
+// Whether the disc lies clear of the box [lo, hi], with a margin far above the rounding of the
+// exact tests so that the shortcut never decides what they would not.
+bool ClearOf(Vector2 lo, Vector2 hi, Vector2 centre, float radius) {
+    const float scale = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(hi.x),
+                                  std::fabs(hi.y), std::fabs(centre.x), std::fabs(centre.y)});
+    const float reach = std::max(radius, 0.0f) + 1e-4f * (1.0f + scale);
+    return centre.x < lo.x - reach || centre.x > hi.x + reach || centre.y < lo.y - reach ||
+           centre.y > hi.y + reach;
 }
+}  // namespace
 
 std::array<Vector2, 4> BoxCollider2D::WorldCorners() const {
     const Vector2 h = size * 0.5f;
-    return {ToWorld({-h.x, -h.y}), ToWorld({h.x, -h.y}), ToWorld({h.x, h.y}), ToWorld({-h.x, h.y})};
+    // One matrix for the four corners: the transform keeps it until something moves.
+    const glm::mat4 m = transform()->localToWorldMatrix();
+    const auto corner = [&](float x, float y) {
+        const glm::vec4 w = m * glm::vec4(x + offset.x, y + offset.y, 0.0f, 1.0f);
+        return Vector2(w.x, w.y);
+    };
+    return {corner(-h.x, -h.y), corner(h.x, -h.y), corner(h.x, h.y), corner(-h.x, h.y)};
 }
 
 bool BoxCollider2D::OverlapPoint(Vector2 point) const {
     const auto corners = WorldCorners();
     return LoopGeometry{corners, kEnds}.Inside(point);
+}
+
+bool BoxCollider2D::OverlapCircle(Vector2 centre, float radius) const {
+    const auto corners = WorldCorners();
+    Vector2 lo = corners[0];
+    Vector2 hi = corners[0];
+    for (const Vector2& c : corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    if (ClearOf(lo, hi, centre, radius)) return false;
+    const LoopGeometry loop{corners, kEnds};
+    if (loop.Inside(centre)) return true;
+    Vector2 nearest{0.0f};
+    float sqr = 0.0f;
+    return radius >= 0.0f && loop.NearestOnOutline(centre, nearest, sqr) && sqr <= radius * radius;
 }
 
 bool BoxCollider2D::RaycastOutline(Vector2 origin, Vector2 direction, float maxDistance,
@@ -41,6 +77,10 @@ Bounds BoxCollider2D::bounds() const {
     Bounds b;
     b.SetMinMax({lo.x, lo.y, z}, {hi.x, hi.y, z});
     return b;
+}
+
+std::array<std::uint32_t, 4> BoxCollider2D::shapeKey() const {
+    return KeyOf(offset, std::bit_cast<std::uint32_t>(size.x), std::bit_cast<std::uint32_t>(size.y));
 }
 
 }  // namespace engine

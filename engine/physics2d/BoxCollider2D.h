@@ -13,6 +13,8 @@ public:
     Vector2 size{1.0f, 1.0f};
 
     bool OverlapPoint(Vector2 point) const override;
+    // The box's bounds first, then the exact test on one set of corners.
+    bool OverlapCircle(Vector2 centre, float radius) const override;
     Bounds bounds() const override;
 
     template <class V>
@@ -25,6 +27,7 @@ protected:
     bool RaycastOutline(Vector2 origin, Vector2 direction, float maxDistance, float& distance,
                         Vector2& normal) const override;
     bool NearestOnOutline(Vector2 point, Vector2& nearest, float& sqrDistance) const override;
+    std::array<std::uint32_t, 4> shapeKey() const override;
 
 private:
     // The corners in world space: rotation and scale of the object carry over exactly.

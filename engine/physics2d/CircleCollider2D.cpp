@@ -1,6 +1,7 @@
 #include "engine/physics2d/CircleCollider2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -49,6 +50,10 @@ Bounds CircleCollider2D::bounds() const {
     const Vector2 c = WorldCentre();
     const float r = WorldRadius();
     return Bounds({c.x, c.y, transform()->position().z}, {2 * r, 2 * r, 0.0f});
+}
+
+std::array<std::uint32_t, 4> CircleCollider2D::shapeKey() const {
+    return KeyOf(offset, std::bit_cast<std::uint32_t>(radius), 0);
 }
 
 }  // namespace engine

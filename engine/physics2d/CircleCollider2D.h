@@ -24,6 +24,7 @@ protected:
     bool RaycastOutline(Vector2 origin, Vector2 direction, float maxDistance, float& distance,
                         Vector2& normal) const override;
     bool NearestOnOutline(Vector2 point, Vector2& nearest, float& sqrDistance) const override;
+    std::array<std::uint32_t, 4> shapeKey() const override;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/physics2d/Collider2D.h"
 
+#include <bit>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2DRegistry.h"
@@ -55,6 +57,15 @@ Vector2 Collider2D::ClosestPoint(Vector2 point) const {
     float sqr = 0.0f;
     NearestOnOutline(point, nearest, sqr);
     return nearest;
+}
+
+std::array<std::uint32_t, 4> Collider2D::KeyOf(Vector2 offset, std::uint32_t a,
+                                               std::uint32_t b) {
+    return {std::bit_cast<std::uint32_t>(offset.x), std::bit_cast<std::uint32_t>(offset.y), a, b};
+}
+
+std::array<std::uint32_t, 4> Collider2D::shapeKey() const {
+    return KeyOf(offset, 0, 0);
 }
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 // bounds). Shapes live in the XY plane of their object's transform. Enabled colliders are
 // listed in the Collider2DRegistry, which the queries and the physics world read.
 
+#include <array>
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/MathTypes.h"
@@ -55,6 +58,16 @@ protected:
     virtual bool NearestOnOutline(Vector2 point, Vector2& nearest, float& sqrDistance) const = 0;
     // Whether some part of the outline lies within radius of the point.
     virtual bool OutlineWithin(Vector2 point, float radius) const;
+    // What the shape's local size depends on, bit for bit (the offset and the shape's own
+    // fields), so that the query index can tell when to remake its box.
+    virtual std::array<std::uint32_t, 4> shapeKey() const;
+    static std::array<std::uint32_t, 4> KeyOf(Vector2 offset, std::uint32_t a, std::uint32_t b);
+
+private:
+    friend class Collider2DRegistry;
+    friend class Collider2DIndex;
+    // Where the registry lists it (-1: not listed).
+    int registrySlot_ = -1;
 };
 
 }  // namespace engine

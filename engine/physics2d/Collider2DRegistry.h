@@ -1,10 +1,14 @@
 #pragma once
 // The enabled 2D colliders, in the order they were enabled, so that queries never walk the
-// scenes and never allocate.
+// scenes and never allocate. Each collider knows its slot in the list, so adding and removing
+// take constant time: a removed collider leaves an empty link behind (readers skip those),
+// and the list closes its gaps once they make up half of it. A box tree over the list
+// (Collider2DIndex) hands the queries the colliders near them.
 
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/MathTypes.h"
 
 namespace engine {
 
@@ -12,9 +16,22 @@ class Collider2D;
 
 class Collider2DRegistry {
 public:
+    // Lists the collider last; one already listed moves to the end.
     static void Add(Collider2D* collider);
     static void Remove(Collider2D* collider);
+    // In enable order; may hold empty links.
     static const std::vector<Ref<Collider2D>>& All();
+    // Whether the collider is listed now (constant time).
+    static bool Contains(const Collider2D* collider);
+    // The slots of All(), ascending, of the colliders whose boxes may meet the box [lo, hi],
+    // or the ray (unit direction) within `length`. The list is reused by the next query.
+    static const std::vector<int>& Near(Vector2 lo, Vector2 hi);
+    static const std::vector<int>& Along(Vector2 origin, Vector2 unit, float length);
+    // A listed collider's outline changed.
+    static void ShapeChanged();
+
+private:
+    static void CloseGaps();
 };
 
 }  // namespace engine

@@ -22,11 +22,12 @@ bool UnitDirection(Vector2 direction, float distance, Vector2& unit) {
     return true;
 }
 
-// Calls f(hit) for every collider the filter allows that the ray meets.
+// Calls f(hit) for every collider the filter allows that the ray meets, in enable order.
 template <class F>
 void Cast(Vector2 origin, Vector2 unit, float distance, const ContactFilter2D& filter, F&& f) {
-    for (const auto& ref : Collider2DRegistry::All()) {
-        Collider2D* collider = ref.get();
+    const auto& all = Collider2DRegistry::All();
+    for (const int slot : Collider2DRegistry::Along(origin, unit, distance)) {
+        Collider2D* collider = all[static_cast<size_t>(slot)].get();
         if (!collider || !filter.Allows(*collider)) continue;
         float d = 0.0f;
         Vector2 normal{0.0f, 0.0f};
@@ -59,11 +60,15 @@ ContactFilter2D MaskFilter(int layerMask) {
     return filter;
 }
 
+// The colliders near the box [lo, hi] that the filter allows and that pass the test, in
+// enable order.
 template <class Test>
-int Overlap(const ContactFilter2D& filter, std::span<Collider2D*> results, Test&& test) {
+int Overlap(Vector2 lo, Vector2 hi, const ContactFilter2D& filter, std::span<Collider2D*> results,
+            Test&& test) {
     int count = 0;
-    for (const auto& ref : Collider2DRegistry::All()) {
-        Collider2D* collider = ref.get();
+    const auto& all = Collider2DRegistry::All();
+    for (const int slot : Collider2DRegistry::Near(lo, hi)) {
+        Collider2D* collider = all[static_cast<size_t>(slot)].get();
         if (!collider || !filter.Allows(*collider) || !test(*collider)) continue;
         if (static_cast<size_t>(count) < results.size())
             results[static_cast<size_t>(count)] = collider;
@@ -98,14 +103,15 @@ int Physics2D::Raycast(Vector2 origin, Vector2 direction, const ContactFilter2D&
 int Physics2D::OverlapCircle(Vector2 point, float radius, const ContactFilter2D& contactFilter,
                              std::span<Collider2D*> results) {
     if (!std::isfinite(point.x) || !std::isfinite(point.y) || std::isnan(radius)) return 0;
-    return Overlap(contactFilter, results,
+    const Vector2 reach(std::max(radius, 0.0f));
+    return Overlap(point - reach, point + reach, contactFilter, results,
                    [&](const Collider2D& c) { return c.OverlapCircle(point, radius); });
 }
 
 int Physics2D::OverlapPoint(Vector2 point, const ContactFilter2D& contactFilter,
                             std::span<Collider2D*> results) {
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return 0;
-    return Overlap(contactFilter, results,
+    return Overlap(point, point, contactFilter, results,
                    [&](const Collider2D& c) { return c.OverlapPoint(point); });
 }
 

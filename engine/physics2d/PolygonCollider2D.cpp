@@ -1,6 +1,7 @@
 #include "engine/physics2d/PolygonCollider2D.h"
 
 #include "engine/core/Transform.h"
+#include "engine/physics2d/Collider2DRegistry.h"
 
 namespace engine {
 
@@ -9,6 +10,7 @@ void PolygonCollider2D::pathCount(int count) {
     if (wanted == paths_.size()) return;
     paths_.resize(wanted);
     ++version_;
+    Collider2DRegistry::ShapeChanged();
 }
 
 std::vector<Vector2> PolygonCollider2D::GetPath(int index) const {
@@ -26,6 +28,7 @@ void PolygonCollider2D::SetPath(int index, const std::vector<Vector2>& points) {
     if (index >= pathCount()) pathCount(index + 1);
     paths_[static_cast<size_t>(index)] = points;
     ++version_;
+    Collider2DRegistry::ShapeChanged();
 }
 
 const PolygonShapeCache& PolygonCollider2D::Shape() const {
@@ -42,8 +45,7 @@ bool PolygonCollider2D::OverlapPoint(Vector2 point) const {
 }
 
 bool PolygonCollider2D::OverlapCircle(Vector2 centre, float radius) const {
-    const PolygonShapeCache& shape = Shape();
-    return shape.Inside(centre) || (radius >= 0.0f && shape.OutlineWithin(centre, radius));
+    return Shape().MeetsDisc(centre, radius);
 }
 
 bool PolygonCollider2D::OutlineWithin(Vector2 point, float radius) const {
@@ -62,6 +64,10 @@ bool PolygonCollider2D::RaycastOutline(Vector2 origin, Vector2 direction, float 
 bool PolygonCollider2D::NearestOnOutline(Vector2 point, Vector2& nearest,
                                          float& sqrDistance) const {
     return Shape().geometry().NearestOnOutline(point, nearest, sqrDistance);
+}
+
+std::array<std::uint32_t, 4> PolygonCollider2D::shapeKey() const {
+    return KeyOf(offset, version_, 0);
 }
 
 }  // namespace engine

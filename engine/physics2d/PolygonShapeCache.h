@@ -4,7 +4,7 @@
 // only the edges near the query. Rebuilding reuses its storage, so a collider that stays put
 // is queried without allocating.
 
-#include <array>
+#include <cstdint>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -20,7 +20,7 @@ class Transform;
 class PolygonShapeCache {
 public:
     // Makes the cache match the transform's placement and the paths (cheap when they have not
-    // changed: the local poses up the parent chain are compared before any matrix is made).
+    // changed: the transform's world stamp tells whether its matrix may have).
     void Update(const Transform& transform, Vector2 offset,
                 const std::vector<std::vector<Vector2>>& paths, unsigned version);
     void Update(const glm::mat4& localToWorld, Vector2 offset,
@@ -31,27 +31,24 @@ public:
     bool Inside(Vector2 point) const;
     // Whether some outline passes within `radius` of the point.
     bool OutlineWithin(Vector2 point, float radius) const;
+    // Inside(centre) || (radius >= 0 && OutlineWithin(centre, radius)), the same answer, but
+    // a shape asked often gets a grid whose cells far from every edge answer at once.
+    bool MeetsDisc(Vector2 centre, float radius) const;
 
 private:
-    struct Pose {
-        Vector3 position{0.0f};
-        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        Vector3 scale{1.0f};
-        bool operator==(const Pose&) const = default;
-    };
-    static constexpr int kMaxChain = 8;
-    // Whether the chain's local poses are the ones the cache was built for; records them.
-    bool SamePlacement(const Transform& transform);
-
     int BandOf(float y) const;
     void BuildBands();
+    // The grid of cells over the bounds: each lists the edges that may come within `reach`
+    // of some point in it; a cell without any is wholly inside or wholly outside.
+    void BuildGrid(float reach) const;
+    int CellOf(Vector2 p) const;
 
     bool valid_ = false;
     glm::mat4 matrix_{1.0f};
     Vector2 offset_{0.0f};
     unsigned version_ = 0;
-    std::array<Pose, kMaxChain> chain_{};
-    int chainLength_ = -1;  // -1: not known (deeper than kMaxChain, or never recorded)
+    const Transform* placedBy_ = nullptr;
+    std::uint64_t placedAt_ = 0;
 
     std::vector<Vector2> points_;
     std::vector<int> ends_;
@@ -63,6 +60,18 @@ private:
     std::vector<int> bandStart_;  // bandCount_ + 1 entries into bandEdges_
     std::vector<int> bandEdges_;  // edge start points
     std::vector<int> bandFill_;   // scratch for the build
+
+    // Built after enough disc tests on one geometry, for the radius of the test that built it.
+    mutable int discTests_ = 0;
+    mutable float gridReach_ = -1.0f;  // below 0: no grid
+    mutable Vector2 gridLo_{0.0f};
+    mutable Vector2 cellsPerUnit_{0.0f};
+    mutable int gridWidth_ = 0;
+    mutable int gridHeight_ = 0;
+    mutable std::vector<int> cellStart_;
+    mutable std::vector<int> cellEdges_;
+    mutable std::vector<unsigned char> cellInside_;
+    mutable std::vector<int> cellFill_;  // scratch for the build
 };
 
 }  // namespace engine

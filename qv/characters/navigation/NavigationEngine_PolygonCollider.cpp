@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Collider2DRegistry.h"
 #include "engine/physics2d/LayerMask.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
@@ -61,8 +62,38 @@ const engine::ContactFilter2D& NavigationEngine_PolygonCollider::ContactFilter2D
     return *contactFilter_;
 }
 
+class NavigationEngine_PolygonCollider::ProbeBatch {
+public:
+    explicit ProbeBatch(NavigationEngine_PolygonCollider& engine)
+        : engine_(engine), outer_(!engine.batched_) {
+        if (!outer_) return;
+        const engine::ContactFilter2D& filter = engine.ContactFilter2D();
+        engine.probeSet_.clear();
+        for (const auto& ref : engine::Collider2DRegistry::All()) {
+            if (ref && filter.Allows(*ref)) engine.probeSet_.push_back(ref.get());
+        }
+        engine.batched_ = true;
+    }
+    ~ProbeBatch() {
+        if (outer_) engine_.batched_ = false;
+    }
+    ProbeBatch(const ProbeBatch&) = delete;
+    ProbeBatch& operator=(const ProbeBatch&) = delete;
+
+private:
+    NavigationEngine_PolygonCollider& engine_;
+    bool outer_;
+};
+
 int NavigationEngine_PolygonCollider::Perform2DOverlapCircle(Vector2 point, float radius) {
-    return engine::Physics2D::OverlapCircle(point, radius, ContactFilter2D(), results);
+    if (!batched_) return engine::Physics2D::OverlapCircle(point, radius, ContactFilter2D(), results);
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || std::isnan(radius)) return 0;
+    int count = 0;
+    for (engine::Collider2D* collider : probeSet_) {
+        if (!collider->OverlapCircle(point, radius)) continue;
+        if (count++ == 0) results[0] = collider;
+    }
+    return count;
 }
 
 int NavigationEngine_PolygonCollider::Perform2DOverlapPoint(Vector2 point) {
@@ -145,6 +176,7 @@ std::vector<Vector2> NavigationEngine_PolygonCollider::AddEndsToList(
 std::vector<float> NavigationEngine_PolygonCollider::pointsToWeight(
     const std::vector<Vector2>& points, bool useCache, int meshIndex) {
     const size_t n = points.size();
+    const ProbeBatch batch(*this);
     auto fillRow = [&](std::vector<float>& graph, size_t i) {
         for (size_t j = i; j < n; ++j) {
             float value = -1.0f;

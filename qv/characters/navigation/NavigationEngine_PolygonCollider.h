@@ -96,12 +96,19 @@ public:
     }
 
 private:
+    // While it lives, probes test only the colliders the filter allowed when it began: the
+    // weights are probed line after line with nothing changing in between, so the probes
+    // answer as the full queries would, without looking for the colliders each time.
+    class ProbeBatch;
+
     // Whether the scene mesh's collider at the index is live, so that probes can see it.
     bool CanProbe(int index);
 
     std::optional<engine::ContactFilter2D> contactFilter_;
     engine::ContactFilter2D defaultFilter_;
     std::array<engine::Collider2D*, 1> results{};
+    std::vector<engine::Collider2D*> probeSet_;
+    bool batched_ = false;
 };
 
 }  // namespace QV

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Host.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Collider2DRegistry.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/PolygonCollider2D.h"
+#include "tests/support/TestGame.h"
+
+namespace engine {
+namespace {
+
+// Every query against the same question put to each listed collider in turn, as the queries
+// answered before they had an index: the same colliders, in the same order.
+class QueryIndex : public testing::Test {
+public:
+    void SetUp() override {
+        game.Write("Scenes/Main.json", R"({"objects": []})");
+        ASSERT_TRUE(game.Load({"Main"}));
+        ASSERT_TRUE(game.Open("Main"));
+    }
+
+    float Uniform(float lo, float hi) {
+        return lo + (hi - lo) * static_cast<float>(random() % 100000u) / 100000.0f;
+    }
+
+    // Boxes, circles and polygons (a square with a hole) over a 40 x 40 field: some turned,
+    // scaled, offset, triggers, on other layers, or under a moving parent.
+    void Scatter(int count) {
+        parentOfSome = game.host().CreateGameObject("Carrier")->transform();
+        for (int i = 0; i < count; ++i) {
+            GameObject* g = game.host().CreateGameObject("C" + std::to_string(i));
+            if (i % 5 == 0) g->transform()->SetParent(parentOfSome, false);
+            g->transform()->position({Uniform(-20, 20), Uniform(-20, 20), Uniform(-1, 1)});
+            g->transform()->localEulerAngles({0, 0, Uniform(0, 360)});
+            g->transform()->localScale({Uniform(0.5f, 2), Uniform(0.5f, 2), 1});
+            g->layer = static_cast<int>(random() % 4u);
+            Collider2D* c = nullptr;
+            switch (i % 3) {
+                case 0: {
+                    auto* box = g->AddComponent<BoxCollider2D>();
+                    box->size = {Uniform(0.2f, 3), Uniform(0.2f, 3)};
+                    c = box;
+                    break;
+                }
+                case 1: {
+                    auto* circle = g->AddComponent<CircleCollider2D>();
+                    circle->radius = Uniform(0.1f, 1.5f);
+                    c = circle;
+                    break;
+                }
+                default: {
+                    auto* poly = g->AddComponent<PolygonCollider2D>();
+                    poly->SetPath(0, {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
+                    poly->SetPath(1, {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}});
+                    c = poly;
+                }
+            }
+            c->isTrigger = i % 4 == 0;
+            if (i % 7 == 0) c->offset = {Uniform(-1, 1), Uniform(-1, 1)};
+            mine.push_back(c);
+        }
+    }
+
+    static std::vector<Collider2D*> ScanCircle(Vector2 p, float r, const ContactFilter2D& f) {
+        std::vector<Collider2D*> out;
+        for (const auto& ref : Collider2DRegistry::All()) {
+            if (ref && f.Allows(*ref) && ref->OverlapCircle(p, r)) out.push_back(ref.get());
+        }
+        return out;
+    }
+    static std::vector<Collider2D*> ScanPoint(Vector2 p, const ContactFilter2D& f) {
+        std::vector<Collider2D*> out;
+        for (const auto& ref : Collider2DRegistry::All()) {
+            if (ref && f.Allows(*ref) && ref->OverlapPoint(p)) out.push_back(ref.get());
+        }
+        return out;
+    }
+    static std::vector<std::pair<Collider2D*, float>> ScanRay(Vector2 o, Vector2 unit, float d,
+                                                              const ContactFilter2D& f) {
+        std::vector<std::pair<Collider2D*, float>> out;
+        for (const auto& ref : Collider2DRegistry::All()) {
+            float at = 0.0f;
+            Vector2 normal{0.0f};
+            if (ref && f.Allows(*ref) && ref->Raycast(o, unit, d, at, normal))
+                out.emplace_back(ref.get(), at);
+        }
+        std::stable_sort(out.begin(), out.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+        return out;
+    }
+
+    ContactFilter2D SomeFilter(int i) {
+        ContactFilter2D f;
+        if (i % 3 == 1) f.SetLayerMask(0b0101);
+        if (i % 4 == 2) f.useTriggers = false;
+        if (i % 5 == 3) f.SetDepth(-0.5f, 0.5f);
+        return f;
+    }
+
+    // Asks `rounds` random circle, point and ray questions of both.
+    void Compare(int rounds, const std::string& when) {
+        std::array<Collider2D*, 64> buffer{};
+        for (int i = 0; i < rounds; ++i) {
+            const ContactFilter2D f = SomeFilter(i);
+            const Vector2 p(Uniform(-24, 24), Uniform(-24, 24));
+            const float r = i % 10 == 0 ? 0.0f : Uniform(0.01f, 3);
+            const std::vector<Collider2D*> circle = ScanCircle(p, r, f);
+            const int n = Physics2D::OverlapCircle(p, r, f, buffer);
+            ASSERT_EQ(n, static_cast<int>(circle.size())) << when << " circle " << i;
+            for (int k = 0; k < std::min<int>(n, buffer.size()); ++k)
+                ASSERT_EQ(buffer[k], circle[k]) << when << " circle " << i << " #" << k;
+
+            const std::vector<Collider2D*> point = ScanPoint(p, f);
+            const int m = Physics2D::OverlapPoint(p, f, buffer);
+            ASSERT_EQ(m, static_cast<int>(point.size())) << when << " point " << i;
+            for (int k = 0; k < std::min<int>(m, buffer.size()); ++k)
+                ASSERT_EQ(buffer[k], point[k]) << when << " point " << i << " #" << k;
+
+            const float angle = Uniform(0, 6.2831853f);
+            const Vector2 unit(std::cos(angle), std::sin(angle));
+            const float d = i % 6 == 0 ? std::numeric_limits<float>::infinity() : Uniform(0, 30);
+            // The queries take the direction through their own normalising.
+            const auto ray = ScanRay(p, unit / glm::length(unit), d, f);
+            std::vector<RaycastHit2D> hits;
+            ASSERT_EQ(Physics2D::Raycast(p, unit, f, hits, d), static_cast<int>(ray.size()))
+                << when << " ray " << i;
+            for (size_t k = 0; k < ray.size(); ++k) {
+                ASSERT_EQ(hits[k].collider.get(), ray[k].first) << when << " ray " << i;
+                ASSERT_EQ(hits[k].distance, ray[k].second) << when << " ray " << i;
+            }
+            if (f.useLayerMask || !f.useTriggers || f.useDepth) continue;
+            const RaycastHit2D nearest = Physics2D::Raycast(p, unit, d, Physics2D::AllLayers);
+            ASSERT_EQ(nearest.collider.get(), ray.empty() ? nullptr : ray.front().first)
+                << when << " nearest " << i;
+        }
+    }
+
+    qvtest::TestGame game;
+    std::mt19937 random{20261228u};
+    Transform* parentOfSome = nullptr;
+    std::vector<Collider2D*> mine;
+};
+
+TEST_F(QueryIndex, AnswersAsAScanOfEveryCollider) {
+    Scatter(400);
+    Compare(300, "placed");
+}
+
+TEST_F(QueryIndex, FollowsMovesAndChangesBetweenQueries) {
+    Scatter(300);
+    Compare(50, "placed");
+    struct Change {
+        const char* name;
+        void (*apply)(QueryIndex&);
+    };
+    const Change changes[] = {
+        {"SomeMove",
+         [](QueryIndex& f) {
+             for (size_t i = 0; i < f.mine.size(); i += 9)
+                 f.mine[i]->transform()->position({f.Uniform(-20, 20), f.Uniform(-20, 20), 0});
+         }},
+        {"TheParentTurns",
+         [](QueryIndex& f) { f.parentOfSome->localEulerAngles({0, 0, 70}); }},
+        {"TheParentMovesFar",
+         [](QueryIndex& f) { f.parentOfSome->position({15, -10, 0}); }},
+        {"SomeAreDisabled",
+         [](QueryIndex& f) {
+             for (size_t i = 1; i < f.mine.size(); i += 4) f.mine[i]->enabled(false);
+         }},
+        {"SomeComeBack",
+         [](QueryIndex& f) {
+             for (size_t i = 1; i < f.mine.size(); i += 8) f.mine[i]->enabled(true);
+         }},
+        {"LayersAndTriggersChange",
+         [](QueryIndex& f) {
+             for (size_t i = 0; i < f.mine.size(); i += 3) {
+                 f.mine[i]->gameObject()->layer = (f.mine[i]->gameObject()->layer + 1) % 4;
+                 f.mine[i]->isTrigger = !f.mine[i]->isTrigger;
+             }
+         }},
+        {"OutlinesChange",
+         [](QueryIndex& f) {
+             for (Collider2D* c : f.mine) {
+                 if (auto* poly = dynamic_cast<PolygonCollider2D*>(c))
+                     poly->SetPath(0, {{-3, -3}, {3, -3}, {0, 4}});
+             }
+         }},
+        {"SomeAreDestroyed",
+         [](QueryIndex& f) {
+             for (size_t i = 2; i < f.mine.size(); i += 11) {
+                 f.game.host().DestroyImmediate(f.mine[i]->gameObject());
+                 f.mine[i] = nullptr;
+             }
+             std::erase(f.mine, nullptr);
+         }},
+        {"SizesChangeThenAFrame",
+         [](QueryIndex& f) {
+             for (Collider2D* c : f.mine) {
+                 if (auto* box = dynamic_cast<BoxCollider2D*>(c)) box->size *= 2.5f;
+                 if (auto* circle = dynamic_cast<CircleCollider2D*>(c)) circle->radius += 1.0f;
+             }
+             f.game.Step();
+         }},
+    };
+    for (const Change& c : changes) {
+        c.apply(*this);
+        Compare(60, c.name);
+    }
+}
+
+TEST_F(QueryIndex, EndlessAndDegenerateRaysAnswerAsTheScan) {
+    Scatter(60);
+    const ContactFilter2D all;
+    struct Ray {
+        Vector2 origin;
+        Vector2 unit;
+        float distance;
+    } rays[] = {
+        {{-100, 0}, {1, 0}, std::numeric_limits<float>::infinity()},
+        {{0, 0}, {0, 1}, 0.0f},
+        {{0, 0}, {0, -1}, 1e-5f},
+        {{1e6f, 1e6f}, {-0.7071f, -0.7071f}, std::numeric_limits<float>::infinity()},
+        {{std::nanf(""), 0}, {1, 0}, 10.0f},
+    };
+    for (const Ray& r : rays) {
+        std::vector<RaycastHit2D> hits;
+        const auto scan = ScanRay(r.origin, r.unit / glm::length(r.unit), r.distance, all);
+        ASSERT_EQ(Physics2D::Raycast(r.origin, r.unit, all, hits, r.distance),
+                  static_cast<int>(scan.size()))
+            << r.origin.x << ", " << r.origin.y;
+        for (size_t k = 0; k < scan.size(); ++k) EXPECT_EQ(hits[k].collider.get(), scan[k].first);
+    }
+}
+
+}  // namespace
+}  // namespace engine
