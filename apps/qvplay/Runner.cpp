@@ -1,36 +1,24 @@
 #include "apps/qvplay/Runner.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <optional>
-#include <thread>
 
 #include "apps/qvplay/DemoTypes.h"
 #include "apps/qvplay/RunnerOptions.h"
-#include "engine/audio/AudioDevice.h"
+#include "apps/qvplay/RunnerPlay.h"
+#include "apps/qvplay/RunnerSceneReport.h"
 #include "engine/audio/AudioMixdown.h"
 #include "engine/audio/WavWriter.h"
-#include "engine/core/Find.h"
 #include "engine/core/GameData.h"
-#include "engine/core/Host.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/input/InputScript.h"
-#include "engine/input/ScriptedInputDevice.h"
-#include "engine/input/SdlInputDevice.h"
-#include "engine/render/FrameRenderer.h"
-#include "engine/render/FrameTimes.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Storage.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/time/Clock.h"
 #include "game/GameScripts.h"
 #include "qv/core/CoreTypes.h"
 #include "qv/core/QVDebug.h"
-#include "qv/save/SaveOperation.h"
 
 namespace qvplay {
 
@@ -40,16 +28,6 @@ int Fail(const std::string& message) {
     engine::Log::Flush();
     std::fprintf(stderr, "qvplay: %s\n", message.c_str());
     return 1;
-}
-
-// One frame, and its end for the log's folding of repeated messages.
-void StepFrame(engine::Host& host, std::optional<float> dt = std::nullopt) {
-    if (dt) {
-        host.Step(*dt);
-    } else {
-        host.Step();
-    }
-    engine::Log::EndFrame();
 }
 
 // The framework ends every message with the same words; the console leaves them out for the
@@ -63,6 +41,23 @@ struct ConsoleForRun {
     ConsoleForRun(const ConsoleForRun&) = delete;
     ConsoleForRun& operator=(const ConsoleForRun&) = delete;
 };
+
+// A whole-game headless run keeps every 30th frame (two a second of game time): enough for
+// the contact sheets, and cheap to write.
+constexpr int kWholeGameShotEvery = 30;
+
+// Writes each scene's contact sheet and prints its line.
+bool WriteReport(const RunnerSceneReport& report, const std::filesystem::path& shots) {
+    bool written = true;
+    engine::Log::Info("qvplay: what each scene did (contact sheets in " + shots.string() + "):");
+    const auto& sections = report.sections();
+    for (size_t i = 0; i < sections.size(); ++i) {
+        const std::filesystem::path sheet = shots / RunnerSceneReport::SheetName(i, sections[i]);
+        if (sections[i].sheet.frames() > 0 && !sections[i].sheet.Write(sheet)) written = false;
+        engine::Log::Info("qvplay: " + RunnerSceneReport::Line(sections[i]));
+    }
+    return written;
+}
 
 // Whether path, once links and dots are resolved, lies inside folder.
 bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
@@ -97,53 +92,81 @@ bool DefaultInputScript(const RunnerOptions& options, std::filesystem::path& fil
     return true;
 }
 
-// Plays the given input script, or the default one when there is one.
-bool AddInputScript(engine::Host& host, const RunnerOptions& options, std::string& error) {
-    const bool given = !options.inputFile.empty();
-    std::filesystem::path file(options.inputFile);
-    if (!given && !DefaultInputScript(options, file, error)) return false;
-    if (!given && !std::filesystem::exists(file)) return true;
-    engine::InputScript script;
-    if (!engine::InputScript::Load(file, &host.input(), script, error)) return false;
-    engine::Log::Info("qvplay: input script " + file.string() + ", " +
-                      std::to_string(script.events.size()) + " events");
-    host.AddModule(std::make_unique<engine::ScriptedInputDevice>(std::move(script)));
+// Where a window can be opened: an X or Wayland display, or an SDL video driver chosen by
+// name (the dummy driver of the tests among them).
+bool DisplayExists() {
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && value[0] != '\0') return true;
+    }
+    return false;
+}
+
+// A run's data folder: the one given, or a fresh one removed after the run, so that two runs
+// start from the same (empty) saves and preferences.
+class DataFolder {
+public:
+    explicit DataFolder(const std::string& given) : path_(given) {
+        if (!path_.empty()) return;
+        std::string pattern = (std::filesystem::temp_directory_path() / "qvplay-data-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) {
+            path_ = pattern;
+            owned_ = true;
+        }
+    }
+    ~DataFolder() {
+        std::error_code ec;
+        if (owned_) std::filesystem::remove_all(path_, ec);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    // A play's own folder in a fresh one; the given folder is shared by every play.
+    std::filesystem::path For(const std::string& play) const { return owned_ ? path_ / play : path_; }
+
+private:
+    std::filesystem::path path_;
+    bool owned_ = false;
+};
+
+struct PlanItem {
+    std::string scene;
+    std::filesystem::path script;  // empty: none
+};
+
+// A whole-game run plays the first scene with the game's script, then each scene of the build
+// list that has a script of its own; a chosen scene plays alone.
+bool Plan(const RunnerOptions& options, const engine::GameData& game, bool scripted, std::vector<PlanItem>& plays,
+          std::string& error) {
+    auto scriptOf = [&](const RunnerOptions& o, std::filesystem::path& file) {
+        file = o.inputFile;
+        if (!scripted) return true;
+        if (file.empty() && !DefaultInputScript(o, file, error)) return false;
+        if (o.inputFile.empty() && !std::filesystem::exists(file)) file.clear();
+        return true;
+    };
+    const std::string first = options.scene.empty() ? (game.scenes.empty() ? "" : game.scenes.front()) : options.scene;
+    if (first.empty()) {
+        error = options.gameDir + "/game.json: the build list is empty";
+        return false;
+    }
+    if (std::find(game.scenes.begin(), game.scenes.end(), first) == game.scenes.end()) {
+        error = "scene '" + first + "' is not in the build list of " + options.gameDir + "/game.json";
+        return false;
+    }
+    PlanItem main{first, {}};
+    if (!scriptOf(options, main.script)) return false;
+    plays.push_back(std::move(main));
+    if (!options.WholeGame() || !scripted) return true;
+    for (const std::string& scene : game.scenes) {
+        RunnerOptions own = options;
+        own.scene = scene;
+        own.inputFile.clear();
+        std::filesystem::path file;
+        if (!DefaultInputScript(own, file, error)) return false;
+        if (file.parent_path().filename() == "Input" && std::filesystem::exists(file)) plays.push_back({scene, file});
+    }
     return true;
-}
-
-// The window plays in real time: each frame advances by the time the last one took, and the
-// loop waits out the rest of a 60th of a second. It ends when the player closes the window or
-// after the frames asked for, and tells how long its frames took to make.
-void PlayInWindow(engine::Host& host, int frames, const engine::SdlInputDevice& device) {
-    using Clock = std::chrono::steady_clock;
-    constexpr auto kFrame = std::chrono::microseconds(16667);
-    auto last = Clock::now();
-    engine::FrameTimes times;
-    for (int i = 1; frames < 0 || i < frames; ++i) {
-        if (host.renderer().quitRequested() || device.quitRequested()) break;
-        if (engine::Application::quitRequested()) break;
-        const auto now = Clock::now();
-        StepFrame(host, std::chrono::duration<float>(now - last).count());
-        last = now;
-        const auto spent = Clock::now() - now;
-        times.Add(std::chrono::duration<double, std::milli>(spent).count());
-        if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
-    }
-    engine::Log::Info("qvplay: frame times, " + times.Summary());
-}
-
-// A save written on the worker thread is only done once the main thread has taken its
-// outcome: wait for every worker still writing, then step a frame so each hands its outcome
-// over and reports. A finished save may start a queued one, hence the loop (bounded, so that
-// a save that never began cannot hold the runner).
-void FinishPendingSaves(engine::Host& host) {
-    constexpr int kMaxRounds = 16;
-    for (int round = 0; round < kMaxRounds; ++round) {
-        const auto pending = engine::FindAll<QV::SaveOperation>(false);
-        if (pending.empty()) return;
-        for (QV::SaveOperation* operation : pending) operation->FinishWorker();
-        StepFrame(host);
-    }
 }
 
 }  // namespace
@@ -167,41 +190,32 @@ int Run(const std::vector<std::string>& args) {
     Game::RegisterGameTypes();
     RegisterDemoTypes();
 
-    engine::HostOptions hostOptions;
-    hostOptions.frameTime = options.dt;
-    hostOptions.dataFolder = options.dataDir;
-    engine::Host host(hostOptions);
-    std::string error;
     if (!std::filesystem::is_directory(options.gameDir)) {
         return Fail(options.gameDir + ": no such game folder");
     }
-    if (!host.LoadGame(options.gameDir, error)) return Fail(error);
-    if (options.seed) engine::Random::InitState(*options.seed);
-    if (!AddInputScript(host, options, error)) return Fail(error);
+    engine::GameData game;
+    std::string error;
+    if (!game.Load(options.gameDir, error)) return Fail(error);
+    const bool display = DisplayExists();
+    if (options.window && !display) {
+        return Fail("--window: there is no display to open a window on (DISPLAY and WAYLAND_DISPLAY are "
+                    "not set); leave --window out to play headless");
+    }
+    const bool window = options.window || (options.WholeGame() && !options.headless && display);
+    // In a window the person plays, unless input scripts are asked for.
+    const bool scripted = !window || !options.inputFile.empty();
+    std::vector<PlanItem> plan;
+    if (!Plan(options, game, scripted, plan, error)) return Fail(error);
+    const DataFolder data(options.dataDir);
+    if (data.path().empty()) return Fail("cannot make a fresh data folder; give one with --data");
 
-    const auto& scenes = host.game().scenes;
-    const std::string scene = options.scene.empty() ? (scenes.empty() ? "" : scenes.front()) : options.scene;
-    if (scene.empty()) return Fail(options.gameDir + "/game.json: the build list is empty");
-    if (host.scenes().GetBuildIndex(scene) < 0) {
-        return Fail("scene '" + scene + "' is not in the build list of " + options.gameDir + "/game.json");
-    }
-    if (!std::filesystem::is_regular_file(host.game().ScenePath(scene))) {
-        return Fail(host.game().ScenePath(scene).string() + ": no such scene file");
-    }
-    host.scenes().LoadScene(scene);
-    if (!options.shotsDir.empty() && !host.renderer().WriteFrames(options.shotsDir, options.shotEvery)) {
-        return Fail(options.shotsDir + ": cannot make the folder for frame images");
-    }
-    // The window is played with the keyboard, mouse, touches and controllers.
-    engine::SdlInputDevice* device = nullptr;
-    if (options.window) {
-        if (!host.renderer().OpenWindow(host.game().productName, error)) return Fail("--window: " + error);
-        auto sdl = engine::SdlInputDevice::Create(error);
-        if (!sdl) return Fail("--window: " + error);
-        device = sdl.get();
-        host.AddModule(std::move(sdl));
-        host.AddModule(std::make_unique<engine::AudioDevice>());
-    }
+    // A whole game played headless shows what happened: frame images and a contact sheet of
+    // each scene, and a line for each.
+    const bool report = options.WholeGame() && !window;
+    const std::filesystem::path shots = !options.shotsDir.empty() ? options.shotsDir : report ? "qvplay-out" : "";
+    const int shotEvery = options.shotEvery > 0 ? options.shotEvery : report ? kWholeGameShotEvery : 1;
+    RunnerSceneReport scenes;
+
     // The sound of the run is recorded only when asked for, and never outlives it.
     struct Recording {
         explicit Recording(bool on) {
@@ -210,19 +224,36 @@ int Run(const std::vector<std::string>& args) {
         ~Recording() { engine::AudioMixdown::Stop(); }
     } recording(!options.audioFile.empty());
 
-    // In a window the game plays until it is closed, unless a frame count is given.
-    const int frames = options.window && options.frames < 0 ? -1 : options.FrameCount();
-    engine::Log::Info("qvplay: " + host.game().productName + ", scene '" + scene + "', " +
-                      (frames < 0 ? std::string("until the window closes") : std::to_string(frames) + " frames"));
-    StepFrame(host);  // opens the scene
-    if (!host.scenes().GetSceneByName(scene)) return Fail("scene '" + scene + "' could not be opened");
-    if (options.window) {
-        PlayInWindow(host, frames, *device);
-    } else {
-        for (int i = 1; i < frames && !engine::Application::quitRequested(); ++i) StepFrame(host);
+    if (plan.size() > 1) {
+        std::string names;
+        for (const auto& play : plan) names += (names.empty() ? "" : ", ") + play.scene;
+        engine::Log::Info("qvplay: plays " + names + (window ? " in a window" : " headless") +
+                          (shots.empty() ? std::string() : ", frame images in " + shots.string()));
     }
-    FinishPendingSaves(host);
-    engine::Log::Info("qvplay: done after " + std::to_string(host.clock().frameCount()) + " frames");
+    for (size_t i = 0; i < plan.size(); ++i) {
+        const std::string label = plan.size() > 1 ? std::to_string(i + 1) + "-" + plan[i].scene : plan[i].scene;
+        RunnerPlay::Setup setup;
+        setup.scene = plan[i].scene;
+        setup.script = plan[i].script;
+        setup.dataFolder = data.For(label);
+        setup.framesFolder = shots.empty() || plan.size() == 1 ? shots : shots / label;
+        setup.shotEvery = shotEvery;
+        setup.dt = options.dt;
+        setup.seed = options.seed.value_or(0);
+        setup.window = window;
+        setup.untilOver = options.frames < 0 && scripted;
+        setup.frames = options.frames >= 0 || setup.untilOver ? options.FrameCount() : -1;
+        setup.report = report ? &scenes : nullptr;
+        setup.label = i == 0 ? "main" : plan[i].scene;
+        if (window && !scripted && plan.size() > 1 && i == 0) {
+            engine::Log::Info("qvplay: close the window to end the play");
+        }
+        RunnerPlay play(game, std::move(setup));
+        if (const int code = play.Play(); code != 0) return code;
+        if (play.end() == RunnerPlay::End::Quit) break;
+    }
+    if (report && !WriteReport(scenes, shots)) return Fail(shots.string() + ": cannot write the contact sheets");
+
     if (!options.audioFile.empty()) {
         const std::string wav = engine::WriteWavImage(engine::AudioMixdown::recording(), engine::AudioMixdown::kChannels,
                                                       engine::AudioMixdown::sampleRate());

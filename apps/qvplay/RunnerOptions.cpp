@@ -22,8 +22,9 @@ bool ParseFloat(const std::string& text, float& out) {
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
-// Game time run when no frame count is given.
-constexpr double kDefaultSeconds = 5.0;
+// The most game time a play runs when no frame count is given: a play that never settles (a
+// list that loops for ever) still ends.
+constexpr double kDefaultSeconds = 120.0;
 
 // The frame count of kDefaultSeconds at dt, when it fits in an int.
 bool DefaultFramesFit(float dt) {
@@ -39,10 +40,16 @@ int RunnerOptions::FrameCount() const {
 
 std::string RunnerOptions::Usage() {
     return "usage: qvplay [GAME_DIR] [--scene NAME] [--frames N] [--dt SECONDS] [--data DIR]\n"
-           "              [--log FILE] [--seed N] [--window] [--shots DIR] [--shot-every N]\n"
+           "              [--log FILE] [--seed N] [--window | --headless] [--shots DIR] [--shot-every N]\n"
            "              [--input FILE]   input script (default: GAME_DIR/Input/SCENE.json for a\n"
            "                               chosen scene that has one, else GAME_DIR/input.json)\n"
-           "              [--audio FILE]   writes the sound of the run as a WAV file\n";
+           "              [--audio FILE]   writes the sound of the run as a WAV file\n"
+           "  Without --frames a play lasts until its input script is spent and no action list\n"
+           "  runs. Without --scene as well, the game plays from its first scene, then each scene\n"
+           "  that has its own input script: in a window where a display exists (played by you,\n"
+           "  or by the input scripts with --input), else headless, with frame images and a\n"
+           "  contact sheet per scene in --shots DIR (default qvplay-out) and a line per scene.\n"
+           "  Without --data each run starts from a fresh, empty data folder.\n";
 }
 
 std::string RunnerOptions::Parse(const std::vector<std::string>& args) {
@@ -60,6 +67,8 @@ std::string RunnerOptions::Parse(const std::vector<std::string>& args) {
             help = true;
         } else if (a == "--window") {
             window = true;
+        } else if (a == "--headless") {
+            headless = true;
         } else if (a == "--shots") {
             if (!value(shotsDir)) return "--shots needs a folder";
         } else if (a == "--shot-every") {
@@ -95,6 +104,7 @@ std::string RunnerOptions::Parse(const std::vector<std::string>& args) {
             return "only one game folder can be given";
         }
     }
+    if (window && headless) return "--window and --headless cannot both be given";
     if (dtGiven && frames < 0 && !DefaultFramesFit(dt)) {
         return "--dt is too small: the run would need more frames than can be counted";
     }

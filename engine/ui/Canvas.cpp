@@ -64,8 +64,10 @@ void Canvas::UpdateLayout() {
     RectTransform* rt = rectTransform();
     Transform* t = transform();
     if (!rt || !t) return;
-    const float w = static_cast<float>(Screen::width());
-    const float h = static_cast<float>(Screen::height());
+    // A camera's canvas covers that camera's part of the screen (inside any bars around it).
+    const Camera* viewer = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
+    const float w = static_cast<float>(viewer ? viewer->pixelWidth() : Screen::width());
+    const float h = static_cast<float>(viewer ? viewer->pixelHeight() : Screen::height());
     if (const auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
         scaleFactor(scaler->ComputeScaleFactor(w, h));
     }

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -169,6 +171,72 @@ TEST(Runner, WritesFrameImagesAndPlaysInAWindow) {
     EXPECT_EQ(window.code, 0) << window.err;
 }
 
+// Sets or clears environment variables while alive, and puts them back after.
+class EnvironmentFor {
+public:
+    explicit EnvironmentFor(std::vector<std::pair<std::string, const char*>> values) {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name.c_str());
+            saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+            if (value) {
+                setenv(name.c_str(), value, 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+    ~EnvironmentFor() {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// With neither a scene nor a frame count the game plays to its end, then each scene that has
+// its own input script (and no other), each with frame images, a contact sheet and a line.
+TEST(Runner, PlaysTheWholeGameThenEachSceneWithItsOwnScriptAndReportsEachScene) {
+    qvtest::TempFolder folder;
+    folder.Write("game/game.json", R"({"scenes": ["A", "B", "C"]})");
+    for (const char* scene : {"A", "B", "C"}) folder.Write(std::string("game/Scenes/") + scene + ".json", R"({"objects": []})");
+    folder.Write("game/input.json", R"({"events": [{"frame": 100, "tap": [1, 1]}]})");
+    folder.Write("game/Input/B.json", R"({"events": [{"frame": 10, "tap": [5, 5]}]})");
+    const std::string root = folder.path().string();
+    const std::filesystem::path shots = folder.path() / "shots";
+    engine::LogCapture log;
+    const auto result = RunCaptured({root + "/game", "--headless", "--shots", shots.string()});
+    ASSERT_EQ(result.code, 0) << result.err;
+    EXPECT_TRUE(log.Contains("qvplay: plays A, B headless"));
+    EXPECT_FALSE(log.Contains("scene 'C'"));
+    std::vector<std::string> lines;
+    for (const auto& entry : log.entries()) {
+        if (entry.message.find(" messages, ") != std::string::npos) lines.push_back(entry.message);
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    // The main play lasts past its script's last event until it has been quiet a while.
+    EXPECT_EQ(lines[0].rfind("qvplay: A (main): frames 1-", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("qvplay: B (B): frames 1-", 0), 0u) << lines[1];
+    const int mainFrames = std::stoi(lines[0].substr(lines[0].find('-') + 1));
+    EXPECT_GT(mainFrames, 100);
+    EXPECT_LT(mainFrames, 1000);
+    for (const char* file : {"01-A.png", "02-B.png", "1-A/frame_000030.png", "2-B/frame_000030.png"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(shots / file)) << file;
+    }
+}
+
+TEST(Runner, AWindowWithoutADisplayFailsWithAClearMessage) {
+    const EnvironmentFor noDisplay({{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"SDL_VIDEODRIVER", nullptr}});
+    const auto result = RunCaptured({std::string(QV_SOURCE_DIR) + "/samples/demo", "--window"});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_NE(result.err.find("--window: there is no display to open a window on"), std::string::npos) << result.err;
+}
+
 TEST(RunnerOptions, RejectsBadValues) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames", "0"}, {"--frames", "x"}, {"--dt", "-1"}, {"--dt", "nan"},
@@ -177,7 +245,7 @@ TEST(RunnerOptions, RejectsBadValues) {
         {"--shot-every", "0"}, {"--shots"},
         // A scene is one name of the build list, never a path.
         {"--scene", "../../../outside/Evil"}, {"--scene", "/tmp/Evil"}, {"--scene", ".."},
-        {"--scene", "a\\b"}, {"--scene", ""}};
+        {"--scene", "a\\b"}, {"--scene", ""}, {"--window", "--headless"}};
     for (const auto& args : bad) {
         RunnerOptions options;
         EXPECT_FALSE(options.Parse(args).empty()) << args[0];

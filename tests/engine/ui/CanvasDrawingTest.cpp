@@ -104,6 +104,34 @@ TEST_F(CanvasDrawing, ACameraCanvasCoversItsCameraAndIsClickedThroughIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A camera that draws only part of the screen (bars beside a fixed aspect ratio) gets a
+// canvas of its own part: a panel in the corner sits in the camera's corner, not under a bar.
+TEST_F(CanvasDrawing, ACameraCanvasIsLaidOutInItsCamerasPartOfTheScreen) {
+    GameObject* camObject = game.host().CreateGameObject("Camera");
+    auto* camera = camObject->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 5;
+    camera->rect = {0.1f, 0.0f, 0.8f, 1.0f};  // 320 x 200 from x = 40
+    camObject->transform()->position({0, 0, -10});
+    GameObject* root = Make("Canvas", nullptr, {0, 0});
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = camera;
+    canvas->planeDistance = 5;
+    GameObject* panel = Make("Panel", root, {100, 50});
+    auto* layout = panel->GetComponent<RectTransform>();
+    layout->anchorMin = layout->anchorMax = layout->pivot = {1, 0};
+    panel->AddComponent<Image>()->color = Color::red();
+    game.Step();
+    const auto quads = Commands(DrawCommandType::Quad, DrawSource::Canvas);
+    ASSERT_EQ(quads.size(), 1u);
+    // Drawn in screen pixels from the top: the camera's bottom right corner is (360, 200).
+    EXPECT_NEAR(quads[0]->corners[0].x, 260.0f, 0.01f);
+    EXPECT_NEAR(quads[0]->corners[0].y, 150.0f, 0.01f);
+    EXPECT_NEAR(quads[0]->corners[2].x, 360.0f, 0.01f);
+    EXPECT_NEAR(quads[0]->corners[2].y, 200.0f, 0.01f);
+}
+
 TEST_F(CanvasDrawing, TextShowsItsVisibleCharactersInItsFontAndBestFitShrinksIt) {
     GameObject* root = Make("Canvas", nullptr, {0, 0});
     root->AddComponent<Canvas>();
