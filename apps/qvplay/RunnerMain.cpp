@@ -1,0 +1,44 @@
+#include "apps/qvplay/RunnerMain.h"
+
+#include <cstdio>
+
+#include "apps/qvplay/Runner.h"
+#include "apps/qvplay/RunnerOptions.h"
+#include "apps/qvplay/RunnerTypes.h"
+#include "apps/qvplay/TypeReference.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace qvplay {
+
+namespace {
+
+int ShowDataFormat(const RunnerOptions& options) {
+    RegisterRunnerTypes();
+    const TypeList types = engine::TypeRegistry::All();
+    if (options.listTypes) {
+        std::fputs(TypesListing(types).c_str(), stdout);
+    } else if (options.reference) {
+        std::fputs(ReferenceMarkdown(types).c_str(), stdout);
+    } else {
+        std::string text;
+        if (!DescribeType(types, options.describeType, text)) {
+            std::fprintf(stderr, "qvplay: no type or record is named '%s' (qvplay --types lists them)\n",
+                         options.describeType.c_str());
+            return 1;
+        }
+        std::fputs(text.c_str(), stdout);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int Main(const std::vector<std::string>& args) {
+    RunnerOptions options;
+    // Bad options and --help are Run's to answer.
+    if (!options.Parse(args).empty() || options.help) return Run(args);
+    if (options.listTypes || options.reference || !options.describeType.empty()) return ShowDataFormat(options);
+    return Run(args);
+}
+
+}  // namespace qvplay
