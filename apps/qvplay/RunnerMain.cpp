@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "apps/qvplay/GameCheck.h"
 #include "apps/qvplay/Runner.h"
 #include "apps/qvplay/RunnerOptions.h"
 #include "apps/qvplay/RunnerTypes.h"
@@ -38,6 +39,7 @@ int Main(const std::vector<std::string>& args) {
     // Bad options and --help are Run's to answer.
     if (!options.Parse(args).empty() || options.help) return Run(args);
     if (options.listTypes || options.reference || !options.describeType.empty()) return ShowDataFormat(options);
+    if (options.check) return GameCheck::Main(options.gameDir);
     return Run(args);
 }
 
