@@ -7,6 +7,7 @@
 #include "apps/qvplay/RunnerOptions.h"
 #include "apps/qvplay/RunnerTypes.h"
 #include "apps/qvplay/TypeReference.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace qvplay {
@@ -32,6 +33,21 @@ int ShowDataFormat(const RunnerOptions& options) {
     return 0;
 }
 
+// A run plays to its end whatever the game reports; errors then make its exit code non-zero,
+// so that a script that runs the game notices them.
+int RunCountingErrors(const std::vector<std::string>& args, const std::string& gameDir) {
+    int errors = 0;
+    const int sink = engine::Log::AddSink([&errors](const engine::LogEntry& e) {
+        if (e.type == engine::LogType::Error) ++errors;
+    });
+    const int code = Run(args);
+    engine::Log::RemoveSink(sink);
+    if (code != 0 || errors == 0) return code;
+    std::fprintf(stderr, "qvplay: the game reported %d %s (qvplay --check %s lists what its files hold)\n", errors,
+                 errors == 1 ? "error" : "errors", gameDir.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int Main(const std::vector<std::string>& args) {
@@ -40,7 +56,7 @@ int Main(const std::vector<std::string>& args) {
     if (!options.Parse(args).empty() || options.help) return Run(args);
     if (options.listTypes || options.reference || !options.describeType.empty()) return ShowDataFormat(options);
     if (options.check) return GameCheck::Main(options.gameDir);
-    return Run(args);
+    return RunCountingErrors(args, options.gameDir);
 }
 
 }  // namespace qvplay
