@@ -244,7 +244,8 @@ void GameCheck::CheckScene(engine::Host& host, int index) {
 
 void GameCheck::CheckObject(const File& file, const nlohmann::json& object, const engine::GameData& game) {
     if (!object.is_object()) return;
-    const std::string objectName = object.value("name", std::string("GameObject"));
+    auto named = object.find("name");
+    const std::string objectName = named != object.end() && named->is_string() ? named->get<std::string>() : "GameObject";
     const nlohmann::json* hotspot = nullptr;
     const nlohmann::json* navMesh = nullptr;
     bool collider = false;

@@ -141,6 +141,14 @@ TEST(GameCheck, ListsLoadReportsOnceWithTheirFiles) {
     EXPECT_NE(all.find("/Scenes/Room.json:4:64: warning: Unknown field 'colour' on Hotspot"), std::string::npos) << all;
 }
 
+TEST(GameCheck, ObjectsOfTheWrongShapeAreReportedAndTheCheckGoesOn) {
+    BadGame game(Files{{"Scenes/Room.json", RoomWith(R"(  {"name": 5, "layer": [1], "components": [{"type": "Hotspot"}]},
+  {"name": "Odd", "components": 3, "children": {"a": 1}},
+  7)")}});
+    const std::string all = Joined(Check(game.dir));
+    EXPECT_NE(all.find("warning: the hotspot 'GameObject' has no collider"), std::string::npos) << all;
+}
+
 TEST(GameCheck, TheRunnerExitsNonZeroWhenAnythingIsReported) {
     BadGame bad(Files{{"game.json", R"({"scenes": ["Room", "Attic"]})"}});
     struct Case {
