@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/time/Time.h"
 #include "qv/actionlists/ActionListAsset.h"
+#include "qv/actionlists/Cutscene.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
 #include "qv/core/SettingsManager.h"
@@ -66,5 +68,15 @@ float DemoLoad::Run() {
     QV::SaveSystem::LoadGame(saveID);
     return 0.0f;
 }
+
+QV_REGISTER_TYPE(DemoSay);
+QV_REGISTER_TYPE(DemoWait);
+QV_REGISTER_TYPE(DemoAddToVariable);
+QV_REGISTER_TYPE(DemoCheckVariable);
+QV_REGISTER_TYPE(DemoRunAsset);
+QV_REGISTER_TYPE(DemoChangeScene);
+QV_REGISTER_TYPE(DemoSetLanguage);
+QV_REGISTER_TYPE(DemoSave);
+QV_REGISTER_TYPE(DemoLoad);
 
 }  // namespace qvplay

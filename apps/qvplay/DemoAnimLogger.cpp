@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
@@ -72,5 +73,7 @@ void DemoAnimLogger::LateUpdate() {
         }
     }
 }
+
+QV_REGISTER_TYPE(DemoAnimLogger);
 
 }  // namespace qvplay

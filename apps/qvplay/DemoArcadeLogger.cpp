@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/time/Time.h"
@@ -60,5 +61,7 @@ void DemoArcadeLogger::OnDestroy() {
         engine::Log::Info(fmt::format("[Arcade] game over at score {}, the scene reloads", shownScore_),
                           gameObject());
 }
+
+QV_REGISTER_TYPE(DemoArcadeLogger);
 
 }  // namespace qvplay

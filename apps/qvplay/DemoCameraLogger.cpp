@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/time/Time.h"
 #include "qv/cameras/MainCamera.h"
 #include "qv/cameras/_Camera.h"
@@ -60,5 +61,7 @@ void DemoCameraLogger::Update() {
     wasCrossfading_ = camera->isCrossfading;
     lastFadeTimer_ = camera->fadeTimer;
 }
+
+QV_REGISTER_TYPE(DemoCameraLogger);
 
 }  // namespace qvplay

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/actionlists/Cutscene.h"
 #include "qv/core/KickStarter.h"
 #include "qv/inventory/InvCollection.h"
 #include "qv/inventory/InvInstance.h"
@@ -27,5 +30,7 @@ float DemoCombineSelected::Run() {
     selected->Combine(other);
     return 0.0f;
 }
+
+QV_REGISTER_TYPE(DemoCombineSelected);
 
 }  // namespace qvplay

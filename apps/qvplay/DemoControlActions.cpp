@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/actionlists/Cutscene.h"
 #include "qv/control/ArrowPrompt.h"
 
 namespace qvplay {
@@ -38,5 +41,7 @@ float DemoArrowPrompt::Run() {
     isRunning = false;
     return 0.0f;
 }
+
+QV_REGISTER_TYPE(DemoArrowPrompt);
 
 }  // namespace qvplay

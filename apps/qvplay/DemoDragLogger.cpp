@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "qv/core/EventManager.h"
@@ -95,5 +96,7 @@ void DemoDragLogger::Update() {
         Report("flies on, now", pickUp);
     }
 }
+
+QV_REGISTER_TYPE(DemoDragLogger);
 
 }  // namespace qvplay

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 
@@ -88,5 +89,7 @@ void DemoDressingLogger::WatchLimited() {
         gameObject());
     wasShown_ = shown;
 }
+
+QV_REGISTER_TYPE(DemoDressingLogger);
 
 }  // namespace qvplay

@@ -1,6 +1,7 @@
 #include "apps/qvplay/DemoFadeIn.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,5 +20,7 @@ void DemoFadeIn::Start() {
         engine::Log::Info("[FadeIn] " + gameObject()->name + " is shown", gameObject());
     });
 }
+
+QV_REGISTER_TYPE(DemoFadeIn);
 
 }  // namespace qvplay

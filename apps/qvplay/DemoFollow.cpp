@@ -4,6 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/actionlists/Cutscene.h"
 #include "qv/characters/NPC.h"
 
 namespace qvplay {
@@ -25,5 +28,7 @@ float DemoFollow::Run() {
     }
     return 0.0f;
 }
+
+QV_REGISTER_TYPE(DemoFollow);
 
 }  // namespace qvplay

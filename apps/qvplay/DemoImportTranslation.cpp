@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/actionlists/Cutscene.h"
 #include "qv/core/KickStarter.h"
 #include "qv/save/Options.h"
 #include "qv/speech/RuntimeLanguages.h"
@@ -25,5 +28,7 @@ float DemoImportTranslation::Run() {
                                   QV::Options::GetLanguageName(), index, file->name));
     return 0.0f;
 }
+
+QV_REGISTER_TYPE(DemoImportTranslation);
 
 }  // namespace qvplay

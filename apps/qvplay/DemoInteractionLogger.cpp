@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/core/Transform.h"
 #include "qv/control/Button.h"
 #include "qv/control/Hotspot.h"
@@ -64,5 +65,7 @@ void DemoInteractionLogger::Update() {
     engine::Log::Info(fmt::format("[Click] marker at ({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z),
                       gameObject());
 }
+
+QV_REGISTER_TYPE(DemoInteractionLogger);
 
 }  // namespace qvplay

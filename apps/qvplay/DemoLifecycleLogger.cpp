@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/time/Time.h"
 
 namespace qvplay {
@@ -26,5 +27,7 @@ void DemoLifecycleLogger::Update() {
         Say(fmt::format("Update #{}", updates_));
     }
 }
+
+QV_REGISTER_TYPE(DemoLifecycleLogger);
 
 }  // namespace qvplay

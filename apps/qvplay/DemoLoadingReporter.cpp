@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "qv/core/KickStarter.h"
 #include "qv/scenes/SceneChanger.h"
 
@@ -16,5 +17,7 @@ void DemoLoadingReporter::Update() {
     lastReported_ = progress;
     engine::Log::Info(fmt::format("[Loading] {:.0f}%", progress * 100.0f), gameObject());
 }
+
+QV_REGISTER_TYPE(DemoLoadingReporter);
 
 }  // namespace qvplay

@@ -1,6 +1,9 @@
 #include "apps/qvplay/DemoLogInventory.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/actionlists/Cutscene.h"
 #include "qv/core/KickStarter.h"
 #include "qv/inventory/InvCollection.h"
 #include "qv/inventory/RuntimeInventory.h"
@@ -14,5 +17,7 @@ float DemoLogInventory::Run() {
     }
     return 0.0f;
 }
+
+QV_REGISTER_TYPE(DemoLogInventory);
 
 }  // namespace qvplay

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "qv/characters/Char.h"
@@ -61,5 +62,7 @@ void DemoPathLogger::OnDisable() {
     reach_.Disconnect();
     end_.Disconnect();
 }
+
+QV_REGISTER_TYPE(DemoPathLogger);
 
 }  // namespace qvplay

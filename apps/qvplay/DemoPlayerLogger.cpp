@@ -5,6 +5,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "qv/characters/NPC.h"
@@ -63,5 +64,7 @@ void DemoPlayerLogger::Update() {
         f.running = npc->isRunning;
     }
 }
+
+QV_REGISTER_TYPE(DemoPlayerLogger);
 
 }  // namespace qvplay

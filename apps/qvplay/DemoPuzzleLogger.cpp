@@ -8,6 +8,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/time/Time.h"
@@ -105,5 +106,7 @@ void DemoPuzzleLogger::LateUpdate() {
                                   engine::Time::frameCount()),
                       gameObject());
 }
+
+QV_REGISTER_TYPE(DemoPuzzleLogger);
 
 }  // namespace qvplay

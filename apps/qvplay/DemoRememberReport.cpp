@@ -4,6 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/actionlists/Cutscene.h"
 #include "qv/core/KickStarter.h"
 #include "qv/moveables/MoveableData.h"
 #include "qv/save/LevelStorage.h"
@@ -66,5 +69,7 @@ void DemoRememberReport::ReportConversation() const {
                                   conversation->gameObject()->name,
                                   chosen.empty() ? "none" : chosen));
 }
+
+QV_REGISTER_TYPE(DemoRememberReport);
 
 }  // namespace qvplay

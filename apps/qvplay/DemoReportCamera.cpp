@@ -4,7 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/core/Transform.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/actionlists/Cutscene.h"
 #include "qv/cameras/MainCamera.h"
 #include "qv/cameras/_Camera.h"
 #include "qv/core/KickStarter.h"
@@ -20,5 +23,7 @@ float DemoReportCamera::Run() {
                                   attached->gameObject()->name, at.x, at.y));
     return 0.0f;
 }
+
+QV_REGISTER_TYPE(DemoReportCamera);
 
 }  // namespace qvplay

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/time/Time.h"
 #include "qv/core/EventManager.h"
 #include "qv/save/SaveFile.h"
@@ -40,5 +41,7 @@ void DemoSaveLogger::OnDisable() {
 void DemoSaveLogger::Note(const std::string& what) {
     engine::Log::Info(fmt::format("[Save] {} (frame {})", what, engine::Time::frameCount()));
 }
+
+QV_REGISTER_TYPE(DemoSaveLogger);
 
 }  // namespace qvplay

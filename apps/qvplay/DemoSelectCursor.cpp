@@ -1,6 +1,9 @@
 #include "apps/qvplay/DemoSelectCursor.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/actionlists/Cutscene.h"
 #include "qv/control/PlayerCursor.h"
 #include "qv/core/KickStarter.h"
 
@@ -13,5 +16,7 @@ float DemoSelectCursor::Run() {
     }
     return 0.0f;
 }
+
+QV_REGISTER_TYPE(DemoSelectCursor);
 
 }  // namespace qvplay

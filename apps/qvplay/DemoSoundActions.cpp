@@ -4,7 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/time/Time.h"
+#include "qv/actionlists/ActionListAsset.h"
+#include "qv/actionlists/Cutscene.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/StateHandler.h"
 #include "qv/save/Options.h"
@@ -48,5 +51,9 @@ float DemoStepMusicVolume::Run() {
                                   before, QV::Options::GetMusicVolume()));
     return 0.0f;
 }
+
+QV_REGISTER_TYPE(DemoMusic);
+QV_REGISTER_TYPE(DemoPlayOneShot);
+QV_REGISTER_TYPE(DemoStepMusicVolume);
 
 }  // namespace qvplay

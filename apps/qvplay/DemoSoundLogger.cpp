@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/time/Time.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
@@ -65,5 +66,7 @@ void DemoSoundLogger::Update() {
     if (crossfading != crossfading_) frames_ = 0;
     crossfading_ = crossfading;
 }
+
+QV_REGISTER_TYPE(DemoSoundLogger);
 
 }  // namespace qvplay

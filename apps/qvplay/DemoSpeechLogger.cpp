@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/time/Time.h"
 #include "qv/core/EventManager.h"
 #include "qv/speech/Conversation.h"
@@ -67,5 +68,7 @@ void DemoSpeechLogger::Note(const std::string& what, QV::Conversation* conversat
                                   conversation->gameObject()->name, what, engine::Time::time()),
                       gameObject());
 }
+
+QV_REGISTER_TYPE(DemoSpeechLogger);
 
 }  // namespace qvplay

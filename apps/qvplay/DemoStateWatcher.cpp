@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/time/Time.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
@@ -55,5 +56,7 @@ void DemoStateWatcher::Update() {
         switchedOff_ = false;
     }
 }
+
+QV_REGISTER_TYPE(DemoStateWatcher);
 
 }  // namespace qvplay

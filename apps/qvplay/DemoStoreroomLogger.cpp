@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "qv/core/EventManager.h"
 #include "qv/inventory/Container.h"
 #include "qv/inventory/InvCollection.h"
@@ -123,5 +124,7 @@ void DemoStoreroomLogger::ReportTimerBar() {
     engine::Log::Info(fmt::format("[Store] the timer bar is {}% full", quarter * 25),
                       gameObject());
 }
+
+QV_REGISTER_TYPE(DemoStoreroomLogger);
 
 }  // namespace qvplay

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/time/Time.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "qv/characters/Char.h"
@@ -110,5 +111,7 @@ void DemoStoryLogger::OnDisable() {
     documentAdd_.Disconnect();
     documentOpen_.Disconnect();
 }
+
+QV_REGISTER_TYPE(DemoStoryLogger);
 
 }  // namespace qvplay

@@ -4,6 +4,7 @@
 
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/routines/Waits.h"
 #include "engine/time/Time.h"
 
@@ -23,5 +24,7 @@ engine::Routine DemoTicker::TickCo() {
         engine::Host::Current()->Destroy(target.get());
     }
 }
+
+QV_REGISTER_TYPE(DemoTicker);
 
 }  // namespace qvplay

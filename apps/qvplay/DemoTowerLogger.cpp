@@ -5,6 +5,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
 #include "game/ImageArray.h"
@@ -144,5 +145,7 @@ void DemoTowerLogger::Note(const std::string& what) const {
     engine::Log::Info(fmt::format("[Tower] {} (frame {})", what, engine::Time::frameCount()),
                       gameObject());
 }
+
+QV_REGISTER_TYPE(DemoTowerLogger);
 
 }  // namespace qvplay

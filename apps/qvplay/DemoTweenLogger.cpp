@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegisterType.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -146,5 +147,7 @@ void DemoTweenLogger::WatchSelection() {
 void DemoTweenLogger::Report(const std::string& text) {
     engine::Log::Info(fmt::format("{} (t={:.2f})", text, engine::Time::time()), gameObject());
 }
+
+QV_REGISTER_TYPE(DemoTweenLogger);
 
 }  // namespace qvplay

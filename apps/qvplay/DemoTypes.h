@@ -2,7 +2,8 @@
 
 namespace qvplay {
 
-// Registers the sample game's own script types (idempotent).
+// The sample game's own script types register themselves when the program starts
+// (QV_REGISTER_TYPE in each one's file); this asks for nothing more and stays for callers.
 void RegisterDemoTypes();
 
 }  // namespace qvplay

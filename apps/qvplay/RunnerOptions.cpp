@@ -44,6 +44,8 @@ std::string RunnerOptions::Usage() {
            "              [--input FILE]   input script (default: GAME_DIR/Input/SCENE.json for a\n"
            "                               chosen scene that has one, else GAME_DIR/input.json)\n"
            "              [--audio FILE]   writes the sound of the run as a WAV file\n"
+           "       qvplay --check [GAME_DIR]   loads every scene and resource and lists each problem\n"
+           "       qvplay --types | --describe TYPE | --reference   the data format (Markdown)\n"
            "  Without --frames a play lasts until its input script is spent and no action list\n"
            "  runs. Without --scene as well, the game plays from its first scene, then each scene\n"
            "  that has its own input script: in a window where a display exists (played by you,\n"
@@ -65,6 +67,14 @@ std::string RunnerOptions::Parse(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--help" || a == "-h") {
             help = true;
+        } else if (a == "--types") {
+            listTypes = true;
+        } else if (a == "--describe") {
+            if (!value(describeType)) return "--describe needs a type name";
+        } else if (a == "--reference") {
+            reference = true;
+        } else if (a == "--check") {
+            check = true;
         } else if (a == "--window") {
             window = true;
         } else if (a == "--headless") {

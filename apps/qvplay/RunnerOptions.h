@@ -22,6 +22,11 @@ struct RunnerOptions {
     int shotEvery = 0;      // 0: each frame, or a few a second in a whole-game headless run
     std::string audioFile;  // empty: the mix is not written
     bool help = false;
+    // Tools that do not play: the data-format reference and the check of a game folder.
+    bool listTypes = false;     // --types
+    std::string describeType;   // --describe TYPE
+    bool reference = false;     // --reference
+    bool check = false;         // --check
 
     // Parses argv; returns an error text for bad options, empty on success.
     std::string Parse(const std::vector<std::string>& args);

@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "apps/qvplay/Runner.h"
+#include "apps/qvplay/RunnerMain.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return qvplay::Run(args);
+    return qvplay::Main(args);
 }

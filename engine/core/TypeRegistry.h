@@ -17,6 +17,12 @@
 
 namespace engine {
 
+struct TypeDescription;
+// The fields of a registered class, as its authored form shows them
+// (engine/formats/FieldDescriber.h).
+template <class T>
+TypeDescription DescribeType();
+
 struct TypeInfo {
     std::string name;
     const std::type_info* type = nullptr;
@@ -30,6 +36,8 @@ struct TypeInfo {
     // The type itself and every class it derives from publicly and unambiguously, recorded
     // when the type registers, so that IsA is a short scan.
     std::vector<const std::type_info*> ancestors;
+    // Every field with its kind of value and default, and the records and enumerations used.
+    TypeDescription (*describe)() = nullptr;
 };
 
 class TypeRegistry {
@@ -93,6 +101,7 @@ void TypeRegistry::Register(std::string name) {
         if (auto* t = dynamic_cast<const T*>(&obj)) WriteJson(*t, j, ctx);
     };
     info->isInstance = [](const Object* obj) { return dynamic_cast<const T*>(obj) != nullptr; };
+    info->describe = &DescribeType<T>;
     Add(std::move(info));
 }
 
@@ -122,3 +131,4 @@ std::unique_ptr<T> TypeRegistry::CreateAs(std::string_view name) {
 // Register instantiates the binding for T, so its definitions come with this header.
 #include "engine/formats/JsonReader.h"
 #include "engine/formats/JsonWriter.h"
+#include "engine/formats/FieldDescriber.h"

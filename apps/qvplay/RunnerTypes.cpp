@@ -1,0 +1,17 @@
+#include "apps/qvplay/RunnerTypes.h"
+
+#include "apps/qvplay/DemoTypes.h"
+#include "engine/core/EngineTypes.h"
+#include "game/GameScripts.h"
+#include "qv/core/CoreTypes.h"
+
+namespace qvplay {
+
+void RegisterRunnerTypes() {
+    engine::RegisterEngineTypes();
+    QV::RegisterAllTypes();
+    Game::RegisterGameTypes();
+    RegisterDemoTypes();
+}
+
+}  // namespace qvplay
