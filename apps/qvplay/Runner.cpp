@@ -12,6 +12,7 @@
 #include "engine/audio/WavWriter.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInputDevice.h"
@@ -101,6 +102,7 @@ int Run(const std::vector<std::string>& args) {
     Game::RegisterGameTypes();
     RegisterDemoTypes();
 
+    engine::ProcessState::ResetForNewGame();
     engine::HostOptions hostOptions;
     hostOptions.frameTime = options.dt;
     hostOptions.dataFolder = options.dataDir;
