@@ -10,6 +10,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInputDevice.h"
@@ -73,6 +74,8 @@ void FinishPendingSaves(StepFn step) {
 RunnerPlay::RunnerPlay(const engine::GameData& game, Setup setup) : game_(game), setup_(std::move(setup)) {}
 
 int RunnerPlay::Play() {
+    // Each play is a new game: nothing the previous one left in process-wide state carries over.
+    engine::ProcessState::ResetForNewGame();
     engine::HostOptions hostOptions;
     hostOptions.frameTime = setup_.dt;
     hostOptions.dataFolder = setup_.dataFolder;

@@ -143,7 +143,8 @@ public:
     EventBase(EventBase&&) noexcept = default;
     EventBase& operator=(EventBase&&) noexcept = default;
 
-    EventConnection Subscribe(Handler handler) {
+    // Keep the connection: the subscription ends with it (or call Detach() on it).
+    [[nodiscard]] EventConnection Subscribe(Handler handler) {
         if (!handler) {
             WarnEmptyEventHandler();
             return {};

@@ -23,13 +23,15 @@ void WarnEmptyEventHandler();
 
 }  // namespace detail
 
-// Dropping an EventConnection leaves the handler subscribed: call Disconnect(), or hold a
-// ScopedConnection, when the subscriber goes away.
+// Owns one subscription: it ends when the handle is destroyed or given another subscription,
+// so a subscriber that keeps the handle as a member is unsubscribed when it goes away. Detach()
+// is for the rare handler that must stay subscribed for the event's whole life.
 class EventConnection {
 public:
     EventConnection() = default;
     EventConnection(std::weak_ptr<detail::EventCoreBase> core, std::uint64_t id)
         : core_(std::move(core)), id_(id) {}
+    ~EventConnection() { Disconnect(); }
 
     EventConnection(const EventConnection&) = delete;
     EventConnection& operator=(const EventConnection&) = delete;
@@ -37,9 +39,9 @@ public:
         : core_(std::move(other.core_)), id_(other.id_) {
         other.id_ = 0;
     }
-    // Replacing a handle does not end the old subscription, just as dropping it does not.
     EventConnection& operator=(EventConnection&& other) noexcept {
         if (this != &other) {
+            Disconnect();
             core_ = std::move(other.core_);
             id_ = other.id_;
             other.id_ = 0;
@@ -51,8 +53,8 @@ public:
     void Disconnect();
     // True while the handler is subscribed to a live event.
     bool Connected() const;
-    // Forgets the subscription without ending it.
-    void Release() {
+    // Leaves the handler subscribed for as long as the event lives and forgets it.
+    void Detach() {
         core_.reset();
         id_ = 0;
     }
@@ -62,36 +64,7 @@ private:
     std::uint64_t id_ = 0;
 };
 
-// Ends its subscription when destroyed or reassigned: the usual member of a subscriber.
-class ScopedConnection {
-public:
-    ScopedConnection() = default;
-    ScopedConnection(EventConnection connection) : connection_(std::move(connection)) {}
-    ~ScopedConnection() { connection_.Disconnect(); }
-
-    ScopedConnection(const ScopedConnection&) = delete;
-    ScopedConnection& operator=(const ScopedConnection&) = delete;
-    ScopedConnection(ScopedConnection&&) noexcept = default;
-    ScopedConnection& operator=(ScopedConnection&& other) noexcept {
-        if (this != &other) {
-            connection_.Disconnect();
-            connection_ = std::move(other.connection_);
-        }
-        return *this;
-    }
-    ScopedConnection& operator=(EventConnection connection) {
-        connection_.Disconnect();
-        connection_ = std::move(connection);
-        return *this;
-    }
-
-    void Disconnect() { connection_.Disconnect(); }
-    bool Connected() const { return connection_.Connected(); }
-    // Hands the subscription back without ending it.
-    EventConnection Release() { return std::move(connection_); }
-
-private:
-    EventConnection connection_;
-};
+// The name many subscribers' members use for the same owning handle.
+using ScopedConnection = EventConnection;
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 
@@ -23,6 +24,10 @@ Random::State& Current() {
     static Random::State state = MakeState(0);
     return state;
 }
+
+// Each game starts from the default seed, as in a fresh process.
+[[maybe_unused]] const bool kReseededForNewGame =
+    ProcessState::AddReset([] { Current() = MakeState(0); });
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Host.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 
@@ -20,6 +21,9 @@ Overrides& O() {
     static Overrides overrides;
     return overrides;
 }
+
+// A size or safe area set for one game does not carry over to the next.
+[[maybe_unused]] const bool kClearedForNewGame = ProcessState::AddReset([] { O() = Overrides{}; });
 
 // The game file's defaults also stand in when no host runs, so sizes never read 0.
 int GameWidth() {

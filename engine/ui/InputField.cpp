@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/formats/Utf8.h"
 #include "engine/ui/BaseInputModule.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -9,30 +10,6 @@
 namespace engine {
 
 namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x110000) {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-int CodePoints(const std::string& s) {
-    int n = 0;
-    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
 
 bool IsDigit(char32_t c) {
     return c >= '0' && c <= '9';
@@ -46,7 +23,7 @@ bool IsLetter(char32_t c) {
 bool InputField::Accepts(char32_t c) const {
     if (c == '\n') return lineType == LineType::MultiLineNewline;
     if (c < 0x20 || c == 0x7F || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    if (characterLimit > 0 && CodePoints(text) >= characterLimit) return false;
+    if (characterLimit > 0 && Utf8CharacterCount(text) >= characterLimit) return false;
     switch (contentType) {
         case ContentType::IntegerNumber:
             return IsDigit(c) || (c == '-' && text.empty());
@@ -65,7 +42,7 @@ bool InputField::Accepts(char32_t c) const {
 void InputField::Show() {
     if (Text* t = textComponent.get()) {
         t->text = contentType == ContentType::Password || contentType == ContentType::Pin
-                      ? std::string(static_cast<size_t>(CodePoints(text)), '*')
+                      ? std::string(static_cast<size_t>(Utf8CharacterCount(text)), '*')
                       : text;
     }
     if (Graphic* p = placeholder.get()) p->enabled(text.empty());
@@ -73,7 +50,7 @@ void InputField::Show() {
 
 void InputField::SetText(const std::string& value, bool sendCallback) {
     std::string cut = value;
-    if (characterLimit > 0 && CodePoints(cut) > characterLimit) {
+    if (characterLimit > 0 && Utf8CharacterCount(cut) > characterLimit) {
         size_t bytes = 0;
         for (int seen = 0; bytes < cut.size(); ++bytes) {
             if ((static_cast<unsigned char>(cut[bytes]) & 0xC0) != 0x80 && seen++ == characterLimit)

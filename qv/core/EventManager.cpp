@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/ProcessState.h"
 #include "qv/core/EventSubjects.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/SettingsManager.h"
@@ -17,6 +18,13 @@ QV_EVENTMANAGER_EVENTS(QV_EVENTMANAGER_DEFINE)
 #undef QV_EVENTMANAGER_DEFINE
 
 namespace {
+
+// A new game in the same process starts with no handler left from the last one.
+[[maybe_unused]] const bool kClearedForNewGame = engine::ProcessState::AddReset([] {
+#define QV_EVENTMANAGER_CLEAR(name, signature, dispatcher) EventManager::name.Clear();
+    QV_EVENTMANAGER_EVENTS(QV_EVENTMANAGER_CLEAR)
+#undef QV_EVENTMANAGER_CLEAR
+});
 
 // Reads the list once: with no handler this is one test, with no allocation.
 template <class... Args, class... Given>

@@ -4,9 +4,12 @@
 //
 // Every event is a static, process-wide handler list: it belongs to the type, not to the
 // component, so it outlives scenes and works whether or not an EventManager exists. Subscribe
-// when enabled, drop the connection when disabled:
+// when enabled into a connection member, and disconnect it when disabled; the connection also
+// ends the subscription when it is destroyed or replaced, so a handler never outlives its owner:
 //
 //     connection = EventManager::OnInventoryAdd.Subscribe([](InvItem* item, int amount) { ... });
+//     ...
+//     connection.Disconnect();
 //
 // Events are raised only through the Call_... dispatchers, which do nothing (and allocate
 // nothing) when nobody listens. The dispatchers are static too:

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/gui/GUILayout.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
@@ -25,6 +26,10 @@ std::optional<OptionsData> Options::optionsData;
 const Options* Options::owner_ = nullptr;
 
 namespace {
+
+// The next game reads its own profile's options.
+[[maybe_unused]] const bool kClearedForNewGame =
+    engine::ProcessState::AddReset([] { Options::optionsData.reset(); });
 
 std::shared_ptr<iOptionsFileHandler>& InstalledHandler() {
     static std::shared_ptr<iOptionsFileHandler> handler;

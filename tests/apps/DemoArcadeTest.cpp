@@ -54,5 +54,20 @@ TEST(DemoArcade, TapsPassGapsThenTwoCrashesEachReachGameOverAndAReload) {
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
+// The cellar's random draws and handlers must not reach an arcade played after it in the same
+// process: the first run still crashes at the score it reaches alone.
+TEST(DemoArcade, PlaysAsAloneAfterAnotherGameInTheSameProcess) {
+    qvtest::TempFolder data;
+    engine::Log::SetStderr(false);
+    engine::LogCapture log;
+    const std::string game = std::string(QV_SOURCE_DIR) + "/samples/demo";
+    const int cellar = qvplay::Run({game, "--scene", "Cellar", "--frames", "400", "--data", data.path().string()});
+    const int arcade = qvplay::Run({game, "--scene", "Arcade", "--frames", "500", "--data", data.path().string()});
+    engine::Log::SetStderr(true);
+    ASSERT_EQ(cellar, 0);
+    ASSERT_EQ(arcade, 0);
+    EXPECT_TRUE(log.Contains("[Arcade] crash at score 8 (frame 493)"));
+}
+
 }  // namespace
 }  // namespace qvplay

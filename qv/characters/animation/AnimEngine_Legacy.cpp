@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "qv/actions/character/ActionCharAnim.h"
 #include "qv/actions/character/ActionCharRender.h"
 #include "qv/actions/dialogue/ActionSpeech.h"
@@ -22,6 +23,12 @@ std::string AnimEngine_Legacy::lastClipName;
 std::unordered_map<int, std::string> AnimEngine_Legacy::animationStateDict;
 
 namespace {
+
+// The clip names cached by one game mean nothing to the next.
+[[maybe_unused]] const bool kClearedForNewGame = engine::ProcessState::AddReset([] {
+    AnimEngine_Legacy::lastClipName.clear();
+    AnimEngine_Legacy::animationStateDict.clear();
+});
 
 WrapMode WrapOf(AnimPlayMode playMode) {
     switch (playMode) {

@@ -193,26 +193,58 @@ TEST(Event, EventDestroyedByItsOwnHandlerFinishesTheRaise) {
     EXPECT_FALSE(b.Connected());
 }
 
-TEST(Event, ScopedConnectionDisconnectsWhenDroppedOrReplaced) {
+TEST(Event, AConnectionEndsItsSubscriptionWhenDroppedOrReplaced) {
     Event<void()> event;
     int calls = 0;
     {
-        ScopedConnection scoped = event.Subscribe([&] { ++calls; });
+        EventConnection connection = event.Subscribe([&] { ++calls; });
         event.Raise();
-        scoped = event.Subscribe([&] { calls += 10; });  // replaces, ending the first
+        connection = event.Subscribe([&] { calls += 10; });  // replaces, ending the first
         EXPECT_EQ(event.HandlerCount(), 1);
         event.Raise();
+        EventConnection moved = std::move(connection);  // the subscription moves with it
+        EXPECT_FALSE(connection.Connected());
+        EXPECT_TRUE(moved.Connected());
+        EXPECT_EQ(event.HandlerCount(), 1);
     }
     EXPECT_FALSE(event.HasHandlers());
     event.Raise();
     EXPECT_EQ(calls, 11);
 
-    // A plain connection that is dropped keeps its handler subscribed.
+    // The older member name is the same owning handle.
     {
-        EventConnection dropped = event.Subscribe([&] { ++calls; });
+        ScopedConnection scoped = event.Subscribe([&] { ++calls; });
+        EXPECT_TRUE(scoped.Connected());
+    }
+    EXPECT_FALSE(event.HasHandlers());
+}
+
+TEST(Event, ADetachedSubscriptionLivesAsLongAsTheEvent) {
+    Event<void()> event;
+    int calls = 0;
+    {
+        EventConnection connection = event.Subscribe([&] { ++calls; });
+        connection.Detach();
+        EXPECT_FALSE(connection.Connected());  // the handle no longer refers to it
     }
     event.Raise();
-    EXPECT_EQ(calls, 12);
+    EXPECT_EQ(calls, 1);
+    event.Clear();
+}
+
+TEST(Event, DroppingAConnectionDuringARaiseStillFinishesThatRaise) {
+    Event<void()> event;
+    std::vector<int> calls;
+    auto first = std::make_unique<EventConnection>();
+    *first = event.Subscribe([&] {
+        calls.push_back(1);
+        first.reset();  // the running handler's own connection goes
+    });
+    EventConnection second = event.Subscribe([&] { calls.push_back(2); });
+    event.Raise();
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
+    EXPECT_EQ(event.HandlerCount(), 1);
 }
 
 TEST(Event, EmptyHandlerIsRefusedWithWarning) {

@@ -114,13 +114,14 @@ protected:
         director = GameObject::Find("Director")->GetComponent<PlayableDirector>();
         mover = GameObject::Find("Walker")->GetComponent<Mover>();
         ASSERT_NE(director, nullptr);
-        director->stopped.Subscribe([this](PlayableDirector*) { ++stopNotices; });
+        stopped = director->stopped.Subscribe([this](PlayableDirector*) { ++stopNotices; });
     }
 
     qvtest::TestGame game;
     PlayableDirector* director = nullptr;
     Mover* mover = nullptr;
     int stopNotices = 0;
+    EventConnection stopped;
 };
 
 TEST(TimelineClipWeight, RampsOverTheBlendsAndMultipliesWhereTheyOverlap) {

@@ -234,12 +234,14 @@ TEST_F(CanvasEvents, KeysMoveTheSelectionWithARepeatDelayAndSubmitClicks) {
 TEST_F(CanvasEvents, ThePointerEntersAndExitsObjectsAsItMoves) {
     std::vector<std::string> seen;
     auto* trigger = Find("Quit")->GetComponent<EventTrigger>();
-    trigger->AddEntry(EventTriggerType::PointerEnter).callback.Subscribe([&](BaseEventData&) {
-        seen.push_back("enter");
-    });
-    trigger->AddEntry(EventTriggerType::PointerExit).callback.Subscribe([&](BaseEventData&) {
-        seen.push_back("exit");
-    });
+    EventConnection enter =
+        trigger->AddEntry(EventTriggerType::PointerEnter).callback.Subscribe([&](BaseEventData&) {
+            seen.push_back("enter");
+        });
+    EventConnection exit =
+        trigger->AddEntry(EventTriggerType::PointerExit).callback.Subscribe([&](BaseEventData&) {
+            seen.push_back("exit");
+        });
     for (Vector2 p : {Vector2(10, 10), Vector2(190, 100), Vector2(210, 100), Vector2(300, 100)}) {
         InjectedInput::Default().SetMousePosition(p);
         game.Step();

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/formats/Utf8.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/BaseInput.h"
 #include "engine/ui/Canvas.h"
@@ -168,6 +169,27 @@ TEST_F(Controls, AFieldTakesTypedCharactersOfItsTypeUpToItsLimit) {
     EXPECT_EQ(field->textComponent->text, "-1.5");
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ended, std::vector<std::string>{"-1.5"});
+}
+
+TEST_F(Controls, AFieldStoresTypedCharactersAsWellFormedUtf8AndErasesThemWhole) {
+    GameObject* g = Make("Field", canvas, {0, 0}, {160, 30});
+    g->AddComponent<Image>();
+    auto* field = g->AddComponent<InputField>();
+    field->characterLimit = 3;
+    ClickAt({200, 100});
+    ASSERT_TRUE(field->isFocused());
+    // A lone surrogate and a value past the last character are refused, not encoded.
+    for (char32_t ch : {char32_t(0xE9), char32_t(0xD800), char32_t(0x1F600), char32_t(0xDFFF),
+                        char32_t(0x110000), char32_t('x'), char32_t('y')})
+        InjectedInput::Default().Type({0, ch, false});
+    game.Step();
+    EXPECT_EQ(field->text, "\xC3\xA9\xF0\x9F\x98\x80x");
+    std::u32string decoded;
+    EXPECT_TRUE(DecodeUtf8(field->text, decoded));
+    InjectedInput::Default().Type({InputField::kBackspace, 0, false});
+    InjectedInput::Default().Type({InputField::kBackspace, 0, false});
+    game.Step();
+    EXPECT_EQ(field->text, "\xC3\xA9");
 }
 
 TEST_F(Controls, ADropdownOpensItsTemplateAndAPickedItemBecomesTheValue) {

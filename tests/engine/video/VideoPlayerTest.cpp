@@ -23,14 +23,16 @@ protected:
         player = GameObject::Find("Screen")->GetComponent<VideoPlayer>();
         ASSERT_NE(player, nullptr);
         ASSERT_NE(player->clip.get(), nullptr);
-        player->prepareCompleted.Subscribe([this](VideoPlayer*) { ++prepared; });
-        player->loopPointReached.Subscribe([this](VideoPlayer*) { ++ends; });
+        preparedConnection = player->prepareCompleted.Subscribe([this](VideoPlayer*) { ++prepared; });
+        endConnection = player->loopPointReached.Subscribe([this](VideoPlayer*) { ++ends; });
     }
 
     qvtest::TestGame game;
     VideoPlayer* player = nullptr;
     int prepared = 0;
     int ends = 0;
+    EventConnection preparedConnection;
+    EventConnection endConnection;
 };
 
 TEST_F(Video, PlaysAfterPreparingAndStopsAtTheEnd) {

@@ -37,6 +37,8 @@ std::string Box(int id, const std::string& title, const std::string& fields) {
 
 class MenuPlacement : public MenuFixture {
 protected:
+    void TearDown() override { engine::Screen::ClearOverrides(); }  // some cases set a safe area
+
     void StartPeople(const std::string& menuList) {
         Start(menuList, "", kSpeech, kPeople);
         for (Char* c : engine::FindAll<Char>(true)) {
