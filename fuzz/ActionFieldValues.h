@@ -23,6 +23,7 @@ public:
     struct Field {
         std::string name;
         bool isFloat = false;
+        bool isEnum = false;
     };
     struct Kind {
         std::string className;
@@ -37,10 +38,14 @@ public:
         return kinds;
     }
 
-    // The kind's JSON with every numeric and enumeration field at `value` (without "type").
-    static nlohmann::json AllAt(const Kind& kind, double value) {
+    // The kind's JSON with every numeric field at `value` (without "type"), and every
+    // enumeration field too unless `enums` is false: a value outside an enumeration's table
+    // is refused when the action is read, so such an action is never made.
+    static nlohmann::json AllAt(const Kind& kind, double value, bool enums = true) {
         nlohmann::json fields = kind.defaults;
-        for (const Field& field : kind.fields) Set(fields, field, value);
+        for (const Field& field : kind.fields) {
+            if (enums || !field.isEnum) Set(fields, field, value);
+        }
         return fields;
     }
 
@@ -85,7 +90,7 @@ private:
                 } else if (value.is_number()) {
                     kind.fields.push_back({key, value.is_number_float()});
                 } else if (value.is_string() && ReadsAsInteger(name, kind.defaults, key)) {
-                    kind.fields.push_back({key, false});
+                    kind.fields.push_back({key, false, true});
                 }
             }
             kinds.push_back(std::move(kind));

@@ -1,6 +1,8 @@
 // Every catalogue kind, with each of its numeric and enumeration fields at -1 or at 99, and its
 // switches as authored, all on, or all on but one, run in a small game with a player and a
 // character, hotspot and marker whose Constant ID is 99: none may crash, and the game goes on.
+// An enumeration value outside its table is refused when the action is read, so each kind
+// also runs with only its numeric fields at the odd value.
 
 #include <gtest/gtest.h>
 
@@ -46,12 +48,14 @@ TEST_P(ActionSweep, NoKindCrashesOnOddFieldValues) {
     int ran = 0;
     for (const ActionFieldValues::Kind& kind : ActionFieldValues::Kinds()) {
         SCOPED_TRACE(kind.className);
-        const nlohmann::json authored = ActionFieldValues::AllAt(kind, GetParam());
-        ran += RunAlone(kind, authored);
-        for (std::size_t off = 0; off <= kind.switches.size(); ++off) {
-            nlohmann::json fields = authored;
-            ActionFieldValues::SwitchOn(kind, fields, off);
-            ran += RunAlone(kind, fields);
+        for (const bool enums : {true, false}) {
+            const nlohmann::json authored = ActionFieldValues::AllAt(kind, GetParam(), enums);
+            ran += RunAlone(kind, authored);
+            for (std::size_t off = 0; off <= kind.switches.size(); ++off) {
+                nlohmann::json fields = authored;
+                ActionFieldValues::SwitchOn(kind, fields, off);
+                ran += RunAlone(kind, fields);
+            }
         }
     }
     EXPECT_GT(ran, 0);
