@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/RegisterType.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Preferences.h"
@@ -12,8 +13,9 @@
 namespace qvplay {
 namespace {
 
-// Counts runs across reloads: every run has a fresh logger.
+// Counts runs across reloads: every run has a fresh logger. A new game counts from the start.
 int runs = 0;
+[[maybe_unused]] const bool kResetRuns = engine::ProcessState::AddReset([] { runs = 0; });
 
 int Score() {
     const Game::FlappyScore* score = Game::FlappyScore::instance.get();
