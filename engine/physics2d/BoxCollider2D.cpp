@@ -20,6 +20,16 @@ bool ClearOf(Vector2 lo, Vector2 hi, Vector2 centre, float radius) {
     return centre.x < lo.x - reach || centre.x > hi.x + reach || centre.y < lo.y - reach ||
            centre.y > hi.y + reach;
 }
+
+// The smallest upright box [lo, hi] holding the corners.
+void Span(const std::array<Vector2, 4>& corners, Vector2& lo, Vector2& hi) {
+    lo = corners[0];
+    hi = corners[0];
+    for (const Vector2& c : corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+}
 }  // namespace
 
 std::array<Vector2, 4> BoxCollider2D::WorldCorners() const {
@@ -40,12 +50,9 @@ bool BoxCollider2D::OverlapPoint(Vector2 point) const {
 
 bool BoxCollider2D::OverlapCircle(Vector2 centre, float radius) const {
     const auto corners = WorldCorners();
-    Vector2 lo = corners[0];
-    Vector2 hi = corners[0];
-    for (const Vector2& c : corners) {
-        lo = glm::min(lo, c);
-        hi = glm::max(hi, c);
-    }
+    Vector2 lo;
+    Vector2 hi;
+    Span(corners, lo, hi);
     if (ClearOf(lo, hi, centre, radius)) return false;
     const LoopGeometry loop{corners, kEnds};
     if (loop.Inside(centre)) return true;
@@ -67,12 +74,9 @@ bool BoxCollider2D::NearestOnOutline(Vector2 point, Vector2& nearest, float& sqr
 
 Bounds BoxCollider2D::bounds() const {
     const auto corners = WorldCorners();
-    Vector2 lo = corners[0];
-    Vector2 hi = corners[0];
-    for (const Vector2& c : corners) {
-        lo = glm::min(lo, c);
-        hi = glm::max(hi, c);
-    }
+    Vector2 lo;
+    Vector2 hi;
+    Span(corners, lo, hi);
     const float z = transform()->position().z;
     Bounds b;
     b.SetMinMax({lo.x, lo.y, z}, {hi.x, hi.y, z});
