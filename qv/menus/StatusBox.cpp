@@ -16,12 +16,12 @@
 #include "qv/characters/Player.h"
 #include "qv/control/PlayerInput.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/MenuManager.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
-#include "qv/core/VariablesManager.h"
+#include "qv/menus/MenuManager.h"
 #include "qv/save/Options.h"
 #include "qv/scenes/SceneChanger.h"
+#include "qv/settings/SettingsManager.h"
+#include "qv/variables/VariablesManager.h"
 
 namespace QV {
 
