@@ -152,10 +152,10 @@ public:
 
     bool QueryCallback(int32 proxy) {
         const Item& item = items_[reinterpret_cast<size_t>(tree_.GetUserData(proxy))];
-        const bool meets =
-            mode_ == Mode::Point
-                ? item.shape->TestPoint(item.xf, query_)
-                : b2TestOverlap(item.shape.get(), 0, &probe_, 0, item.xf, b2Transform(query_, b2Rot(0)));
+        const bool meets = mode_ == Mode::Point
+                               ? item.shape->TestPoint(item.xf, query_)
+                               : b2TestOverlap(item.shape.get(), 0, &probe_, 0, item.xf,
+                                               b2Transform(query_, b2Rot(0)));
         count_ += meets ? 1 : 0;
         return true;
     }
@@ -202,7 +202,36 @@ void AgainstTree(benchmark::State& state, OursF ours, RefF reference) {
     state.counters["ours_per_b2"] = oursNs / refNs;
 }
 
-void BM_OverlapCircle(benchmark::State& state) {
+enum class Query { Circle, Point, Ray };
+
+// Ours and Box2D's answer to one question of the kind.
+template <Query Q>
+void AskOurs(const Question& q, const engine::ContactFilter2D& filter,
+             std::array<engine::Collider2D*, 16>& buffer) {
+    if constexpr (Q == Query::Circle) {
+        benchmark::DoNotOptimize(
+            engine::Physics2D::OverlapCircle(q.point, kRadius, filter, buffer));
+    } else if constexpr (Q == Query::Point) {
+        benchmark::DoNotOptimize(engine::Physics2D::OverlapPoint(q.point, filter, buffer));
+    } else {
+        benchmark::DoNotOptimize(engine::Physics2D::Raycast(q.point, q.direction, kRayLength,
+                                                            engine::Physics2D::AllLayers));
+    }
+}
+
+template <Query Q>
+void AskReference(Reference& reference, const Question& q) {
+    if constexpr (Q == Query::Circle) {
+        benchmark::DoNotOptimize(reference.Circle(q.point));
+    } else if constexpr (Q == Query::Point) {
+        benchmark::DoNotOptimize(reference.Point(q.point));
+    } else {
+        benchmark::DoNotOptimize(reference.Ray(q.point, q.direction));
+    }
+}
+
+template <Query Q>
+void QueryRound(benchmark::State& state) {
     float side = 0;
     const auto shapes = Strew(static_cast<int>(state.range(0)), side);
     Ours ours(shapes);
@@ -213,56 +242,36 @@ void BM_OverlapCircle(benchmark::State& state) {
     AgainstTree(
         state,
         [&] {
-            for (const Question& q : questions)
-                benchmark::DoNotOptimize(engine::Physics2D::OverlapCircle(q.point, kRadius, filter, buffer));
+            for (const Question& q : questions) AskOurs<Q>(q, filter, buffer);
         },
         [&] {
-            for (const Question& q : questions) benchmark::DoNotOptimize(reference.Circle(q.point));
+            for (const Question& q : questions) AskReference<Q>(reference, q);
         });
 }
-BENCHMARK(BM_OverlapCircle)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime();
 
-void BM_OverlapPoint(benchmark::State& state) {
-    float side = 0;
-    const auto shapes = Strew(static_cast<int>(state.range(0)), side);
-    Ours ours(shapes);
-    Reference reference(shapes);
-    const auto questions = Questions(side);
-    const engine::ContactFilter2D filter;
-    std::array<engine::Collider2D*, 16> buffer{};
-    AgainstTree(
-        state,
-        [&] {
-            for (const Question& q : questions)
-                benchmark::DoNotOptimize(engine::Physics2D::OverlapPoint(q.point, filter, buffer));
-        },
-        [&] {
-            for (const Question& q : questions) benchmark::DoNotOptimize(reference.Point(q.point));
-        });
-}
-BENCHMARK(BM_OverlapPoint)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime();
-
-void BM_Raycast(benchmark::State& state) {
-    float side = 0;
-    const auto shapes = Strew(static_cast<int>(state.range(0)), side);
-    Ours ours(shapes);
-    Reference reference(shapes);
-    const auto questions = Questions(side);
-    AgainstTree(
-        state,
-        [&] {
-            for (const Question& q : questions) {
-                benchmark::DoNotOptimize(engine::Physics2D::Raycast(
-                    q.point, q.direction, kRayLength, engine::Physics2D::AllLayers));
-            }
-        },
-        [&] {
-            for (const Question& q : questions)
-                benchmark::DoNotOptimize(reference.Ray(q.point, q.direction));
-        });
-}
-BENCHMARK(BM_Raycast)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime();
+const struct {
+    const char* name;
+    void (*round)(benchmark::State&);
+} kRounds[] = {
+    {"BM_OverlapCircle", &QueryRound<Query::Circle>},
+    {"BM_OverlapPoint", &QueryRound<Query::Point>},
+    {"BM_Raycast", &QueryRound<Query::Ray>},
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (const auto& r : kRounds) {
+        benchmark::RegisterBenchmark(r.name, r.round)
+            ->Arg(10)
+            ->Arg(100)
+            ->Arg(1000)
+            ->Arg(10000)
+            ->UseManualTime();
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

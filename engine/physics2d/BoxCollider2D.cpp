@@ -61,6 +61,18 @@ bool BoxCollider2D::OverlapCircle(Vector2 centre, float radius) const {
     return radius >= 0.0f && loop.NearestOnOutline(centre, nearest, sqr) && sqr <= radius * radius;
 }
 
+bool BoxCollider2D::RaycastShape(Vector2 origin, Vector2 direction, float maxDistance,
+                                 float& distance, Vector2& normal) const {
+    const auto corners = WorldCorners();
+    const LoopGeometry loop{corners, kEnds};
+    if (loop.Inside(origin)) {
+        distance = 0.0f;
+        normal = -direction;
+        return true;
+    }
+    return loop.Raycast(origin, direction, maxDistance, distance, normal);
+}
+
 bool BoxCollider2D::RaycastOutline(Vector2 origin, Vector2 direction, float maxDistance,
                                    float& distance, Vector2& normal) const {
     const auto corners = WorldCorners();
@@ -85,6 +97,14 @@ Bounds BoxCollider2D::bounds() const {
 
 std::array<std::uint32_t, 4> BoxCollider2D::shapeKey() const {
     return KeyOf(offset, std::bit_cast<std::uint32_t>(size.x), std::bit_cast<std::uint32_t>(size.y));
+}
+
+Collider2DHull BoxCollider2D::queryHull() const {
+    const glm::mat4 m = transform()->localToWorldMatrix();
+    const glm::vec4 centre = m * glm::vec4(offset.x, offset.y, 0.0f, 1.0f);
+    const glm::vec4 u = m * glm::vec4(size.x * 0.5f, 0.0f, 0.0f, 0.0f);
+    const glm::vec4 v = m * glm::vec4(0.0f, size.y * 0.5f, 0.0f, 0.0f);
+    return Collider2DHull::Parallelogram({centre.x, centre.y}, {u.x, u.y}, {v.x, v.y});
 }
 
 }  // namespace engine

@@ -13,16 +13,16 @@ float CircleCollider2D::WorldRadius() const {
     return radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
 }
 
-bool CircleCollider2D::OverlapPoint(Vector2 point) const {
-    const Vector2 d = point - WorldCentre();
-    const float r = WorldRadius();
+namespace {
+
+bool Holds(Vector2 centre, float r, Vector2 point) {
+    const Vector2 d = point - centre;
     return glm::dot(d, d) <= r * r;
 }
 
-bool CircleCollider2D::RaycastOutline(Vector2 origin, Vector2 direction, float maxDistance,
-                                      float& distance, Vector2& normal) const {
-    const Vector2 centre = WorldCentre();
-    const float r = WorldRadius();
+// The first crossing of the circle's outline along the ray, from outside.
+bool CrossOutline(Vector2 centre, float r, Vector2 origin, Vector2 direction, float maxDistance,
+                  float& distance, Vector2& normal) {
     const Vector2 m = origin - centre;
     const float b = glm::dot(m, direction);
     const float c = glm::dot(m, m) - r * r;
@@ -33,6 +33,30 @@ bool CircleCollider2D::RaycastOutline(Vector2 origin, Vector2 direction, float m
     distance = t;
     normal = glm::normalize(origin + direction * t - centre);
     return true;
+}
+
+}  // namespace
+
+bool CircleCollider2D::OverlapPoint(Vector2 point) const {
+    return Holds(WorldCentre(), WorldRadius(), point);
+}
+
+bool CircleCollider2D::RaycastShape(Vector2 origin, Vector2 direction, float maxDistance,
+                                    float& distance, Vector2& normal) const {
+    const Vector2 centre = WorldCentre();
+    const float r = WorldRadius();
+    if (Holds(centre, r, origin)) {
+        distance = 0.0f;
+        normal = -direction;
+        return true;
+    }
+    return CrossOutline(centre, r, origin, direction, maxDistance, distance, normal);
+}
+
+bool CircleCollider2D::RaycastOutline(Vector2 origin, Vector2 direction, float maxDistance,
+                                      float& distance, Vector2& normal) const {
+    return CrossOutline(WorldCentre(), WorldRadius(), origin, direction, maxDistance, distance,
+                        normal);
 }
 
 bool CircleCollider2D::NearestOnOutline(Vector2 point, Vector2& nearest, float& sqrDistance) const {

@@ -21,10 +21,15 @@ public:
     }
 
 protected:
+    bool RaycastShape(Vector2 origin, Vector2 direction, float maxDistance, float& distance,
+                      Vector2& normal) const override;
     bool RaycastOutline(Vector2 origin, Vector2 direction, float maxDistance, float& distance,
                         Vector2& normal) const override;
     bool NearestOnOutline(Vector2 point, Vector2& nearest, float& sqrDistance) const override;
     std::array<std::uint32_t, 4> shapeKey() const override;
+    Collider2DHull queryHull() const override {
+        return Collider2DHull::Disc(WorldCentre(), WorldRadius());
+    }
 };
 
 }  // namespace engine

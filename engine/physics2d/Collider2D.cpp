@@ -32,6 +32,11 @@ Vector2 Collider2D::ToWorld(Vector2 local) const {
 
 bool Collider2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance,
                          Vector2& normal) const {
+    return RaycastShape(origin, direction, maxDistance, distance, normal);
+}
+
+bool Collider2D::RaycastShape(Vector2 origin, Vector2 direction, float maxDistance, float& distance,
+                              Vector2& normal) const {
     if (OverlapPoint(origin)) {
         distance = 0.0f;
         normal = -direction;
@@ -62,6 +67,11 @@ Vector2 Collider2D::ClosestPoint(Vector2 point) const {
 std::array<std::uint32_t, 4> Collider2D::KeyOf(Vector2 offset, std::uint32_t a,
                                                std::uint32_t b) {
     return {std::bit_cast<std::uint32_t>(offset.x), std::bit_cast<std::uint32_t>(offset.y), a, b};
+}
+
+Collider2DHull Collider2D::queryHull() const {
+    const Bounds b = bounds();
+    return Collider2DHull::Box(Vector2(b.min()), Vector2(b.max()));
 }
 
 std::array<std::uint32_t, 4> Collider2D::shapeKey() const {

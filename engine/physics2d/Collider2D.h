@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/MathTypes.h"
+#include "engine/physics2d/Collider2DHull.h"
 
 namespace engine {
 
@@ -51,6 +52,10 @@ public:
 protected:
     // A local point (offset applied) in world XY.
     Vector2 ToWorld(Vector2 local) const;
+    // Raycast's answer (a start inside, else the outline's crossing); a shape may answer both
+    // from one placement of its outline.
+    virtual bool RaycastShape(Vector2 origin, Vector2 direction, float maxDistance, float& distance,
+                              Vector2& normal) const;
     // The closest crossing of the shape's outline along the ray, from outside.
     virtual bool RaycastOutline(Vector2 origin, Vector2 direction, float maxDistance,
                                 float& distance, Vector2& normal) const = 0;
@@ -62,6 +67,8 @@ protected:
     // fields), so that the query index can tell when to remake its box.
     virtual std::array<std::uint32_t, 4> shapeKey() const;
     static std::array<std::uint32_t, 4> KeyOf(Vector2 offset, std::uint32_t a, std::uint32_t b);
+    // The shape as the query index keeps it (the bounds, unless the shape knows better).
+    virtual Collider2DHull queryHull() const;
 
 private:
     friend class Collider2DRegistry;

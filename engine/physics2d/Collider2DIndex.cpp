@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <box2d/b2_dynamic_tree.h>
-
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/time/Time.h"
@@ -17,91 +15,75 @@ bool Finite(Vector2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
-b2AABB Box(Vector2 lo, Vector2 hi) {
-    b2AABB box;
-    box.lowerBound.Set(lo.x, lo.y);
-    box.upperBound.Set(hi.x, hi.y);
-    return box;
+// Far above the rounding of the exact tests at the coordinates' scale, so the index never
+// leaves out a collider they would take.
+float Margin(Vector2 a, Vector2 b) {
+    return 1e-3f +
+           1e-4f * std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)});
 }
-
-// Gathers the slots of the tree's leaves that a query meets.
-struct Gather {
-    const std::vector<int>* slotOfProxy;
-    std::vector<int>* found;
-    bool QueryCallback(int32 proxy) {
-        found->push_back((*slotOfProxy)[static_cast<std::size_t>(proxy)]);
-        return true;
-    }
-    float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
-        found->push_back((*slotOfProxy)[static_cast<std::size_t>(proxy)]);
-        return input.maxFraction;
-    }
-};
 
 }  // namespace
 
-Collider2DIndex::Collider2DIndex() : tree_(std::make_unique<b2DynamicTree>()) {}
-Collider2DIndex::~Collider2DIndex() = default;
-
 void Collider2DIndex::Listed() {
     entries_.emplace_back();
+    made_.emplace_back();
     stale_ = true;
 }
 
 void Collider2DIndex::Unlisted(std::size_t slot) {
-    if (slot < entries_.size()) Drop(entries_[slot]);
+    if (slot < entries_.size()) Drop(slot);
     stale_ = true;
 }
 
 void Collider2DIndex::Moved(std::size_t from, std::size_t to) {
     if (from >= entries_.size() || to >= entries_.size()) return;
-    Drop(entries_[to]);
     entries_[to] = entries_[from];
-    entries_[from] = Entry();
-    if (entries_[to].proxy >= 0) slotOfProxy_[static_cast<std::size_t>(entries_[to].proxy)] = static_cast<int>(to);
-    stale_ = true;
+    made_[to] = made_[from];
+    Drop(from);
+    stale_ = rebuild_ = true;
 }
 
 void Collider2DIndex::Resized(std::size_t size) {
-    for (std::size_t i = size; i < entries_.size(); ++i) Drop(entries_[i]);
     entries_.resize(size);
-    stale_ = true;
+    made_.resize(size);
+    stale_ = rebuild_ = true;
 }
 
-void Collider2DIndex::Drop(Entry& e) {
-    if (e.proxy >= 0) tree_->DestroyProxy(e.proxy);
-    e = Entry();
+void Collider2DIndex::Drop(std::size_t slot) {
+    entries_[slot] = Entry();
+    made_[slot] = Made();
+    changedSinceBuild_ = true;
 }
 
-bool Collider2DIndex::Current(const Entry& e, const Collider2D& c) const {
-    return (e.proxy >= 0 || e.loose) && e.transform == c.transform() &&
-           e.stamp == c.transform()->worldStamp() && e.key == c.shapeKey();
+bool Collider2DIndex::Current(std::size_t slot, const Collider2D& c) const {
+    const Made& m = made_[slot];
+    return entries_[slot].place != Place::None && m.transform == c.transform() &&
+           m.stamp == c.transform()->worldStamp() && m.key == c.shapeKey();
 }
 
-void Collider2DIndex::Refresh(Entry& e, const Collider2D& c, int slot) {
+void Collider2DIndex::Refresh(std::size_t slot, const Collider2D& c) {
+    Entry& e = entries_[slot];
+    Made& m = made_[slot];
     const Transform* t = c.transform();
     const Bounds b = c.bounds();
-    e.transform = t;
+    m.transform = t;
     // Making the box read the transform's matrix, so its stamp now stands for that matrix.
     t->localToWorldMatrix();
-    e.stamp = t->worldStamp();
-    e.key = c.shapeKey();
-    e.lo = Vector2(b.min());
-    e.hi = Vector2(b.max());
-    e.loose = !Finite(e.lo) || !Finite(e.hi);
-    if (e.loose) {
-        if (e.proxy >= 0) tree_->DestroyProxy(e.proxy);
-        e.proxy = -1;
+    m.stamp = t->worldStamp();
+    m.key = c.shapeKey();
+    const Vector2 lo(b.min()), hi(b.max());
+    const float margin = Margin(lo, hi);
+    m.lo = lo - Vector2(margin);
+    m.hi = hi + Vector2(margin);
+    e.hull = c.queryHull();
+    e.hull.margin = margin;
+    changedSinceBuild_ = true;
+    if (!Finite(m.lo) || !Finite(m.hi)) {
+        e.place = Place::Loose;
         return;
     }
-    if (e.proxy < 0) {
-        e.proxy = tree_->CreateProxy(Box(e.lo, e.hi), nullptr);
-        if (slotOfProxy_.size() <= static_cast<std::size_t>(e.proxy))
-            slotOfProxy_.resize(static_cast<std::size_t>(e.proxy) + 1, -1);
-        slotOfProxy_[static_cast<std::size_t>(e.proxy)] = slot;
-    } else {
-        tree_->MoveProxy(e.proxy, Box(e.lo, e.hi), b2Vec2(0.0f, 0.0f));
-    }
+    if (e.place != Place::Recent) recent_.push_back(static_cast<int>(slot));
+    e.place = Place::Recent;
 }
 
 void Collider2DIndex::Sync(const std::vector<Ref<Collider2D>>& colliders) {
@@ -110,77 +92,109 @@ void Collider2DIndex::Sync(const std::vector<Ref<Collider2D>>& colliders) {
     loose_.clear();
     bool any = false;
     for (std::size_t slot = 0; slot < entries_.size() && slot < colliders.size(); ++slot) {
-        Entry& e = entries_[slot];
         const Collider2D* c = colliders[slot].get();
         if (!c) {
-            if (e.proxy >= 0 || e.loose) Drop(e);
+            if (entries_[slot].place != Place::None) Drop(slot);
             continue;
         }
-        if (!Current(e, *c)) Refresh(e, *c, static_cast<int>(slot));
-        if (e.loose) {
+        if (!Current(slot, *c)) Refresh(slot, *c);
+        if (entries_[slot].place == Place::Loose) {
             loose_.push_back(static_cast<int>(slot));
             continue;
         }
-        worldLo_ = any ? glm::min(worldLo_, e.lo) : e.lo;
-        worldHi_ = any ? glm::max(worldHi_, e.hi) : e.hi;
+        const Made& m = made_[slot];
+        worldLo_ = any ? glm::min(worldLo_, m.lo) : m.lo;
+        worldHi_ = any ? glm::max(worldHi_, m.hi) : m.hi;
         any = true;
     }
     if (!any) worldLo_ = worldHi_ = Vector2(0.0f);
+    if (rebuild_ || recent_.size() > 8 + entries_.size() / 16) Rebuild();
     stale_ = false;
     seenChanges_ = Transform::worldChanges();
     seenFrame_ = frame;
 }
 
-void Collider2DIndex::Finish() {
+void Collider2DIndex::Rebuild() {
+    boxes_.clear();
+    for (std::size_t slot = 0; slot < entries_.size(); ++slot) {
+        Entry& e = entries_[slot];
+        if (e.place != Place::Built && e.place != Place::Recent) continue;
+        e.place = Place::Built;
+        boxes_.push_back({made_[slot].lo, made_[slot].hi, static_cast<int>(slot)});
+    }
+    grid_.Build(boxes_);
+    recent_.clear();
+    rebuild_ = false;
+    changedSinceBuild_ = false;
+}
+
+template <class GridWalk, class BoxTest, class ShapeTest>
+const std::vector<int>& Collider2DIndex::Gather(GridWalk&& walk, BoxTest&& box, ShapeTest&& shape) {
+    found_.clear();
+    const bool changed = changedSinceBuild_;
+    walk([&](int slot) {
+        const Entry& e = entries_[static_cast<std::size_t>(slot)];
+        if ((!changed || e.place == Place::Built) && shape(e.hull)) found_.push_back(slot);
+    });
+    for (const int slot : recent_) {
+        const Entry& e = entries_[static_cast<std::size_t>(slot)];
+        const Made& m = made_[static_cast<std::size_t>(slot)];
+        if (e.place == Place::Recent && box(m.lo, m.hi) && shape(e.hull)) found_.push_back(slot);
+    }
     found_.insert(found_.end(), loose_.begin(), loose_.end());
     std::sort(found_.begin(), found_.end());
+    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+    return found_;
+}
+
+template <class BoxTest, class ShapeTest>
+const std::vector<int>& Collider2DIndex::Scan(BoxTest&& box, ShapeTest&& shape) {
+    found_.clear();
+    for (std::size_t slot = 0; slot < entries_.size(); ++slot) {
+        const Entry& e = entries_[slot];
+        const bool placed = e.place == Place::Built || e.place == Place::Recent;
+        if (e.place == Place::Loose ||
+            (placed && box(made_[slot].lo, made_[slot].hi) && shape(e.hull)))
+            found_.push_back(static_cast<int>(slot));
+    }
+    return found_;
 }
 
 const std::vector<int>& Collider2DIndex::Near(const std::vector<Ref<Collider2D>>& colliders,
-                                              Vector2 lo, Vector2 hi) {
+                                              Vector2 centre, float radius) {
     Sync(colliders);
+    // Widened for the rounding at the query's own scale too.
+    const float r = std::max(radius, 0.0f);
+    const float reach = r + Margin(centre - Vector2(r), centre + Vector2(r));
+    const Vector2 lo = centre - Vector2(reach), hi = centre + Vector2(reach);
+    return Gather([&](auto&& found) { grid_.Near(lo, hi, found); },
+                  [&](Vector2 a, Vector2 b) { return Collider2DGrid::Meets(a, b, lo, hi); },
+                  [&](const Collider2DHull& h) { return h.MayMeetDisc(centre, reach); });
+}
+
+const std::vector<int>& Collider2DIndex::Everything(const std::vector<Ref<Collider2D>>& colliders) {
     found_.clear();
-    Gather gather{&slotOfProxy_, &found_};
-    tree_->Query(&gather, Box(lo, hi));
-    Finish();
+    for (std::size_t slot = 0; slot < colliders.size(); ++slot) {
+        if (colliders[slot]) found_.push_back(static_cast<int>(slot));
+    }
     return found_;
 }
 
 const std::vector<int>& Collider2DIndex::Along(const std::vector<Ref<Collider2D>>& colliders,
                                                Vector2 origin, Vector2 unit, float length) {
+    if (!Finite(origin) || !Finite(unit)) return Everything(colliders);
     Sync(colliders);
     // Nothing lies past the far corner of the world box, so an endless ray stops there.
     const Vector2 far = glm::max(glm::abs(worldLo_ - origin), glm::abs(worldHi_ - origin));
-    const float reach = std::min(length, glm::length(far) + 1.0f);
-    // The tree's own test of a ray against its boxes rounds at the scale of the coordinates;
-    // far out its margin would not cover that, so such a ray asks for the boxes its own box
-    // meets instead.
+    float reach = std::min(length, glm::length(far) + 1.0f);
+    if (!(reach > 0.0f)) reach = 0.0f;
     const Vector2 tip = origin + unit * reach;
-    const bool near = std::max({std::fabs(origin.x), std::fabs(origin.y), std::fabs(tip.x),
-                                std::fabs(tip.y)}) < 1e4f;
-    if (!Finite(origin) || !Finite(unit) || !(reach > 1e-3f) || !std::isfinite(reach) || !near) {
-        // A ray the tree cannot take (too short, too far out, or not finite): every box it
-        // may touch.
-        const Vector2 end = origin + unit * (std::isfinite(reach) ? std::max(reach, 0.0f) : 0.0f);
-        if (!Finite(origin) || !Finite(end)) {
-            found_.clear();
-            for (std::size_t slot = 0; slot < colliders.size(); ++slot) {
-                if (colliders[slot]) found_.push_back(static_cast<int>(slot));
-            }
-            return found_;
-        }
-        const Vector2 margin(1e-3f + 1e-4f * glm::length(far));
-        return Near(colliders, glm::min(origin, end) - margin, glm::max(origin, end) + margin);
-    }
-    found_.clear();
-    b2RayCastInput input;
-    input.p1.Set(origin.x, origin.y);
-    input.p2.Set(tip.x, tip.y);
-    input.maxFraction = 1.0f;
-    Gather gather{&slotOfProxy_, &found_};
-    tree_->RayCast(&gather, input);
-    Finish();
-    return found_;
+    if (!Finite(tip)) return Everything(colliders);
+    const GridSegment segment{origin, tip, Margin(origin, tip)};
+    const auto box = [&](Vector2 a, Vector2 b) { return segment.Meets(a, b); };
+    const auto shape = [&](const Collider2DHull& h) { return h.MayMeet(segment); };
+    if (entries_.size() <= kRayScanUpTo) return Scan(box, shape);
+    return Gather([&](auto&& found) { grid_.Along(segment, found); }, box, shape);
 }
 
 }  // namespace engine

@@ -1,22 +1,24 @@
 #pragma once
-// A box tree over the registry's colliders, so that a query visits only the colliders near
-// it. Entries go by registry slot. A collider's box is made again when its transform's world
-// stamp moves, when its shape key (offset, size or radius, outline version) changes, or when
-// the registry lists it; the colliders are looked over for such changes before a query
-// whenever any transform has moved, the registry or an outline changed, or a new frame began,
-// and never otherwise, so a run of queries with nothing moving in between costs no pass over
-// all of them. What a query may see (enabled, layer, trigger, depth) is read from each
-// collider it meets, never from the tree.
+// A grid over the registry's colliders, so that a query visits only the colliders near it,
+// and each collider's shape as it was last seen (Collider2DHull), so that of those only the
+// ones that may meet the query are handed on to the exact tests. Entries go by registry slot. A
+// collider's box is made again when its transform's world stamp moves, when its shape key (offset,
+// size or radius, outline version) changes, or when the registry lists it; the colliders are looked
+// over for such changes before a query whenever any transform has moved, the registry or an outline
+// changed, or a new frame began, and never otherwise, so a run of queries with nothing moving in
+// between costs no pass over all of them. A box made since the grid was built waits in a short list
+// of its own (the grid's old copy is then passed over) until there are enough of those to build the
+// grid again. What a query may see (enabled, layer, trigger, depth) is read from each collider it
+// meets, never from the index.
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
-
-class b2DynamicTree;
+#include "engine/physics2d/Collider2DGrid.h"
+#include "engine/physics2d/Collider2DHull.h"
 
 namespace engine {
 
@@ -25,11 +27,6 @@ class Transform;
 
 class Collider2DIndex {
 public:
-    Collider2DIndex();
-    ~Collider2DIndex();
-    Collider2DIndex(const Collider2DIndex&) = delete;
-    Collider2DIndex& operator=(const Collider2DIndex&) = delete;
-
     // The registry's changes, by slot: a new last slot; an emptied one; a survivor moved down
     // when the list closes its gaps, then the new length.
     void Listed();
@@ -39,36 +36,60 @@ public:
     // Something the boxes depend on changed without a transform moving (an outline).
     void Touched() { stale_ = true; }
 
-    // The slots, ascending, whose boxes may meet the box [lo, hi].
-    const std::vector<int>& Near(const std::vector<Ref<Collider2D>>& colliders, Vector2 lo,
-                                 Vector2 hi);
-    // The slots, ascending, whose boxes the ray (unit direction) may meet within `length`.
+    // The slots, ascending, whose shapes may meet the disc (a point: radius 0).
+    const std::vector<int>& Near(const std::vector<Ref<Collider2D>>& colliders, Vector2 centre,
+                                 float radius);
+    // The slots, ascending, whose shapes the ray (unit direction) may meet within `length`.
     const std::vector<int>& Along(const std::vector<Ref<Collider2D>>& colliders, Vector2 origin,
                                   Vector2 unit, float length);
 
 private:
+    enum class Place : std::uint8_t {
+        None,    // no box yet (or no collider)
+        Built,   // in the grid as it was built
+        Recent,  // made since: in recent_
+        Loose,   // not finite: met by every query
+    };
+    // What each query reads of the colliders the grid hands it, kept apart from the rest.
     struct Entry {
-        int proxy = -1;             // in the tree; -1 when not in it
-        bool loose = false;         // a box that is not finite: met by every query
-        std::uint64_t stamp = 0;    // the transform's world stamp the box was made at
+        Collider2DHull hull;
+        Place place = Place::None;
+    };
+    struct Made {
+        std::uint64_t stamp = 0;             // the transform's world stamp the box was made at
         std::array<std::uint32_t, 4> key{};  // the shape key it was made with
-        Vector2 lo{0.0f}, hi{0.0f};
+        Vector2 lo{0.0f}, hi{0.0f};          // widened a little past the shape's bounds
         const Transform* transform = nullptr;
     };
 
     void Sync(const std::vector<Ref<Collider2D>>& colliders);
-    bool Current(const Entry& e, const Collider2D& c) const;
-    void Refresh(Entry& e, const Collider2D& c, int slot);
-    void Drop(Entry& e);
-    void Finish();
+    bool Current(std::size_t slot, const Collider2D& c) const;
+    void Refresh(std::size_t slot, const Collider2D& c);
+    void Drop(std::size_t slot);
+    void Rebuild();
+    // The grid's, the recent and the loose slots whose boxes pass `box` and whose shapes pass
+    // `shape`, sorted; or every slot's shape looked over.
+    template <class GridWalk, class BoxTest, class ShapeTest>
+    const std::vector<int>& Gather(GridWalk&& walk, BoxTest&& box, ShapeTest&& shape);
+    template <class BoxTest, class ShapeTest>
+    const std::vector<int>& Scan(BoxTest&& box, ShapeTest&& shape);
+    const std::vector<int>& Everything(const std::vector<Ref<Collider2D>>& colliders);
 
-    std::unique_ptr<b2DynamicTree> tree_;
+    // Up to this many colliders a ray looks over every shape rather than walk the cells it
+    // crosses (a short ray in so small a world crosses most of them).
+    static constexpr std::size_t kRayScanUpTo = 32;
+
+    Collider2DGrid grid_;
     std::vector<Entry> entries_;
-    std::vector<int> slotOfProxy_;
+    std::vector<Made> made_;
+    std::vector<int> recent_;
     std::vector<int> loose_;
     std::vector<int> found_;
+    std::vector<GridBox> boxes_;  // scratch for building the grid
     Vector2 worldLo_{0.0f}, worldHi_{0.0f};
     bool stale_ = true;
+    bool rebuild_ = true;  // the slots changed under the grid
+    bool changedSinceBuild_ = false;
     std::uint64_t seenChanges_ = 0;
     int seenFrame_ = -1;
 };

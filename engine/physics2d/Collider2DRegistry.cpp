@@ -1,6 +1,7 @@
 #include "engine/physics2d/Collider2DRegistry.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Collider2DIndex.h"
@@ -11,6 +12,9 @@ namespace {
 
 struct Listing {
     std::vector<Ref<Collider2D>> colliders;
+    // Each listed collider's slot by address (kept by Add and Remove, remade by CloseGaps);
+    // a destroyed one may linger, which its emptied link tells.
+    std::unordered_map<const Collider2D*, int> slotOf;
     // Slots emptied by Remove (links emptied by a destruction are not counted).
     std::size_t gaps = 0;
     // The length at which the list is next swept of empty links of either kind.
@@ -32,6 +36,13 @@ bool Collider2DRegistry::Contains(const Collider2D* collider) {
            l.colliders[static_cast<std::size_t>(slot)].get() == collider;
 }
 
+bool Collider2DRegistry::Listed(const Collider2D* collider) {
+    const Listing& l = Colliders();
+    const auto it = l.slotOf.find(collider);
+    return it != l.slotOf.end() && static_cast<std::size_t>(it->second) < l.colliders.size() &&
+           l.colliders[static_cast<std::size_t>(it->second)].get() == collider;
+}
+
 void Collider2DRegistry::Add(Collider2D* collider) {
     if (!collider) return;
     Listing& l = Colliders();
@@ -42,6 +53,7 @@ void Collider2DRegistry::Add(Collider2D* collider) {
         ++l.gaps;
     }
     collider->registrySlot_ = static_cast<int>(l.colliders.size());
+    l.slotOf[collider] = collider->registrySlot_;
     l.colliders.emplace_back(collider);
     l.index.Listed();
     if (l.colliders.size() >= l.sweepAt) CloseGaps();
@@ -53,6 +65,7 @@ void Collider2DRegistry::Remove(Collider2D* collider) {
     const auto slot = static_cast<std::size_t>(collider->registrySlot_);
     l.colliders[slot] = Ref<Collider2D>();
     l.index.Unlisted(slot);
+    l.slotOf.erase(collider);
     collider->registrySlot_ = -1;
     ++l.gaps;
     if (l.gaps * 2 > l.colliders.size()) CloseGaps();
@@ -62,9 +75,9 @@ const std::vector<Ref<Collider2D>>& Collider2DRegistry::All() {
     return Colliders().colliders;
 }
 
-const std::vector<int>& Collider2DRegistry::Near(Vector2 lo, Vector2 hi) {
+const std::vector<int>& Collider2DRegistry::Near(Vector2 centre, float radius) {
     Listing& l = Colliders();
-    return l.index.Near(l.colliders, lo, hi);
+    return l.index.Near(l.colliders, centre, radius);
 }
 
 const std::vector<int>& Collider2DRegistry::Along(Vector2 origin, Vector2 unit, float length) {
@@ -81,10 +94,12 @@ void Collider2DRegistry::ShapeChanged() {
 void Collider2DRegistry::CloseGaps() {
     Listing& l = Colliders();
     std::size_t kept = 0;
+    l.slotOf.clear();
     for (std::size_t i = 0; i < l.colliders.size(); ++i) {
         Collider2D* c = l.colliders[i].get();
         if (!c) continue;
         c->registrySlot_ = static_cast<int>(kept);
+        l.slotOf[c] = static_cast<int>(kept);
         if (kept != i) {
             l.colliders[kept] = std::move(l.colliders[i]);
             l.index.Moved(i, kept);

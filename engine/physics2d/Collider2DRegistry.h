@@ -23,9 +23,13 @@ public:
     static const std::vector<Ref<Collider2D>>& All();
     // Whether the collider is listed now (constant time).
     static bool Contains(const Collider2D* collider);
-    // The slots of All(), ascending, of the colliders whose boxes may meet the box [lo, hi],
-    // or the ray (unit direction) within `length`. The list is reused by the next query.
-    static const std::vector<int>& Near(Vector2 lo, Vector2 hi);
+    // Whether a collider at this address is listed now, never reading through the pointer (a
+    // contact notice may name one that has gone since); constant time on average.
+    static bool Listed(const Collider2D* collider);
+    // The slots of All(), ascending, of the colliders that may meet the disc (a point: radius
+    // 0), or the ray (unit direction) within `length`: every one that does, and few others.
+    // The list is reused by the next query.
+    static const std::vector<int>& Near(Vector2 centre, float radius);
     static const std::vector<int>& Along(Vector2 origin, Vector2 unit, float length);
     // A listed collider's outline changed.
     static void ShapeChanged();

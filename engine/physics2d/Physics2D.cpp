@@ -22,7 +22,8 @@ bool UnitDirection(Vector2 direction, float distance, Vector2& unit) {
     return true;
 }
 
-// Calls f(hit) for every collider the filter allows that the ray meets, in enable order.
+// Calls f(collider, distance, normal) for every collider the filter allows that the ray
+// meets, in enable order.
 template <class F>
 void Cast(Vector2 origin, Vector2 unit, float distance, const ContactFilter2D& filter, F&& f) {
     const auto& all = Collider2DRegistry::All();
@@ -31,15 +32,19 @@ void Cast(Vector2 origin, Vector2 unit, float distance, const ContactFilter2D& f
         if (!collider || !filter.Allows(*collider)) continue;
         float d = 0.0f;
         Vector2 normal{0.0f, 0.0f};
-        if (!collider->Raycast(origin, unit, distance, d, normal)) continue;
-        RaycastHit2D hit;
-        hit.collider = collider;
-        hit.distance = d;
-        hit.point = origin + unit * d;
-        hit.normal = normal;
-        hit.fraction = std::isfinite(distance) && distance > 0.0f ? d / distance : 0.0f;
-        f(hit);
+        if (collider->Raycast(origin, unit, distance, d, normal)) f(collider, d, normal);
     }
+}
+
+RaycastHit2D Hit(Collider2D* collider, Vector2 origin, Vector2 unit, float distance, float d,
+                 Vector2 normal) {
+    RaycastHit2D hit;
+    hit.collider = collider;
+    hit.distance = d;
+    hit.point = origin + unit * d;
+    hit.normal = normal;
+    hit.fraction = std::isfinite(distance) && distance > 0.0f ? d / distance : 0.0f;
+    return hit;
 }
 
 std::vector<RaycastHit2D> CastAll(Vector2 origin, Vector2 direction, float distance,
@@ -47,7 +52,9 @@ std::vector<RaycastHit2D> CastAll(Vector2 origin, Vector2 direction, float dista
     std::vector<RaycastHit2D> hits;
     Vector2 unit{0.0f};
     if (!UnitDirection(direction, distance, unit)) return hits;
-    Cast(origin, unit, distance, filter, [&hits](const RaycastHit2D& hit) { hits.push_back(hit); });
+    Cast(origin, unit, distance, filter, [&](Collider2D* collider, float d, Vector2 normal) {
+        hits.push_back(Hit(collider, origin, unit, distance, d, normal));
+    });
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         return a.distance < b.distance;
     });
@@ -60,14 +67,14 @@ ContactFilter2D MaskFilter(int layerMask) {
     return filter;
 }
 
-// The colliders near the box [lo, hi] that the filter allows and that pass the test, in
+// The colliders that may meet the disc, that the filter allows and that pass the test, in
 // enable order.
 template <class Test>
-int Overlap(Vector2 lo, Vector2 hi, const ContactFilter2D& filter, std::span<Collider2D*> results,
-            Test&& test) {
+int Overlap(Vector2 centre, float radius, const ContactFilter2D& filter,
+            std::span<Collider2D*> results, Test&& test) {
     int count = 0;
     const auto& all = Collider2DRegistry::All();
-    for (const int slot : Collider2DRegistry::Near(lo, hi)) {
+    for (const int slot : Collider2DRegistry::Near(centre, radius)) {
         Collider2D* collider = all[static_cast<size_t>(slot)].get();
         if (!collider || !filter.Allows(*collider) || !test(*collider)) continue;
         if (static_cast<size_t>(count) < results.size())
@@ -80,13 +87,19 @@ int Overlap(Vector2 lo, Vector2 hi, const ContactFilter2D& filter, std::span<Col
 }  // namespace
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
-    RaycastHit2D best;
     Vector2 unit{0.0f};
-    if (!UnitDirection(direction, distance, unit)) return best;
-    Cast(origin, unit, distance, MaskFilter(layerMask), [&best](const RaycastHit2D& hit) {
-        if (!best || hit.distance < best.distance) best = hit;
-    });
-    return best;
+    if (!UnitDirection(direction, distance, unit)) return {};
+    Collider2D* nearest = nullptr;
+    float at = 0.0f;
+    Vector2 facing{0.0f};
+    Cast(origin, unit, distance, MaskFilter(layerMask),
+         [&](Collider2D* collider, float d, Vector2 normal) {
+             if (nearest && !(d < at)) return;
+             nearest = collider;
+             at = d;
+             facing = normal;
+         });
+    return nearest ? Hit(nearest, origin, unit, distance, at, facing) : RaycastHit2D();
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
@@ -103,15 +116,14 @@ int Physics2D::Raycast(Vector2 origin, Vector2 direction, const ContactFilter2D&
 int Physics2D::OverlapCircle(Vector2 point, float radius, const ContactFilter2D& contactFilter,
                              std::span<Collider2D*> results) {
     if (!std::isfinite(point.x) || !std::isfinite(point.y) || std::isnan(radius)) return 0;
-    const Vector2 reach(std::max(radius, 0.0f));
-    return Overlap(point - reach, point + reach, contactFilter, results,
+    return Overlap(point, radius, contactFilter, results,
                    [&](const Collider2D& c) { return c.OverlapCircle(point, radius); });
 }
 
 int Physics2D::OverlapPoint(Vector2 point, const ContactFilter2D& contactFilter,
                             std::span<Collider2D*> results) {
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return 0;
-    return Overlap(point, point, contactFilter, results,
+    return Overlap(point, 0.0f, contactFilter, results,
                    [&](const Collider2D& c) { return c.OverlapPoint(point); });
 }
 

@@ -265,12 +265,6 @@ struct Physics2DWorld::Impl {
         }
     }
 
-    static bool Listed(const Collider2D* c) {
-        const auto& all = Collider2DRegistry::All();
-        return std::any_of(all.begin(), all.end(),
-                           [c](const Ref<Collider2D>& x) { return x.get() == c; });
-    }
-
     // Contacts that began in this step: Box2D's touching contacts, keyed by collider so that
     // a rebuilt fixture does not begin its contact again.
     void RaiseCollisionEnters() {
@@ -292,7 +286,7 @@ struct Physics2DWorld::Impl {
         }
         touching = std::move(now);
         for (const ContactPair& p : began) {
-            if (!Listed(p.a) || !Listed(p.b)) continue;
+            if (!Collider2DRegistry::Listed(p.a) || !Collider2DRegistry::Listed(p.b)) continue;
             Ref<Collider2D> a(const_cast<Collider2D*>(p.a)), b(const_cast<Collider2D*>(p.b));
             const Vector2 va = VelocityOf(a.get()), vb = VelocityOf(b.get());
             Collision2D toA{b, a, vb - va};
@@ -318,7 +312,7 @@ struct Physics2DWorld::Impl {
                 return BoundsMeet(t->bounds(), o->bounds());
             },
             [](const ContactPair& p, TriggerNotice notice) {
-                if (!Listed(p.a) || !Listed(p.b)) return;
+                if (!Collider2DRegistry::Listed(p.a) || !Collider2DRegistry::Listed(p.b)) return;
                 Ref<Collider2D> a(const_cast<Collider2D*>(p.a)), b(const_cast<Collider2D*>(p.b));
                 auto tell = [&](Collider2D* to, Collider2D* other) {
                     NotifyBehaviours(to, [&](Behaviour& l) {

@@ -113,7 +113,12 @@ public:
         std::array<Collider2D*, 64> buffer{};
         for (int i = 0; i < rounds; ++i) {
             const ContactFilter2D f = SomeFilter(i);
-            const Vector2 p(Uniform(-24, 24), Uniform(-24, 24));
+            // Every third question close to some collider, wherever it has gone.
+            Vector2 p(Uniform(-24, 24), Uniform(-24, 24));
+            if (i % 3 == 2 && !mine.empty()) {
+                const Vector3 at = mine[random() % mine.size()]->transform()->position();
+                p = Vector2(at.x, at.y) + Vector2(Uniform(-1.5f, 1.5f), Uniform(-1.5f, 1.5f));
+            }
             const float r = i % 10 == 0 ? 0.0f : Uniform(0.01f, 3);
             const std::vector<Collider2D*> circle = ScanCircle(p, r, f);
             const int n = Physics2D::OverlapCircle(p, r, f, buffer);
@@ -204,6 +209,29 @@ TEST_F(QueryIndex, FollowsMovesAndChangesBetweenQueries) {
              }
              std::erase(f.mine, nullptr);
          }},
+        {"AFewMoveFarOut",
+         [](QueryIndex& f) {
+             f.mine[3]->transform()->position({300, -40, 0});
+             f.mine[4]->transform()->position({-2e4f, 5, 0});
+             f.mine[5]->transform()->position({0.5f, 900, 0});
+         }},
+        {"ManyMoveFarOut",
+         [](QueryIndex& f) {
+             for (size_t i = 0; i < f.mine.size(); i += 2)
+                 f.mine[i]->transform()->position({f.Uniform(100, 160), f.Uniform(-30, 30), 0});
+         }},
+        {"OneGrowsOverEverything",
+         [](QueryIndex& f) {
+             for (Collider2D* c : f.mine) {
+                 if (auto* box = dynamic_cast<BoxCollider2D*>(c)) {
+                     box->size = {400, 300};
+                     box->transform()->position({50, 0, 0});
+                     break;
+                 }
+             }
+         }},
+        {"ManyAreAdded",
+         [](QueryIndex& f) { f.Scatter(150); }},
         {"SizesChangeThenAFrame",
          [](QueryIndex& f) {
              for (Collider2D* c : f.mine) {

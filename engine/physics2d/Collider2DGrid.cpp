@@ -1,0 +1,59 @@
+#include "engine/physics2d/Collider2DGrid.h"
+
+namespace engine {
+
+void Collider2DGrid::Build(const std::vector<GridBox>& boxes) {
+    boxes_.clear();
+    wide_.clear();
+    cellStart_.clear();
+    width_ = height_ = 0;
+    if (boxes.empty()) return;
+
+    Vector2 lo = boxes.front().lo, hi = boxes.front().hi;
+    sizes_.clear();
+    for (const GridBox& b : boxes) {
+        lo = glm::min(lo, b.lo);
+        hi = glm::max(hi, b.hi);
+        sizes_.push_back(std::max(b.hi.x - b.lo.x, b.hi.y - b.lo.y));
+    }
+    const auto middle = sizes_.begin() + static_cast<std::ptrdiff_t>(sizes_.size() / 2);
+    std::nth_element(sizes_.begin(), middle, sizes_.end());
+    // About the median box, but never more cells than twice the boxes (and a few).
+    const Vector2 extent = hi - lo;
+    const float most = 2.0f * static_cast<float>(boxes.size()) + 16.0f;
+    float cell = std::max(
+        {*middle, std::sqrt(extent.x * extent.y / most), extent.x / most, extent.y / most});
+    if (!(cell > 0.0f) || !std::isfinite(cell)) cell = std::max({extent.x, extent.y, 1.0f});
+    origin_ = lo;
+    cell_ = cell;
+    perCell_ = 1.0f / cell;
+    width_ = std::clamp(static_cast<int>(extent.x * perCell_) + 1, 1, static_cast<int>(most));
+    height_ = std::clamp(static_cast<int>(extent.y * perCell_) + 1, 1, static_cast<int>(most));
+
+    // Count, then place: each cell's boxes in one run, in the order given.
+    const auto cells = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    fill_.assign(cells + 1, 0);
+    const auto spans = [&](const GridBox& b, auto&& each) {
+        const int c0 = Column(b.lo.x), c1 = Column(b.hi.x), r0 = Row(b.lo.y), r1 = Row(b.hi.y);
+        if (static_cast<long long>(c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) return false;
+        for (int c = c0; c <= c1; ++c) {
+            for (int r = r0; r <= r1; ++r) each(static_cast<size_t>(c * height_ + r));
+        }
+        return true;
+    };
+    for (const GridBox& b : boxes) {
+        if (!spans(b, [&](size_t at) { ++fill_[at + 1]; })) wide_.push_back(b);
+    }
+    for (size_t i = 0; i < cells; ++i) fill_[i + 1] += fill_[i];
+    cellStart_ = fill_;
+    boxes_.resize(static_cast<size_t>(fill_[cells]));
+    int ids = 0;
+    for (const GridBox& b : boxes) {
+        spans(b, [&](size_t at) { boxes_[static_cast<size_t>(fill_[at]++)] = b; });
+        ids = std::max(ids, b.id + 1);
+    }
+    seen_.assign(static_cast<size_t>(ids), 0u);
+    pass_ = 0;
+}
+
+}  // namespace engine
