@@ -1,9 +1,13 @@
 #include "apps/qvplay/RunnerPlay.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <optional>
 #include <thread>
+
+#include <fmt/format.h>
 
 #include "apps/qvplay/RunnerSceneReport.h"
 #include "engine/audio/AudioDevice.h"
@@ -69,6 +73,34 @@ void FinishPendingSaves(StepFn step) {
     }
 }
 
+// The few slowest frames of a run in a window, by frame number, so that a long frame can be
+// traced to what the game did in it.
+class SlowestFrames {
+public:
+    void Add(int frame, double milliseconds) {
+        if (!(milliseconds > slowest_.back().milliseconds)) return;
+        slowest_.back() = {frame, milliseconds};
+        std::sort(slowest_.begin(), slowest_.end(),
+                  [](const Slow& a, const Slow& b) { return a.milliseconds > b.milliseconds; });
+    }
+    std::string Summary() const {
+        std::string text;
+        for (const Slow& slow : slowest_) {
+            if (slow.frame < 0) break;
+            text += fmt::format("{}frame {} {:.2f} ms", text.empty() ? "" : ", ", slow.frame,
+                                slow.milliseconds);
+        }
+        return text;
+    }
+
+private:
+    struct Slow {
+        int frame = -1;
+        double milliseconds = 0.0;
+    };
+    std::array<Slow, 6> slowest_{};
+};
+
 }  // namespace
 
 RunnerPlay::RunnerPlay(const engine::GameData& game, Setup setup) : game_(game), setup_(std::move(setup)) {}
@@ -125,6 +157,7 @@ int RunnerPlay::Play() {
     constexpr auto kFrame = std::chrono::microseconds(16667);
     auto last = Clock::now();
     engine::FrameTimes times;
+    SlowestFrames slowest;
     auto step = [&]() {
         if (setup_.window) {
             const auto now = Clock::now();
@@ -168,12 +201,17 @@ int RunnerPlay::Play() {
         step();
         if (setup_.window) {
             const auto spent = Clock::now() - started;
-            times.Add(std::chrono::duration<double, std::milli>(spent).count());
+            const double milliseconds = std::chrono::duration<double, std::milli>(spent).count();
+            times.Add(milliseconds);
+            slowest.Add(host.clock().frameCount(), milliseconds);
             if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
         }
     }
     FinishPendingSaves(step);
-    if (setup_.window) engine::Log::Info("qvplay: frame times, " + times.Summary());
+    if (setup_.window) {
+        engine::Log::Info("qvplay: frame times, " + times.Summary());
+        engine::Log::Info("qvplay: slowest frames: " + slowest.Summary());
+    }
     engine::Log::Info("qvplay: done after " + std::to_string(host.clock().frameCount()) + " frames");
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Storage.h"
+#include "engine/platform/WriteBehind.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/SceneRenderPass.h"
@@ -78,6 +79,8 @@ Host::~Host() {
     routines_->Clear();
     scenes_.reset();
     Preferences::Save();
+    WriteBehind::FlushAll();
+    WriteBehind::DeliverResults();
     resources_->Clear();
     routines_.reset();
     modules_.clear();
@@ -146,6 +149,7 @@ void Host::ForEachInPass(int pass, F&& call) {
 void Host::Step(float unscaledDeltaTime) {
     // The first frame is the start of the game: the clocks still read 0 during it.
     clock_->BeginFrame(clock_->frameCount() == 0 ? 0.0f : unscaledDeltaTime);
+    WriteBehind::DeliverResults();
     scenes_->ApplyPending();
     SampleInput();
     AudioSource::AdvanceAll(clock_->unscaledDeltaTime());

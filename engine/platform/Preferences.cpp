@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Storage.h"
+#include "engine/platform/WriteBehind.h"
 
 namespace engine {
 
@@ -209,16 +210,22 @@ void Preferences::DeleteAll() {
     state.dirty = true;
 }
 
-bool Preferences::Save() {
-    auto& state = State();
-    if (!state.loaded || !state.dirty) return true;
-    if (state.saveBlocked) {
-        Log::Error(
-            fmt::format("Preferences: not saving over '{}', which could not be read or "
-                        "set aside",
-                        state.file.string()));
-        return false;
-    }
+namespace {
+
+bool Unchanged(const PreferenceState& state) {
+    return !state.loaded || !state.dirty;
+}
+
+// True, with the reason logged, when the file on disk must not be written over.
+bool Blocked(const PreferenceState& state) {
+    if (!state.saveBlocked) return false;
+    Log::Error(
+        fmt::format("Preferences: not saving over '{}', which could not be read or set aside",
+                    state.file.string()));
+    return true;
+}
+
+std::string FileText(const PreferenceState& state) {
     json root = json::object();
     for (const auto& [key, value] : state.values) {
         json entry = json::object();
@@ -235,10 +242,36 @@ bool Preferences::Save() {
         root[key] = std::move(entry);
     }
     // Invalid UTF-8 in a string is replaced rather than failing the whole save.
-    const std::string text = root.dump(2, ' ', false, json::error_handler_t::replace);
-    if (!Storage::WriteFileAtomic(state.file, text)) return false;
+    return root.dump(2, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace
+
+bool Preferences::Save() {
+    auto& state = State();
+    if (state.loaded) {
+        // A background write that failed marks the values unsaved again: hear it first.
+        WriteBehind::Flush(state.file);
+        WriteBehind::DeliverResults();
+    }
+    if (Unchanged(state)) return true;
+    if (Blocked(state)) return false;
+    if (!Storage::WriteFileAtomic(state.file, FileText(state))) return false;
     state.dirty = false;
     return true;
+}
+
+void Preferences::SaveInBackground() {
+    auto& state = State();
+    if (Unchanged(state) || Blocked(state)) return;
+    const fs::path file = state.file;
+    WriteBehind::Write(file, FileText(state), [file](bool written, const std::string& error) {
+        if (written) return;
+        Log::Error(error);
+        auto& now = State();
+        if (now.loaded && now.file == file) now.dirty = true;
+    });
+    state.dirty = false;
 }
 
 void Preferences::Reset() {

@@ -18,6 +18,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/WriteBehind.h"
 
 namespace engine {
 
@@ -166,6 +167,8 @@ bool Storage::WriteFileAtomic(const fs::path& path, std::string_view bytes, std:
         error = fmt::format("Storage: cannot write '{}': not a file path", path.string());
         return false;
     }
+    // A queued older content of the file must not land over this one.
+    WriteBehind::Flush(path);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     // Same folder as the target so that the rename never crosses file systems.
     static std::atomic<unsigned> counter{0};
@@ -202,6 +205,7 @@ bool Storage::WriteFileAtomic(const fs::path& path, std::string_view bytes, std:
 }
 
 std::optional<std::string> Storage::ReadFile(const fs::path& path) {
+    WriteBehind::Flush(path);
     std::error_code ec;
     const auto status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found) return std::nullopt;
@@ -225,11 +229,13 @@ std::optional<std::string> Storage::ReadFile(const fs::path& path) {
 }
 
 bool Storage::Exists(const fs::path& path) {
+    WriteBehind::Flush(path);
     std::error_code ec;
     return fs::exists(path, ec);
 }
 
 bool Storage::Delete(const fs::path& path) {
+    WriteBehind::Flush(path);
     std::error_code ec;
     const auto status = fs::symlink_status(path, ec);
     if (status.type() == fs::file_type::not_found) return true;
@@ -246,6 +252,8 @@ bool Storage::Delete(const fs::path& path) {
 }
 
 bool Storage::Rename(const fs::path& from, const fs::path& to) {
+    WriteBehind::Flush(from);
+    WriteBehind::Flush(to);
     std::error_code ec;
     fs::rename(from, to, ec);
     if (ec) {
@@ -275,6 +283,7 @@ std::optional<fs::path> Storage::ResolveInDataFolder(std::string_view fileName) 
 }
 
 std::vector<std::string> Storage::ListFiles(const fs::path& folder, std::string_view suffix) {
+    WriteBehind::FlushAll();
     std::vector<std::string> names;
     std::error_code ec;
     for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
@@ -292,6 +301,7 @@ std::vector<std::string> Storage::ListFiles(const fs::path& folder, std::string_
 }
 
 std::optional<std::int64_t> Storage::LastWriteTime(const fs::path& path) {
+    WriteBehind::Flush(path);
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return std::nullopt;
     return static_cast<std::int64_t>(info.st_mtim.tv_sec);

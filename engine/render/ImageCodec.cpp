@@ -94,15 +94,16 @@ bool ImageCodec::Decode(std::span<const std::uint8_t> bytes, DecodedImage& out,
     }
     out.width = rgba->w;
     out.height = rgba->h;
-    out.pixels.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
+    // Rows are appended, not copied over a cleared grid: the pixels are written once.
+    out.pixels.clear();
+    out.pixels.reserve(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
     SDL_LockSurface(rgba);
     // Images are stored top row first; textures keep the bottom row first.
-    for (int y = 0; y < out.height; ++y) {
-        const auto* src =
+    for (int y = out.height - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const Color32*>(
             static_cast<const std::uint8_t*>(rgba->pixels) +
-            static_cast<size_t>(out.height - 1 - y) * static_cast<size_t>(rgba->pitch);
-        std::memcpy(&out.pixels[static_cast<size_t>(y) * static_cast<size_t>(out.width)], src,
-                    static_cast<size_t>(out.width) * sizeof(Color32));
+            static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch));
+        out.pixels.insert(out.pixels.end(), row, row + out.width);
     }
     SDL_UnlockSurface(rgba);
     return true;

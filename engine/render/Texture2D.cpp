@@ -207,13 +207,26 @@ Texture2D* Texture2D::blackTexture() {
 }
 
 std::unique_ptr<Texture2D> Texture2D::LoadFromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         Log::Error(file.string() + ": cannot open");
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
+    // One read of the known size: a scene's images are large, and this is the frame that
+    // opens the scene.
+    // A folder or a device can claim any size; no image file is near this.
+    constexpr std::streamoff kMaxFileSize = std::streamoff(1) << 28;
+    const std::streamoff size = in.tellg();
+    if (size < 0 || size > kMaxFileSize) {
+        Log::Error(file.string() + ": not an image file of a readable size");
+        return nullptr;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        Log::Error(file.string() + ": cannot read");
+        return nullptr;
+    }
     DecodedImage image;
     std::string error;
     if (!ImageCodec::Decode(bytes, image, error)) {
@@ -222,8 +235,7 @@ std::unique_ptr<Texture2D> Texture2D::LoadFromFile(const std::filesystem::path& 
     }
     auto texture = std::make_unique<Texture2D>(image.width, image.height);
     texture->name = file.stem().string();
-    // The decoded pixels become the texture's own: a scene's images are large, and this is
-    // the frame that opens the scene.
+    // The decoded pixels become the texture's own.
     if (texture->pixels().size() == image.pixels.size()) texture->MutablePixels().swap(image.pixels);
     return texture;
 }

@@ -21,7 +21,7 @@ void OptionsFileHandler_Preferences::SaveOptions(int profileID, const std::strin
                                                  bool showLog) {
     const std::string key = GetPrefKeyName(profileID);
     engine::Preferences::SetString(key, dataString);
-    engine::Preferences::Save();
+    engine::Preferences::SaveInBackground();
     if (showLog) QVDebug::Log("Preferences Key '" + key + "' saved");
 }
 
@@ -36,7 +36,7 @@ void OptionsFileHandler_Preferences::DeleteOptions(int profileID) {
     const std::string key = GetPrefKeyName(profileID);
     if (!engine::Preferences::HasKey(key)) return;
     engine::Preferences::DeleteKey(key);
-    engine::Preferences::Save();
+    engine::Preferences::SaveInBackground();
     QVDebug::Log("Preferences Key '" + key + "' deleted");
 }
 
@@ -46,7 +46,7 @@ int OptionsFileHandler_Preferences::GetActiveProfile() {
 
 void OptionsFileHandler_Preferences::SetActiveProfile(int profileID) {
     engine::Preferences::SetInt(kActiveProfileKey, profileID);
-    engine::Preferences::Save();
+    engine::Preferences::SaveInBackground();
 }
 
 bool OptionsFileHandler_Preferences::DoesProfileExist(int profileID) {

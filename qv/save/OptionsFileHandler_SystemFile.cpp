@@ -1,6 +1,7 @@
 #include "qv/save/OptionsFileHandler_SystemFile.h"
 
 #include "engine/platform/Storage.h"
+#include "engine/platform/WriteBehind.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/save/SaveSystem.h"
@@ -21,6 +22,19 @@ std::string Extension() {
     return SaveSystem::OptionsFileFormatHandler()->GetSaveExtension();
 }
 
+// Options are written during play: the file goes to the background writer, and what happened
+// is told once it is on disk (or not).
+void WriteOptionsFile(const std::string& path, std::string text, bool showLog) {
+    auto told = [path, showLog](bool written, const std::string& error) {
+        if (!written) {
+            QVDebug::LogWarning("Could not save data to file '" + path + "'. Exception: " + error);
+        } else if (showLog) {
+            QVDebug::Log("File written: " + path);
+        }
+    };
+    engine::WriteBehind::Write(path, std::move(text), std::move(told));
+}
+
 }  // namespace
 
 std::string OptionsFileHandler_SystemFile::GetProfileFilePath(int profileID) {
@@ -34,13 +48,7 @@ std::string OptionsFileHandler_SystemFile::GetActiveProfileFilePath() {
 
 void OptionsFileHandler_SystemFile::SaveOptions(int profileID, const std::string& dataString,
                                                 bool showLog) {
-    const std::string path = GetProfileFilePath(profileID);
-    std::string error;
-    if (!engine::Storage::WriteFileAtomic(path, dataString, error)) {
-        QVDebug::LogWarning("Could not save data to file '" + path + "'. Exception: " + error);
-        return;
-    }
-    if (showLog) QVDebug::Log("File written: " + path);
+    WriteOptionsFile(GetProfileFilePath(profileID), dataString, showLog);
 }
 
 std::string OptionsFileHandler_SystemFile::LoadOptions(int profileID, bool showLog) {
@@ -60,11 +68,7 @@ int OptionsFileHandler_SystemFile::GetActiveProfile() {
 }
 
 void OptionsFileHandler_SystemFile::SetActiveProfile(int profileID) {
-    const std::string path = GetActiveProfileFilePath();
-    std::string error;
-    if (!engine::Storage::WriteFileAtomic(path, std::to_string(profileID), error)) {
-        QVDebug::LogWarning("Could not save data to file '" + path + "'. Exception: " + error);
-    }
+    WriteOptionsFile(GetActiveProfileFilePath(), std::to_string(profileID), false);
 }
 
 bool OptionsFileHandler_SystemFile::DoesProfileExist(int profileID) {

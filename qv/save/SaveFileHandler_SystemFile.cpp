@@ -5,8 +5,10 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/formats/JpegCodec.h"
 #include "engine/platform/Storage.h"
+#include "engine/platform/WriteBehind.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/save/Options.h"
@@ -259,10 +261,16 @@ void SaveFileHandler_SystemFile::SaveScreenshot(const SaveFile& saveFile) {
         QVDebug::LogWarning("Cannot save screenshot " + path + ": " + jpeg.error());
         return;
     }
-    const std::string bytes(jpeg->begin(), jpeg->end());
     ScreenshotCache().erase(path);
-    if (!engine::Storage::WriteFileAtomic(path, bytes)) return;
-    QVDebug::Log("Saved screenshot: " + path);
+    // The picture is written off the frame thread; reading it back waits for the write.
+    engine::WriteBehind::Write(path, std::string(jpeg->begin(), jpeg->end()),
+                               [path](bool written, const std::string& error) {
+                                   if (!written) {
+                                       engine::Log::Error(error);
+                                       return;
+                                   }
+                                   QVDebug::Log("Saved screenshot: " + path);
+                               });
 }
 
 SaveFile::Screenshot SaveFileHandler_SystemFile::LoadScreenshot(const std::string& fileName) {
