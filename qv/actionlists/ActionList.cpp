@@ -1,5 +1,6 @@
 #include "qv/actionlists/ActionList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -46,10 +47,42 @@ public:
     NestedStart& operator=(const NestedStart&) = delete;
 };
 
+// Lists started while an action of some list runs (by the action, or by the output it takes)
+// are what a loop of lists is made of; starts from anywhere else are not counted.
+int actingDepth = 0;
+
+class Acting {
+public:
+    Acting() { ++actingDepth; }
+    ~Acting() { --actingDepth; }
+    Acting(const Acting&) = delete;
+    Acting& operator=(const Acting&) = delete;
+};
+
 }  // namespace
 
+// Counts from the branch's first step until its routine ends or is destroyed; routines the
+// list stopped all at once were uncounted then, and a list that is gone is not touched.
+class ActionList::BranchCount {
+public:
+    explicit BranchCount(ActionList* list) : list_(list), epoch_(list->stopEpoch_) {
+        ++list->liveBranches_;
+    }
+    ~BranchCount() {
+        ActionList* list = list_.get();
+        if (list && list->stopEpoch_ == epoch_) --list->liveBranches_;
+    }
+    BranchCount(const BranchCount&) = delete;
+    BranchCount& operator=(const BranchCount&) = delete;
+
+private:
+    engine::Ref<ActionList> list_;
+    int epoch_;
+};
+
 ActionList::ActionList() = default;
-ActionList::~ActionList() = default;
+// The branch routines end while the list's counts can still be read.
+ActionList::~ActionList() { StopListRoutines(); }
 
 void ActionList::Awake() {
     if (SettingsManager* settings = KickStarter::settingsManager()) {
@@ -173,6 +206,7 @@ void ActionList::Interact(int index, bool addToSkipQueue) {
         Kill();
         return;
     }
+    if (!StartAllowed()) return;
     if (index == 0 && triggerTime > 0.0f) {
         StartRoutine(PauseUntilStart(addToSkipQueue));
         return;
@@ -186,16 +220,48 @@ void ActionList::Interact(int index, bool addToSkipQueue) {
 
 bool ActionList::DeferredTooDeep(int index, bool addToSkipQueue, bool skip) {
     if (nestedStarts < kMaxNestedStarts) return false;
-    QVDebug::LogWarning(std::to_string(nestedStarts) + " nested starts of ActionList '" +
-                            gameObject()->name +
-                            "' detected - starting it next frame to avoid a StackOverflow exception.",
-                        gameObject());
+    if (RunGuard().FirstTime(ListRunGuard::Runaway::NestedStarts)) {
+        QVDebug::LogWarning(std::to_string(nestedStarts) + " nested starts of ActionList '" +
+                                gameObject()->name +
+                                "' detected - starting it next frame to avoid a StackOverflow exception.",
+                            gameObject());
+    }
     StartRoutine(StartNextFrame(index, addToSkipQueue, skip));
     return true;
 }
 
+bool ActionList::StartAllowed() {
+    if (actingDepth == 0 || RunGuard().TakeStart(engine::Time::frameCount())) return true;
+    if (RunGuard().FirstTime(ListRunGuard::Runaway::Starts)) {
+        QVDebug::LogWarning(GuardName() + " was started " +
+                                std::to_string(ListRunGuard::kMaxStartsPerFrame) +
+                                " times in one frame by running actions - further starts are "
+                                "refused until the next frame, to keep lists that start each "
+                                "other from multiplying without end.",
+                            GuardContext());
+    }
+    OnStartRefused();
+    return false;
+}
+
+std::string ActionList::GuardName() const { return "ActionList '" + gameObject()->name + "'"; }
+
+engine::Object* ActionList::GuardContext() { return gameObject(); }
+
+int ActionList::CountBranchCap() const {
+    long long allowed = 1;
+    for (const auto& a : GetActions()) {
+        if (a && a->RunAllOutputs() && a->endings.size() > 1) {
+            allowed += static_cast<long long>(a->endings.size()) - 1;
+        }
+    }
+    return static_cast<int>(std::min<long long>(3 * allowed, std::numeric_limits<int>::max()));
+}
+
 engine::Routine ActionList::StartNextFrame(int index, bool addToSkipQueue, bool skip) {
     co_await engine::WaitForNextFrame{};
+    // A start put off by a loop still counts against the next frame's share.
+    const Acting acting;
     if (skip) {
         Skip(index);
     } else {
@@ -225,10 +291,12 @@ void ActionList::ResetList() {
     for (auto& a : GetActions()) {
         if (a) a->Reset(this);
     }
+    branchCap_ = CountBranchCap();
 }
 
 void ActionList::StopListRoutines() {
     ++stopEpoch_;
+    liveBranches_ = 0;
     StopAllRoutines();
 }
 
@@ -283,6 +351,23 @@ void ActionList::StartBranch(int index, bool delay) {
         CheckEndCutscene();
         return;
     }
+    // Outputs that lead back into their own action would double the branches each time
+    // round; the branches already running carry the list on.
+    if (liveBranches_ >= branchCap_) {
+        if (RunGuard().FirstTime(ListRunGuard::Runaway::Branches)) {
+            const auto& list = GetActions();
+            const Action* action =
+                first >= 0 && first < static_cast<int>(list.size()) ? list[first].get() : nullptr;
+            QVDebug::LogWarning(GuardName() + " already runs " + std::to_string(liveBranches_) +
+                                    " branches at once - no more are started, here at action (" +
+                                    std::to_string(first) + ") '" +
+                                    (action ? action->Title() : std::string()) +
+                                    "', so that outputs looping back cannot multiply them "
+                                    "without end.",
+                                GuardContext());
+        }
+        return;
+    }
     StartRoutine(RunBranch(index, delay));
 }
 
@@ -299,6 +384,7 @@ bool ActionList::CountInstantStep() {
 
 engine::Routine ActionList::RunBranch(int index, bool delay) {
     const int epoch = stopEpoch_;
+    const BranchCount counted(this);
     if (delay) {
         co_await engine::WaitForSeconds{kSelfSkipDelay};
         if (epoch != stopEpoch_) co_return;
@@ -312,15 +398,18 @@ engine::Routine ActionList::RunBranch(int index, bool delay) {
             CheckEndCutscene();
             co_return;
         }
-        if (!isSkipping && CountInstantStep()) {
-            QVDebug::LogWarning(std::to_string(guardCount_ - 1) + " Looping ActionList '" +
-                                    gameObject()->name +
-                                    "' detected - waiting a frame to avoid a StackOverflow exception.",
-                                gameObject());
+        // Every branch of the list counts against the same share of the frame, again after
+        // each wait, so that waiting branches do not each come back with a share of their own.
+        while (!isSkipping && CountInstantStep()) {
+            if (RunGuard().FirstTime(ListRunGuard::Runaway::InstantLoop)) {
+                QVDebug::LogWarning(std::to_string(guardCount_ - 1) + " Looping ActionList '" +
+                                        gameObject()->name +
+                                        "' detected - waiting a frame to avoid a StackOverflow "
+                                        "exception.",
+                                    gameObject());
+            }
             co_await engine::WaitForNextFrame{};
             if (epoch != stopEpoch_) co_return;
-            guardFrame_ = engine::Time::frameCount();
-            guardCount_ = 1;
         }
 
         if (isChangingScene) {
@@ -337,12 +426,19 @@ engine::Routine ActionList::RunBranch(int index, bool delay) {
         bool resetMidway = false;
         if (isSkipping && !action->RunNormallyWhenSkip()) {
             ++skipIteractions;
-            action->Skip();
+            {
+                const Acting acting;
+                action->Skip();
+            }
             if (epoch != stopEpoch_) co_return;
             PrintActionComment(action);
         } else {
             action->isRunning = false;
-            const float wait = action->Run();
+            float wait = 0.0f;
+            {
+                const Acting acting;
+                wait = action->Run();
+            }
             if (epoch != stopEpoch_) co_return;  // killed or restarted from inside Run()
             if (action->RunAllOutputs()) waitedAnyFrame = true;
             PrintActionComment(action);
@@ -417,13 +513,17 @@ engine::Routine ActionList::RunUntilDone(Action* action, float wait, int epoch,
             *resetMidway = true;
             co_return;
         }
-        wait = action->Run();
+        {
+            const Acting acting;
+            wait = action->Run();
+        }
         if (epoch != stopEpoch_) co_return;
     }
 }
 
 void ActionList::CollectNextSteps(Action* action, int actionIndex, std::vector<Step>& steps) {
     steps.clear();
+    const Acting acting;  // an output may start another list
     std::vector<Step>* outer = std::exchange(collector_, &steps);
     if (action->RunAllOutputs()) {
         EndActionParallel(action, actionIndex);
@@ -589,6 +689,7 @@ void ActionList::Skip(int index) {
         return;
     }
     if (isSkipping) return;
+    if (!StartAllowed()) return;
     if (DeferredTooDeep(index, false, true)) return;
     NestedStart nested;
     ResetList();

@@ -15,6 +15,7 @@
 #include "qv/actionlists/Action.h"
 #include "qv/actionlists/ActionListType.h"
 #include "qv/actionlists/ActionParameter.h"
+#include "qv/actionlists/ListRunGuard.h"
 
 namespace QV {
 
@@ -124,6 +125,13 @@ protected:
     virtual bool IsRegistered() const;
     // Real-time waits under pause menus apply only to run-time copies of blocking assets.
     virtual bool WaitsInRealTime() const { return false; }
+    // What bounds and reports this list's runaways, and how the reports name it: the list's
+    // own for a scene list, its asset's for a run of an asset.
+    virtual ListRunGuard& RunGuard() { return runGuard_; }
+    virtual std::string GuardName() const;
+    virtual engine::Object* GuardContext();
+    // A start the guard refused: nothing for a scene list, which keeps its state.
+    virtual void OnStartRefused() {}
 
     void ProcessAction(int index, bool delay = false);
     void CheckEndCutscene();
@@ -167,11 +175,21 @@ private:
     void EndActionParallel(Action* action, int actionIndex);
     void ProcessActionEnd(const ActionEnd& ending, int index, bool delay);
     void ClearLastResults();
+    // False, with a report the first time, when a start asked for by a running action is one
+    // too many for this frame.
+    bool StartAllowed();
+    // Three times the branches the list's parallel outputs allow.
+    int CountBranchCap() const;
+    // Counts one branch of this list for as long as its routine lives.
+    class BranchCount;
 
     std::vector<Step>* collector_ = nullptr;
     int stopEpoch_ = 0;    // bumped whenever the list's routines are stopped
     int guardFrame_ = -1;  // frame of the instant-chain count
     int guardCount_ = 0;
+    int liveBranches_ = 0;  // branch routines alive since the routines were last stopped
+    int branchCap_ = 3;
+    ListRunGuard runGuard_;
     bool loggedSceneWait_ = false;
     mutable int recordHint_ = -1;
 };

@@ -10,6 +10,7 @@
 #include "qv/actionlists/Action.h"
 #include "qv/actionlists/ActionListType.h"
 #include "qv/actionlists/ActionParameter.h"
+#include "qv/actionlists/ListRunGuard.h"
 
 namespace engine {
 class GameObject;
@@ -33,6 +34,8 @@ public:
     std::vector<ActionParameter> parameters;
     std::vector<ActionParameter> runtimeParameters;
     int tagID = 0;
+    // Shared by every run of the asset (not saved).
+    ListRunGuard runGuard;
 
     ActionListAsset();
     ~ActionListAsset() override;

@@ -146,6 +146,25 @@ bool RuntimeActionList::WaitsInRealTime() const {
     return menus && menus->ArePauseMenusOn();
 }
 
+ListRunGuard& RuntimeActionList::RunGuard() {
+    ActionListAsset* asset = assetSource.get();
+    return asset ? asset->runGuard : ActionList::RunGuard();
+}
+
+std::string RuntimeActionList::GuardName() const {
+    const ActionListAsset* asset = assetSource.get();
+    return asset ? "ActionList asset '" + asset->name + "'" : ActionList::GuardName();
+}
+
+engine::Object* RuntimeActionList::GuardContext() {
+    ActionListAsset* asset = assetSource.get();
+    return asset ? static_cast<engine::Object*>(asset) : ActionList::GuardContext();
+}
+
+void RuntimeActionList::OnStartRefused() {
+    if (!IsRegistered()) DestroySelf();
+}
+
 void RuntimeActionList::Kill() {
     StopListRoutines();
     if (ActionListAssetManager* manager = KickStarter::actionListAssetManager()) {

@@ -36,6 +36,12 @@ protected:
     bool IsRegisteredRunning() const override;
     bool IsRegistered() const override;
     bool WaitsInRealTime() const override;
+    // Every run of an asset shares the asset's guard: a loop of runs is one loop.
+    ListRunGuard& RunGuard() override;
+    std::string GuardName() const override;
+    engine::Object* GuardContext() override;
+    // A run the guard refused never began: its object goes.
+    void OnStartRefused() override;
 
 private:
     void OnBeforeChangeScene(const std::string& nextSceneName);

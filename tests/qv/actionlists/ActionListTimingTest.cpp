@@ -224,7 +224,8 @@ TEST_F(Timing, InstantLoopsYieldOrEnd) {
 }
 
 // A list whose instant action starts it again nests starts on the stack: past the bound, the
-// next start waits for the next frame with one warning; a short chain of starts is untouched.
+// next start waits for the next frame, with one warning however long the loop runs; a short
+// chain of starts is untouched.
 TEST_F(Timing, NestedStartsPastTheBoundWaitForTheNextFrame) {
     Cutscene* third = MakeList("Third");
     Add(third, {0});
@@ -251,16 +252,20 @@ TEST_F(Timing, NestedStartsPastTheBoundWaitForTheNextFrame) {
         LogType::Warning,
         "32 nested starts of ActionList 'Echo 1' detected - starting it next frame to avoid a "
         "StackOverflow exception."));
+    // The loop goes on a frame at a time, reported once only.
     Step();
     ASSERT_EQ(Calls().size(), 64u);
     EXPECT_EQ(Calls()[32].frame, f0 + 1);
-    EXPECT_EQ(game.log().Count(LogType::Warning), warnings + 2);
+    EXPECT_EQ(game.log().Count(LogType::Warning), warnings + 1);
 
-    // Skipping nests the same way.
+    // Skipping nests the same way. In the frame the running loop has had its starts in, the
+    // two together pass the asset's share of starts a frame, which is reported once too.
     Calls().clear();
     ActionListAsset::RunAsset(asset, nullptr, 0, true, false);
     EXPECT_EQ(Calls().size(), 32u);
-    EXPECT_EQ(game.log().Count(LogType::Warning), warnings + 3);
+    EXPECT_EQ(game.log().Count(LogType::Warning), warnings + 2);
+    EXPECT_TRUE(game.log().Contains(
+        LogType::Warning, "ActionList asset 'Echo' was started 64 times in one frame"));
 }
 
 }  // namespace
