@@ -35,7 +35,7 @@
 #include "qv/core/GameState.h"
 #include "qv/core/InventoryEventType.h"
 #include "qv/menus/QV_ShiftInventory.h"
-#include "qv/save/LoadingGame.h"
+#include "qv/save/records/LoadingGame.h"
 #include "qv/sceneobjects/HighlightType.h"
 #include "qv/speech/SoundType.h"
 
