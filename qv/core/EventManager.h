@@ -27,17 +27,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/math/MathTypes.h"
-#include "qv/cameras/CameraSplitOrientation.h"
-#include "qv/characters/Hand.h"
-#include "qv/control/QTEType.h"
 #include "qv/core/DebugLogType.h"
 #include "qv/core/FileAccessState.h"
 #include "qv/core/GameState.h"
 #include "qv/core/InventoryEventType.h"
-#include "qv/menus/QV_ShiftInventory.h"
-#include "qv/save/records/LoadingGame.h"
-#include "qv/sceneobjects/HighlightType.h"
-#include "qv/speech/SoundType.h"
 
 namespace engine {
 class AudioClip;
@@ -50,6 +43,16 @@ class Transform;
 }  // namespace engine
 
 namespace QV {
+
+// The enumerations the hooks carry, declared only: their subsystems define them, so the
+// hub includes none of those folders.
+enum class CameraSplitOrientation;
+enum class Hand;
+enum class HighlightType;
+enum class LoadingGame;
+enum class QTEType;
+enum class QV_ShiftInventory;
+enum class SoundType;
 
 class _Camera;
 class ActionList;
