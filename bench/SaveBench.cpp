@@ -17,13 +17,13 @@
 #include <thread>
 #include <vector>
 
-#include "qv/save/SaveData.h"
 #include "qv/save/SaveOperation.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/save/Serializer.h"
 #include "qv/save/SingleLevelData.h"
 #include "qv/save/iFileFormatHandler.h"
-#include "qv/save/remember/RememberData.h"
+#include "qv/save/records/RememberData.h"
+#include "qv/save/records/SaveData.h"
 #include "tests/support/MonoProgram.h"
 
 namespace {

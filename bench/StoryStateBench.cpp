@@ -21,8 +21,8 @@
 #include "qv/inventory/Recipe.h"
 #include "qv/inventory/RuntimeInventory.h"
 #include "qv/inventory/RuntimeObjectives.h"
-#include "qv/save/PlayerData.h"
 #include "qv/save/SaveSystem.h"
+#include "qv/save/records/PlayerData.h"
 #include "qv/settings/SettingsManager.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "qv/inventory/DocumentInstance.h"
 #include "qv/inventory/InventoryManager.h"
 #include "qv/inventory/RuntimeDocuments.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/PlayerData.h"
 
 namespace {
 

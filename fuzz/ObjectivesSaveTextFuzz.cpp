@@ -9,7 +9,7 @@
 #include "qv/core/KickStarter.h"
 #include "qv/inventory/InventoryManager.h"
 #include "qv/inventory/RuntimeObjectives.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/PlayerData.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "qv/save/OptionsData.h"
 #include "qv/save/Serializer.h"
+#include "qv/save/records/OptionsData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "qv/actionlists/ActionListType.h"
 #include "qv/control/SetParametersBase.h"
-#include "qv/save/LoadingGame.h"
+#include "qv/save/records/LoadingGame.h"
 
 namespace QV {
 

@@ -24,8 +24,8 @@
 #include "qv/core/GameState.h"
 #include "qv/core/MoveMethod.h"
 #include "qv/menus/MenuOrientation.h"
-#include "qv/save/LoadingGame.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/LoadingGame.h"
+#include "qv/save/records/PlayerData.h"
 
 namespace engine {
 class AudioListener;

@@ -14,8 +14,8 @@
 #include "qv/core/ConstantID.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/save/PlayerData.h"
 #include "qv/save/SaveSystem.h"
+#include "qv/save/records/PlayerData.h"
 #include "qv/settings/SettingsManager.h"
 
 namespace QV {

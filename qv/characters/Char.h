@@ -24,11 +24,11 @@
 #include "qv/characters/IKLimbController.h"
 #include "qv/characters/Paths.h"
 #include "qv/characters/SpriteDirectionData.h"
-#include "qv/control/CursorIconBase.h"
 #include "qv/core/CharDirection.h"
 #include "qv/core/FloatLerp.h"
 #include "qv/core/Vector2Lerp.h"
 #include "qv/core/Vector3Lerp.h"
+#include "qv/cursors/CursorIconBase.h"
 #include "qv/speech/LipSyncShape.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "qv/characters/CharRecordFields.h"
 
 #include "qv/characters/NPCData.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/PlayerData.h"
 
 namespace QV {
 

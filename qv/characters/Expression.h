@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Reflect.h"
-#include "qv/control/CursorIconBase.h"
+#include "qv/cursors/CursorIconBase.h"
 
 namespace QV {
 

@@ -12,7 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "qv/characters/NPC.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/PlayerData.h"
 
 namespace engine {
 class AnimationClip;

@@ -4,7 +4,7 @@
 #include "qv/characters/Player.h"
 #include "qv/core/IDAllocation.h"
 #include "qv/core/KickStarter.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/PlayerData.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/settings/SettingsManager.h"
 

@@ -19,7 +19,7 @@
 #include "qv/control/SimulateInputType.h"
 #include "qv/core/SettingsTypes.h"
 #include "qv/core/Vector2Lerp.h"
-#include "qv/save/MainData.h"
+#include "qv/save/records/MainData.h"
 #include "qv/sceneobjects/HeldObjectData.h"
 
 namespace engine {

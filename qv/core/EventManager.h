@@ -27,17 +27,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/math/MathTypes.h"
-#include "qv/cameras/CameraSplitOrientation.h"
-#include "qv/characters/Hand.h"
-#include "qv/control/QTEType.h"
 #include "qv/core/DebugLogType.h"
 #include "qv/core/FileAccessState.h"
 #include "qv/core/GameState.h"
 #include "qv/core/InventoryEventType.h"
-#include "qv/menus/QV_ShiftInventory.h"
-#include "qv/save/LoadingGame.h"
-#include "qv/sceneobjects/HighlightType.h"
-#include "qv/speech/SoundType.h"
 
 namespace engine {
 class AudioClip;
@@ -51,6 +44,16 @@ class Transform;
 
 namespace QV {
 
+// The enumerations the hooks carry, declared only: their subsystems define them, so the
+// hub includes none of those folders.
+enum class CameraSplitOrientation;
+enum class Hand;
+enum class HighlightType;
+enum class LoadingGame;
+enum class QTEType;
+enum class QV_ShiftInventory;
+enum class SoundType;
+
 class _Camera;
 class ActionList;
 class ActionListAsset;
@@ -63,14 +66,14 @@ class DetectHotspots;
 class DocumentInstance;
 class DragBase;
 class DragTrack;
-class Expression;
+struct Expression;
 class FootstepSounds;
 class GVar;
 class Hotspot;
 class InvCollection;
 class InvInstance;
 class InvItem;
-class JournalPage;
+struct JournalPage;
 class Menu;
 class MenuElement;
 class MenuJournal;

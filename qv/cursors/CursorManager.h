@@ -12,9 +12,9 @@
 #include "engine/math/MathTypes.h"
 #include "engine/render/Font.h"
 #include "qv/actionlists/ActionListAsset.h"
-#include "qv/control/CursorIcon.h"
-#include "qv/control/CursorIconBase.h"
 #include "qv/core/TextEffects.h"
+#include "qv/cursors/CursorIcon.h"
+#include "qv/cursors/CursorIconBase.h"
 
 namespace engine {
 class GUIStyle;

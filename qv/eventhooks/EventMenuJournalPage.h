@@ -8,7 +8,7 @@
 
 namespace QV {
 
-class JournalPage;
+struct JournalPage;
 class MenuJournal;
 
 class EventMenuJournalPage : public EventBase {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "qv/eventhooks/EventBase.h"
-#include "qv/save/LoadingGame.h"
+#include "qv/save/records/LoadingGame.h"
 
 namespace QV {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
 #include "qv/actionlists/ActionListAsset.h"
-#include "qv/control/CursorIcon.h"
+#include "qv/cursors/CursorIcon.h"
 
 namespace QV {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
 #include "qv/actionlists/ActionListAsset.h"
-#include "qv/control/CursorIcon.h"
+#include "qv/cursors/CursorIcon.h"
 #include "qv/cursors/CursorManager.h"
 #include "qv/inventory/InvInteraction.h"
 #include "qv/inventory/InvVar.h"

@@ -12,7 +12,7 @@
 #include "qv/inventory/InventoryManager.h"
 #include "qv/inventory/InventorySaveText.h"
 #include "qv/menus/PlayerMenus.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/PlayerData.h"
 
 namespace QV {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/EventConnection.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/PlayerData.h"
 
 namespace QV {
 

@@ -16,7 +16,7 @@
 #include "qv/core/TextEffects.h"
 #include "qv/inventory/IngredientCollection.h"
 #include "qv/inventory/InvInstance.h"
-#include "qv/save/MainData.h"
+#include "qv/save/records/MainData.h"
 #include "qv/sceneobjects/HighlightState.h"
 #include "qv/sceneobjects/HighlightType.h"
 

@@ -10,8 +10,8 @@
 #include "qv/core/QVDebug.h"
 #include "qv/inventory/InventoryManager.h"
 #include "qv/inventory/InventorySaveText.h"
-#include "qv/save/PlayerData.h"
 #include "qv/save/SaveSystem.h"
+#include "qv/save/records/PlayerData.h"
 #include "qv/settings/SettingsManager.h"
 
 namespace QV {

@@ -11,8 +11,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/EventConnection.h"
 #include "qv/inventory/ObjectiveInstance.h"
-#include "qv/save/MainData.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/MainData.h"
+#include "qv/save/records/PlayerData.h"
 
 namespace QV {
 

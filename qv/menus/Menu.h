@@ -20,6 +20,7 @@
 #include "qv/menus/MenuOrientation.h"
 #include "qv/menus/QV_SizeType.h"
 #include "qv/menus/elements/MenuElement.h"
+#include "qv/speech/SpeechMenuFilters.h"
 
 namespace engine {
 class Animator;
@@ -134,34 +135,6 @@ QV_ENUM_TABLE(UIPositionType, {UIPositionType::Manual, "Manual"},
               {UIPositionType::OnHotspot, "OnHotspot"},
               {UIPositionType::AboveSpeakingCharacter, "AboveSpeakingCharacter"},
               {UIPositionType::AbovePlayer, "AbovePlayer"})
-
-// Which lines a subtitle menu shows: by speaker, by blocking, and by distance.
-enum class SpeechMenuType {
-    All = 0,
-    CharactersOnly = 1,
-    NarrationOnly = 2,
-    SpecificCharactersOnly = 3,
-    AllExceptSpecificCharacters = 4
-};
-QV_ENUM_TABLE(SpeechMenuType, {SpeechMenuType::All, "All"},
-              {SpeechMenuType::CharactersOnly, "CharactersOnly"},
-              {SpeechMenuType::NarrationOnly, "NarrationOnly"},
-              {SpeechMenuType::SpecificCharactersOnly, "SpecificCharactersOnly"},
-              {SpeechMenuType::AllExceptSpecificCharacters, "AllExceptSpecificCharacters"})
-
-enum class SpeechMenuLimit { All = 0, BlockingOnly = 1, BackgroundOnly = 2 };
-QV_ENUM_TABLE(SpeechMenuLimit, {SpeechMenuLimit::All, "All"},
-              {SpeechMenuLimit::BlockingOnly, "BlockingOnly"},
-              {SpeechMenuLimit::BackgroundOnly, "BackgroundOnly"})
-
-enum class SpeechProximityLimit {
-    NoLimit = 0,
-    LimitByDistanceToPlayer = 1,
-    LimitByDistanceToCamera = 2
-};
-QV_ENUM_TABLE(SpeechProximityLimit, {SpeechProximityLimit::NoLimit, "NoLimit"},
-              {SpeechProximityLimit::LimitByDistanceToPlayer, "LimitByDistanceToPlayer"},
-              {SpeechProximityLimit::LimitByDistanceToCamera, "LimitByDistanceToCamera"})
 
 class Menu : public engine::ScriptableObject {
 public:

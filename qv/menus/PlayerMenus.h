@@ -19,7 +19,7 @@
 #include "engine/routines/Routine.h"
 #include "qv/core/GameState.h"
 #include "qv/menus/HotspotLabelData.h"
-#include "qv/save/MainData.h"
+#include "qv/save/records/MainData.h"
 
 namespace engine {
 class EventSystem;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Reflect.h"
-#include "qv/save/remember/RememberData.h"
+#include "qv/save/records/RememberData.h"
 
 namespace QV {
 

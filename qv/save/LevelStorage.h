@@ -9,9 +9,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/routines/Routine.h"
-#include "qv/save/MainData.h"
-#include "qv/save/PlayerData.h"
 #include "qv/save/SingleLevelData.h"
+#include "qv/save/records/MainData.h"
+#include "qv/save/records/PlayerData.h"
 
 namespace engine {
 class GameObject;

@@ -11,7 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/routines/Routine.h"
-#include "qv/save/OptionsData.h"
+#include "qv/save/records/OptionsData.h"
 #include "qv/speech/SoundType.h"
 
 namespace QV {

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "qv/save/SaveData.h"
 #include "qv/save/SaveFile.h"
 #include "qv/save/SingleLevelData.h"
 #include "qv/save/iSaveFileHandler.h"
+#include "qv/save/records/SaveData.h"
 
 namespace QV {
 

@@ -16,12 +16,12 @@
 #include "engine/core/Ref.h"
 #include "engine/formats/NrbfResult.h"
 #include "engine/routines/Routine.h"
-#include "qv/save/LoadingGame.h"
-#include "qv/save/PlayerData.h"
-#include "qv/save/SaveData.h"
 #include "qv/save/SaveFile.h"
-#include "qv/save/SelectiveLoad.h"
 #include "qv/save/SingleLevelData.h"
+#include "qv/save/records/LoadingGame.h"
+#include "qv/save/records/PlayerData.h"
+#include "qv/save/records/SaveData.h"
+#include "qv/save/records/SelectiveLoad.h"
 #include "qv/variables/VariableType.h"
 
 namespace QV {

@@ -10,8 +10,8 @@
 #include "engine/formats/NrbfResult.h"
 #include "qv/core/ConstantID.h"
 #include "qv/save/FileFormatHandler_Xml.h"
-#include "qv/save/OptionsData.h"
 #include "qv/save/iFileFormatHandler.h"
+#include "qv/save/records/OptionsData.h"
 
 namespace engine {
 class Transform;

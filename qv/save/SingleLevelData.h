@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Reflect.h"
-#include "qv/save/ScriptData.h"
+#include "qv/save/records/ScriptData.h"
 #include "qv/save/remember/SceneItemSpawnData.h"
 #include "qv/save/remember/TransformData.h"
 

@@ -26,7 +26,7 @@ namespace QV {
 class _Camera;
 class ActionListAsset;
 class Interaction;
-class CursorIconBase;
+struct CursorIconBase;
 class InteractiveBoundary;
 class Sound;
 

@@ -13,9 +13,9 @@
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
 #include "engine/render/Texture2D.h"
-#include "qv/save/LoadingGame.h"
+#include "qv/save/records/LoadingGame.h"
+#include "qv/save/records/PlayerData.h"
 #include "qv/scenes/SceneInfo.h"
-#include "qv/save/PlayerData.h"
 
 namespace engine {
 class AsyncOperation;

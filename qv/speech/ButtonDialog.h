@@ -8,7 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
-#include "qv/control/CursorIconBase.h"
+#include "qv/cursors/CursorIconBase.h"
 
 namespace engine {
 class GameObject;

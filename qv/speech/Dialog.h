@@ -11,9 +11,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/EventConnection.h"
 #include "engine/core/Ref.h"
-#include "qv/menus/Menu.h"
 #include "qv/speech/LipSyncShape.h"
 #include "qv/speech/SoundType.h"
+#include "qv/speech/SpeechMenuFilters.h"
 #include "qv/speech/SpeechSettingsTypes.h"
 
 namespace engine {
@@ -25,6 +25,7 @@ class TextAsset;
 namespace QV {
 
 class Char;
+class Menu;
 class Sound;
 class Speech;
 

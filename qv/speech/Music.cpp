@@ -1,7 +1,7 @@
 #include "qv/speech/Music.h"
 
 #include "qv/core/KickStarter.h"
-#include "qv/save/MainData.h"
+#include "qv/save/records/MainData.h"
 #include "qv/settings/SettingsManager.h"
 
 namespace QV {

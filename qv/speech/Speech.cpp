@@ -20,6 +20,7 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/StateHandler.h"
+#include "qv/menus/Menu.h"
 #include "qv/save/Options.h"
 #include "qv/speech/Dialog.h"
 #include "qv/speech/FacialAnimationIntegration.h"

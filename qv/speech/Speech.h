@@ -12,9 +12,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
 #include "engine/math/Color.h"
-#include "qv/menus/Menu.h"
 #include "qv/speech/RichTextTag.h"
 #include "qv/speech/SpeechGap.h"
+#include "qv/speech/SpeechMenuFilters.h"
 #include "qv/variables/RuntimeVariables.h"
 
 namespace engine {
@@ -26,6 +26,7 @@ class TextAsset;
 namespace QV {
 
 class Char;
+class Menu;
 class SpeechLine;
 class SpeechManager;
 

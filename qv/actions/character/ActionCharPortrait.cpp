@@ -5,7 +5,7 @@
 #include "qv/characters/Char.h"
 #include "qv/characters/Player.h"
 #include "qv/core/AssetLoader.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/PlayerData.h"
 
 namespace QV {
 

@@ -3,7 +3,7 @@
 #include "qv/actions/character/CharacterTarget.h"
 #include "qv/characters/Char.h"
 #include "qv/characters/Player.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/PlayerData.h"
 
 namespace QV {
 

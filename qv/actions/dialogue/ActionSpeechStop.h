@@ -4,7 +4,7 @@
 #include <string>
 
 #include "qv/actionlists/Action.h"
-#include "qv/menus/Menu.h"
+#include "qv/speech/SpeechMenuFilters.h"
 
 namespace QV {
 

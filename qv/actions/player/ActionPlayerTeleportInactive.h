@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "qv/actionlists/Action.h"
 #include "qv/core/SettingsTypes.h"
-#include "qv/save/TeleportPlayerStartMethod.h"
+#include "qv/save/records/TeleportPlayerStartMethod.h"
 
 namespace QV {
 

@@ -8,7 +8,7 @@
 #include "engine/core/EventConnection.h"
 #include "qv/actionlists/Action.h"
 #include "qv/actions/save/SaveActionTypes.h"
-#include "qv/save/SelectiveLoad.h"
+#include "qv/save/records/SelectiveLoad.h"
 
 namespace QV {
 

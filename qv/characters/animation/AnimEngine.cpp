@@ -12,7 +12,7 @@
 #include "qv/characters/NPCData.h"
 #include "qv/characters/SortingMap.h"
 #include "qv/core/KickStarter.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/PlayerData.h"
 #include "qv/sceneobjects/Shapeable.h"
 #include "qv/scenes/SceneSettings.h"
 #include "qv/variables/GVar.h"

@@ -12,7 +12,7 @@
 #include "qv/characters/Player.h"
 #include "qv/core/AssetLoader.h"
 #include "qv/core/QuelGame.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/PlayerData.h"
 
 namespace QV {
 

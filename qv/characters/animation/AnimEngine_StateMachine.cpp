@@ -8,7 +8,7 @@
 #include "qv/characters/Char.h"
 #include "qv/characters/NPCData.h"
 #include "qv/characters/Player.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/PlayerData.h"
 #include "qv/variables/GVar.h"
 
 namespace QV {

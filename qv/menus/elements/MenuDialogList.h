@@ -11,8 +11,8 @@
 #include "engine/core/EventConnection.h"
 #include "engine/core/Ref.h"
 #include "engine/gui/GUIStyle.h"
-#include "qv/control/CursorIconBase.h"
 #include "qv/core/TextEffects.h"
+#include "qv/cursors/CursorIconBase.h"
 #include "qv/menus/UISlot.h"
 #include "qv/menus/elements/MenuElement.h"
 

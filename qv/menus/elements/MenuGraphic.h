@@ -8,7 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
-#include "qv/control/CursorIconBase.h"
+#include "qv/cursors/CursorIconBase.h"
 #include "qv/menus/elements/MenuElement.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // The saved state of whether a collider is enabled.
 
 #include "engine/core/Reflect.h"
-#include "qv/save/remember/RememberData.h"
+#include "qv/save/records/RememberData.h"
 
 namespace QV {
 

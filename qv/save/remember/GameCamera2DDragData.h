@@ -2,7 +2,7 @@
 // The saved state of the pan of a draggable 2D camera.
 
 #include "engine/core/Reflect.h"
-#include "qv/save/remember/RememberData.h"
+#include "qv/save/records/RememberData.h"
 
 namespace QV {
 

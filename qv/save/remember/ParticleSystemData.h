@@ -2,7 +2,7 @@
 // The saved state of a particle system's playback.
 
 #include "engine/core/Reflect.h"
-#include "qv/save/remember/RememberData.h"
+#include "qv/save/records/RememberData.h"
 
 namespace QV {
 

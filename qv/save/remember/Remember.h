@@ -22,8 +22,8 @@
 #include <string>
 
 #include "qv/core/ConstantID.h"
-#include "qv/save/remember/RememberData.h"
 #include "qv/save/Serializer.h"
+#include "qv/save/records/RememberData.h"
 
 namespace QV {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Reflect.h"
-#include "qv/save/remember/RememberData.h"
+#include "qv/save/records/RememberData.h"
 
 namespace QV {
 

@@ -2,7 +2,7 @@
 // The saved state of whether a renderer or canvas is shown, its sprite fade, colour and tint map.
 
 #include "engine/core/Reflect.h"
-#include "qv/save/remember/RememberData.h"
+#include "qv/save/records/RememberData.h"
 
 namespace QV {
 

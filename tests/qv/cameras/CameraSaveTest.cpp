@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "qv/core/ConstantID.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/PlayerData.h"
 #include "tests/qv/cameras/CameraFixture.h"
 
 namespace QV {

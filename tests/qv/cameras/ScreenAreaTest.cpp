@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "qv/core/EventManager.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/PlayerData.h"
 #include "tests/qv/cameras/CameraFixture.h"
 
 namespace QV {

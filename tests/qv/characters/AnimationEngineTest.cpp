@@ -19,7 +19,7 @@
 #include "qv/characters/animation/AnimEngine.h"
 #include "qv/characters/animation/AnimEngine_Legacy.h"
 #include "qv/characters/animation/AnimEngine_SpritesNative.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/PlayerData.h"
 #include "tests/qv/characters/CharacterFixture.h"
 
 namespace QV {

@@ -23,8 +23,8 @@
 #include "qv/inventory/InvItem.h"
 #include "qv/inventory/InventoryManager.h"
 #include "qv/inventory/SceneItem.h"
-#include "qv/save/PlayerData.h"
 #include "qv/save/Serializer.h"
+#include "qv/save/records/PlayerData.h"
 #include "qv/save/remember/RememberSceneItem.h"
 #include "tests/qv/characters/CharacterFixture.h"
 

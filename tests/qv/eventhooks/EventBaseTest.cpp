@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "qv/control/QTEType.h"
 #include "qv/eventhooks/EventBeginGame.h"
 #include "qv/eventhooks/EventCharacterHoldObject.h"
 #include "qv/eventhooks/EventHotspotInteract.h"

@@ -8,6 +8,7 @@
 
 #include "qv/cameras/MainCamera.h"
 #include "qv/control/Button.h"
+#include "qv/control/QTEType.h"
 #include "qv/eventhooks/EventBeginGame.h"
 #include "qv/eventhooks/EventCameraShake.h"
 #include "qv/eventhooks/EventCameraSplitScreen.h"

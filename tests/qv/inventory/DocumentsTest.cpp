@@ -7,7 +7,7 @@
 #include "qv/inventory/Document.h"
 #include "qv/inventory/DocumentInstance.h"
 #include "qv/inventory/RuntimeDocuments.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/PlayerData.h"
 #include "tests/qv/inventory/InventoryFixture.h"
 
 namespace QV::testing_inventory {

@@ -9,7 +9,7 @@
 #include "qv/inventory/Objective.h"
 #include "qv/inventory/ObjectiveInstance.h"
 #include "qv/inventory/RuntimeObjectives.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/PlayerData.h"
 #include "tests/qv/inventory/InventoryFixture.h"
 
 namespace QV::testing_inventory {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "qv/save/MainData.h"
+#include "qv/save/records/MainData.h"
 #include "tests/qv/inventory/InventoryFixture.h"
 
 namespace QV::testing_inventory {

@@ -14,7 +14,7 @@
 #include "qv/inventory/InventoryManager.h"
 #include "qv/menus/Menu.h"
 #include "qv/menus/elements/MenuInventoryBox.h"
-#include "qv/save/LoadingGame.h"
+#include "qv/save/records/LoadingGame.h"
 #include "tests/qv/inventory/InventoryFixture.h"
 
 namespace QV::testing_inventory {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "qv/characters/Player.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/PlayerData.h"
 #include "tests/qv/save/SaveFixture.h"
 
 namespace QV {

@@ -16,10 +16,10 @@
 
 #include "engine/formats/Base64.h"
 #include "engine/formats/NrbfWriter.h"
-#include "qv/save/SaveData.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/save/Serializer.h"
 #include "qv/save/SingleLevelData.h"
+#include "qv/save/records/SaveData.h"
 #include "tests/qv/save/TestRemember.h"
 #include "tests/support/MonoProgram.h"
 

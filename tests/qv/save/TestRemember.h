@@ -8,8 +8,8 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/routines/Waits.h"
+#include "qv/save/records/RememberData.h"
 #include "qv/save/remember/Remember.h"
-#include "qv/save/remember/RememberData.h"
 
 namespace qvtest {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "qv/save/MainData.h"
-#include "qv/save/PlayerData.h"
-#include "qv/save/SaveData.h"
 #include "qv/save/SingleLevelData.h"
+#include "qv/save/records/MainData.h"
+#include "qv/save/records/PlayerData.h"
+#include "qv/save/records/SaveData.h"
 
 namespace QV {
 namespace {

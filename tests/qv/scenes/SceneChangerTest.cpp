@@ -20,7 +20,7 @@
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/StateHandler.h"
-#include "qv/save/MainData.h"
+#include "qv/save/records/MainData.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/scenes/SceneInfo.h"
 #include "qv/scenes/SceneSettings.h"

@@ -9,7 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "qv/cameras/MainCamera.h"
 #include "qv/core/KickStarter.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/PlayerData.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/scenes/SubScene.h"
 #include "qv/settings/SettingsManager.h"

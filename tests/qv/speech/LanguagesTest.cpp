@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "qv/save/MainData.h"
 #include "qv/save/Options.h"
+#include "qv/save/records/MainData.h"
 #include "qv/settings/SettingsManager.h"
 #include "qv/speech/RuntimeLanguages.h"
 #include "qv/speech/SpeechManager.h"

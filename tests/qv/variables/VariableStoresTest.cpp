@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
-#include "qv/save/MainData.h"
+#include "qv/save/records/MainData.h"
 #include "qv/variables/GlobalVariables.h"
 #include "qv/variables/LinkVariableToAnimator.h"
 #include "qv/variables/LocalVariables.h"

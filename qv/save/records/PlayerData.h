@@ -10,8 +10,8 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/math/MathTypes.h"
-#include "qv/save/ScriptData.h"
-#include "qv/save/TeleportPlayerStartMethod.h"
+#include "qv/save/records/ScriptData.h"
+#include "qv/save/records/TeleportPlayerStartMethod.h"
 
 namespace QV {
 

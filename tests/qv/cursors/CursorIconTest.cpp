@@ -8,7 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/Clock.h"
-#include "qv/control/CursorIcon.h"
+#include "qv/cursors/CursorIcon.h"
 #include "tests/support/TestGame.h"
 
 namespace QV {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Reflect.h"
-#include "qv/save/MainData.h"
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/MainData.h"
+#include "qv/save/records/PlayerData.h"
 
 namespace QV {
 

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "qv/control/CursorIconBase.h"
-#include "qv/speech/QV_TextType.h"
+#include "qv/cursors/CursorIconBase.h"
 
 namespace QV {
+
+enum class QV_TextType;
 
 struct CursorIcon : CursorIconBase {
     CursorIcon() { size = 0.04f; }
@@ -32,7 +33,7 @@ struct CursorIcon : CursorIconBase {
 
     std::string GetTranslatableString() const { return label; }
     int GetTranslationID() const { return lineID; }
-    QV_TextType GetTranslationType() const { return QV_TextType::CursorIcon; }
+    QV_TextType GetTranslationType() const;
 
     template <class V>
     void Reflect(V& v) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Reflect.h"
-#include "qv/save/ScriptData.h"
+#include "qv/save/records/ScriptData.h"
 
 namespace QV {
 

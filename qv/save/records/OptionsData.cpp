@@ -1,4 +1,4 @@
-#include "qv/save/OptionsData.h"
+#include "qv/save/records/OptionsData.h"
 
 #include <charconv>
 

@@ -1,8 +1,9 @@
-#include "qv/control/CursorIcon.h"
+#include "qv/cursors/CursorIcon.h"
 
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
 #include "qv/save/Options.h"
+#include "qv/speech/QV_TextType.h"
 #include "qv/speech/RuntimeLanguages.h"
 
 namespace QV {
@@ -58,5 +59,7 @@ void CursorIcon::Copy(const CursorIcon& other, bool includeTranslation) {
     dontCycle = other.dontCycle;
     CursorIconBase::Copy(other);
 }
+
+QV_TextType CursorIcon::GetTranslationType() const { return QV_TextType::CursorIcon; }
 
 }  // namespace QV

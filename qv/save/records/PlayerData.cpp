@@ -1,4 +1,4 @@
-#include "qv/save/PlayerData.h"
+#include "qv/save/records/PlayerData.h"
 
 #include <glm/gtc/quaternion.hpp>
 

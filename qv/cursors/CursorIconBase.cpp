@@ -1,4 +1,4 @@
-#include "qv/control/CursorIconBase.h"
+#include "qv/cursors/CursorIconBase.h"
 
 #include <algorithm>
 #include <cmath>
