@@ -222,9 +222,13 @@ void Host::RunPendingStarts() {
         if (!b || !b->enabledState_ || b->started_) continue;
         b->started_ = true;
         pendingStart_[i] = nullptr;
+        pendingAt_[static_cast<size_t>(b->hostSlot_)] = -1;
         b->Start();
     }
     std::erase_if(pendingStart_, [](Behaviour* b) { return b == nullptr || b->started_; });
+    // The ones still waiting (not yet enabled) moved up.
+    for (size_t i = 0; i < pendingStart_.size(); ++i)
+        pendingAt_[static_cast<size_t>(pendingStart_[i]->hostSlot_)] = static_cast<int>(i);
 }
 
 void Host::RegisterBehaviour(Behaviour* b) {
@@ -240,6 +244,7 @@ void Host::RegisterBehaviour(Behaviour* b) {
     b->hostType_ = &typeid(*b);
     b->typeSlot_ = static_cast<int>(sameType.size());
     sameType.push_back(b);
+    pendingAt_.push_back(static_cast<int>(pendingStart_.size()));
     pendingStart_.push_back(b);
     ++liveBehaviours_;
 }
@@ -247,7 +252,15 @@ void Host::RegisterBehaviour(Behaviour* b) {
 void Host::UnregisterBehaviour(Behaviour* b) {
     if (!b || b->hostSlot_ < 0) return;
     const auto slot = static_cast<size_t>(b->hostSlot_);
+    bool dequeued = false;
     if (slot < behaviours_.size() && behaviours_[slot] == b) {
+        const int pending = pendingAt_[slot];
+        if (pending >= 0 && static_cast<size_t>(pending) < pendingStart_.size() &&
+            pendingStart_[static_cast<size_t>(pending)] == b) {
+            pendingStart_[static_cast<size_t>(pending)] = nullptr;
+            dequeued = true;
+        }
+        pendingAt_[slot] = -1;
         behaviours_[slot] = nullptr;
         behavioursDirty_ = true;
         --liveBehaviours_;
@@ -272,7 +285,10 @@ void Host::UnregisterBehaviour(Behaviour* b) {
         b->hostType_ = nullptr;
         b->typeSlot_ = -1;
     }
-    std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
+    // Never left behind to be started once gone, even were the lists out of step.
+    if (!dequeued && !b->started_)
+        std::replace(pendingStart_.begin(), pendingStart_.end(), b,
+                     static_cast<Behaviour*>(nullptr));
 }
 
 const std::vector<Behaviour*>& Host::BehavioursOfType(const std::type_info& type) const {
@@ -283,8 +299,16 @@ const std::vector<Behaviour*>& Host::BehavioursOfType(const std::type_info& type
 
 void Host::CompactBehaviours() {
     if (!behavioursDirty_) return;
-    std::erase(behaviours_, nullptr);
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->hostSlot_ = static_cast<int>(i);
+    size_t kept = 0;
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b) continue;
+        behaviours_[kept] = b;
+        pendingAt_[kept] = pendingAt_[i];
+        b->hostSlot_ = static_cast<int>(kept++);
+    }
+    behaviours_.resize(kept);
+    pendingAt_.resize(kept);
     for (int pass = 0; pass < 4; ++pass) {
         std::vector<Behaviour*>& list = passLists_[pass];
         std::erase(list, nullptr);

@@ -122,6 +122,9 @@ private:
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<Ref<Object>> destroyWork_;
     std::vector<Behaviour*> pendingStart_;
+    // For each entry of behaviours_, where it waits in pendingStart_ (-1: not waiting), so
+    // that one going away before its first frame leaves the queue in constant time.
+    std::vector<int> pendingAt_;
     std::vector<GUIEvent> guiQueue_;
     std::vector<GUIEvent> guiWork_;
     std::vector<const Object*> destroying_;

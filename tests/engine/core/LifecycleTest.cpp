@@ -192,6 +192,45 @@ TEST_F(Lifecycle, DestroyWaitsForEndOfFrameAndDestroyImmediateDoesNot) {
     EXPECT_EQ(other->GetComponent<TraceBehaviour>(), nullptr);
 }
 
+// Behaviours waiting for their first frame: one destroyed before it never starts, one disabled
+// keeps waiting through frames while others leave the queue, and the rest start in wake order.
+TEST_F(Lifecycle, BehavioursGoneBeforeTheirFirstFrameNeverStart) {
+    ASSERT_TRUE(game.Load({}));
+    const auto make = [&](const char* label) {
+        auto* t = game.host().CreateGameObject(label)->AddComponent<TraceBehaviour>();
+        t->label = label;
+        t->traceUpdates = false;
+        return t;
+    };
+    std::vector<TraceBehaviour*> scripts;
+    for (const char* label : {"A", "B", "C", "D", "E", "F"}) scripts.push_back(make(label));
+    scripts[2]->enabled(false);
+    game.host().DestroyImmediate(scripts[1]->gameObject());
+    game.host().DestroyImmediate(scripts[4]);
+    trace().clear();
+    game.Step();
+    EXPECT_EQ(trace(), (Lines{"A.Start", "D.Start", "F.Start"}));
+
+    // C waited while the others left; a newcomer queues behind it.
+    make("G");
+    scripts[2]->enabled(true);
+    trace().clear();
+    game.Step();
+    EXPECT_EQ(trace(), (Lines{"C.Start", "G.Start"}));
+
+    // One that waits across frames (and the host's tidying at their ends) can still go.
+    TraceBehaviour* waiting = make("H");
+    waiting->enabled(false);
+    game.Step();
+    game.host().DestroyImmediate(scripts[0]->gameObject());
+    game.Step();
+    game.host().DestroyImmediate(waiting->gameObject());
+    make("I");
+    trace().clear();
+    game.Step();
+    EXPECT_EQ(trace(), (Lines{"I.Start"}));
+}
+
 // Component lookups are remembered per object: every change to the list must show in the
 // next answer, for the type asked and for its bases.
 TEST_F(Lifecycle, ComponentLookupsFollowTheComponentList) {
