@@ -11,6 +11,7 @@
 #include "qv/core/ConstantID.h"
 #include "qv/save/FileFormatHandler_Xml.h"
 #include "qv/save/OptionsData.h"
+#include "qv/save/RecordCodecOf.h"
 #include "qv/save/iFileFormatHandler.h"
 
 namespace engine {
