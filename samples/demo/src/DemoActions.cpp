@@ -9,10 +9,10 @@
 #include "qv/actionlists/Cutscene.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/Options.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/scenes/SceneChanger.h"
+#include "qv/settings/SettingsManager.h"
 #include "qv/variables/GlobalVariables.h"
 
 namespace qvplay {

@@ -1,4 +1,4 @@
-#include "qv/core/VariablesManager.h"
+#include "qv/variables/VariablesManager.h"
 
 namespace QV {
 

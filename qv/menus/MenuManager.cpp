@@ -1,8 +1,8 @@
-#include "qv/core/MenuManager.h"
+#include "qv/menus/MenuManager.h"
 
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/menus/Menu.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

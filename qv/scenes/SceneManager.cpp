@@ -1,4 +1,4 @@
-#include "qv/core/SceneManager.h"
+#include "qv/scenes/SceneManager.h"
 
 namespace QV {
 

@@ -1,4 +1,4 @@
-#include "qv/core/SettingsManager.h"
+#include "qv/settings/SettingsManager.h"
 
 #include <algorithm>
 
@@ -11,13 +11,13 @@
 #include "qv/cameras/_Camera.h"
 #include "qv/characters/Player.h"
 #include "qv/control/CursorIcon.h"
-#include "qv/core/CursorManager.h"
 #include "qv/core/IDAllocation.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/MenuManager.h"
 #include "qv/core/QVDebug.h"
+#include "qv/cursors/CursorManager.h"
 #include "qv/eventhooks/EventBase.h"
 #include "qv/menus/Menu.h"
+#include "qv/menus/MenuManager.h"
 #include "qv/speech/Ambience.h"
 #include "qv/speech/Music.h"
 #include "qv/speech/SpeechManager.h"

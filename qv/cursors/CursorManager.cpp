@@ -1,4 +1,4 @@
-#include "qv/core/CursorManager.h"
+#include "qv/cursors/CursorManager.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "qv/cameras/MainCamera.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVScreen.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/inventory/TranslatedText.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

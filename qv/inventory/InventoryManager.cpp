@@ -1,8 +1,8 @@
-#include "qv/core/InventoryManager.h"
+#include "qv/inventory/InventoryManager.h"
 
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -1,4 +1,4 @@
-#include "qv/core/ActionsManager.h"
+#include "qv/actions/ActionsManager.h"
 
 #include "engine/gui/GUI.h"
 #include "qv/actionlists/Action.h"
