@@ -26,7 +26,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/formats/NrbfReader.h"
 #include "engine/formats/NrbfWriter.h"
-#include "qv/save/RecordCodec.h"
+#include "qv/save/RecordCodecOf.h"
 #include "qv/save/remember/HotspotData.h"
 
 namespace bench {

@@ -1,8 +1,10 @@
 #pragma once
 // Declarations shared by the type registry and the JSON binding, which use each other:
-// every header of the binding includes this first, so each can be included alone.
+// every header of the binding includes this first, so each can be included alone. Only the
+// names of the JSON types are needed here: a header that reads or writes values includes the
+// library itself.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/formats/JsonReadContext.h"
 #include "engine/formats/JsonWriteContext.h"

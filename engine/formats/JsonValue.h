@@ -25,6 +25,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"

@@ -1,5 +1,7 @@
 #include "engine/formats/JsonWriteContext.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 JsonWriteContext::~JsonWriteContext() = default;

@@ -2,7 +2,7 @@
 // What a JSON write needs from its surroundings: how to name a linked object. The scene
 // writer names objects of its file by id; the default knows no one and writes null.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 

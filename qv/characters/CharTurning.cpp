@@ -5,19 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animation/Animation.h"
-#include "engine/animation/AnimationState.h"
-#include "engine/animation/Animator.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Host.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/QuaternionMath.h"
 #include "engine/math/VectorMath.h"
-#include "engine/physics2d/BoxCollider2D.h"
-#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/LayerMask.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -25,41 +16,18 @@
 #include "engine/physics3d/CharacterController.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/physics3d/Rigidbody.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/routines/Waits.h"
 #include "engine/time/Time.h"
-#include "qv/actionlists/ActionList.h"
-#include "qv/actionlists/ActionListAsset.h"
-#include "qv/actionlists/ActionListManager.h"
-#include "qv/actionlists/Cutscene.h"
-#include "qv/actionlists/RuntimeActionList.h"
 #include "qv/cameras/MainCamera.h"
 #include "qv/cameras/_Camera.h"
 #include "qv/characters/CharHelpers.h"
-#include "qv/characters/FollowSortingMap.h"
-#include "qv/characters/NavigationManager.h"
-#include "qv/characters/Player.h"
 #include "qv/characters/animation/AnimEngine.h"
-#include "qv/characters/navigation/NavigationEngine.h"
 #include "qv/control/PlayerInput.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/QuelGame.h"
-#include "qv/core/StateHandler.h"
-#include "qv/save/Options.h"
-#include "qv/sceneobjects/Shapeable.h"
 #include "qv/scenes/SceneSettings.h"
 #include "qv/settings/SettingsManager.h"
-#include "qv/speech/FacialAnimationIntegration.h"
-#include "qv/speech/LipSyncKitIntegration.h"
-#include "qv/speech/LipSyncTexture.h"
-#include "qv/speech/RuntimeLanguages.h"
-#include "qv/speech/Sound.h"
-#include "qv/speech/Speech.h"
-#include "qv/speech/SpeechManager.h"
 
 namespace QV {
 
@@ -470,7 +438,6 @@ bool Char::IsGrounded(bool reportError) {
     }
     return false;
 }
-
 
 float Char::SnapAngle(float angle, AngleSnapping snapping) {
     if (snapping == AngleSnapping::NinetyDegrees) {

@@ -1,6 +1,7 @@
 #include "qv/save/FileFormatHandler_Binary.h"
 
 #include "engine/formats/Base64.h"
+#include "qv/save/RecordCodecOf.h"
 
 namespace QV {
 

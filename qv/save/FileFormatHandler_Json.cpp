@@ -1,5 +1,6 @@
 #include "qv/save/FileFormatHandler_Json.h"
 
+#include "qv/save/RecordCodecOf.h"
 #include "qv/save/SaveText.h"
 
 namespace QV {

@@ -1,6 +1,7 @@
 #include "qv/save/FileFormatHandler_Xml.h"
 
 #include "qv/core/QVDebug.h"
+#include "qv/save/RecordCodecOf.h"
 
 namespace QV {
 

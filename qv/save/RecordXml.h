@@ -17,12 +17,12 @@
 #include <type_traits>
 #include <vector>
 
-#include <pugixml.hpp>
-
 #include "engine/core/Reflect.h"
 #include "engine/formats/FloatText.h"
 #include "engine/formats/NrbfRecord.h"
 #include "qv/save/SaveText.h"
+#include "qv/save/XmlDocument.h"
+#include "qv/save/XmlNode.h"
 
 namespace QV {
 
@@ -33,45 +33,25 @@ public:
     // The whole document of one record, or of a list of records.
     template <class T>
     static std::string Write(const T& root) {
-        pugi::xml_document doc;
-        auto decl = doc.append_child(pugi::node_declaration);
-        decl.append_attribute("version") = "1.0";
-        decl.append_attribute("encoding") = "utf-8";
-        pugi::xml_node node = doc.append_child(RootName<T>().c_str());
-        node.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
-        node.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
-        WriteValue(node, root);
-        return Text(doc);
+        XmlDocument doc;
+        WriteValue(doc.AppendRecordRoot(RootName<T>().c_str()), root);
+        return doc.Text();
     }
 
     template <class T>
     static bool Read(std::string_view text, T& root, std::string& error) {
-        if (text.find("<!DOCTYPE") != std::string_view::npos ||
-            text.find("<!ENTITY") != std::string_view::npos) {
-            error = "XML with a document type declaration is not read";
-            return false;
-        }
-        pugi::xml_document doc;
-        const pugi::xml_parse_result parsed =
-            doc.load_buffer(text.data(), text.size(), pugi::parse_default & ~pugi::parse_doctype,
-                            pugi::encoding_utf8);
-        if (!parsed) {
-            error = std::string("XML: ") + parsed.description() + " at offset " +
-                    std::to_string(parsed.offset);
-            return false;
-        }
-        pugi::xml_node node = doc.document_element();
-        if (RootName<T>() != node.name()) {
+        XmlDocument doc;
+        if (!doc.Parse(text, error)) return false;
+        const XmlNode node = doc.Root();
+        if (RootName<T>() != node.Name()) {
             error =
-                std::string("XML root <") + node.name() + "> where <" + RootName<T>() + "> belongs";
+                std::string("XML root <") + node.Name() + "> where <" + RootName<T>() + "> belongs";
             return false;
         }
         return ReadValue(node, root, error);
     }
 
 private:
-    static std::string Text(const pugi::xml_document& doc);
-
     template <class T>
     static std::string TypeName() {
         using engine::nrbf::TargetOf;
@@ -104,7 +84,7 @@ private:
     }
 
     struct Writer {
-        pugi::xml_node node;
+        XmlNode node;
         template <class M>
         void operator()(const char* name, M& m) {
             using engine::nrbf::IsOptional;
@@ -112,7 +92,7 @@ private:
             if constexpr (IsOptional<M>::value || IsUniquePtr<M>::value) {
                 if (!m) return;
             }
-            pugi::xml_node child = node.append_child(name);
+            const XmlNode child = node.AppendChild(name);
             WriteValue(child, m);
         }
         template <class B>
@@ -122,33 +102,33 @@ private:
     };
 
     template <class M>
-    static void WriteValue(pugi::xml_node node, const M& m) {
+    static void WriteValue(XmlNode node, const M& m) {
         using engine::nrbf::IsArray;
         using engine::nrbf::IsOptional;
         using engine::nrbf::IsUniquePtr;
         using engine::nrbf::IsVector;
         if constexpr (std::is_same_v<M, bool>) {
-            node.text().set(m ? "true" : "false");
+            node.SetText(m ? "true" : "false");
         } else if constexpr (std::is_floating_point_v<M>) {
-            node.text().set(engine::FloatText::Format(m).c_str());
+            node.SetText(engine::FloatText::Format(m).c_str());
         } else if constexpr (std::is_integral_v<M>) {
-            node.text().set(std::to_string(m).c_str());
+            node.SetText(std::to_string(m).c_str());
         } else if constexpr (std::is_same_v<M, std::string>) {
-            node.text().set(m.c_str());
+            node.SetText(m.c_str());
         } else if constexpr (std::is_enum_v<M>) {
             if constexpr (engine::ReflectedEnum<M>)
-                node.text().set(std::string(engine::EnumName(m)).c_str());
+                node.SetText(std::string(engine::EnumName(m)).c_str());
             else
-                node.text().set(std::to_string(static_cast<std::int32_t>(m)).c_str());
+                node.SetText(std::to_string(static_cast<std::int32_t>(m)).c_str());
         } else if constexpr (IsOptional<M>::value || IsUniquePtr<M>::value) {
             if (m) WriteValue(node, *m);
         } else if constexpr (IsVector<M>::value || IsArray<M>::value) {
             using E = typename std::remove_cvref_t<decltype(*m.begin())>;
             for (const auto& e : m) {
-                pugi::xml_node child = node.append_child(TypeName<E>().c_str());
+                const XmlNode child = node.AppendChild(TypeName<E>().c_str());
                 if constexpr (IsOptional<E>::value || IsUniquePtr<E>::value) {
                     if (!e) {
-                        child.append_attribute("xsi:nil") = "true";
+                        child.AppendAttribute("xsi:nil", "true");
                         continue;
                     }
                 }
@@ -162,12 +142,12 @@ private:
     }
 
     struct Reader {
-        pugi::xml_node node;
+        XmlNode node;
         std::string& error;
         template <class M>
         void operator()(const char* name, M& m) {
             if (!error.empty()) return;
-            pugi::xml_node child = node.child(name);
+            const XmlNode child = node.Child(name);
             if (!child) {
                 // Absent: null for what may be null; else the default stays.
                 if constexpr (engine::nrbf::IsOptional<M>::value ||
@@ -184,14 +164,14 @@ private:
     };
 
     template <class M>
-    static bool ReadValue(pugi::xml_node node, M& out, std::string& error) {
+    static bool ReadValue(XmlNode node, M& out, std::string& error) {
         using engine::nrbf::IsArray;
         using engine::nrbf::IsOptional;
         using engine::nrbf::IsUniquePtr;
         using engine::nrbf::IsVector;
-        const std::string_view text = node.text().get();
+        const std::string_view text = node.Text();
         auto fail = [&](const char* what) {
-            if (error.empty()) error = std::string("XML <") + node.name() + "> " + what;
+            if (error.empty()) error = std::string("XML <") + node.Name() + "> " + what;
             return false;
         };
         if constexpr (std::is_same_v<M, bool>) {
@@ -228,14 +208,14 @@ private:
             if (!v) return fail("is not a known value");
             out = static_cast<M>(*v);
         } else if constexpr (IsOptional<M>::value) {
-            if (node.attribute("xsi:nil").as_bool()) {
+            if (node.AttributeIsTrue("xsi:nil")) {
                 out.reset();
                 return true;
             }
             out.emplace();
             return ReadValue(node, *out, error);
         } else if constexpr (IsUniquePtr<M>::value) {
-            if (node.attribute("xsi:nil").as_bool()) {
+            if (node.AttributeIsTrue("xsi:nil")) {
                 out.reset();
                 return true;
             }
@@ -243,8 +223,8 @@ private:
             return ReadValue(node, *out, error);
         } else if constexpr (IsVector<M>::value || IsArray<M>::value) {
             out.clear();
-            for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-                if (child.type() != pugi::node_element) continue;
+            for (XmlNode child = node.FirstChild(); child; child = child.NextSibling()) {
+                if (!child.IsElement()) continue;
                 out.emplace_back();
                 if (!ReadValue(child, out.back(), error)) return false;
             }

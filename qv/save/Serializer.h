@@ -10,6 +10,7 @@
 #include "engine/formats/NrbfResult.h"
 #include "qv/core/ConstantID.h"
 #include "qv/save/FileFormatHandler_Xml.h"
+#include "qv/save/RecordCodecOf.h"
 #include "qv/save/iFileFormatHandler.h"
 #include "qv/save/records/OptionsData.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Reflect.h"
 #include "engine/math/MathTypes.h"
 #include "qv/actions/ActionConditions.h"
 
