@@ -53,6 +53,9 @@ public:
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     const std::filesystem::path& folder() const { return folder_; }
+    // For a game that ran scenes: the host is left to the end of the process (not destroyed
+    // at exit, where the engine's own statics may already be gone); the folder still goes.
+    void LeaveHostAtExit() { (void)host_.release(); }
     engine::Host& host() { return *host_; }
 
 private:

@@ -118,6 +118,11 @@ std::vector<std::unique_ptr<QV::Action>> ActionsFrom(const nlohmann::json& input
 class StartListGame {
 public:
     StartListGame() : game_(GameFiles()) {}
+    // Scene objects such as audio sources are registered in the engine's statics, which may
+    // be gone by the time this static ends.
+    ~StartListGame() { game_.LeaveHostAtExit(); }
+    StartListGame(const StartListGame&) = delete;
+    StartListGame& operator=(const StartListGame&) = delete;
 
     void Run(std::vector<std::unique_ptr<QV::Action>> actions) {
         engine::Application::ClearQuitRequest();
