@@ -16,7 +16,7 @@
 #include "qv/control/ActiveInput.h"
 #include "qv/control/QV_Trigger.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/qvplay/DemoTypes.h"
+#include "samples/demo/src/DemoTypes.h"
 #include "game/GameScripts.h"
 
 #include "engine/core/Behaviour.h"

@@ -26,7 +26,7 @@
 #include "qv/control/PlayerMovement.h"
 #include "qv/core/EngineVersionHandler.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/inventory/InvCollection.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/InvItem.h"
+#include "qv/inventory/InventoryManager.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace {
 

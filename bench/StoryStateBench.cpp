@@ -12,18 +12,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/inventory/InvCollection.h"
 #include "qv/inventory/InvInstance.h"
+#include "qv/inventory/InventoryManager.h"
 #include "qv/inventory/ObjectiveInstance.h"
 #include "qv/inventory/Recipe.h"
 #include "qv/inventory/RuntimeInventory.h"
 #include "qv/inventory/RuntimeObjectives.h"
 #include "qv/save/PlayerData.h"
 #include "qv/save/SaveSystem.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/qvplay/DemoTypes.h"
+#include "samples/demo/src/DemoTypes.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"

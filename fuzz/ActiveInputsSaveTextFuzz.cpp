@@ -8,7 +8,7 @@
 
 #include "qv/control/ActiveInput.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/inventory/DocumentInstance.h"
+#include "qv/inventory/InventoryManager.h"
 #include "qv/inventory/RuntimeDocuments.h"
 #include "qv/save/PlayerData.h"
 

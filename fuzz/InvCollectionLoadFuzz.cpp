@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/inventory/InvCollection.h"
 #include "qv/inventory/InvInstance.h"
+#include "qv/inventory/InventoryManager.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
+#include "qv/inventory/InventoryManager.h"
 #include "qv/inventory/RuntimeObjectives.h"
 #include "qv/save/PlayerData.h"
 

@@ -28,8 +28,11 @@
 #include "game/CameraSizeAdjuster.h"
 #include "game/CanvasTransitionTween.h"
 #include "game/ChangeScene.h"
+#include "game/ClickByHoveringCursorExample.h"
 #include "game/CollectableAnimator.h"
 #include "game/ColorChanger.h"
+#include "game/CustomInteractionSystemExample.h"
+#include "game/CustomTranslatableExample.h"
 #include "game/DestroyMenuOnLoad.h"
 #include "game/DynamicFontLanguage.h"
 #include "game/EscapeModeTimer.h"
@@ -74,6 +77,7 @@
 #include "game/TransformLooperUI.h"
 #include "game/TranslateLooperUI.h"
 #include "game/UIImageAnimator.h"
+#include "game/WorldSpaceCursorExample.h"
 #include "qv/actionlists/ActionList.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actions/custom/ActionUnlockAchievement.h"
@@ -142,6 +146,12 @@ void RegisterGameTypes() {
     TypeRegistry::Register<RememberMiniLocation>("RememberMiniLocation");
     TypeRegistry::Register<QV::EscapeModeTimer>("EscapeModeTimer");
     TypeRegistry::Register<QV::SkipDialogueWithClickToggle>("SkipDialogueWithClickToggle");
+    // Samples of a designer's own components, in the framework's namespace as they are
+    // written against it.
+    TypeRegistry::Register<QV::ClickByHoveringCursorExample>("ClickByHoveringCursorExample");
+    TypeRegistry::Register<QV::WorldSpaceCursorExample>("WorldSpaceCursorExample");
+    TypeRegistry::Register<QV::CustomInteractionSystemExample>("CustomInteractionSystemExample");
+    TypeRegistry::Register<QV::CustomTranslatableExample>("CustomTranslatableExample");
     // The framework's achievement step reaches the game's glue through this hook only.
     QV::ActionUnlockAchievement::SetSender(&SteamController::SendAchievement);
 }

@@ -23,12 +23,12 @@
 #include "qv/actionlists/Action.h"
 #include "qv/characters/NavMeshBase.h"
 #include "qv/control/Hotspot.h"
-#include "qv/core/InventoryManager.h"
-#include "qv/core/MenuManager.h"
 #include "qv/core/References.h"
-#include "qv/core/SettingsManager.h"
-#include "qv/core/VariablesManager.h"
+#include "qv/inventory/InventoryManager.h"
 #include "qv/menus/Menu.h"
+#include "qv/menus/MenuManager.h"
+#include "qv/settings/SettingsManager.h"
+#include "qv/variables/VariablesManager.h"
 
 namespace qvplay {
 

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "apps/qvplay/DemoTypes.h"
 #include "apps/qvplay/RunnerOptions.h"
 #include "apps/qvplay/RunnerPlay.h"
 #include "apps/qvplay/RunnerSceneReport.h"
@@ -188,7 +187,6 @@ int Run(const std::vector<std::string>& args) {
 
     QV::RegisterAllTypes();
     Game::RegisterGameTypes();
-    RegisterDemoTypes();
 
     if (!std::filesystem::is_directory(options.gameDir)) {
         return Fail(options.gameDir + ": no such game folder");

@@ -1,6 +1,5 @@
 #include "apps/qvplay/RunnerTypes.h"
 
-#include "apps/qvplay/DemoTypes.h"
 #include "engine/core/EngineTypes.h"
 #include "game/GameScripts.h"
 #include "qv/core/CoreTypes.h"
@@ -11,7 +10,6 @@ void RegisterRunnerTypes() {
     engine::RegisterEngineTypes();
     QV::RegisterAllTypes();
     Game::RegisterGameTypes();
-    RegisterDemoTypes();
 }
 
 }  // namespace qvplay

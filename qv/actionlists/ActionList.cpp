@@ -14,12 +14,12 @@
 #include "qv/actionlists/ActionListManager.h"
 #include "qv/actionlists/Cutscene.h"
 #include "qv/actionlists/RuntimeActionList.h"
-#include "qv/core/ActionsManager.h"
+#include "qv/actions/ActionsManager.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/scenes/SceneChanger.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

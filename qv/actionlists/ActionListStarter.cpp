@@ -6,9 +6,9 @@
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/scenes/SubScene.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -18,9 +18,9 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/QuelGame.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/scenes/SubScene.h"
+#include "qv/settings/SettingsManager.h"
 #include "qv/speech/Conversation.h"
 
 namespace QV {

@@ -11,8 +11,8 @@
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/menus/PlayerMenus.h"
+#include "qv/settings/SettingsManager.h"
 #include "qv/speech/Conversation.h"
 
 namespace QV {

@@ -5,8 +5,8 @@
 #include "qv/cameras/MainCamera.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -23,10 +23,10 @@
 #include "qv/core/QVDebug.h"
 #include "qv/core/QVScreen.h"
 #include "qv/core/QuelGame.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/menus/PlayerMenus.h"
 #include "qv/scenes/SceneChanger.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -14,9 +14,9 @@
 #include "qv/core/ConstantID.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/PlayerData.h"
 #include "qv/save/SaveSystem.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -17,14 +17,14 @@
 #include "qv/cameras/MainCamera.h"
 #include "qv/cameras/_Camera.h"
 #include "qv/control/PlayerCursor.h"
-#include "qv/core/CursorManager.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/QVScreen.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
+#include "qv/cursors/CursorManager.h"
 #include "qv/menus/Menu.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -12,10 +12,10 @@
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/Serializer.h"
 #include "qv/save/remember/VisibilityData.h"
 #include "qv/scenes/SceneSettings.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -26,9 +26,9 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/QuelGame.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/Serializer.h"
 #include "qv/scenes/SceneSettings.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

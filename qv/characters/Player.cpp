@@ -31,7 +31,6 @@
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/InvItem.h"
@@ -45,6 +44,7 @@
 #include "qv/sceneobjects/DetectHotspots.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/scenes/SceneSettings.h"
+#include "qv/settings/SettingsManager.h"
 #include "qv/speech/Dialog.h"
 #include "qv/speech/Sound.h"
 

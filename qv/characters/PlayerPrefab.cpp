@@ -4,9 +4,9 @@
 #include "qv/characters/Player.h"
 #include "qv/core/IDAllocation.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/PlayerData.h"
 #include "qv/scenes/SceneChanger.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

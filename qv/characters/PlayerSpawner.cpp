@@ -14,11 +14,11 @@
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/PlayerData.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/scenes/SubScene.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

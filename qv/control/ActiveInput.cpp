@@ -7,9 +7,9 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/QuelGame.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/save/SaveText.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -7,11 +7,11 @@
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Interaction.h"
 #include "qv/control/Hotspot.h"
-#include "qv/core/CursorManager.h"
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
+#include "qv/cursors/CursorManager.h"
 #include "qv/inventory/InvItem.h"
+#include "qv/inventory/InventoryManager.h"
 
 namespace QV {
 

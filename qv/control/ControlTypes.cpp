@@ -5,8 +5,6 @@
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actionlists/Cutscene.h"
 #include "qv/control/ArrowPrompt.h"
-#include "qv/control/ClickByHoveringCursorExample.h"
-#include "qv/control/CustomInteractionSystemExample.h"
 #include "qv/control/Hotspot.h"
 #include "qv/control/PlayerCursor.h"
 #include "qv/control/PlayerInput.h"
@@ -18,7 +16,6 @@
 #include "qv/control/SetInventoryInteractionParameters.h"
 #include "qv/control/SetTriggerParameters.h"
 #include "qv/control/UICursor.h"
-#include "qv/control/WorldSpaceCursorExample.h"
 #include "qv/speech/Conversation.h"
 
 namespace QV {
@@ -36,13 +33,10 @@ void RegisterControlTypes() {
     engine::TypeRegistry::Register<Hotspot>("Hotspot");
     engine::TypeRegistry::Register<QV_Trigger>("QV_Trigger");
     engine::TypeRegistry::Register<UICursor>("UICursor");
-    engine::TypeRegistry::Register<ClickByHoveringCursorExample>("ClickByHoveringCursorExample");
-    engine::TypeRegistry::Register<WorldSpaceCursorExample>("WorldSpaceCursorExample");
     engine::TypeRegistry::Register<SetTriggerParameters>("SetTriggerParameters");
     engine::TypeRegistry::Register<SetInteractionParameters>("SetInteractionParameters");
     engine::TypeRegistry::Register<SetInventoryInteractionParameters>(
         "SetInventoryInteractionParameters");
-    engine::TypeRegistry::Register<CustomInteractionSystemExample>("CustomInteractionSystemExample");
 }
 
 }  // namespace QV

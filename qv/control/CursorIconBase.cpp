@@ -10,10 +10,10 @@
 #include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
 #include "qv/cameras/MainCamera.h"
-#include "qv/core/CursorManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/QuelGame.h"
+#include "qv/cursors/CursorManager.h"
 
 namespace QV {
 

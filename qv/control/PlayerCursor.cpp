@@ -17,19 +17,19 @@
 #include "qv/control/PlayerInput.h"
 #include "qv/control/PlayerInteraction.h"
 #include "qv/control/PlayerMovement.h"
-#include "qv/core/CursorManager.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/MenuManager.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/QuelGame.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
+#include "qv/cursors/CursorManager.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/InvItem.h"
 #include "qv/inventory/RuntimeInventory.h"
 #include "qv/menus/Menu.h"
+#include "qv/menus/MenuManager.h"
 #include "qv/menus/PlayerMenus.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

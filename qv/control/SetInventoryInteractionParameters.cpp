@@ -1,11 +1,11 @@
 #include "qv/control/SetInventoryInteractionParameters.h"
 
-#include "qv/core/CursorManager.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
+#include "qv/cursors/CursorManager.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/InvItem.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

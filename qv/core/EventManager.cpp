@@ -5,8 +5,8 @@
 #include "engine/core/ProcessState.h"
 #include "qv/core/EventSubjects.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/eventhooks/EventBase.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

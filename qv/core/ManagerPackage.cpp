@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "qv/core/ActionsManager.h"
-#include "qv/core/CursorManager.h"
-#include "qv/core/InventoryManager.h"
-#include "qv/core/MenuManager.h"
+#include "qv/actions/ActionsManager.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/References.h"
 #include "qv/core/Resource.h"
-#include "qv/core/SceneManager.h"
-#include "qv/core/SettingsManager.h"
-#include "qv/core/VariablesManager.h"
+#include "qv/cursors/CursorManager.h"
+#include "qv/inventory/InventoryManager.h"
+#include "qv/menus/MenuManager.h"
+#include "qv/scenes/SceneManager.h"
+#include "qv/settings/SettingsManager.h"
 #include "qv/speech/SpeechManager.h"
+#include "qv/variables/VariablesManager.h"
 
 namespace QV {
 

@@ -4,7 +4,7 @@
 #include "qv/core/ActionDescription.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

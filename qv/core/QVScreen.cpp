@@ -4,7 +4,7 @@
 
 #include "engine/render/Screen.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/inventory/Document.h"
+#include "qv/inventory/InventoryManager.h"
 
 namespace QV {
 

@@ -4,19 +4,19 @@
 
 #include "qv/core/EventManager.h"
 #include "qv/core/InventoryEventType.h"
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/QuelGame.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/inventory/Container.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/InvItem.h"
+#include "qv/inventory/InventoryManager.h"
 #include "qv/inventory/InventorySaveText.h"
 #include "qv/inventory/Recipe.h"
 #include "qv/inventory/RuntimeInventory.h"
 #include "qv/menus/PlayerMenus.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Reflect.h"
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/control/CursorIcon.h"
-#include "qv/core/CursorManager.h"
+#include "qv/cursors/CursorManager.h"
 #include "qv/inventory/InvInteraction.h"
 #include "qv/inventory/InvVar.h"
 

@@ -1,10 +1,10 @@
 #include "qv/inventory/MatchingInvInteractionData.h"
 
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/inventory/InvCollection.h"
 #include "qv/inventory/InvItem.h"
 #include "qv/inventory/RuntimeInventory.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

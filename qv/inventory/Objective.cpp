@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "qv/core/IDAllocation.h"
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
+#include "qv/inventory/InventoryManager.h"
 #include "qv/inventory/TranslatedText.h"
 #include "qv/speech/QV_TextType.h"
 

@@ -5,9 +5,9 @@
 
 #include "engine/time/TickCount.h"
 #include "qv/core/EventManager.h"
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
+#include "qv/inventory/InventoryManager.h"
 #include "qv/inventory/InventorySaveText.h"
 #include "qv/inventory/RuntimeObjectives.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "qv/core/IDAllocation.h"
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/inventory/InvCollection.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/InvItem.h"
+#include "qv/inventory/InventoryManager.h"
 
 namespace QV {
 

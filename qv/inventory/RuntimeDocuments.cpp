@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "qv/core/EventManager.h"
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/inventory/Document.h"
 #include "qv/inventory/DocumentInstance.h"
+#include "qv/inventory/InventoryManager.h"
 #include "qv/inventory/InventorySaveText.h"
 #include "qv/menus/PlayerMenus.h"
 #include "qv/save/PlayerData.h"

@@ -6,13 +6,13 @@
 
 #include "qv/characters/Player.h"
 #include "qv/core/EventManager.h"
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
+#include "qv/inventory/InventoryManager.h"
 #include "qv/inventory/InventorySaveText.h"
 #include "qv/save/PlayerData.h"
 #include "qv/save/SaveSystem.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -10,7 +10,6 @@
 #include "qv/core/ConstantID.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/inventory/ExistingPersistentComponent.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/SceneItemRememberData.h"
@@ -18,6 +17,7 @@
 #include "qv/save/remember/Remember.h"
 #include "qv/save/remember/RememberSceneItem.h"
 #include "qv/scenes/SceneChanger.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

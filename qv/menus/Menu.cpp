@@ -24,20 +24,20 @@
 #include "qv/control/PlayerInteraction.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/MenuManager.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/QVScreen.h"
 #include "qv/core/QuelGame.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/inventory/Container.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/RuntimeDocuments.h"
+#include "qv/menus/MenuManager.h"
 #include "qv/menus/MenuScreen.h"
 #include "qv/menus/MenuSystem.h"
 #include "qv/menus/PlayerMenus.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/scenes/SceneSettings.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -3,7 +3,7 @@
 #include "qv/cameras/MainCamera.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVScreen.h"
-#include "qv/core/SettingsManager.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

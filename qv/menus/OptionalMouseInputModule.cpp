@@ -3,10 +3,10 @@
 #include "engine/ui/EventSystem.h"
 #include "qv/control/PlayerInput.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/MenuManager.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
+#include "qv/menus/MenuManager.h"
 #include "qv/menus/PlayerMenus.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

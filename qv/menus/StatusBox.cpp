@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Host.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/gui/GUI.h"
@@ -15,20 +16,32 @@
 #include "qv/characters/Player.h"
 #include "qv/control/PlayerInput.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/MenuManager.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
-#include "qv/core/VariablesManager.h"
+#include "qv/menus/MenuManager.h"
 #include "qv/save/Options.h"
 #include "qv/scenes/SceneChanger.h"
+#include "qv/settings/SettingsManager.h"
+#include "qv/variables/VariablesManager.h"
 
 namespace QV {
 
-engine::Rect StatusBox::debugWindowRect{0.0f, 0.0f, 260.0f, 500.0f};
+namespace {
+constexpr engine::Rect kDefaultWindowRect{0.0f, 0.0f, 260.0f, 500.0f};
+bool skinLoaded = false;
+}  // namespace
+
+engine::Rect StatusBox::debugWindowRect = kDefaultWindowRect;
 engine::Ref<engine::GUISkin> StatusBox::sceneManagerSkin;
-bool StatusBox::skinLoaded_ = false;
 
 namespace {
+// The skin comes from one game's resources and the window's place from one player's drag:
+// the next game in the process starts with neither.
+[[maybe_unused]] const bool kClearedForNewGame = engine::ProcessState::AddReset([] {
+    StatusBox::sceneManagerSkin = nullptr;
+    StatusBox::debugWindowRect = kDefaultWindowRect;
+    skinLoaded = false;
+});
+
 constexpr int kWindowID = 10;
 constexpr float kWindowWidth = 260.0f;
 
@@ -51,8 +64,8 @@ void StatusBox::DrawDebugWindow() {
 }
 
 void StatusBox::StatusWindow(int /*windowID*/) {
-    if (!skinLoaded_) {
-        skinLoaded_ = true;
+    if (!skinLoaded) {
+        skinLoaded = true;
         if (engine::Host* host = engine::Host::Current()) {
             sceneManagerSkin = host->resources().Load<engine::GUISkin>("SceneManagerSkin");
         }

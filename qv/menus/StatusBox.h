@@ -22,7 +22,6 @@ public:
 
 private:
     static void StatusWindow(int windowID);
-    static bool skinLoaded_;
 };
 
 }  // namespace QV

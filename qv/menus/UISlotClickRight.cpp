@@ -4,9 +4,9 @@
 #include "engine/ui/PointerEventData.h"
 #include "qv/control/PlayerInput.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/menus/PlayerMenus.h"
 #include "qv/menus/elements/MenuElement.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

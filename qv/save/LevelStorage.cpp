@@ -18,12 +18,11 @@
 #include "qv/core/AssetLoader.h"
 #include "qv/core/EngineVersionHandler.h"
 #include "qv/core/EventManager.h"
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/inventory/InvItem.h"
+#include "qv/inventory/InventoryManager.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/save/Serializer.h"
 #include "qv/save/remember/Remember.h"
@@ -32,6 +31,7 @@
 #include "qv/scenes/SceneChanger.h"
 #include "qv/scenes/SceneSettings.h"
 #include "qv/scenes/SubScene.h"
+#include "qv/settings/SettingsManager.h"
 #include "qv/variables/LocalVariables.h"
 
 namespace QV {

@@ -3,8 +3,8 @@
 #include "engine/platform/Preferences.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/SaveText.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

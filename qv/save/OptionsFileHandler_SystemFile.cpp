@@ -3,10 +3,10 @@
 #include "engine/platform/Storage.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/save/SaveText.h"
 #include "qv/save/iFileFormatHandler.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -6,10 +6,10 @@
 #include "engine/time/WallClock.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/SaveFileHandler_SystemFile.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/save/SaveText.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -9,9 +9,9 @@
 #include "engine/platform/Storage.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/Options.h"
 #include "qv/save/SaveSystem.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -9,9 +9,7 @@
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
-#include "qv/core/VariablesManager.h"
 #include "qv/inventory/RuntimeInventory.h"
 #include "qv/menus/PlayerMenus.h"
 #include "qv/save/LevelStorage.h"
@@ -19,11 +17,13 @@
 #include "qv/save/SaveText.h"
 #include "qv/save/Serializer.h"
 #include "qv/scenes/SceneChanger.h"
+#include "qv/settings/SettingsManager.h"
 #include "qv/speech/Ambience.h"
 #include "qv/speech/Music.h"
 #include "qv/speech/RuntimeLanguages.h"
 #include "qv/variables/RuntimeVariables.h"
 #include "qv/variables/Timer.h"
+#include "qv/variables/VariablesManager.h"
 
 namespace QV {
 

@@ -13,10 +13,10 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/QuelGame.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/sceneobjects/BackgroundImageUI.h"
 #include "qv/sceneobjects/ObjectLayers.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

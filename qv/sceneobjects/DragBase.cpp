@@ -24,14 +24,14 @@
 #include "qv/characters/Player.h"
 #include "qv/control/CursorIcon.h"
 #include "qv/core/ConstantID.h"
-#include "qv/core/CursorManager.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
+#include "qv/cursors/CursorManager.h"
 #include "qv/sceneobjects/InteractiveBoundary.h"
 #include "qv/scenes/SceneSettings.h"
+#include "qv/settings/SettingsManager.h"
 #include "qv/speech/Sound.h"
 
 namespace QV {

@@ -6,8 +6,8 @@
 #include "qv/control/PlayerInput.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVScreen.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/sceneobjects/DragBase.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

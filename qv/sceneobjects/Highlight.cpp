@@ -8,8 +8,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

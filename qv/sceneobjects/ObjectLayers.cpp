@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/LayerMask.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -12,10 +12,10 @@
 #include "qv/core/QVDebug.h"
 #include "qv/core/References.h"
 #include "qv/core/Resource.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/scenes/SubScene.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

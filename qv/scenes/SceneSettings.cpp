@@ -18,9 +18,9 @@
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/save/SaveSystem.h"
+#include "qv/settings/SettingsManager.h"
 #include "qv/speech/Sound.h"
 
 namespace QV {

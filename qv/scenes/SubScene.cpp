@@ -8,10 +8,10 @@
 #include "qv/characters/Player.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/scenes/MultiSceneChecker.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/scenes/SceneSettings.h"
+#include "qv/settings/SettingsManager.h"
 #include "qv/variables/LocalVariables.h"
 
 namespace QV {

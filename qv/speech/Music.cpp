@@ -1,8 +1,8 @@
 #include "qv/speech/Music.h"
 
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/MainData.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

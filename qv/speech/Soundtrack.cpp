@@ -16,8 +16,8 @@
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/MainData.h"
+#include "qv/settings/SettingsManager.h"
 #include "qv/speech/MusicCrossfade.h"
 #include "qv/speech/MusicStorage.h"
 

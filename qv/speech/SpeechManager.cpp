@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "qv/characters/Char.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/Options.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

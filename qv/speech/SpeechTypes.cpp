@@ -6,7 +6,6 @@
 #include "qv/speech/Ambience.h"
 #include "qv/speech/AutoLipSync.h"
 #include "qv/speech/Conversation.h"
-#include "qv/speech/CustomTranslatableExample.h"
 #include "qv/speech/Dialog.h"
 #include "qv/speech/LipSyncTexture.h"
 #include "qv/speech/Music.h"
@@ -32,7 +31,6 @@ void RegisterSpeechTypes() {
     engine::TypeRegistry::Register<Ambience>("Ambience");
     engine::TypeRegistry::Register<MusicCrossfade>("MusicCrossfade");
     engine::TypeRegistry::Register<AutoLipSync>("AutoLipSync");
-    engine::TypeRegistry::Register<CustomTranslatableExample>("CustomTranslatableExample");
     engine::TypeRegistry::Register<Conversation>("Conversation");
     engine::TypeRegistry::Register<SpeechTrack>("SpeechTrack");
     engine::TypeRegistry::Register<SpeechPlayableClip>("SpeechPlayableClip");

@@ -15,12 +15,12 @@
 #include "qv/core/IDAllocation.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/VariablesManager.h"
 #include "qv/save/Options.h"
 #include "qv/speech/RuntimeLanguages.h"
 #include "qv/variables/PopUpLabelData.h"
 #include "qv/variables/RuntimeVariables.h"
 #include "qv/variables/VarPreset.h"
+#include "qv/variables/VariablesManager.h"
 
 namespace QV {
 

@@ -6,12 +6,12 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/QuelGame.h"
-#include "qv/core/VariablesManager.h"
 #include "qv/save/MainData.h"
 #include "qv/save/Options.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/variables/GlobalVariables.h"
 #include "qv/variables/VarPreset.h"
+#include "qv/variables/VariablesManager.h"
 
 namespace QV {
 

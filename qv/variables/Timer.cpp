@@ -11,10 +11,10 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
 #include "qv/core/StateHandler.h"
-#include "qv/core/VariablesManager.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/variables/GVar.h"
 #include "qv/variables/RuntimeVariables.h"
+#include "qv/variables/VariablesManager.h"
 
 namespace QV {
 

@@ -9,16 +9,16 @@
 #include "qv/actionlists/ActionListAsset.h"
 #include "qv/actions/actionlist/ParameterTarget.h"
 #include "qv/core/ConstantID.h"
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/VariablesManager.h"
 #include "qv/inventory/InvItem.h"
+#include "qv/inventory/InventoryManager.h"
 #include "qv/save/Options.h"
 #include "qv/variables/GVar.h"
 #include "qv/variables/GlobalVariables.h"
 #include "qv/variables/PopUpLabelData.h"
 #include "qv/variables/Variables.h"
+#include "qv/variables/VariablesManager.h"
 
 namespace QV {
 

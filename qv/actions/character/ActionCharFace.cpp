@@ -9,8 +9,8 @@
 #include "qv/control/PlayerInput.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/scenes/SceneSettings.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -4,7 +4,7 @@
 #include "qv/characters/NPC.h"
 #include "qv/characters/Player.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -4,8 +4,8 @@
 #include "qv/characters/Char.h"
 #include "qv/characters/Player.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/SaveSystem.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -1,7 +1,7 @@
 #include "qv/actions/document/ActionDocumentCollection.h"
 
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
+#include "qv/inventory/InventoryManager.h"
 #include "qv/inventory/RuntimeDocuments.h"
 
 namespace QV {

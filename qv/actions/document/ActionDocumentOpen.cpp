@@ -1,10 +1,10 @@
 #include "qv/actions/document/ActionDocumentOpen.h"
 
 #include "qv/actions/MenuElementLookup.h"
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/inventory/Document.h"
 #include "qv/inventory/DocumentInstance.h"
+#include "qv/inventory/InventoryManager.h"
 #include "qv/inventory/RuntimeDocuments.h"
 #include "qv/menus/elements/MenuJournal.h"
 #include "qv/variables/LocalVariables.h"

@@ -2,9 +2,9 @@
 
 #include "qv/control/PlayerInput.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/menus/PlayerMenus.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

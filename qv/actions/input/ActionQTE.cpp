@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/menus/Menu.h"
 #include "qv/menus/PlayerMenus.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -1,9 +1,9 @@
 #include "qv/actions/inventory/ActionInventoryCheckSelected.h"
 
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/InvItem.h"
+#include "qv/inventory/InventoryManager.h"
 #include "qv/inventory/RuntimeInventory.h"
 
 namespace QV {

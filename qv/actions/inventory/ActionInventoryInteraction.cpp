@@ -1,9 +1,9 @@
 #include "qv/actions/inventory/ActionInventoryInteraction.h"
 
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/RuntimeInventory.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/inventory/InvCollection.h"
 #include "qv/inventory/InvItem.h"
+#include "qv/inventory/InventoryManager.h"
 #include "qv/inventory/RuntimeInventory.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

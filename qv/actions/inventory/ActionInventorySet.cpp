@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "qv/actions/inventory/ItemPlayers.h"
-#include "qv/core/InventoryManager.h"
 #include "qv/inventory/InvCollection.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/InvItem.h"
+#include "qv/inventory/InventoryManager.h"
 #include "qv/inventory/RuntimeInventory.h"
 
 namespace QV {

@@ -3,8 +3,8 @@
 // player switching is allowed and inventories are not shared.
 
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/SaveSystem.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV::ItemPlayers {
 

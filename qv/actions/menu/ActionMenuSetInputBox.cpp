@@ -2,11 +2,11 @@
 
 #include "engine/render/Texture2D.h"
 #include "qv/actions/MenuElementLookup.h"
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
 #include "qv/inventory/Document.h"
 #include "qv/inventory/InvItem.h"
+#include "qv/inventory/InventoryManager.h"
 #include "qv/inventory/Objective.h"
 #include "qv/menus/Menu.h"
 #include "qv/menus/PlayerMenus.h"

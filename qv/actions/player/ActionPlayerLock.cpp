@@ -4,8 +4,8 @@
 #include "qv/characters/Player.h"
 #include "qv/control/PlayerInput.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/scenes/SceneSettings.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

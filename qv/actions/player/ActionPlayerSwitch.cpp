@@ -9,11 +9,11 @@
 #include "qv/characters/PlayerSpawner.h"
 #include "qv/control/PlayerInteraction.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/inventory/RuntimeInventory.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/scenes/SubScene.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -2,9 +2,9 @@
 
 #include "qv/characters/PlayerStart.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/scenes/SceneChanger.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -5,10 +5,10 @@
 #include "qv/actions/MenuElementLookup.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/menus/elements/MenuProfilesList.h"
 #include "qv/save/Options.h"
 #include "qv/save/SaveSystem.h"
+#include "qv/settings/SettingsManager.h"
 #include "qv/variables/GVar.h"
 
 namespace QV {

@@ -4,9 +4,9 @@
 #include "qv/characters/Marker.h"
 #include "qv/characters/Player.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/scenes/SceneChanger.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -1,8 +1,8 @@
 #include "qv/actions/scene/SceneTarget.h"
 
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/scenes/SceneChanger.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -1,8 +1,8 @@
 #include "qv/actions/variable/ActionTimerSet.h"
 
 #include "qv/core/KickStarter.h"
-#include "qv/core/VariablesManager.h"
 #include "qv/variables/Timer.h"
+#include "qv/variables/VariablesManager.h"
 
 namespace QV {
 

@@ -20,9 +20,9 @@
 #include "qv/characters/navigation/NavMeshTools.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/scenes/SceneSettings.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -6,7 +6,7 @@
 
 #include "qv/characters/navigation/Grid2D.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

@@ -13,20 +13,20 @@
 #include "qv/actionlists/ActionListAssetManager.h"
 #include "qv/control/PlayerInput.h"
 #include "qv/core/EventManager.h"
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/inventory/InvCollection.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/InvItem.h"
+#include "qv/inventory/InventoryManager.h"
 #include "qv/inventory/Recipe.h"
 #include "qv/inventory/RuntimeInventory.h"
 #include "qv/menus/HotspotLabelData.h"
 #include "qv/menus/Menu.h"
 #include "qv/menus/PlayerMenus.h"
 #include "qv/save/Options.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

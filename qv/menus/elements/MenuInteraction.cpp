@@ -17,16 +17,16 @@
 #include "qv/control/Hotspot.h"
 #include "qv/control/PlayerCursor.h"
 #include "qv/control/PlayerInteraction.h"
-#include "qv/core/CursorManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
+#include "qv/cursors/CursorManager.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/InvInteraction.h"
 #include "qv/menus/HotspotLabelData.h"
 #include "qv/menus/Menu.h"
 #include "qv/save/Options.h"
+#include "qv/settings/SettingsManager.h"
 #include "qv/speech/RuntimeLanguages.h"
 
 namespace QV {

@@ -16,13 +16,13 @@
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/menus/Menu.h"
 #include "qv/menus/PlayerMenus.h"
 #include "qv/save/Options.h"
 #include "qv/save/SaveFile.h"
 #include "qv/save/SaveSystem.h"
+#include "qv/settings/SettingsManager.h"
 #include "qv/speech/RuntimeLanguages.h"
 
 namespace QV {

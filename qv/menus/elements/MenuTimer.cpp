@@ -9,10 +9,10 @@
 #include "qv/control/PlayerInput.h"
 #include "qv/control/PlayerQTE.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/VariablesManager.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/speech/Conversation.h"
 #include "qv/variables/Timer.h"
+#include "qv/variables/VariablesManager.h"
 
 namespace QV {
 

@@ -6,10 +6,10 @@
 #include "qv/control/Button.h"
 #include "qv/control/Hotspot.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/SaveText.h"
 #include "qv/save/remember/HotspotData.h"
 #include "qv/sceneobjects/ObjectLayers.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

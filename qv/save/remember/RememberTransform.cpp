@@ -11,9 +11,9 @@
 #include "qv/characters/PlayerPrefab.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/remember/RememberNPC.h"
 #include "qv/save/remember/RememberSceneItem.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 

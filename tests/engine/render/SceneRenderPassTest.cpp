@@ -136,7 +136,9 @@ TEST_F(SceneDrawing, SpritesAreProjectedIntoTheViewportAndMirroredByTheirTexture
     r->flipX = true;
     game.Step();
     for (const DrawCommand& c : game.host().renderer().frame().commands()) {
-        if (c.type == DrawCommandType::Quad && c.texture) EXPECT_EQ(c.uv, Rect(1, 0, -1, 1));
+        if (c.type == DrawCommandType::Quad && c.texture) {
+            EXPECT_EQ(c.uv, Rect(1, 0, -1, 1));
+        }
     }
     EXPECT_EQ(r->bounds().min(), Vector3(1, 0.5f, 0));
     EXPECT_EQ(r->bounds().max(), Vector3(3, 1.5f, 0));

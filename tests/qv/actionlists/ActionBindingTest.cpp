@@ -14,9 +14,9 @@
 #include "qv/actionlists/ActionParameter.h"
 #include "qv/characters/Player.h"
 #include "qv/core/ConstantID.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/SceneItem.h"
+#include "qv/settings/SettingsManager.h"
 #include "qv/variables/Variables.h"
 #include "tests/qv/actionlists/ActionListFixture.h"
 

@@ -8,11 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "qv/actionlists/Action.h"
-#include "qv/actionlists/ActionParameter.h"
 #include "qv/actionlists/ActionCheckMultipleTemplate.h"
+#include "qv/actionlists/ActionParameter.h"
 #include "qv/actionlists/ActionTemplate.h"
 #include "qv/actionlists/JsonAction.h"
-#include "qv/core/ActionsManager.h"
+#include "qv/actions/ActionsManager.h"
 #include "tests/qv/actionlists/ActionListFixture.h"
 
 namespace QV::testing_actionlists {

@@ -16,7 +16,7 @@
 #include "qv/control/PlayerInput.h"
 #include "qv/control/PlayerQTE.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
+#include "qv/settings/SettingsManager.h"
 #include "tests/qv/actions/ActionKindsFixture.h"
 #include "tests/qv/control/ControlFixture.h"
 

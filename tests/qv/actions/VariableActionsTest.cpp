@@ -18,7 +18,6 @@
 #include "qv/actions/variable/ActionVarPreset.h"
 #include "qv/actions/variable/ActionVarSequence.h"
 #include "qv/actions/variable/ActionVarSet.h"
-#include "qv/core/VariablesManager.h"
 #include "qv/menus/Menu.h"
 #include "qv/menus/PlayerMenus.h"
 #include "qv/menus/elements/MenuElement.h"
@@ -28,6 +27,7 @@
 #include "qv/variables/LocalVariables.h"
 #include "qv/variables/Timer.h"
 #include "qv/variables/Variables.h"
+#include "qv/variables/VariablesManager.h"
 #include "tests/qv/actions/ActionKindsFixture.h"
 
 namespace QV::actiontest {

@@ -13,12 +13,12 @@
 #include "qv/characters/RandomMarker.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/MainData.h"
 #include "qv/save/PlayerData.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/scenes/SceneSettings.h"
+#include "qv/settings/SettingsManager.h"
 #include "tests/qv/characters/CharacterFixture.h"
 
 namespace QV {

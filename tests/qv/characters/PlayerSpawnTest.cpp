@@ -10,10 +10,10 @@
 #include "qv/characters/PlayerSpawner.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/PlayerData.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/scenes/SceneChanger.h"
+#include "qv/settings/SettingsManager.h"
 #include "tests/qv/variables/FrameworkFixture.h"
 
 namespace QV {

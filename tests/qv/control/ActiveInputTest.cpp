@@ -11,7 +11,7 @@
 #include "qv/control/PlayerInput.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
+#include "qv/settings/SettingsManager.h"
 #include "tests/qv/control/ControlFixture.h"
 
 namespace QV {

@@ -13,9 +13,9 @@
 #include "qv/control/ArrowPrompt.h"
 #include "qv/control/DrawStraightLine.h"
 #include "qv/core/EventManager.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/menus/Menu.h"
 #include "qv/menus/elements/MenuDrag.h"
+#include "qv/settings/SettingsManager.h"
 #include "tests/qv/control/InteractionFixture.h"
 
 namespace QV {

@@ -163,7 +163,8 @@ TEST_P(DrawerDrag, ADragOfThePointerMovesADraggableAlongItsTrack) {
     if (row.moves) {
         EXPECT_GT(drawer->trackValue(), 0.0f);
     } else {
-        EXPECT_EQ(drawer->trackValue(), 0.0f);
+        // The track's turned axis is not exactly +x in floats: across it, no more than rounding.
+        EXPECT_NEAR(drawer->trackValue(), 0.0f, 1e-4f);
     }
     Release();
     EXPECT_FALSE(drawer->IsHeld());

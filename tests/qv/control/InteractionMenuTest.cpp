@@ -11,13 +11,13 @@
 #include "qv/actionlists/ActionList.h"
 #include "qv/control/PlayerCursor.h"
 #include "qv/core/EventManager.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/InvInteraction.h"
 #include "qv/inventory/InvItem.h"
 #include "qv/menus/Menu.h"
 #include "qv/menus/PlayerMenus.h"
 #include "qv/menus/elements/MenuInteraction.h"
+#include "qv/settings/SettingsManager.h"
 #include "tests/qv/control/InteractionFixture.h"
 
 namespace QV {

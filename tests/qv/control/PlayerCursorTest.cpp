@@ -15,8 +15,8 @@
 #include "qv/control/PlayerCursor.h"
 #include "qv/control/PlayerInput.h"
 #include "qv/control/UICursor.h"
-#include "qv/core/CursorManager.h"
 #include "qv/core/EventManager.h"
+#include "qv/cursors/CursorManager.h"
 #include "qv/menus/Menu.h"
 #include "tests/qv/cameras/CameraFixture.h"
 

@@ -12,10 +12,10 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "qv/core/CursorManager.h"
 #include "qv/core/EngineVersionHandler.h"
 #include "qv/core/GameObjectExtensions.h"
 #include "qv/core/KickStarter.h"
+#include "qv/cursors/CursorManager.h"
 #include "qv/inventory/Container.h"
 #include "tests/support/TestGame.h"
 

@@ -16,7 +16,6 @@
 #include "qv/core/EventManager.h"
 #include "qv/core/EventSubjects.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/eventhooks/EventBase.h"
 #include "qv/inventory/Container.h"
@@ -24,6 +23,7 @@
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/InvItem.h"
 #include "qv/inventory/RuntimeInventory.h"
+#include "qv/settings/SettingsManager.h"
 #include "tests/support/TestGame.h"
 
 // The hub only passes most framework objects on, so the tests use distinct addresses for

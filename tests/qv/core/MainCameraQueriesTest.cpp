@@ -10,9 +10,9 @@
 #include "engine/gui/GUIStyle.h"
 #include "qv/cameras/MainCamera.h"
 #include "qv/core/CharDirection.h"
-#include "qv/core/CursorManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
+#include "qv/cursors/CursorManager.h"
 #include "qv/scenes/SceneSettings.h"
 #include "tests/qv/cameras/CameraFixture.h"
 

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "qv/core/CursorManager.h"
-#include "qv/core/InventoryManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/ManagerPackage.h"
-#include "qv/core/MenuManager.h"
 #include "qv/core/References.h"
 #include "qv/core/Resource.h"
-#include "qv/core/SceneManager.h"
-#include "qv/core/SettingsManager.h"
+#include "qv/cursors/CursorManager.h"
+#include "qv/inventory/InventoryManager.h"
+#include "qv/menus/MenuManager.h"
+#include "qv/scenes/SceneManager.h"
+#include "qv/settings/SettingsManager.h"
 #include "tests/support/TestGame.h"
 
 namespace QV {

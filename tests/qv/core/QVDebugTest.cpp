@@ -7,12 +7,12 @@
 #include "engine/core/EventConnection.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "qv/actionlists/ActionList.h"
+#include "qv/actionlists/ActionTemplate.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVDebug.h"
-#include "qv/core/SettingsManager.h"
-#include "qv/actionlists/ActionList.h"
-#include "qv/actionlists/ActionTemplate.h"
+#include "qv/settings/SettingsManager.h"
 
 namespace QV {
 namespace {

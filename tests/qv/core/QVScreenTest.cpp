@@ -4,7 +4,7 @@
 #include "engine/render/Screen.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QVScreen.h"
-#include "qv/core/SettingsManager.h"
+#include "qv/settings/SettingsManager.h"
 #include "tests/support/TestGame.h"
 
 namespace QV {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "qv/core/SettingsManager.h"
 #include "qv/eventhooks/EventBeginGame.h"
 #include "qv/eventhooks/EventCharacterHoldObject.h"
 #include "qv/eventhooks/EventHotspotInteract.h"
@@ -16,6 +15,7 @@
 #include "qv/inventory/InvCollection.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/RuntimeInventory.h"
+#include "qv/settings/SettingsManager.h"
 #include "tests/qv/eventhooks/HookFixture.h"
 
 namespace QV::hooktest {

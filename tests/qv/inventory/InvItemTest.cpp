@@ -8,11 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ResourceStore.h"
 #include "qv/core/CoreTypes.h"
-#include "qv/core/InventoryManager.h"
 #include "qv/inventory/InvBin.h"
 #include "qv/inventory/InvInteraction.h"
 #include "qv/inventory/InvItem.h"
 #include "qv/inventory/InvVar.h"
+#include "qv/inventory/InventoryManager.h"
 #include "tests/qv/inventory/InventoryFixture.h"
 #include "tests/support/TestGame.h"
 

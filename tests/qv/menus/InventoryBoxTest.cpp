@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "qv/control/PlayerInput.h"
-#include "qv/core/InventoryManager.h"
+#include "qv/inventory/InventoryManager.h"
 #include "qv/menus/Menu.h"
 #include "qv/menus/elements/MenuInventoryBox.h"
 #include "qv/save/LoadingGame.h"

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "qv/core/VariablesManager.h"
 #include "qv/menus/elements/MenuTimer.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/variables/Timer.h"
+#include "qv/variables/VariablesManager.h"
 #include "tests/qv/inventory/InventoryFixture.h"
 
 namespace QV::testing_inventory {

@@ -12,7 +12,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HostModule.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/ResourceStore.h"
 #include "engine/gui/GUI.h"
+#include "engine/gui/GUISkin.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -27,6 +30,7 @@
 #include "qv/menus/LoadingMenuDisabler.h"
 #include "qv/menus/MousewheelScrollingUI.h"
 #include "qv/menus/OptionalMouseInputModule.h"
+#include "qv/menus/StatusBox.h"
 #include "qv/menus/elements/MenuElement.h"
 #include "tests/qv/menus/MenuFixture.h"
 #include "tests/support/TestGame.h"
@@ -302,6 +306,22 @@ TEST_P(StatusWindow, IsDrawnOnlyWhenTheSettingsShowItInBuilds) {
     }
     EXPECT_EQ(window, GetParam().drawn);
     EXPECT_EQ(state, GetParam().drawn);
+}
+
+TEST_F(UISupport, TheStatusWindowLoadsItsSkinAgainInTheNextGame) {
+    game.Write("Resources/SceneManagerSkin.json", R"({"type": "GUISkin"})");
+    Start("[]", R"(, "showActiveActionLists": "EditorAndBuild")");
+    WaitForGameplay();
+    Frames(1);
+    auto* skin = game.host().resources().Load<engine::GUISkin>("SceneManagerSkin");
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(StatusBox::sceneManagerSkin.get(), skin);
+
+    // What a new game in the same process starts with: no skin of the last one, loaded anew.
+    engine::ProcessState::ResetForNewGame();
+    EXPECT_EQ(StatusBox::sceneManagerSkin.get(), nullptr);
+    Frames(1);
+    EXPECT_EQ(StatusBox::sceneManagerSkin.get(), skin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, StatusWindow,

@@ -8,11 +8,11 @@
 #include "engine/core/Host.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/core/Transform.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/inventory/SceneItem.h"
 #include "qv/save/remember/RememberSceneItem.h"
 #include "qv/save/remember/RememberTransform.h"
+#include "qv/settings/SettingsManager.h"
 #include "tests/qv/save/SaveFixture.h"
 
 namespace QV {

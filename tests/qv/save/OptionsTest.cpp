@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "qv/core/SettingsManager.h"
 #include "qv/save/Options.h"
+#include "qv/settings/SettingsManager.h"
 #include "qv/speech/SpeechManager.h"
 #include "tests/qv/speech/SpeechFixture.h"
 

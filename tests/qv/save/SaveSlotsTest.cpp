@@ -12,9 +12,9 @@
 #include "engine/render/Screen.h"
 #include "engine/time/WallClock.h"
 #include "qv/cameras/MainCamera.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/Options.h"
 #include "qv/save/SaveFileHandler_SystemFile.h"
+#include "qv/settings/SettingsManager.h"
 #include "tests/qv/save/SaveFixture.h"
 
 namespace QV {

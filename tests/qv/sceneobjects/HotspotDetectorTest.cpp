@@ -15,9 +15,9 @@
 #include "qv/control/Hotspot.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/sceneobjects/DetectHotspots.h"
 #include "qv/sceneobjects/Highlight.h"
+#include "qv/settings/SettingsManager.h"
 #include "tests/qv/variables/FrameworkFixture.h"
 
 namespace QV {

@@ -19,12 +19,12 @@
 #include "qv/actionlists/ActionListManager.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/core/StateHandler.h"
 #include "qv/save/MainData.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/scenes/SceneInfo.h"
 #include "qv/scenes/SceneSettings.h"
+#include "qv/settings/SettingsManager.h"
 #include "tests/qv/variables/FrameworkFixture.h"
 
 namespace QV {

@@ -9,10 +9,10 @@
 #include "engine/scene/SceneManager.h"
 #include "qv/cameras/MainCamera.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/SettingsManager.h"
 #include "qv/save/PlayerData.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/scenes/SubScene.h"
+#include "qv/settings/SettingsManager.h"
 #include "tests/qv/variables/FrameworkFixture.h"
 
 namespace QV {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "qv/core/SettingsManager.h"
 #include "qv/save/MainData.h"
 #include "qv/save/Options.h"
+#include "qv/settings/SettingsManager.h"
 #include "qv/speech/RuntimeLanguages.h"
 #include "qv/speech/SpeechManager.h"
 #include "tests/qv/speech/SpeechFixture.h"

@@ -8,10 +8,10 @@
 #include "engine/core/EventConnection.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/VariablesManager.h"
 #include "qv/variables/GVar.h"
 #include "qv/variables/PopUpLabelData.h"
 #include "qv/variables/VarPreset.h"
+#include "qv/variables/VariablesManager.h"
 #include "tests/support/TestGame.h"
 
 namespace QV {

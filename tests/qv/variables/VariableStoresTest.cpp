@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
-#include "qv/core/VariablesManager.h"
 #include "qv/save/MainData.h"
 #include "qv/variables/GlobalVariables.h"
 #include "qv/variables/LinkVariableToAnimator.h"
@@ -17,6 +16,7 @@
 #include "qv/variables/RuntimeVariables.h"
 #include "qv/variables/Timer.h"
 #include "qv/variables/Variables.h"
+#include "qv/variables/VariablesManager.h"
 #include "tests/qv/variables/FrameworkFixture.h"
 
 namespace QV {

@@ -1,9 +1,0 @@
-#include "qv/core/SceneManager.h"
-
-namespace QV {
-
-bool SceneManagerPrefabData::IsValid() const {
-    return !category.empty() && !label.empty() && icon && prefab;
-}
-
-}  // namespace QV
