@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
@@ -21,7 +23,8 @@ namespace fuzzing {
 
 class FuzzGameFolder {
 public:
-    FuzzGameFolder() {
+    // `files` (path, text) are written into the folder before the game is loaded.
+    explicit FuzzGameFolder(const std::vector<std::pair<std::string, std::string>>& files = {}) {
         engine::Log::SetStderr(false);
         QV::RegisterAllTypes();
         Game::RegisterGameTypes();
@@ -29,6 +32,10 @@ public:
         std::filesystem::create_directories(folder_ / "Scenes");
         std::filesystem::create_directories(folder_ / "Resources");
         Write("game.json", R"({"productName": "Fuzz", "scenes": ["Main"]})");
+        for (const auto& [path, text] : files) {
+            std::filesystem::create_directories((folder_ / path).parent_path());
+            Write(path, text);
+        }
         engine::HostOptions options;
         options.dataFolder = folder_ / "data";
         host_ = std::make_unique<engine::Host>(options);
@@ -46,6 +53,9 @@ public:
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     const std::filesystem::path& folder() const { return folder_; }
+    // For a game that ran scenes: the host is left to the end of the process (not destroyed
+    // at exit, where the engine's own statics may already be gone); the folder still goes.
+    void LeaveHostAtExit() { (void)host_.release(); }
     engine::Host& host() { return *host_; }
 
 private:

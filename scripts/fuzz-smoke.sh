@@ -39,6 +39,9 @@ printf '11110000' > "$work/seeds/CharacterTextFuzz/directions"
 mkdir -p "$work/seeds/PathDataFuzz"
 printf '1:2.5:0|0.1:-3:4|x:1|NaN:1:2' > "$work/seeds/PathDataFuzz/route"
 printf 'BinaryAAEAAAD/////AQAAAAAAAAAMAgAAAA==' > "$work/seeds/OptionsRecordFuzz/text"
+# Start lists: the sample's list assets, run as they are and as mutated.
+mkdir -p "$work/seeds/StartListFuzz"
+cp samples/demo/Resources/ActionLists/*.json "$work/seeds/StartListFuzz/"
 
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -38,26 +38,21 @@ constexpr float kSelfSkipDelay = 0.05f;
 constexpr int kMaxNestedStarts = 32;
 int nestedStarts = 0;
 
-// Counts one start for as long as it runs on the stack.
-class NestedStart {
+// Adds one to a depth for as long as it stands on the stack.
+class DepthStep {
 public:
-    NestedStart() { ++nestedStarts; }
-    ~NestedStart() { --nestedStarts; }
-    NestedStart(const NestedStart&) = delete;
-    NestedStart& operator=(const NestedStart&) = delete;
+    explicit DepthStep(int& depth) : depth_(depth) { ++depth_; }
+    ~DepthStep() { --depth_; }
+    DepthStep(const DepthStep&) = delete;
+    DepthStep& operator=(const DepthStep&) = delete;
+
+private:
+    int& depth_;
 };
 
 // Lists started while an action of some list runs (by the action, or by the output it takes)
 // are what a loop of lists is made of; starts from anywhere else are not counted.
 int actingDepth = 0;
-
-class Acting {
-public:
-    Acting() { ++actingDepth; }
-    ~Acting() { --actingDepth; }
-    Acting(const Acting&) = delete;
-    Acting& operator=(const Acting&) = delete;
-};
 
 }  // namespace
 
@@ -212,7 +207,7 @@ void ActionList::Interact(int index, bool addToSkipQueue) {
         return;
     }
     if (DeferredTooDeep(index, addToSkipQueue, false)) return;
-    NestedStart nested;
+    const DepthStep nested(nestedStarts);
     ResetList();
     ClearLastResults();
     BeginActionList(index, addToSkipQueue);
@@ -261,7 +256,7 @@ int ActionList::CountBranchCap() const {
 engine::Routine ActionList::StartNextFrame(int index, bool addToSkipQueue, bool skip) {
     co_await engine::WaitForNextFrame{};
     // A start put off by a loop still counts against the next frame's share.
-    const Acting acting;
+    const DepthStep acting(actingDepth);
     if (skip) {
         Skip(index);
     } else {
@@ -427,7 +422,7 @@ engine::Routine ActionList::RunBranch(int index, bool delay) {
         if (isSkipping && !action->RunNormallyWhenSkip()) {
             ++skipIteractions;
             {
-                const Acting acting;
+                const DepthStep acting(actingDepth);
                 action->Skip();
             }
             if (epoch != stopEpoch_) co_return;
@@ -436,7 +431,7 @@ engine::Routine ActionList::RunBranch(int index, bool delay) {
             action->isRunning = false;
             float wait = 0.0f;
             {
-                const Acting acting;
+                const DepthStep acting(actingDepth);
                 wait = action->Run();
             }
             if (epoch != stopEpoch_) co_return;  // killed or restarted from inside Run()
@@ -514,7 +509,7 @@ engine::Routine ActionList::RunUntilDone(Action* action, float wait, int epoch,
             co_return;
         }
         {
-            const Acting acting;
+            const DepthStep acting(actingDepth);
             wait = action->Run();
         }
         if (epoch != stopEpoch_) co_return;
@@ -523,7 +518,7 @@ engine::Routine ActionList::RunUntilDone(Action* action, float wait, int epoch,
 
 void ActionList::CollectNextSteps(Action* action, int actionIndex, std::vector<Step>& steps) {
     steps.clear();
-    const Acting acting;  // an output may start another list
+    const DepthStep acting(actingDepth);  // an output may start another list
     std::vector<Step>* outer = std::exchange(collector_, &steps);
     if (action->RunAllOutputs()) {
         EndActionParallel(action, actionIndex);
@@ -691,7 +686,7 @@ void ActionList::Skip(int index) {
     if (isSkipping) return;
     if (!StartAllowed()) return;
     if (DeferredTooDeep(index, false, true)) return;
-    NestedStart nested;
+    const DepthStep nested(nestedStarts);
     ResetList();
     ActionListManager* manager = KickStarter::actionListManager();
     if (!manager || manager->CanResetSkipVars(this)) ClearLastResults();
