@@ -7,7 +7,7 @@
 #include "engine/core/EventConnection.h"
 #include "engine/core/Ref.h"
 #include "qv/actionlists/ActionListType.h"
-#include "qv/control/SetParametersBase.h"
+#include "qv/actionlists/SetParametersBase.h"
 #include "qv/save/records/LoadingGame.h"
 
 namespace QV {

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
 #include "engine/math/MathTypes.h"
-#include "qv/actionlists/GameObjectParameterReferences.h"
+#include "qv/variables/GameObjectParameterReferences.h"
 
 namespace engine {
 class GameObject;

@@ -14,8 +14,8 @@
 #include "engine/physics2d/RaycastHit2D.h"
 #include "engine/routines/Routine.h"
 #include "qv/control/Hotspot.h"
+#include "qv/control/HotspotLabelData.h"
 #include "qv/control/PlayerInput.h"
-#include "qv/menus/HotspotLabelData.h"
 
 namespace QV {
 

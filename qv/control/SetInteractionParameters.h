@@ -5,7 +5,7 @@
 #include "engine/core/EventConnection.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
-#include "qv/control/SetParametersBase.h"
+#include "qv/actionlists/SetParametersBase.h"
 
 namespace QV {
 

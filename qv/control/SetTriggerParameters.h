@@ -4,7 +4,7 @@
 
 #include "engine/core/EventConnection.h"
 #include "engine/core/Ref.h"
-#include "qv/control/SetParametersBase.h"
+#include "qv/actionlists/SetParametersBase.h"
 
 namespace engine {
 class GameObject;

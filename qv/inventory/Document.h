@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
-#include "qv/menus/JournalPage.h"
+#include "qv/inventory/JournalPage.h"
 #include "qv/speech/ITranslatable.h"
 
 namespace QV {

@@ -17,8 +17,8 @@
 #include "engine/gui/GUIStyle.h"
 #include "engine/math/Rect.h"
 #include "engine/routines/Routine.h"
+#include "qv/control/HotspotLabelData.h"
 #include "qv/core/GameState.h"
-#include "qv/menus/HotspotLabelData.h"
 #include "qv/save/records/MainData.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // The kinds, places and links of variables.
 
 #include "engine/core/Reflect.h"
-#include "qv/actionlists/GameObjectParameterReferences.h"
+#include "qv/variables/GameObjectParameterReferences.h"
 
 namespace QV {
 

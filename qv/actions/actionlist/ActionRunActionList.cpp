@@ -7,7 +7,7 @@
 #include "qv/actionlists/ActionListAssetManager.h"
 #include "qv/actionlists/ActionListManager.h"
 #include "qv/actionlists/RuntimeActionList.h"
-#include "qv/control/SetParametersBase.h"
+#include "qv/actionlists/SetParametersBase.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"

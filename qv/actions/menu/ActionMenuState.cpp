@@ -4,7 +4,7 @@
 #include "qv/actions/menu/JournalEdit.h"
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
-#include "qv/menus/JournalPage.h"
+#include "qv/inventory/JournalPage.h"
 #include "qv/menus/Menu.h"
 #include "qv/menus/PlayerMenus.h"
 #include "qv/menus/elements/MenuJournal.h"

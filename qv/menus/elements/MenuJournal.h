@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/gui/GUIStyle.h"
 #include "qv/core/TextEffects.h"
-#include "qv/menus/JournalPage.h"
+#include "qv/inventory/JournalPage.h"
 #include "qv/menus/elements/MenuElement.h"
 #include "qv/speech/ITranslatable.h"
 

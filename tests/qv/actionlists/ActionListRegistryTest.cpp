@@ -12,7 +12,7 @@
 #include "qv/actionlists/ActionListManager.h"
 #include "qv/actionlists/ActionListStarter.h"
 #include "qv/actionlists/RuntimeActionList.h"
-#include "qv/control/SetParametersBase.h"
+#include "qv/actionlists/SetParametersBase.h"
 #include "qv/core/ConstantID.h"
 #include "qv/core/EventManager.h"
 #include "qv/core/GameState.h"

@@ -8,8 +8,8 @@
 
 #include "engine/core/Find.h"
 #include "qv/control/Hotspot.h"
+#include "qv/control/HotspotLabelData.h"
 #include "qv/inventory/InvInstance.h"
-#include "qv/menus/HotspotLabelData.h"
 #include "qv/menus/elements/MenuLabel.h"
 #include "tests/qv/menus/MenuFixture.h"
 

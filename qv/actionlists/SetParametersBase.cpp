@@ -1,4 +1,4 @@
-#include "qv/control/SetParametersBase.h"
+#include "qv/actionlists/SetParametersBase.h"
 
 #include <algorithm>
 

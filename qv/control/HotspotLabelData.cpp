@@ -1,4 +1,4 @@
-#include "qv/menus/HotspotLabelData.h"
+#include "qv/control/HotspotLabelData.h"
 
 #include "engine/ui/Canvas.h"
 #include "qv/control/Hotspot.h"
