@@ -22,8 +22,8 @@
 #include "qv/cameras/CamerasEnums.h"
 #include "qv/cameras/GameCameraData.h"
 #include "qv/core/GameState.h"
+#include "qv/core/MenuOrientation.h"
 #include "qv/core/MoveMethod.h"
-#include "qv/menus/MenuOrientation.h"
 #include "qv/save/records/LoadingGame.h"
 #include "qv/save/records/PlayerData.h"
 

@@ -13,12 +13,12 @@
 #include "engine/core/EventConnection.h"
 #include "engine/gui/GUIStyle.h"
 #include "engine/math/Rect.h"
+#include "qv/core/HighlightState.h"
+#include "qv/core/HighlightType.h"
 #include "qv/core/TextEffects.h"
 #include "qv/inventory/IngredientCollection.h"
 #include "qv/inventory/InvInstance.h"
 #include "qv/save/records/MainData.h"
-#include "qv/sceneobjects/HighlightState.h"
-#include "qv/sceneobjects/HighlightType.h"
 
 namespace QV {
 

@@ -17,7 +17,7 @@
 #include "qv/control/HotspotLabelData.h"
 #include "qv/core/FadeType.h"
 #include "qv/core/GameState.h"
-#include "qv/menus/MenuOrientation.h"
+#include "qv/core/MenuOrientation.h"
 #include "qv/menus/QV_SizeType.h"
 #include "qv/menus/elements/MenuElement.h"
 #include "qv/speech/SpeechMenuFilters.h"

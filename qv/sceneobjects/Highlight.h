@@ -11,7 +11,7 @@
 #include "engine/core/MessageEvent.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "qv/sceneobjects/HighlightState.h"
+#include "qv/core/HighlightState.h"
 
 namespace engine {
 class Material;

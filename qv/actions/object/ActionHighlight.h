@@ -5,8 +5,8 @@
 
 #include "engine/core/Ref.h"
 #include "qv/actionlists/Action.h"
+#include "qv/core/HighlightType.h"
 #include "qv/sceneobjects/Highlight.h"
-#include "qv/sceneobjects/HighlightType.h"
 
 namespace QV {
 
