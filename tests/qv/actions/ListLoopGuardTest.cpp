@@ -73,7 +73,10 @@ TEST_P(LoopGuard, RunsOnAtABoundedRateWithOneWarning) {
     const LoopCase& c = GetParam();
     // Before the guard a doubling loop had thousands of marks a frame by the fifth frame, and
     // a branching chain of runs never gave the frame back: in a child, so that a hang fails.
-    // What the child saw is in its message.
+    // What the child saw is in its message. The child starts afresh (threadsafe style): a
+    // thread that an earlier test left running, such as the background file writer, would
+    // not exist in a forked copy, and waiting on it there would hang.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             alarm(120);
