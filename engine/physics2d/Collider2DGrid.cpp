@@ -56,4 +56,53 @@ void Collider2DGrid::Build(const std::vector<GridBox>& boxes) {
     pass_ = 0;
 }
 
+Collider2DGrid::Walk::Walk(const Collider2DGrid& grid, const GridSegment& s) : segment(s) {
+    const Vector2 d = s.to - s.from;
+    major = std::fabs(d.y) > std::fabs(d.x) ? 1 : 0;
+    minor = 1 - major;
+    slope = d[major] != 0.0f ? d[minor] / d[major] : 0.0f;
+    slack = s.tolerance + 1e-3f * grid.cell_;
+    const bool forward = !(d[major] < 0.0f);
+    step = forward ? 1 : -1;
+    first = grid.Index(major, forward ? s.lo[major] : s.hi[major]);
+    last = grid.Index(major, forward ? s.hi[major] : s.lo[major]);
+}
+
+Collider2DGrid::Band Collider2DGrid::Walk::At(const Collider2DGrid& grid, int band) const {
+    const Vector2 d = segment.to - segment.from;
+    const float from = segment.from[major];
+    // The band's span along the major axis in the ray's order, widened (the end bands reach
+    // only as far as the stretch's own widened box).
+    const float lo = band == first ? (step > 0 ? segment.lo[major] : segment.hi[major])
+                                   : grid.Edge(major, step > 0 ? band : band + 1) - step * slack;
+    const float hi = band == last ? (step > 0 ? segment.hi[major] : segment.lo[major])
+                                  : grid.Edge(major, step > 0 ? band + 1 : band) + step * slack;
+    Band b;
+    b.band = band;
+    b.entry = d[major] != 0.0f ? (lo - from) / d[major] : 0.0f;
+    float a = segment.lo[minor], z = segment.hi[minor];
+    if (d[major] != 0.0f) {
+        const float y1 = segment.from[minor] + (lo - from) * slope;
+        const float y2 = segment.from[minor] + (hi - from) * slope;
+        a = std::max(a, std::min(y1, y2) - slack);
+        z = std::min(z, std::max(y1, y2) + slack);
+        if (!(a <= z)) {  // only by rounding: the whole span then
+            a = segment.lo[minor];
+            z = segment.hi[minor];
+        }
+    }
+    b.from = grid.Index(minor, a);
+    b.to = grid.Index(minor, z);
+    return b;
+}
+
+void Collider2DGrid::Prefetch(const Walk& walk, const Band& band) const {
+    const auto cell = [&](int m) {
+        return static_cast<size_t>(walk.major == 0 ? band.band * height_ + m
+                                                   : m * height_ + band.band);
+    };
+    for (int m = band.from; m <= band.to; ++m)
+        __builtin_prefetch(boxes_.data() + cellStart_[cell(m)]);
+}
+
 }  // namespace engine
