@@ -60,7 +60,8 @@ Collider2DGrid::Walk::Walk(const Collider2DGrid& grid, const GridSegment& s) : s
     const Vector2 d = s.to - s.from;
     major = std::fabs(d.y) > std::fabs(d.x) ? 1 : 0;
     minor = 1 - major;
-    slope = d[major] != 0.0f ? d[minor] / d[major] : 0.0f;
+    perMajor = d[major] != 0.0f ? 1.0f / d[major] : 0.0f;
+    slope = d[minor] * perMajor;
     slack = s.tolerance + 1e-3f * grid.cell_;
     const bool forward = !(d[major] < 0.0f);
     step = forward ? 1 : -1;
@@ -79,7 +80,7 @@ Collider2DGrid::Band Collider2DGrid::Walk::At(const Collider2DGrid& grid, int ba
                                   : grid.Edge(major, step > 0 ? band + 1 : band) + step * slack;
     Band b;
     b.band = band;
-    b.entry = d[major] != 0.0f ? (lo - from) / d[major] : 0.0f;
+    b.entry = (lo - from) * perMajor;
     float a = segment.lo[minor], z = segment.hi[minor];
     if (d[major] != 0.0f) {
         const float y1 = segment.from[minor] + (lo - from) * slope;

@@ -60,8 +60,9 @@ private:
         const GridSegment& segment;
         int major = 0, minor = 1;
         int first = 0, last = 0, step = 1;
-        float slope = 0.0f;  // minor over major, at most 1 across
-        float slack = 0.0f;  // the tolerance, and a little for rounding at the edges
+        float perMajor = 0.0f;  // 1 over the stretch's run along the major axis (0 for none)
+        float slope = 0.0f;     // minor over major, at most 1 across
+        float slack = 0.0f;     // the tolerance, and a little for rounding at the edges
     };
     int Index(int axis, float v) const { return axis == 0 ? Column(v) : Row(v); }
     float Edge(int axis, int i) const { return origin_[axis] + static_cast<float>(i) * cell_; }

@@ -23,12 +23,17 @@ float Margin(Vector2 a, Vector2 b) {
            1e-4f * std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)});
 }
 
+// A word-by-word compare, where == on the arrays would call memcmp for 16 bytes.
+bool SameKey(const std::array<std::uint32_t, 4>& a, const std::array<std::uint32_t, 4>& b) {
+    return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2]) | (a[3] ^ b[3])) == 0;
+}
+
 }  // namespace
 
 void Collider2DIndex::Listed() {
     entries_.emplace_back();
     made_.emplace_back();
-    shapes_.emplace_back();
+    rays_.emplace_back();
     stale_ = true;
 }
 
@@ -41,7 +46,7 @@ void Collider2DIndex::Moved(std::size_t from, std::size_t to) {
     if (from >= entries_.size() || to >= entries_.size()) return;
     entries_[to] = entries_[from];
     made_[to] = made_[from];
-    shapes_[to] = shapes_[from];
+    rays_[to] = rays_[from];
     Drop(from);
     stale_ = rebuild_ = true;
 }
@@ -49,14 +54,14 @@ void Collider2DIndex::Moved(std::size_t from, std::size_t to) {
 void Collider2DIndex::Resized(std::size_t size) {
     entries_.resize(size);
     made_.resize(size);
-    shapes_.resize(size);
+    rays_.resize(size);
     stale_ = rebuild_ = true;
 }
 
 void Collider2DIndex::Drop(std::size_t slot) {
     entries_[slot] = Entry();
     made_[slot] = Made();
-    shapes_[slot] = Collider2DRayShape();
+    rays_[slot] = RayEntry();
     changedSinceBuild_ = true;
 }
 
@@ -82,11 +87,12 @@ void Collider2DIndex::Refresh(std::size_t slot, const Collider2D& c) {
     m.hi = hi + Vector2(margin);
     e.hull = c.queryHull();
     e.hull.margin = margin;
+    e.collider = &c;
     if (m.collider != &c) {
         m.collider = &c;
         m.kind = Collider2DRayShape::KindOf(c);
     }
-    shapes_[slot] = Collider2DRayShape::Of(c, m.kind);
+    rays_[slot] = {c.gameObject(), c.anchor().get(), m.key, Collider2DRayShape::Of(c, m.kind)};
     changedSinceBuild_ = true;
     if (!Finite(m.lo) || !Finite(m.hi)) {
         e.place = Place::Loose;
@@ -229,11 +235,12 @@ void Collider2DIndex::Try(const Ray& ray, int slot, bool kept, Hit& best) {
         return c && ray.filter.Allows(*c) ? c : nullptr;
     };
     Collider2D* c = nullptr;
-    if (kept && shapes_[at].kind != Collider2DRayShape::Kind::Collider) {
-        if (!shapes_[at].Raycast(ray.origin, ray.unit, ray.length, d, n) || !Nearer(best, slot, d))
+    if (kept && rays_[at].shape.kind != Collider2DRayShape::Kind::Collider) {
+        const RayEntry& r = rays_[at];
+        if (!r.shape.Raycast(ray.origin, ray.unit, ray.length, d, n) || !Nearer(best, slot, d))
             return;
         if (!(c = allowed())) return;
-        if (made_[at].key == c->shapeKey()) {
+        if (SameKey(r.key, c->shapeKey())) {
             best = {c, slot, d, n};
             return;
         }
@@ -250,8 +257,15 @@ void Collider2DIndex::Try(const Ray& ray, int slot, bool kept, Hit& best) {
 void Collider2DIndex::Walk(const Ray& ray, const GridSegment& segment, Hit& best) {
     for (const int slot : loose_) Try(ray, slot, false, best);
     const auto candidate = [&](int slot) {
-        if (entries_[static_cast<std::size_t>(slot)].hull.MayMeet(segment))
-            Try(ray, slot, true, best);
+        const auto at = static_cast<std::size_t>(slot);
+        const Entry& e = entries_[at];
+        if (!e.hull.MayMeet(segment)) return;
+        // What a hit reads of the collider comes in while its outline is tested.
+        __builtin_prefetch(e.collider);
+        __builtin_prefetch(reinterpret_cast<const char*>(e.collider) + 64);
+        __builtin_prefetch(rays_[at].object);
+        __builtin_prefetch(rays_[at].anchor);
+        Try(ray, slot, true, best);
     };
     const auto boxMeets = [&](int slot) {
         const Made& m = made_[static_cast<std::size_t>(slot)];
@@ -269,18 +283,37 @@ void Collider2DIndex::Walk(const Ray& ray, const GridSegment& segment, Hit& best
         if (entries_[static_cast<std::size_t>(slot)].place == Place::Recent && boxMeets(slot))
             candidate(slot);
     }
+    // The grid's boxes of a band are asked for together and tried at the band's end, so that
+    // their entries come in side by side.
     const bool changed = changedSinceBuild_;
+    std::array<int, 16> pending;
+    std::size_t count = 0;
+    const auto flush = [&] {
+        for (std::size_t k = 0; k < count; ++k) {
+            const int slot = pending[k];
+            if (!changed || entries_[static_cast<std::size_t>(slot)].place == Place::Built)
+                candidate(slot);
+        }
+        count = 0;
+    };
     grid_.Along(
         segment,
         [&](int slot) {
-            if (!changed || entries_[static_cast<std::size_t>(slot)].place == Place::Built)
-                candidate(slot);
+            if (count == pending.size()) flush();
+            __builtin_prefetch(&entries_[static_cast<std::size_t>(slot)]);
+            __builtin_prefetch(&rays_[static_cast<std::size_t>(slot)]);
+            __builtin_prefetch(&rays_[static_cast<std::size_t>(slot)].shape.points[3]);
+            if (static_cast<std::size_t>(slot) < ray.colliders.size())
+                __builtin_prefetch(&ray.colliders[static_cast<std::size_t>(slot)]);
+            pending[count++] = slot;
         },
-        // A cell the ray enters beyond the nearest hit (and the rounding of either) holds
+        // A band the ray enters beyond the nearest hit (and the rounding of either) holds
         // nothing nearer.
         [&](float part) {
+            flush();
             return best.collider && part * segment.length > best.distance + segment.tolerance;
         });
+    flush();
 }
 
 Collider2D* Collider2DIndex::Nearest(const std::vector<Ref<Collider2D>>& colliders, Vector2 origin,

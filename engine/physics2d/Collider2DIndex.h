@@ -24,6 +24,7 @@
 namespace engine {
 
 class Collider2D;
+class GameObject;
 class Transform;
 struct ContactFilter2D;
 
@@ -61,9 +62,21 @@ private:
         Loose,   // not finite: met by every query
     };
     // What each query reads of the colliders the grid hands it, kept apart from the rest.
-    struct Entry {
+    // (A cache line each.)
+    struct alignas(64) Entry {
         Collider2DHull hull;
         Place place = Place::None;
+        // Only ever asked for ahead of a read through the registry's link (which tells a
+        // destroyed one), never read through.
+        const Collider2D* collider = nullptr;
+    };
+    // What a ray's exact test reads: the kept outline and the shape key it was made with;
+    // and, asked for ahead as the collider is, its object and the link's anchor.
+    struct RayEntry {
+        const GameObject* object = nullptr;
+        const void* anchor = nullptr;
+        std::array<std::uint32_t, 4> key{};
+        Collider2DRayShape shape;
     };
     struct Made {
         std::uint64_t stamp = 0;             // the transform's world stamp the box was made at
@@ -115,7 +128,7 @@ private:
     Collider2DGrid grid_;
     std::vector<Entry> entries_;
     std::vector<Made> made_;
-    std::vector<Collider2DRayShape> shapes_;
+    std::vector<RayEntry> rays_;
     std::vector<int> recent_;
     std::vector<int> loose_;
     std::vector<int> found_;
