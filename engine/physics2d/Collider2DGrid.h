@@ -1,10 +1,10 @@
 #pragma once
 // A uniform grid of boxes for the 2D query index, built at once from a list. Each cell holds
-// the boxes that meet it, each box beside its id, so a query reads one short run of memory
-// per cell and touches nothing else for the boxes it passes by. The cell size follows the
-// boxes (about the median box, coarser when that would make too many cells); the grid spans
-// every box, and points beyond it fall in its edge cells, so a box placed after the build
-// still lands in cells a query over it visits. A box that would span many cells is kept in a
+// the boxes that meet it, each box beside its id, the first few in the cell's own cache line,
+// so a query reads one line per cell and touches nothing else for the boxes it passes by. The cell
+// size follows the boxes (about the median box, coarser when that would make too many cells); the
+// grid spans every box, and points beyond it fall in its edge cells, so a box placed after the
+// build still lands in cells a query over it visits. A box that would span many cells is kept in a
 // short list of its own that every query looks over.
 
 #include <algorithm>
@@ -77,9 +77,13 @@ private:
     // Calls each(box) for the boxes of one cell (column * height_ + row).
     template <class F>
     void Run(int cell, F&& each) const {
-        const GridBox* from = boxes_.data() + cellStart_[static_cast<size_t>(cell)];
-        const GridBox* to = boxes_.data() + cellStart_[static_cast<size_t>(cell) + 1];
-        for (; from != to; ++from) each(*from);
+        const GridCell& c = cells_[static_cast<size_t>(cell)];
+        for (const GridBox& b : c.boxes) {
+            if (b.id < 0) return;
+            each(b);
+        }
+        if (c.more < 0) return;
+        for (const GridBox* b = overflow_.data() + c.more; b->id >= 0; ++b) each(*b);
     }
 
     Vector2 origin_{0.0f};
@@ -87,8 +91,14 @@ private:
     float perCell_ = 1.0f;
     int width_ = 0;
     int height_ = 0;
-    std::vector<int> cellStart_;  // width_ * height_ + 1 entries into boxes_, by column
-    std::vector<GridBox> boxes_;
+    // A cell's first boxes in one cache line, so that a query reaches them without a look-up
+    // first; the rest run on in overflow_.
+    struct alignas(64) GridCell {
+        std::array<GridBox, 3> boxes{};  // id -1 past the last
+        int more = -1;                   // where the rest start in overflow_ (ended by id -1)
+    };
+    std::vector<GridCell> cells_;  // width_ * height_, by column
+    std::vector<GridBox> overflow_;
     std::vector<GridBox> wide_;
     // The last ray that met each id: a ray crosses a box's cells one after another, and only
     // the first counts.
@@ -113,11 +123,8 @@ inline int Collider2DGrid::Row(float y) const {
 template <class F>
 void Collider2DGrid::Cells(int column, int firstRow, int lastRow, F&& each) const {
     const int base = column * height_;
-    const GridBox* from = boxes_.data() + cellStart_[static_cast<size_t>(base + firstRow)];
-    for (int row = firstRow; row <= lastRow; ++row) {
-        const GridBox* to = boxes_.data() + cellStart_[static_cast<size_t>(base + row + 1)];
-        for (; from != to; ++from) each(*from, row);
-    }
+    for (int row = firstRow; row <= lastRow; ++row)
+        Run(base + row, [&](const GridBox& b) { each(b, row); });
 }
 
 template <class F>

@@ -92,7 +92,7 @@ void Collider2DIndex::Refresh(std::size_t slot, const Collider2D& c) {
         m.collider = &c;
         m.kind = Collider2DRayShape::KindOf(c);
     }
-    rays_[slot] = {c.gameObject(), c.anchor().get(), m.key, Collider2DRayShape::Of(c, m.kind)};
+    rays_[slot] = {c.gameObject(), c.anchor().get(), t, m.key, Collider2DRayShape::Of(c, m.kind)};
     changedSinceBuild_ = true;
     if (!Finite(m.lo) || !Finite(m.hi)) {
         e.place = Place::Loose;
@@ -176,6 +176,19 @@ const std::vector<int>& Collider2DIndex::Scan(BoxTest&& box, ShapeTest&& shape) 
     return found_;
 }
 
+void Collider2DIndex::Ahead(std::size_t slot) const {
+    const auto* collider = reinterpret_cast<const char*>(entries_[slot].collider);
+    __builtin_prefetch(collider);
+    __builtin_prefetch(collider + 64);
+    const RayEntry& r = rays_[slot];
+    __builtin_prefetch(r.object);
+    __builtin_prefetch(r.anchor);
+    const auto* transform = reinterpret_cast<const char*>(r.transform);
+    __builtin_prefetch(transform);
+    __builtin_prefetch(transform + 64);
+    __builtin_prefetch(transform + 128);
+}
+
 const std::vector<int>& Collider2DIndex::Near(const std::vector<Ref<Collider2D>>& colliders,
                                               Vector2 centre, float radius) {
     Sync(colliders);
@@ -183,9 +196,18 @@ const std::vector<int>& Collider2DIndex::Near(const std::vector<Ref<Collider2D>>
     const float r = std::max(radius, 0.0f);
     const float reach = r + Margin(centre - Vector2(r), centre + Vector2(r));
     const Vector2 lo = centre - Vector2(reach), hi = centre + Vector2(reach);
-    return Gather([&](auto&& found) { grid_.Near(lo, hi, found); },
-                  [&](Vector2 a, Vector2 b) { return Collider2DGrid::Meets(a, b, lo, hi); },
-                  [&](const Collider2DHull& h) { return h.MayMeetDisc(centre, reach); });
+    Gather([&](auto&& found) { grid_.Near(lo, hi, found); },
+           [&](Vector2 a, Vector2 b) { return Collider2DGrid::Meets(a, b, lo, hi); },
+           [&](const Collider2DHull& h) { return h.MayMeetDisc(centre, reach); });
+    // The exact tests that follow read each collider, its object and its transform: asked
+    // for together, they come in side by side.
+    for (const int slot : found_) {
+        const auto at = static_cast<std::size_t>(slot);
+        if (at < colliders.size()) __builtin_prefetch(&colliders[at]);
+        __builtin_prefetch(&rays_[at]);
+    }
+    for (const int slot : found_) Ahead(static_cast<std::size_t>(slot));
+    return found_;
 }
 
 const std::vector<int>& Collider2DIndex::Everything(const std::vector<Ref<Collider2D>>& colliders) {
@@ -261,10 +283,7 @@ void Collider2DIndex::Walk(const Ray& ray, const GridSegment& segment, Hit& best
         const Entry& e = entries_[at];
         if (!e.hull.MayMeet(segment)) return;
         // What a hit reads of the collider comes in while its outline is tested.
-        __builtin_prefetch(e.collider);
-        __builtin_prefetch(reinterpret_cast<const char*>(e.collider) + 64);
-        __builtin_prefetch(rays_[at].object);
-        __builtin_prefetch(rays_[at].anchor);
+        Ahead(at);
         Try(ray, slot, true, best);
     };
     const auto boxMeets = [&](int slot) {

@@ -71,10 +71,11 @@ private:
         const Collider2D* collider = nullptr;
     };
     // What a ray's exact test reads: the kept outline and the shape key it was made with;
-    // and, asked for ahead as the collider is, its object and the link's anchor.
+    // and, asked for ahead as the collider is, its object, its transform and the link's anchor.
     struct RayEntry {
         const GameObject* object = nullptr;
         const void* anchor = nullptr;
+        const Transform* transform = nullptr;
         std::array<std::uint32_t, 4> key{};
         Collider2DRayShape shape;
     };
@@ -120,6 +121,8 @@ private:
     // Tries the loose, the recent and the grid's colliders along the stretch.
     void Walk(const Ray& ray, const GridSegment& segment, Hit& best);
     static bool Nearer(const Hit& best, int slot, float distance);
+    // Asks ahead for what a query reads of the slot's collider, once its entries are in.
+    void Ahead(std::size_t slot) const;
 
     // Up to this many colliders a ray looks over every shape rather than walk the cells it
     // crosses (a short ray in so small a world crosses most of them).
