@@ -249,6 +249,11 @@ TEST_F(QueryIndex, FollowsMovesAndChangesBetweenQueries) {
          }},
         {"ManyAreAdded",
          [](QueryIndex& f) { f.Scatter(150); }},
+        {"ManyPileUpInOnePlace",
+         [](QueryIndex& f) {
+             for (size_t i = 0; i < f.mine.size(); i += 5)
+                 f.mine[i]->transform()->position({f.Uniform(-1, 1), f.Uniform(-1, 1), 0});
+         }},
         {"SizesChangeThenAFrame",
          [](QueryIndex& f) {
              for (Collider2D* c : f.mine) {
