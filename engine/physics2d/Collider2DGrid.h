@@ -1,15 +1,17 @@
 #pragma once
 // A uniform grid of boxes for the 2D query index, built at once from a list. Each cell holds
-// the boxes that meet it, each box beside its id, so a query reads one short run of memory
-// per cell and touches nothing else for the boxes it passes by. The cell size follows the
-// boxes (about the median box, coarser when that would make too many cells); the grid spans
-// every box, and points beyond it fall in its edge cells, so a box placed after the build
-// still lands in cells a query over it visits. A box that would span many cells is kept in a
+// the boxes that meet it, each box beside its id, the first few in the cell's own cache line,
+// so a query reads one line per cell and touches nothing else for the boxes it passes by. The cell
+// size follows the boxes (about the median box, coarser when that would make too many cells); the
+// grid spans every box, and points beyond it fall in its edge cells, so a box placed after the
+// build still lands in cells a query over it visits. A box that would span many cells is kept in a
 // short list of its own that every query looks over.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/math/MathTypes.h"
@@ -34,25 +36,69 @@ public:
     // Calls found(id) once for each box meeting the box [lo, hi].
     template <class F>
     void Near(Vector2 lo, Vector2 hi, F&& found) const;
-    // Calls found(id) once for each box the stretch meets.
-    template <class F>
-    void Along(const GridSegment& segment, F&& found);
+    // Calls found(id) once for each box the stretch meets, the wide boxes first, then band by
+    // band of cells from its start. Before each band it asks stop(part), with a part of the
+    // stretch's length that no point of the band's boxes within the tolerance of the stretch
+    // comes before, and ends when that is true.
+    template <class F, class Stop>
+    void Along(const GridSegment& segment, F&& found, Stop&& stop);
 
 private:
     static constexpr int kWideCells = 32;
+    static constexpr int kAhead = 4;
+
+    // A ray's walk goes by bands across its major axis (columns when it runs more across than
+    // up, rows otherwise), each band's cells those the widened stretch meets in it.
+    struct Band {
+        int band = 0, from = 0, to = 0;  // the cells from..to along the minor axis
+        float entry = 0.0f;              // no hit in the band lies nearer, as a part of the stretch
+    };
+    struct Walk {
+        Walk(const Collider2DGrid& grid, const GridSegment& segment);
+        Band At(const Collider2DGrid& grid, int band) const;
+
+        const GridSegment& segment;
+        int major = 0, minor = 1;
+        int first = 0, last = 0, step = 1;
+        float perMajor = 0.0f;  // 1 over the stretch's run along the major axis (0 for none)
+        float slope = 0.0f;     // minor over major, at most 1 across
+        float slack = 0.0f;     // the tolerance, and a little for rounding at the edges
+    };
+    int Index(int axis, float v) const { return axis == 0 ? Column(v) : Row(v); }
+    float Edge(int axis, int i) const { return origin_[axis] + static_cast<float>(i) * cell_; }
+    void Prefetch(const Walk& walk, const Band& band) const;
+    template <class F>
+    void Visit(const Walk& walk, const Band& band, F&& each) const;
 
     int Column(float x) const;
     int Row(float y) const;
     template <class F>
     void Cells(int column, int firstRow, int lastRow, F&& each) const;
+    // Calls each(box) for the boxes of one cell (column * height_ + row).
+    template <class F>
+    void Run(int cell, F&& each) const {
+        const GridCell& c = cells_[static_cast<size_t>(cell)];
+        for (const GridBox& b : c.boxes) {
+            if (b.id < 0) return;
+            each(b);
+        }
+        if (c.more < 0) return;
+        for (const GridBox* b = overflow_.data() + c.more; b->id >= 0; ++b) each(*b);
+    }
 
     Vector2 origin_{0.0f};
     float cell_ = 1.0f;
     float perCell_ = 1.0f;
     int width_ = 0;
     int height_ = 0;
-    std::vector<int> cellStart_;  // width_ * height_ + 1 entries into boxes_, by column
-    std::vector<GridBox> boxes_;
+    // A cell's first boxes in one cache line, so that a query reaches them without a look-up
+    // first; the rest run on in overflow_.
+    struct alignas(64) GridCell {
+        std::array<GridBox, 3> boxes{};  // id -1 past the last
+        int more = -1;                   // where the rest start in overflow_ (ended by id -1)
+    };
+    std::vector<GridCell> cells_;  // width_ * height_, by column
+    std::vector<GridBox> overflow_;
     std::vector<GridBox> wide_;
     // The last ray that met each id: a ray crosses a box's cells one after another, and only
     // the first counts.
@@ -77,11 +123,8 @@ inline int Collider2DGrid::Row(float y) const {
 template <class F>
 void Collider2DGrid::Cells(int column, int firstRow, int lastRow, F&& each) const {
     const int base = column * height_;
-    const GridBox* from = boxes_.data() + cellStart_[static_cast<size_t>(base + firstRow)];
-    for (int row = firstRow; row <= lastRow; ++row) {
-        const GridBox* to = boxes_.data() + cellStart_[static_cast<size_t>(base + row + 1)];
-        for (; from != to; ++from) each(*from, row);
-    }
+    for (int row = firstRow; row <= lastRow; ++row)
+        Run(base + row, [&](const GridBox& b) { each(b, row); });
 }
 
 template <class F>
@@ -104,8 +147,8 @@ void Collider2DGrid::Near(Vector2 lo, Vector2 hi, F&& found) const {
     }
 }
 
-template <class F>
-void Collider2DGrid::Along(const GridSegment& segment, F&& found) {
+template <class F, class Stop>
+void Collider2DGrid::Along(const GridSegment& segment, F&& found, Stop&& stop) {
     for (const GridBox& b : wide_) {
         if (segment.Meets(b.lo, b.hi)) found(b.id);
     }
@@ -114,38 +157,42 @@ void Collider2DGrid::Along(const GridSegment& segment, F&& found) {
         std::fill(seen_.begin(), seen_.end(), 0u);
         pass_ = 1;
     }
-    const Vector2 lo = segment.lo, hi = segment.hi;
-    const Vector2 d = segment.to - segment.from;
-    // Far from upright, each column's rows are those the stretch crosses within it (its
-    // x span widened a little, so that rounding at the column edges loses nothing).
-    const bool upright = !(std::fabs(d.x) > 1e-6f * std::fabs(d.y));
-    const float slope = upright ? 0.0f : d.y / d.x;
-    const float slack = segment.tolerance + 1e-3f * cell_;
-    const int c0 = Column(lo.x), c1 = Column(hi.x);
-    for (int column = c0; column <= c1; ++column) {
-        float ya = lo.y, yb = hi.y;
-        if (!upright) {
-            const float xa =
-                column == c0 ? lo.x : origin_.x + static_cast<float>(column) * cell_ - slack;
-            const float xb =
-                column == c1 ? hi.x : origin_.x + static_cast<float>(column + 1) * cell_ + slack;
-            const float y1 = segment.from.y + (xa - segment.from.x) * slope;
-            const float y2 = segment.from.y + (xb - segment.from.x) * slope;
-            ya = std::max(lo.y, std::min(y1, y2) - slack);
-            yb = std::min(hi.y, std::max(y1, y2) + slack);
-            if (!(ya <= yb)) {  // only by rounding: the whole column then
-                ya = lo.y;
-                yb = hi.y;
-            }
+    const Walk walk(*this, segment);
+    const auto visit = [&](const GridBox& b) {
+        if (!segment.Meets(b.lo, b.hi)) return;
+        std::uint32_t& seen = seen_[static_cast<size_t>(b.id)];
+        if (seen == pass_) return;
+        seen = pass_;
+        found(b.id);
+    };
+    // A few bands are laid out ahead of their visits, so that the reads of their cells overlap
+    // instead of each waiting on the last.
+    std::array<Band, kAhead> ahead;
+    bool more = true;
+    for (int band = walk.first; more;) {
+        int count = 0;
+        while (more && count < kAhead) {
+            ahead[static_cast<size_t>(count++)] = walk.At(*this, band);
+            more = band != walk.last;
+            band += walk.step;
         }
-        Cells(column, Row(ya), Row(yb), [&](const GridBox& b, int) {
-            if (!segment.Meets(b.lo, b.hi)) return;
-            std::uint32_t& seen = seen_[static_cast<size_t>(b.id)];
-            if (seen == pass_) return;
-            seen = pass_;
-            found(b.id);
-        });
+        for (int k = 0; k < count; ++k) Prefetch(walk, ahead[static_cast<size_t>(k)]);
+        for (int k = 0; k < count; ++k) {
+            const Band& b = ahead[static_cast<size_t>(k)];
+            if (stop(b.entry)) return;
+            Visit(walk, b, visit);
+        }
     }
+}
+
+template <class F>
+void Collider2DGrid::Visit(const Walk& walk, const Band& band, F&& each) const {
+    if (walk.major == 0) {  // a column's cells lie side by side
+        Cells(band.band, band.from, band.to, [&](const GridBox& b, int) { each(b); });
+        return;
+    }
+    for (int column = band.from; column <= band.to; ++column)
+        Run(column * height_ + band.band, each);
 }
 
 }  // namespace engine

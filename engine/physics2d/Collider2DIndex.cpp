@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/ContactFilter2D.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -22,11 +23,17 @@ float Margin(Vector2 a, Vector2 b) {
            1e-4f * std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)});
 }
 
+// A word-by-word compare, where == on the arrays would call memcmp for 16 bytes.
+bool SameKey(const std::array<std::uint32_t, 4>& a, const std::array<std::uint32_t, 4>& b) {
+    return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2]) | (a[3] ^ b[3])) == 0;
+}
+
 }  // namespace
 
 void Collider2DIndex::Listed() {
     entries_.emplace_back();
     made_.emplace_back();
+    rays_.emplace_back();
     stale_ = true;
 }
 
@@ -39,6 +46,7 @@ void Collider2DIndex::Moved(std::size_t from, std::size_t to) {
     if (from >= entries_.size() || to >= entries_.size()) return;
     entries_[to] = entries_[from];
     made_[to] = made_[from];
+    rays_[to] = rays_[from];
     Drop(from);
     stale_ = rebuild_ = true;
 }
@@ -46,12 +54,14 @@ void Collider2DIndex::Moved(std::size_t from, std::size_t to) {
 void Collider2DIndex::Resized(std::size_t size) {
     entries_.resize(size);
     made_.resize(size);
+    rays_.resize(size);
     stale_ = rebuild_ = true;
 }
 
 void Collider2DIndex::Drop(std::size_t slot) {
     entries_[slot] = Entry();
     made_[slot] = Made();
+    rays_[slot] = RayEntry();
     changedSinceBuild_ = true;
 }
 
@@ -77,6 +87,12 @@ void Collider2DIndex::Refresh(std::size_t slot, const Collider2D& c) {
     m.hi = hi + Vector2(margin);
     e.hull = c.queryHull();
     e.hull.margin = margin;
+    e.collider = &c;
+    if (m.collider != &c) {
+        m.collider = &c;
+        m.kind = Collider2DRayShape::KindOf(c);
+    }
+    rays_[slot] = {c.gameObject(), c.anchor().get(), t, m.key, Collider2DRayShape::Of(c, m.kind)};
     changedSinceBuild_ = true;
     if (!Finite(m.lo) || !Finite(m.hi)) {
         e.place = Place::Loose;
@@ -160,6 +176,19 @@ const std::vector<int>& Collider2DIndex::Scan(BoxTest&& box, ShapeTest&& shape) 
     return found_;
 }
 
+void Collider2DIndex::Ahead(std::size_t slot) const {
+    const auto* collider = reinterpret_cast<const char*>(entries_[slot].collider);
+    __builtin_prefetch(collider);
+    __builtin_prefetch(collider + 64);
+    const RayEntry& r = rays_[slot];
+    __builtin_prefetch(r.object);
+    __builtin_prefetch(r.anchor);
+    const auto* transform = reinterpret_cast<const char*>(r.transform);
+    __builtin_prefetch(transform);
+    __builtin_prefetch(transform + 64);
+    __builtin_prefetch(transform + 128);
+}
+
 const std::vector<int>& Collider2DIndex::Near(const std::vector<Ref<Collider2D>>& colliders,
                                               Vector2 centre, float radius) {
     Sync(colliders);
@@ -167,9 +196,18 @@ const std::vector<int>& Collider2DIndex::Near(const std::vector<Ref<Collider2D>>
     const float r = std::max(radius, 0.0f);
     const float reach = r + Margin(centre - Vector2(r), centre + Vector2(r));
     const Vector2 lo = centre - Vector2(reach), hi = centre + Vector2(reach);
-    return Gather([&](auto&& found) { grid_.Near(lo, hi, found); },
-                  [&](Vector2 a, Vector2 b) { return Collider2DGrid::Meets(a, b, lo, hi); },
-                  [&](const Collider2DHull& h) { return h.MayMeetDisc(centre, reach); });
+    Gather([&](auto&& found) { grid_.Near(lo, hi, found); },
+           [&](Vector2 a, Vector2 b) { return Collider2DGrid::Meets(a, b, lo, hi); },
+           [&](const Collider2DHull& h) { return h.MayMeetDisc(centre, reach); });
+    // The exact tests that follow read each collider, its object and its transform: asked
+    // for together, they come in side by side.
+    for (const int slot : found_) {
+        const auto at = static_cast<std::size_t>(slot);
+        if (at < colliders.size()) __builtin_prefetch(&colliders[at]);
+        __builtin_prefetch(&rays_[at]);
+    }
+    for (const int slot : found_) Ahead(static_cast<std::size_t>(slot));
+    return found_;
 }
 
 const std::vector<int>& Collider2DIndex::Everything(const std::vector<Ref<Collider2D>>& colliders) {
@@ -180,21 +218,144 @@ const std::vector<int>& Collider2DIndex::Everything(const std::vector<Ref<Collid
     return found_;
 }
 
-const std::vector<int>& Collider2DIndex::Along(const std::vector<Ref<Collider2D>>& colliders,
-                                               Vector2 origin, Vector2 unit, float length) {
-    if (!Finite(origin) || !Finite(unit)) return Everything(colliders);
-    Sync(colliders);
+bool Collider2DIndex::Stretch(Vector2 origin, Vector2 unit, float length,
+                              GridSegment& segment) const {
     // Nothing lies past the far corner of the world box, so an endless ray stops there.
     const Vector2 far = glm::max(glm::abs(worldLo_ - origin), glm::abs(worldHi_ - origin));
     float reach = std::min(length, glm::length(far) + 1.0f);
     if (!(reach > 0.0f)) reach = 0.0f;
     const Vector2 tip = origin + unit * reach;
-    if (!Finite(tip)) return Everything(colliders);
-    const GridSegment segment{origin, tip, Margin(origin, tip)};
+    if (!Finite(tip)) return false;
+    segment = GridSegment{origin, tip, Margin(origin, tip)};
+    return true;
+}
+
+const std::vector<int>& Collider2DIndex::Along(const std::vector<Ref<Collider2D>>& colliders,
+                                               Vector2 origin, Vector2 unit, float length) {
+    if (!Finite(origin) || !Finite(unit)) return Everything(colliders);
+    Sync(colliders);
+    GridSegment segment;
+    if (!Stretch(origin, unit, length, segment)) return Everything(colliders);
     const auto box = [&](Vector2 a, Vector2 b) { return segment.Meets(a, b); };
     const auto shape = [&](const Collider2DHull& h) { return h.MayMeet(segment); };
     if (entries_.size() <= kRayScanUpTo) return Scan(box, shape);
-    return Gather([&](auto&& found) { grid_.Along(segment, found); }, box, shape);
+    return Gather([&](auto&& found) { grid_.Along(segment, found, [](float) { return false; }); },
+                  box, shape);
+}
+
+bool Collider2DIndex::Nearer(const Hit& best, int slot, float distance) {
+    return !best.collider || distance < best.distance ||
+           (distance == best.distance && slot < best.slot);
+}
+
+void Collider2DIndex::Try(const Ray& ray, int slot, bool kept, Hit& best) {
+    const auto at = static_cast<std::size_t>(slot);
+    float d = 0.0f;
+    Vector2 n{0.0f};
+    const auto allowed = [&]() -> Collider2D* {
+        Collider2D* c = at < ray.colliders.size() ? ray.colliders[at].get() : nullptr;
+        return c && ray.filter.Allows(*c) ? c : nullptr;
+    };
+    Collider2D* c = nullptr;
+    if (kept && rays_[at].shape.kind != Collider2DRayShape::Kind::Collider) {
+        const RayEntry& r = rays_[at];
+        if (!r.shape.Raycast(ray.origin, ray.unit, ray.length, d, n) || !Nearer(best, slot, d))
+            return;
+        if (!(c = allowed())) return;
+        if (SameKey(r.key, c->shapeKey())) {
+            best = {c, slot, d, n};
+            return;
+        }
+        // Its size changed since it was kept, with nothing else to tell of it: its own answer
+        // now, and a fresh look before the next query.
+        stale_ = true;
+    } else if (!(c = allowed())) {
+        return;
+    }
+    if (c->Raycast(ray.origin, ray.unit, ray.length, d, n) && Nearer(best, slot, d))
+        best = {c, slot, d, n};
+}
+
+void Collider2DIndex::Walk(const Ray& ray, const GridSegment& segment, Hit& best) {
+    for (const int slot : loose_) Try(ray, slot, false, best);
+    const auto candidate = [&](int slot) {
+        const auto at = static_cast<std::size_t>(slot);
+        const Entry& e = entries_[at];
+        if (!e.hull.MayMeet(segment)) return;
+        // What a hit reads of the collider comes in while its outline is tested.
+        Ahead(at);
+        Try(ray, slot, true, best);
+    };
+    const auto boxMeets = [&](int slot) {
+        const Made& m = made_[static_cast<std::size_t>(slot)];
+        return segment.Meets(m.lo, m.hi);
+    };
+    if (entries_.size() <= kRayScanUpTo) {
+        for (std::size_t slot = 0; slot < entries_.size(); ++slot) {
+            const Place place = entries_[slot].place;
+            const int s = static_cast<int>(slot);
+            if ((place == Place::Built || place == Place::Recent) && boxMeets(s)) candidate(s);
+        }
+        return;
+    }
+    for (const int slot : recent_) {
+        if (entries_[static_cast<std::size_t>(slot)].place == Place::Recent && boxMeets(slot))
+            candidate(slot);
+    }
+    // The grid's boxes of a band are asked for together and tried at the band's end, so that
+    // their entries come in side by side.
+    const bool changed = changedSinceBuild_;
+    std::array<int, 16> pending;
+    std::size_t count = 0;
+    const auto flush = [&] {
+        for (std::size_t k = 0; k < count; ++k) {
+            const int slot = pending[k];
+            if (!changed || entries_[static_cast<std::size_t>(slot)].place == Place::Built)
+                candidate(slot);
+        }
+        count = 0;
+    };
+    grid_.Along(
+        segment,
+        [&](int slot) {
+            if (count == pending.size()) flush();
+            __builtin_prefetch(&entries_[static_cast<std::size_t>(slot)]);
+            __builtin_prefetch(&rays_[static_cast<std::size_t>(slot)]);
+            __builtin_prefetch(&rays_[static_cast<std::size_t>(slot)].shape.points[3]);
+            if (static_cast<std::size_t>(slot) < ray.colliders.size())
+                __builtin_prefetch(&ray.colliders[static_cast<std::size_t>(slot)]);
+            pending[count++] = slot;
+        },
+        // A band the ray enters beyond the nearest hit (and the rounding of either) holds
+        // nothing nearer.
+        [&](float part) {
+            flush();
+            return best.collider && part * segment.length > best.distance + segment.tolerance;
+        });
+    flush();
+}
+
+Collider2D* Collider2DIndex::Nearest(const std::vector<Ref<Collider2D>>& colliders, Vector2 origin,
+                                     Vector2 unit, float length, const ContactFilter2D& filter,
+                                     float& distance, Vector2& normal) {
+    const Ray ray{colliders, origin, unit, length, filter};
+    Hit best;
+    GridSegment segment;
+    bool walks = false;
+    if (Finite(origin) && Finite(unit)) {
+        Sync(colliders);
+        walks = Stretch(origin, unit, length, segment);
+    }
+    if (walks) {
+        Walk(ray, segment, best);
+    } else {
+        for (const int slot : Everything(colliders)) Try(ray, slot, false, best);
+    }
+    if (best.collider) {
+        distance = best.distance;
+        normal = best.normal;
+    }
+    return best.collider;
 }
 
 }  // namespace engine

@@ -19,11 +19,14 @@
 #include "engine/math/MathTypes.h"
 #include "engine/physics2d/Collider2DGrid.h"
 #include "engine/physics2d/Collider2DHull.h"
+#include "engine/physics2d/Collider2DRayShape.h"
 
 namespace engine {
 
 class Collider2D;
+class GameObject;
 class Transform;
+struct ContactFilter2D;
 
 class Collider2DIndex {
 public:
@@ -42,6 +45,14 @@ public:
     // The slots, ascending, whose shapes the ray (unit direction) may meet within `length`.
     const std::vector<int>& Along(const std::vector<Ref<Collider2D>>& colliders, Vector2 origin,
                                   Vector2 unit, float length);
+    // The collider the ray (unit direction) hits first within `length` of those the filter
+    // allows (of equals, the lowest slot), its distance and normal as its own Raycast gives them;
+    // null for none. Walks the cells from the ray's start and stops past the nearest hit; a
+    // circle's or a box's hit comes from its kept outline, and only a hit that may win reads its
+    // collider (the filter's switches, and whether its shape changed since).
+    Collider2D* Nearest(const std::vector<Ref<Collider2D>>& colliders, Vector2 origin, Vector2 unit,
+                        float length, const ContactFilter2D& filter, float& distance,
+                        Vector2& normal);
 
 private:
     enum class Place : std::uint8_t {
@@ -51,15 +62,43 @@ private:
         Loose,   // not finite: met by every query
     };
     // What each query reads of the colliders the grid hands it, kept apart from the rest.
-    struct Entry {
+    // (A cache line each.)
+    struct alignas(64) Entry {
         Collider2DHull hull;
         Place place = Place::None;
+        // Only ever asked for ahead of a read through the registry's link (which tells a
+        // destroyed one), never read through.
+        const Collider2D* collider = nullptr;
+    };
+    // What a ray's exact test reads: the kept outline and the shape key it was made with;
+    // and, asked for ahead as the collider is, its object, its transform and the link's anchor.
+    struct RayEntry {
+        const GameObject* object = nullptr;
+        const void* anchor = nullptr;
+        const Transform* transform = nullptr;
+        std::array<std::uint32_t, 4> key{};
+        Collider2DRayShape shape;
     };
     struct Made {
         std::uint64_t stamp = 0;             // the transform's world stamp the box was made at
         std::array<std::uint32_t, 4> key{};  // the shape key it was made with
         Vector2 lo{0.0f}, hi{0.0f};          // widened a little past the shape's bounds
         const Transform* transform = nullptr;
+        const Collider2D* collider = nullptr;  // the one whose kind `kind` is
+        Collider2DRayShape::Kind kind = Collider2DRayShape::Kind::Collider;
+    };
+    // The nearest hit so far of a Nearest search.
+    struct Hit {
+        Collider2D* collider = nullptr;
+        int slot = -1;
+        float distance = 0.0f;
+        Vector2 normal{0.0f};
+    };
+    struct Ray {
+        const std::vector<Ref<Collider2D>>& colliders;
+        Vector2 origin, unit;
+        float length;
+        const ContactFilter2D& filter;
     };
 
     void Sync(const std::vector<Ref<Collider2D>>& colliders);
@@ -74,6 +113,16 @@ private:
     template <class BoxTest, class ShapeTest>
     const std::vector<int>& Scan(BoxTest&& box, ShapeTest&& shape);
     const std::vector<int>& Everything(const std::vector<Ref<Collider2D>>& colliders);
+    // The stretch of the ray a query walks: up to `length`, or to the far corner of the world.
+    bool Stretch(Vector2 origin, Vector2 unit, float length, GridSegment& segment) const;
+    // Whether the slot's collider hits the ray nearer than `best` (or as near, in a lower slot)
+    // and the filter allows it; if so, it becomes `best`.
+    void Try(const Ray& ray, int slot, bool kept, Hit& best);
+    // Tries the loose, the recent and the grid's colliders along the stretch.
+    void Walk(const Ray& ray, const GridSegment& segment, Hit& best);
+    static bool Nearer(const Hit& best, int slot, float distance);
+    // Asks ahead for what a query reads of the slot's collider, once its entries are in.
+    void Ahead(std::size_t slot) const;
 
     // Up to this many colliders a ray looks over every shape rather than walk the cells it
     // crosses (a short ray in so small a world crosses most of them).
@@ -82,6 +131,7 @@ private:
     Collider2DGrid grid_;
     std::vector<Entry> entries_;
     std::vector<Made> made_;
+    std::vector<RayEntry> rays_;
     std::vector<int> recent_;
     std::vector<int> loose_;
     std::vector<int> found_;

@@ -86,6 +86,13 @@ const std::vector<int>& Collider2DRegistry::Along(Vector2 origin, Vector2 unit, 
     return l.index.Along(l.colliders, origin, unit, length);
 }
 
+Collider2D* Collider2DRegistry::Nearest(Vector2 origin, Vector2 unit, float length,
+                                        const ContactFilter2D& filter, float& distance,
+                                        Vector2& normal) {
+    Listing& l = Colliders();
+    return l.index.Nearest(l.colliders, origin, unit, length, filter, distance, normal);
+}
+
 void Collider2DRegistry::ShapeChanged() {
     Colliders().index.Touched();
 }

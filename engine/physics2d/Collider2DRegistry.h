@@ -13,6 +13,7 @@
 namespace engine {
 
 class Collider2D;
+struct ContactFilter2D;
 
 class Collider2DRegistry {
 public:
@@ -31,6 +32,10 @@ public:
     // The list is reused by the next query.
     static const std::vector<int>& Near(Vector2 centre, float radius);
     static const std::vector<int>& Along(Vector2 origin, Vector2 unit, float length);
+    // The collider the ray (unit direction) hits first within `length` of those the filter
+    // allows (of equals, the first listed), and the distance and normal of its hit; null for none.
+    static Collider2D* Nearest(Vector2 origin, Vector2 unit, float length,
+                               const ContactFilter2D& filter, float& distance, Vector2& normal);
     // A listed collider's outline changed.
     static void ShapeChanged();
 

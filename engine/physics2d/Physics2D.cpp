@@ -89,16 +89,10 @@ int Overlap(Vector2 centre, float radius, const ContactFilter2D& filter,
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
     Vector2 unit{0.0f};
     if (!UnitDirection(direction, distance, unit)) return {};
-    Collider2D* nearest = nullptr;
     float at = 0.0f;
     Vector2 facing{0.0f};
-    Cast(origin, unit, distance, MaskFilter(layerMask),
-         [&](Collider2D* collider, float d, Vector2 normal) {
-             if (nearest && !(d < at)) return;
-             nearest = collider;
-             at = d;
-             facing = normal;
-         });
+    Collider2D* nearest =
+        Collider2DRegistry::Nearest(origin, unit, distance, MaskFilter(layerMask), at, facing);
     return nearest ? Hit(nearest, origin, unit, distance, at, facing) : RaycastHit2D();
 }
 

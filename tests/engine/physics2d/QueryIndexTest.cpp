@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -135,20 +136,36 @@ public:
             const float angle = Uniform(0, 6.2831853f);
             const Vector2 unit(std::cos(angle), std::sin(angle));
             const float d = i % 6 == 0 ? std::numeric_limits<float>::infinity() : Uniform(0, 30);
-            // The queries take the direction through their own normalising.
-            const auto ray = ScanRay(p, unit / glm::length(unit), d, f);
-            std::vector<RaycastHit2D> hits;
-            ASSERT_EQ(Physics2D::Raycast(p, unit, f, hits, d), static_cast<int>(ray.size()))
-                << when << " ray " << i;
-            for (size_t k = 0; k < ray.size(); ++k) {
-                ASSERT_EQ(hits[k].collider.get(), ray[k].first) << when << " ray " << i;
-                ASSERT_EQ(hits[k].distance, ray[k].second) << when << " ray " << i;
-            }
-            if (f.useLayerMask || !f.useTriggers || f.useDepth) continue;
-            const RaycastHit2D nearest = Physics2D::Raycast(p, unit, d, Physics2D::AllLayers);
-            ASSERT_EQ(nearest.collider.get(), ray.empty() ? nullptr : ray.front().first)
-                << when << " nearest " << i;
+            ASSERT_NO_FATAL_FAILURE(CompareRay(p, unit, d, f, when + " ray " + std::to_string(i)));
         }
+    }
+
+    // Every hit of the ray as the scan finds them, in the same order at the same distances;
+    // and, unless the filter asks more than a layer mask can, the nearest hit as the nearest
+    // collider itself answers it (distance and normal to the bit).
+    static void CompareRay(Vector2 p, Vector2 direction, float d, const ContactFilter2D& f,
+                           const std::string& when) {
+        // The queries take the direction through their own normalising.
+        const Vector2 unit = direction / glm::length(direction);
+        const auto ray = ScanRay(p, unit, d, f);
+        std::vector<RaycastHit2D> hits;
+        ASSERT_EQ(Physics2D::Raycast(p, direction, f, hits, d), static_cast<int>(ray.size()))
+            << when;
+        for (size_t k = 0; k < ray.size(); ++k) {
+            ASSERT_EQ(hits[k].collider.get(), ray[k].first) << when;
+            ASSERT_EQ(hits[k].distance, ray[k].second) << when;
+        }
+        if (f.useLayerMask || !f.useTriggers || f.useDepth) return;
+        const RaycastHit2D nearest = Physics2D::Raycast(p, direction, d, Physics2D::AllLayers);
+        ASSERT_EQ(nearest.collider.get(), ray.empty() ? nullptr : ray.front().first)
+            << when << " nearest";
+        if (ray.empty()) return;
+        float at = 0.0f;
+        Vector2 normal{0.0f};
+        ASSERT_TRUE(ray.front().first->Raycast(p, unit, d, at, normal));
+        EXPECT_EQ(nearest.distance, at) << when << " nearest";
+        EXPECT_EQ(nearest.normal.x, normal.x) << when << " nearest";
+        EXPECT_EQ(nearest.normal.y, normal.y) << when << " nearest";
     }
 
     qvtest::TestGame game;
@@ -232,6 +249,11 @@ TEST_F(QueryIndex, FollowsMovesAndChangesBetweenQueries) {
          }},
         {"ManyAreAdded",
          [](QueryIndex& f) { f.Scatter(150); }},
+        {"ManyPileUpInOnePlace",
+         [](QueryIndex& f) {
+             for (size_t i = 0; i < f.mine.size(); i += 5)
+                 f.mine[i]->transform()->position({f.Uniform(-1, 1), f.Uniform(-1, 1), 0});
+         }},
         {"SizesChangeThenAFrame",
          [](QueryIndex& f) {
              for (Collider2D* c : f.mine) {
@@ -244,6 +266,42 @@ TEST_F(QueryIndex, FollowsMovesAndChangesBetweenQueries) {
     for (const Change& c : changes) {
         c.apply(*this);
         Compare(60, c.name);
+    }
+}
+
+// Unit boxes edge to edge on a 10 x 10 lattice (every third a circle touching its
+// neighbours), so that the grid's cells line up with their sides: rays along the shared sides,
+// through the corners and along the diagonals meet several at the same distance, from outside
+// the lattice and from within, each way.
+TEST_F(QueryIndex, RaysAlongSidesAndThroughCornersAnswerAsTheScan) {
+    for (int i = 0; i < 100; ++i) {
+        GameObject* g = game.host().CreateGameObject("L" + std::to_string(i));
+        g->transform()->position({static_cast<float>(i % 10), static_cast<float>(i / 10), 0});
+        if (i % 3 == 0) {
+            g->AddComponent<CircleCollider2D>()->radius = 0.5f;
+        } else {
+            g->AddComponent<BoxCollider2D>();
+        }
+    }
+    const ContactFilter2D all;
+    const float endless = std::numeric_limits<float>::infinity();
+    for (float k = -1.0f; k <= 10.0f; k += 0.5f) {
+        const std::string at = " at " + std::to_string(k);
+        struct Ray {
+            const char* name;
+            Vector2 origin, direction;
+        } const rays[] = {
+            {"east", {-3, k}, {1, 0}},       {"west", {12, k}, {-1, 0}},
+            {"north", {k, -3}, {0, 1}},      {"south", {k, 12}, {0, -1}},
+            {"northeast", {-3, k - 3}, {1, 1}}, {"southwest", {12, k + 12}, {-1, -1}},
+            {"southeast", {k - 3, 12}, {1, -1}}, {"from within", {4.5f, k}, {1, 2}},
+        };
+        for (const Ray& r : rays) {
+            for (const float d : {endless, 6.5f, 0.0f}) {
+                ASSERT_NO_FATAL_FAILURE(CompareRay(r.origin, r.direction, d, all,
+                                                   r.name + at + " for " + std::to_string(d)));
+            }
+        }
     }
 }
 
@@ -270,6 +328,84 @@ TEST_F(QueryIndex, EndlessAndDegenerateRaysAnswerAsTheScan) {
         for (size_t k = 0; k < scan.size(); ++k) EXPECT_EQ(hits[k].collider.get(), scan[k].first);
     }
 }
+
+// A box (the ray meets it at 4), a circle behind it (at 7) and a box behind that (at 13) on a
+// ray along y = 0.5; for the grid's walk, others far off. A change after one query, within the
+// same frame and with nothing moved, is seen by the next query at once.
+struct LiveChange {
+    const char* name;
+    void (*apply)(BoxCollider2D& near, CircleCollider2D& circle);
+    const char* expected;
+    float distance;
+    friend void PrintTo(const LiveChange& c, std::ostream* os) { *os << c.name; }
+};
+
+class ChangesWithinTheFrame : public QueryIndex,
+                              public testing::WithParamInterface<std::tuple<LiveChange, int>> {
+public:
+    void TearDown() override { Physics2D::queriesHitTriggers = true; }
+
+    template <class T>
+    T* Place(const char* name, Vector2 at) {
+        GameObject* g = game.host().CreateGameObject(name);
+        g->transform()->position({at.x, at.y, 0});
+        return g->AddComponent<T>();
+    }
+};
+
+TEST_P(ChangesWithinTheFrame, ReachTheNextNearestHit) {
+    const auto& [change, others] = GetParam();
+    auto* near = Place<BoxCollider2D>("Near", {5, 0});
+    near->size = {2, 2};
+    auto* circle = Place<CircleCollider2D>("Circle", {8, 0.5f});
+    circle->radius = 1.0f;
+    Place<BoxCollider2D>("Far", {14, 0.5f})->size = {2, 2};
+    for (int i = 0; i < others; ++i) Place<CircleCollider2D>("Other", {3.0f * i, -40});
+    constexpr int kDefaultLayer = 1;
+    const Vector2 origin(0, 0.5f), east(1, 0);
+    ASSERT_EQ(Physics2D::Raycast(origin, east, 100, kDefaultLayer).collider.get(), near);
+
+    change.apply(*near, *circle);
+    const RaycastHit2D hit = Physics2D::Raycast(origin, east, 100, kDefaultLayer);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->gameObject()->name, change.expected);
+    EXPECT_NEAR(hit.distance, change.distance, 1e-4f);
+}
+
+const LiveChange kLiveChanges[] = {
+    {"Nothing", [](BoxCollider2D&, CircleCollider2D&) {}, "Near", 4},
+    {"Disabled", [](BoxCollider2D& b, CircleCollider2D&) { b.enabled(false); }, "Circle", 7},
+    {"OnAnotherLayer",
+     [](BoxCollider2D& b, CircleCollider2D&) { b.gameObject()->layer = 5; }, "Circle", 7},
+    {"MadeATrigger",
+     [](BoxCollider2D& b, CircleCollider2D&) {
+         b.isTrigger = true;
+         Physics2D::queriesHitTriggers = false;
+     },
+     "Circle", 7},
+    {"Narrowed", [](BoxCollider2D& b, CircleCollider2D&) { b.size = {1, 2}; }, "Near", 4.5f},
+    {"Flattened", [](BoxCollider2D& b, CircleCollider2D&) { b.size = {2, 0.5f}; }, "Circle", 7},
+    {"CircleShrinks",
+     [](BoxCollider2D& b, CircleCollider2D& c) {
+         b.offset = {0, 3};
+         c.radius = 0.25f;
+     },
+     "Circle", 7.75f},
+    {"CircleMovesAside",
+     [](BoxCollider2D& b, CircleCollider2D& c) {
+         b.enabled(false);
+         c.offset = {0, 3};
+     },
+     "Far", 13},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rays, ChangesWithinTheFrame,
+    testing::Combine(testing::ValuesIn(kLiveChanges), testing::Values(0, 60)),
+    [](const testing::TestParamInfo<std::tuple<LiveChange, int>>& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) > 0 ? "AmongOthers" : "Alone");
+    });
 
 }  // namespace
 }  // namespace engine
