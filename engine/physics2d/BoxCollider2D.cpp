@@ -63,7 +63,12 @@ bool BoxCollider2D::OverlapCircle(Vector2 centre, float radius) const {
 
 bool BoxCollider2D::RaycastShape(Vector2 origin, Vector2 direction, float maxDistance,
                                  float& distance, Vector2& normal) const {
-    const auto corners = WorldCorners();
+    return RaycastCorners(WorldCorners(), origin, direction, maxDistance, distance, normal);
+}
+
+bool BoxCollider2D::RaycastCorners(const std::array<Vector2, 4>& corners, Vector2 origin,
+                                   Vector2 direction, float maxDistance, float& distance,
+                                   Vector2& normal) {
     const LoopGeometry loop{corners, kEnds};
     if (loop.Inside(origin)) {
         distance = 0.0f;

@@ -16,6 +16,13 @@ public:
     // The box's bounds first, then the exact test on one set of corners.
     bool OverlapCircle(Vector2 centre, float radius) const override;
     Bounds bounds() const override;
+    // The corners in world space: rotation and scale of the object carry over exactly.
+    std::array<Vector2, 4> WorldCorners() const;
+    // A ray against the box with these world corners: a start inside hits at distance 0,
+    // facing back along the ray.
+    static bool RaycastCorners(const std::array<Vector2, 4>& corners, Vector2 origin,
+                               Vector2 direction, float maxDistance, float& distance,
+                               Vector2& normal);
 
     template <class V>
     void Reflect(V& v) {
@@ -31,10 +38,6 @@ protected:
     bool NearestOnOutline(Vector2 point, Vector2& nearest, float& sqrDistance) const override;
     std::array<std::uint32_t, 4> shapeKey() const override;
     Collider2DHull queryHull() const override;
-
-private:
-    // The corners in world space: rotation and scale of the object carry over exactly.
-    std::array<Vector2, 4> WorldCorners() const;
 };
 
 }  // namespace engine

@@ -43,8 +43,12 @@ bool CircleCollider2D::OverlapPoint(Vector2 point) const {
 
 bool CircleCollider2D::RaycastShape(Vector2 origin, Vector2 direction, float maxDistance,
                                     float& distance, Vector2& normal) const {
-    const Vector2 centre = WorldCentre();
-    const float r = WorldRadius();
+    return RaycastDisc(WorldCentre(), WorldRadius(), origin, direction, maxDistance, distance,
+                       normal);
+}
+
+bool CircleCollider2D::RaycastDisc(Vector2 centre, float r, Vector2 origin, Vector2 direction,
+                                   float maxDistance, float& distance, Vector2& normal) {
     if (Holds(centre, r, origin)) {
         distance = 0.0f;
         normal = -direction;

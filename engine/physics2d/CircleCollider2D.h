@@ -13,6 +13,10 @@ public:
     Bounds bounds() const override;
     Vector2 WorldCentre() const { return ToWorld({0.0f, 0.0f}); }
     float WorldRadius() const;
+    // A ray against the circle of this world centre and radius: a start inside hits at
+    // distance 0, facing back along the ray.
+    static bool RaycastDisc(Vector2 centre, float radius, Vector2 origin, Vector2 direction,
+                            float maxDistance, float& distance, Vector2& normal);
 
     template <class V>
     void Reflect(V& v) {

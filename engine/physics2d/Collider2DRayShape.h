@@ -1,8 +1,8 @@
 #pragma once
 // A collider's outline as the query index keeps it for exact ray tests, so that a ray reads
 // nothing of a collider it passes by: a circle (its world centre and radius) or a box (its four
-// world corners), each placed by the same arithmetic as the collider's own, so that both answer
-// a ray alike to the last bit. Any other shape is asked of its collider.
+// world corners), made and tested by the colliders' own functions, so that both answer a ray
+// alike to the last bit. Any other shape is asked of its collider.
 
 #include <array>
 #include <cstdint>
@@ -30,12 +30,6 @@ struct Collider2DRayShape {
     // back along the ray). Only for the kinds Circle and Box.
     bool Raycast(Vector2 origin, Vector2 unit, float maxDistance, float& distance,
                  Vector2& normal) const;
-
-private:
-    bool RaycastCircle(Vector2 origin, Vector2 unit, float maxDistance, float& distance,
-                       Vector2& normal) const;
-    bool RaycastBox(Vector2 origin, Vector2 unit, float maxDistance, float& distance,
-                    Vector2& normal) const;
 };
 
 }  // namespace engine
