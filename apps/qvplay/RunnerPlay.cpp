@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -21,6 +22,7 @@
 #include "engine/input/SdlInputDevice.h"
 #include "engine/platform/Application.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/ImagePreloader.h"
 #include "engine/render/FrameTimes.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -29,6 +31,7 @@
 #include "qv/actionlists/ActionListManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/save/SaveOperation.h"
+#include "qv/save/SaveSystem.h"
 
 namespace qvplay {
 
@@ -72,6 +75,47 @@ void FinishPendingSaves(StepFn step) {
         step();
     }
 }
+
+// Headless, a frame takes no time of its own: a save begun on the worker thread is finished
+// writing within the frame that began it, so that it reports in the same frame of every run
+// whatever the disk does, and a list waiting for it goes on in the same frame too.
+void FinishSaveWorkers(std::vector<QV::SaveOperation*>& operations) {
+    QV::SaveSystem* saves = QV::KickStarter::saveSystem();
+    if (!saves) return;
+    operations.clear();
+    saves->GetComponents(operations);
+    for (QV::SaveOperation* operation : operations) operation->FinishWorker();
+}
+
+// Each scene the game asks for has its images decoded on a worker thread while the frames
+// before it opens go on (a loading scene's, or the one of the request), so that the frame
+// that opens the scene does not decode them.
+class ScenePreloads {
+public:
+    ScenePreloads(const engine::GameData& game, engine::ImagePreloader& preloader)
+        : game_(game), preloader_(preloader) {}
+
+    // Before each frame.
+    void Watch(const engine::SceneManager& scenes) {
+        if (!scenes.HasPendingWork()) {
+            // The scene is open: what it did not take goes, once the worker is done.
+            if (preloading_ >= 0 && preloader_.Release()) preloading_ = -1;
+            return;
+        }
+        for (int index = 0; index < scenes.sceneCountInBuildSettings(); ++index) {
+            if (index == preloading_ || !scenes.IsLoadPending(index)) continue;
+            preloading_ = index;
+            preloader_.Preload(game_.ScenePath(scenes.GetSceneNameByBuildIndex(index)),
+                               game_.ResourcesPath());
+            return;
+        }
+    }
+
+private:
+    const engine::GameData& game_;
+    engine::ImagePreloader& preloader_;
+    int preloading_ = -1;
+};
 
 // The few slowest frames of a run in a window, by frame number, so that a long frame can be
 // traced to what the game did in it.
@@ -158,13 +202,19 @@ int RunnerPlay::Play() {
     auto last = Clock::now();
     engine::FrameTimes times;
     SlowestFrames slowest;
+    std::vector<QV::SaveOperation*> saveWorkers;
+    engine::ImagePreloader preloader;
+    engine::ImagePreloader::SetCurrent(&preloader);
+    ScenePreloads preloads(game_, preloader);
     auto step = [&]() {
+        preloads.Watch(host.scenes());
         if (setup_.window) {
             const auto now = Clock::now();
             host.Step(std::chrono::duration<float>(now - last).count());
             last = now;
         } else {
             host.Step();
+            FinishSaveWorkers(saveWorkers);
         }
         engine::Log::EndFrame();
         if (!setup_.report) return;
