@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "apps/qvplay/ScenePreloads.h"
 #include "samples/demo/src/DemoTypes.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
@@ -146,6 +147,9 @@ void BM_SampleInAWindow(benchmark::State& state) {
             host.AddModule(std::make_unique<engine::ScriptedInputDevice>(std::move(script)));
         host.scenes().LoadScene(host.game().scenes.front());
         if (!host.renderer().OpenWindow("Bench", error)) return state.SkipWithError(error.c_str());
+        // As the runner plays: each scene's images are decoded ahead.
+        qvplay::ScenePreloads preloads(host.game());
+        preloads.Watch(host.scenes());
         host.Step();
         // Paced as the runner paces a window: each frame advances by the time the last one
         // took and waits out the rest of a 60th of a second, so that work handed to other
@@ -154,6 +158,7 @@ void BM_SampleInAWindow(benchmark::State& state) {
         auto last = std::chrono::steady_clock::now();
         for (int i = 0; i < kFrames; ++i) {
             const auto t0 = std::chrono::steady_clock::now();
+            preloads.Watch(host.scenes());
             host.Step(std::chrono::duration<float>(t0 - last).count());
             last = t0;
             const auto spent = std::chrono::steady_clock::now() - t0;

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "apps/qvplay/RunnerSceneReport.h"
+#include "apps/qvplay/ScenePreloads.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Find.h"
 #include "engine/core/Host.h"
@@ -22,7 +23,6 @@
 #include "engine/input/SdlInputDevice.h"
 #include "engine/platform/Application.h"
 #include "engine/render/FrameRenderer.h"
-#include "engine/render/ImagePreloader.h"
 #include "engine/render/FrameTimes.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -86,36 +86,6 @@ void FinishSaveWorkers(std::vector<QV::SaveOperation*>& operations) {
     saves->GetComponents(operations);
     for (QV::SaveOperation* operation : operations) operation->FinishWorker();
 }
-
-// Each scene the game asks for has its images decoded on a worker thread while the frames
-// before it opens go on (a loading scene's, or the one of the request), so that the frame
-// that opens the scene does not decode them.
-class ScenePreloads {
-public:
-    ScenePreloads(const engine::GameData& game, engine::ImagePreloader& preloader)
-        : game_(game), preloader_(preloader) {}
-
-    // Before each frame.
-    void Watch(const engine::SceneManager& scenes) {
-        if (!scenes.HasPendingWork()) {
-            // The scene is open: what it did not take goes, once the worker is done.
-            if (preloading_ >= 0 && preloader_.Release()) preloading_ = -1;
-            return;
-        }
-        for (int index = 0; index < scenes.sceneCountInBuildSettings(); ++index) {
-            if (index == preloading_ || !scenes.IsLoadPending(index)) continue;
-            preloading_ = index;
-            preloader_.Preload(game_.ScenePath(scenes.GetSceneNameByBuildIndex(index)),
-                               game_.ResourcesPath());
-            return;
-        }
-    }
-
-private:
-    const engine::GameData& game_;
-    engine::ImagePreloader& preloader_;
-    int preloading_ = -1;
-};
 
 // The few slowest frames of a run in a window, by frame number, so that a long frame can be
 // traced to what the game did in it.
@@ -203,9 +173,7 @@ int RunnerPlay::Play() {
     engine::FrameTimes times;
     SlowestFrames slowest;
     std::vector<QV::SaveOperation*> saveWorkers;
-    engine::ImagePreloader preloader;
-    engine::ImagePreloader::SetCurrent(&preloader);
-    ScenePreloads preloads(game_, preloader);
+    ScenePreloads preloads(game_);
     auto step = [&]() {
         preloads.Watch(host.scenes());
         if (setup_.window) {
