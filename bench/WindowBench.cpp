@@ -5,9 +5,10 @@
 // ways: an SDL renderer with a streaming texture, and the way it was (SDL's accelerated
 // window surface, the frame converted from RGBA into it).
 //
-// BM_SampleInAWindow: the bundled sample played in a window for 600 frames of 1/60 s with
-// its input script, each frame timed as the runner times it; the counters are the frame-time
-// percentiles the runner prints at the end of a --window run.
+// BM_SampleInAWindow: the bundled sample played in a window for 1,200 frames in real time with
+// its input script, each frame timed and paced as the runner times and paces it; the counters
+// are the frame-time percentiles the runner prints at the end of a --window run, and the worst
+// frame against its goal of 33 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +18,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "apps/qvplay/ScenePreloads.h"
 #include "samples/demo/src/DemoTypes.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
@@ -35,6 +38,9 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+// The sample's main chain to the cellar and past its scene change, and the worst frame allowed.
+constexpr int kFrames = 1200;
+constexpr double kWorstGoalMs = 33.0;
 
 std::vector<std::uint32_t> Frame() {
     std::vector<std::uint32_t> pixels(static_cast<size_t>(kWidth) * kHeight);
@@ -141,11 +147,23 @@ void BM_SampleInAWindow(benchmark::State& state) {
             host.AddModule(std::make_unique<engine::ScriptedInputDevice>(std::move(script)));
         host.scenes().LoadScene(host.game().scenes.front());
         if (!host.renderer().OpenWindow("Bench", error)) return state.SkipWithError(error.c_str());
+        // As the runner plays: each scene's images are decoded ahead.
+        qvplay::ScenePreloads preloads(host.game());
+        preloads.Watch(host.scenes());
         host.Step();
-        for (int i = 0; i < 600; ++i) {
+        // Paced as the runner paces a window: each frame advances by the time the last one
+        // took and waits out the rest of a 60th of a second, so that work handed to other
+        // threads (a save's writing) has the time it has in play.
+        constexpr auto kFrame = std::chrono::microseconds(16667);
+        auto last = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFrames; ++i) {
             const auto t0 = std::chrono::steady_clock::now();
-            host.Step(1.0f / 60.0f);
-            times.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            preloads.Watch(host.scenes());
+            host.Step(std::chrono::duration<float>(t0 - last).count());
+            last = t0;
+            const auto spent = std::chrono::steady_clock::now() - t0;
+            times.Add(std::chrono::duration<double, std::milli>(spent).count());
+            if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
         }
     }
     std::filesystem::remove_all(data);
@@ -154,6 +172,8 @@ void BM_SampleInAWindow(benchmark::State& state) {
     state.counters["p90_ms"] = times.Percentile(0.9);
     state.counters["p99_ms"] = times.Percentile(0.99);
     state.counters["worst_ms"] = times.Worst();
+    // At most 1: the worst frame within two frames' budget.
+    state.counters["worst_vs_goal"] = times.Worst() / kWorstGoalMs;
 }
 BENCHMARK(BM_SampleInAWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "apps/qvplay/RunnerSceneReport.h"
+#include "apps/qvplay/ScenePreloads.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Find.h"
 #include "engine/core/Host.h"
@@ -29,6 +31,7 @@
 #include "qv/actionlists/ActionListManager.h"
 #include "qv/core/KickStarter.h"
 #include "qv/save/SaveOperation.h"
+#include "qv/save/SaveSystem.h"
 
 namespace qvplay {
 
@@ -71,6 +74,17 @@ void FinishPendingSaves(StepFn step) {
         for (QV::SaveOperation* operation : pending) operation->FinishWorker();
         step();
     }
+}
+
+// Headless, a frame takes no time of its own: a save begun on the worker thread is finished
+// writing within the frame that began it, so that it reports in the same frame of every run
+// whatever the disk does, and a list waiting for it goes on in the same frame too.
+void FinishSaveWorkers(std::vector<QV::SaveOperation*>& operations) {
+    QV::SaveSystem* saves = QV::KickStarter::saveSystem();
+    if (!saves) return;
+    operations.clear();
+    saves->GetComponents(operations);
+    for (QV::SaveOperation* operation : operations) operation->FinishWorker();
 }
 
 // The few slowest frames of a run in a window, by frame number, so that a long frame can be
@@ -158,13 +172,17 @@ int RunnerPlay::Play() {
     auto last = Clock::now();
     engine::FrameTimes times;
     SlowestFrames slowest;
+    std::vector<QV::SaveOperation*> saveWorkers;
+    ScenePreloads preloads(game_);
     auto step = [&]() {
+        preloads.Watch(host.scenes());
         if (setup_.window) {
             const auto now = Clock::now();
             host.Step(std::chrono::duration<float>(now - last).count());
             last = now;
         } else {
             host.Step();
+            FinishSaveWorkers(saveWorkers);
         }
         engine::Log::EndFrame();
         if (!setup_.report) return;

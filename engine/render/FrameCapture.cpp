@@ -28,9 +28,8 @@ const FrameImage* FrameCapture::LastFrame() {
 std::unique_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture() {
     const FrameImage* frame = FrameCapture::LastFrame();
     if (!frame) return nullptr;
-    auto texture = std::make_unique<Texture2D>(frame->width, frame->height);
-    texture->name = "Screenshot";
-    texture->SetPixels32(frame->pixels);
+    auto texture = Texture2D::FromPixels(frame->width, frame->height, frame->pixels);
+    if (texture) texture->name = "Screenshot";
     return texture;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <iterator>
 #include <limits>
 
@@ -107,6 +108,30 @@ bool ImageCodec::Decode(std::span<const std::uint8_t> bytes, DecodedImage& out,
     }
     SDL_UnlockSurface(rgba);
     return true;
+}
+
+bool ImageCodec::DecodeFile(const std::filesystem::path& file, DecodedImage& out,
+                            std::string& error) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) {
+        error = "cannot open";
+        return false;
+    }
+    // One read of the known size: a scene's images are large, and this is the frame that
+    // opens the scene. A folder or a device can claim any size; no image file is near this.
+    constexpr std::streamoff kMaxFileSize = std::streamoff(1) << 28;
+    const std::streamoff size = in.tellg();
+    if (size < 0 || size > kMaxFileSize) {
+        error = "not an image file of a readable size";
+        return false;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        error = "cannot read";
+        return false;
+    }
+    return Decode(bytes, out, error);
 }
 
 std::vector<std::uint8_t> ImageCodec::EncodePng(int width, int height,

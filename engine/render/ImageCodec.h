@@ -3,6 +3,7 @@
 // from the bottom, as textures keep them.
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ public:
     // False with a reason for bytes that are not a readable PNG or JPEG or claim too large a
     // size.
     static bool Decode(std::span<const std::uint8_t> bytes, DecodedImage& out, std::string& error);
+    // Reads an image file whole and decodes it; false with a reason ("cannot open" ...)
+    // otherwise.
+    static bool DecodeFile(const std::filesystem::path& file, DecodedImage& out, std::string& error);
     static std::vector<std::uint8_t> EncodePng(int width, int height,
                                                std::span<const Color32> pixels);
 };

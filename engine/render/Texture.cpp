@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -15,6 +16,18 @@ bool Texture::Allocate(int width, int height, Color32 fill) {
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), fill);
+    ++version_;
+    return true;
+}
+
+bool Texture::Adopt(int width, int height, std::vector<Color32>&& pixels) {
+    if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide ||
+        pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(pixels);
     ++version_;
     return true;
 }

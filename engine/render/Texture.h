@@ -52,6 +52,10 @@ public:
 protected:
     // Resizes the grid (clearing it) when the size is valid; false otherwise.
     bool Allocate(int width, int height, Color32 fill = {});
+    // Takes a grid filled elsewhere (rows from the bottom) as this texture's own, without
+    // clearing one first; false (texture unchanged) for a size out of range or a grid of
+    // another size.
+    bool Adopt(int width, int height, std::vector<Color32>&& pixels);
     std::vector<Color32>& MutablePixels() {
         ++version_;
         return pixels_;

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/formats/JpegCodec.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/ImagePreloader.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -164,8 +166,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
         Log::Warning("LoadImage: " + error, this);
         return false;
     }
-    if (!Allocate(image.width, image.height)) return false;
-    MutablePixels() = std::move(image.pixels);
+    if (!Adopt(image.width, image.height, std::move(image.pixels))) return false;
     format_ = TextureFormat::RGBA32;
     return true;
 }
@@ -207,36 +208,30 @@ Texture2D* Texture2D::blackTexture() {
 }
 
 std::unique_ptr<Texture2D> Texture2D::LoadFromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) {
-        Log::Error(file.string() + ": cannot open");
-        return nullptr;
-    }
-    // One read of the known size: a scene's images are large, and this is the frame that
-    // opens the scene.
-    // A folder or a device can claim any size; no image file is near this.
-    constexpr std::streamoff kMaxFileSize = std::streamoff(1) << 28;
-    const std::streamoff size = in.tellg();
-    if (size < 0 || size > kMaxFileSize) {
-        Log::Error(file.string() + ": not an image file of a readable size");
-        return nullptr;
-    }
-    std::vector<std::uint8_t> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        Log::Error(file.string() + ": cannot read");
-        return nullptr;
-    }
     DecodedImage image;
-    std::string error;
-    if (!ImageCodec::Decode(bytes, image, error)) {
+    std::optional<DecodedImage> preloaded;
+    if (ImagePreloader* preloader = ImagePreloader::Current()) preloaded = preloader->Take(file);
+    if (preloaded) {
+        image = std::move(*preloaded);
+    } else if (std::string error; !ImageCodec::DecodeFile(file, image, error)) {
         Log::Error(file.string() + ": " + error);
         return nullptr;
     }
-    auto texture = std::make_unique<Texture2D>(image.width, image.height);
+    auto texture = FromPixels(image.width, image.height, std::move(image.pixels));
+    if (!texture) {
+        Log::Error(file.string() + ": image size " + std::to_string(image.width) + "x" +
+                   std::to_string(image.height) + " is out of range");
+        return nullptr;
+    }
     texture->name = file.stem().string();
-    // The decoded pixels become the texture's own.
-    if (texture->pixels().size() == image.pixels.size()) texture->MutablePixels().swap(image.pixels);
+    return texture;
+}
+
+std::unique_ptr<Texture2D> Texture2D::FromPixels(int width, int height, std::vector<Color32> pixels) {
+    // The pixels become the texture's own: a grid cleared first would cost a scene's opening
+    // frame megabytes of page faults and zeroes for nothing.
+    auto texture = std::make_unique<Texture2D>();
+    if (!texture->Adopt(width, height, std::move(pixels))) return nullptr;
     return texture;
 }
 

@@ -63,6 +63,9 @@ public:
     static Texture2D* whiteTexture();
     static Texture2D* blackTexture();
 
+    // A texture that takes these pixels (rows from the bottom) as its own; null when their
+    // count does not match the size or the size is out of range.
+    static std::unique_ptr<Texture2D> FromPixels(int width, int height, std::vector<Color32> pixels);
     // A texture read from an image file; null (with the reason logged) when it cannot be read.
     static std::unique_ptr<Texture2D> LoadFromFile(const std::filesystem::path& file);
 

@@ -1,5 +1,8 @@
 #include "samples/demo/src/DemoActions.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
@@ -10,6 +13,7 @@
 #include "qv/core/KickStarter.h"
 #include "qv/core/QuelGame.h"
 #include "qv/save/Options.h"
+#include "qv/save/SaveOperation.h"
 #include "qv/save/SaveSystem.h"
 #include "qv/scenes/SceneChanger.h"
 #include "qv/settings/SettingsManager.h"
@@ -64,7 +68,26 @@ float DemoSave::Run() {
     return 0.0f;
 }
 
+namespace {
+
+// While a save of the slot is written, or any save waits the frame of its screenshot before it
+// starts writing.
+bool SlotBeingWritten(int saveID) {
+    QV::SaveSystem* saves = QV::KickStarter::saveSystem();
+    if (!saves) return false;
+    if (saves->IsTakingSaveScreenshot()) return true;
+    const QV::SaveFile slot(saveID, QV::Options::GetActiveProfileID(), "", "", nullptr, "", 0);
+    std::vector<QV::SaveOperation*> operations;
+    saves->GetComponents(operations);
+    return std::any_of(operations.begin(), operations.end(),
+                       [&slot](const QV::SaveOperation* operation) { return operation->Matches(slot); });
+}
+
+}  // namespace
+
 float DemoLoad::Run() {
+    isRunning = SlotBeingWritten(saveID);
+    if (isRunning) return defaultPauseTime;
     QV::SaveSystem::LoadGame(saveID);
     return 0.0f;
 }

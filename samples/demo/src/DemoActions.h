@@ -144,7 +144,9 @@ public:
     }
 };
 
-// Loads the game from a slot.
+// Loads the game from a slot. A slot is listed, and so can be loaded, only once its save has
+// been handed over: while a save of the slot is still being written on the save thread, the
+// load waits for it.
 class DemoLoad : public QV::Action {
 public:
     int saveID = 1;
