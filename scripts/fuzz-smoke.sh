@@ -42,6 +42,9 @@ printf 'BinaryAAEAAAD/////AQAAAAAAAAAMAgAAAA==' > "$work/seeds/OptionsRecordFuzz
 # Start lists: the sample's list assets, run as they are and as mutated.
 mkdir -p "$work/seeds/StartListFuzz"
 cp samples/demo/Resources/ActionLists/*.json "$work/seeds/StartListFuzz/"
+# Scene files as the image preloader reads them ahead of a scene change.
+mkdir -p "$work/seeds/SceneAssetsFuzz"
+cp samples/demo/Scenes/*.json "$work/seeds/SceneAssetsFuzz/"
 
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -31,17 +31,22 @@ std::string ReadText(const std::filesystem::path& file) {
               : std::string();
 }
 
-void CollectAssets(const nlohmann::json& node, std::vector<std::string>& out) {
+// Authored files nest a few levels; a file nested deeper than this is not walked further, so
+// that a malformed one cannot take the worker's stack.
+constexpr int kMaxNesting = 64;
+
+void CollectAssets(const nlohmann::json& node, std::vector<std::string>& out, int nesting = 0) {
+    if (nesting >= kMaxNesting) return;
     if (node.is_object()) {
         for (auto it = node.begin(); it != node.end(); ++it) {
             if (it.key() == "asset" && it.value().is_string()) {
                 out.push_back(it.value().get<std::string>());
             } else {
-                CollectAssets(it.value(), out);
+                CollectAssets(it.value(), out, nesting + 1);
             }
         }
     } else if (node.is_array()) {
-        for (const auto& item : node) CollectAssets(item, out);
+        for (const auto& item : node) CollectAssets(item, out, nesting + 1);
     }
 }
 

@@ -58,8 +58,13 @@ TEST(ImagePreloader, ASceneNamesTheImagesOfItsAssetsInsideTheResourcesOnly) {
               (std::vector<std::string>{"Floor.png", "Wall.png"}));
     EXPECT_TRUE(ImagePreloader::ImagesNamedBy(f.folder.path() / "Scenes/None.json", f.resources).empty());
 
+    // Nested past any authored file: not walked that deep (it used to take the stack).
+    const auto nested = [](int depth) {
+        return std::string(static_cast<size_t>(depth), '[') + R"({"asset": "Deep"})" +
+               std::string(static_cast<size_t>(depth), ']');
+    };
     const struct {
-        const char* text;
+        std::string text;
         std::vector<std::string> assets;
     } texts[] = {
         {R"({"asset": "A", "x": [{"asset": "B"}, {"asset": null}]})", {"A", "B"}},
@@ -67,8 +72,12 @@ TEST(ImagePreloader, ASceneNamesTheImagesOfItsAssetsInsideTheResourcesOnly) {
         {R"({"asset": "Cut)", {}},
         {"not json at all", {}},
         {"", {}},
+        {nested(10), {"Deep"}},
+        {nested(200000), {}},
     };
-    for (const auto& t : texts) EXPECT_EQ(ImagePreloader::AssetsNamedIn(t.text), t.assets) << t.text;
+    for (const auto& t : texts) {
+        EXPECT_EQ(ImagePreloader::AssetsNamedIn(t.text), t.assets) << t.text.substr(0, 40);
+    }
 }
 
 TEST(ImagePreloader, APreloadedImageIsTheFilesOwnTakenOnceByItsLoad) {
