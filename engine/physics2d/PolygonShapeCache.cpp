@@ -16,8 +16,10 @@ constexpr int kTestsBeforeGrid = 64;
 constexpr int kMaxCells = 16384;
 // Cells are no narrower than this many disc radii.
 constexpr float kCellsPerDisc = 2.0f;
-// Cells a side of the blocks that answer runs of discs.
-constexpr int kBlock = 8;
+// Cells counted in a cell's clearance at the most.
+constexpr int kMaxClearance = 255;
+// The smallest square, in cells each way past its middle one, worth finding a run's end in.
+constexpr int kRunReach = 1;
 
 // A margin far above the rounding of the exact tests, so that a cell said to be clear of the
 // edges is clear for them too.
@@ -239,7 +241,8 @@ void PolygonShapeCache::BuildGrid(float reach) const {
         });
     }
     ClassifyCells();
-    ClassifyBlocks();
+    MeasureClearance();
+    frame_.valid = false;
     gridReach_ = reach;
 }
 
@@ -269,22 +272,38 @@ void PolygonShapeCache::ClassifyCells() const {
     }
 }
 
-// A block is clear when all its cells are, on the same side.
-void PolygonShapeCache::ClassifyBlocks() const {
-    blocksWide_ = (gridWidth_ + kBlock - 1) / kBlock;
-    const int blocksHigh = (gridHeight_ + kBlock - 1) / kBlock;
-    blockClear_.assign(static_cast<size_t>(blocksWide_) * static_cast<size_t>(blocksHigh),
-                       kNearEdges);
-    for (int by = 0; by < blocksHigh; ++by) {
-        for (int bx = 0; bx < blocksWide_; ++bx) {
-            unsigned char common = cellClear_[static_cast<size_t>(by * kBlock * gridWidth_ + bx * kBlock)];
-            for (int y = by * kBlock; y < std::min(gridHeight_, (by + 1) * kBlock); ++y) {
-                for (int x = bx * kBlock; x < std::min(gridWidth_, (bx + 1) * kBlock); ++x) {
-                    if (cellClear_[static_cast<size_t>(y * gridWidth_ + x)] != common)
-                        common = kNearEdges;
-                }
-            }
-            blockClear_[static_cast<size_t>(by * blocksWide_ + bx)] = common;
+// How far each clear cell's square of clear cells reaches: the chessboard distance to the
+// nearest cell near an edge (the square is one less), in two sweeps. Clear cells that touch, even at a
+// corner, are on the same side (the segment between their centres stays within half a
+// diagonal of one of them), so the whole square is.
+void PolygonShapeCache::MeasureClearance() const {
+    const int w = gridWidth_;
+    const int h = gridHeight_;
+    clearance_.resize(cellClear_.size());
+    const auto at = [&](int x, int y) -> unsigned char& {
+        return clearance_[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+    };
+    const auto lower = [&](int x, int y, int& d) {
+        if (x >= 0 && x < w && y >= 0 && y < h) d = std::min(d, at(x, y) + 1);
+    };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            int d = cellClear_[static_cast<size_t>(y * w + x)] == kNearEdges ? 0 : kMaxClearance + 1;
+            lower(x - 1, y, d);
+            lower(x - 1, y - 1, d);
+            lower(x, y - 1, d);
+            lower(x + 1, y - 1, d);
+            at(x, y) = static_cast<unsigned char>(std::min(d, kMaxClearance));
+        }
+    }
+    for (int y = h - 1; y >= 0; --y) {
+        for (int x = w - 1; x >= 0; --x) {
+            int d = at(x, y);
+            lower(x + 1, y, d);
+            lower(x + 1, y + 1, d);
+            lower(x, y + 1, d);
+            lower(x - 1, y + 1, d);
+            at(x, y) = static_cast<unsigned char>(std::min(d, kMaxClearance));
         }
     }
 }
@@ -329,33 +348,50 @@ bool PolygonShapeCache::MeetsDisc(Vector2 centre, float radius) const {
     return MeetsDiscInCell(cell, centre, radius);
 }
 
-bool PolygonShapeCache::InBlock(Vector2 p, int bx, int by) const {
+bool PolygonShapeCache::InBox(Vector2 p, const CellBox& box) const {
     int x = 0;
     int y = 0;
-    return CellXY(p, x, y) && x / kBlock == bx && y / kBlock == by;
+    return CellXY(p, x, y) && x >= box.x0 && x <= box.x1 && y >= box.y0 && y <= box.y1;
 }
 
-std::int64_t PolygonShapeCache::LastInBlock(const DiscLine& line, std::int64_t k,
-                                            std::int64_t last, int bx, int by) const {
-    // Where the line leaves the block, in grid units, gives a first guess...
-    const auto leaving = [&](int axis, int block, int cells) {
-        const double origin =
+const PolygonShapeCache::LineFrame& PolygonShapeCache::FrameOf(const DiscLine& line) const {
+    LineFrame& f = frame_;
+    if (f.valid && f.from == line.from && f.direction == line.direction && f.step == line.step)
+        return f;
+    f.valid = true;
+    f.from = line.from;
+    f.direction = line.direction;
+    f.step = line.step;
+    for (int axis = 0; axis < 2; ++axis) {
+        f.origin[axis] =
             (static_cast<double>(line.from[axis]) - gridLo_[axis]) * cellsPerUnit_[axis];
-        const double speed = static_cast<double>(line.direction[axis]) * cellsPerUnit_[axis];
-        if (speed > 0.0) return (std::min((block + 1) * kBlock, cells) - origin) / speed;
-        if (speed < 0.0) return (block * kBlock - origin) / speed;
+        const double speed = static_cast<double>(line.direction[axis]) * cellsPerUnit_[axis] *
+                             static_cast<double>(line.step);
+        f.discsPerCell[axis] = speed != 0.0 ? 1.0 / speed : 0.0;
+    }
+    return f;
+}
+
+std::int64_t PolygonShapeCache::LastInBox(const DiscLine& line, std::int64_t k, std::int64_t last,
+                                          const CellBox& box) const {
+    // Where the line leaves the box, counted in discs, gives a first guess...
+    const LineFrame& f = FrameOf(line);
+    const auto leaving = [&](int axis, int lo, int hi) {
+        const double per = f.discsPerCell[axis];
+        if (per > 0.0) return (hi + 1 - f.origin[axis]) * per;
+        if (per < 0.0) return (lo - f.origin[axis]) * per;
         return std::numeric_limits<double>::infinity();
     };
-    const double leave = std::min(leaving(0, bx, gridWidth_), leaving(1, by, gridHeight_));
-    const double guess = std::ceil(leave / static_cast<double>(line.step)) - 1.0;
+    const double guess =
+        std::ceil(std::min(leaving(0, box.x0, box.x1), leaving(1, box.y0, box.y1))) - 1.0;
     if (!(guess > static_cast<double>(k))) return k;
     std::int64_t out = guess < static_cast<double>(last) ? static_cast<std::int64_t>(guess) : last;
-    if (InBlock(line.Centre(out), bx, by)) return out;
-    // ...which the centres themselves settle: those in the block are one run from k.
+    if (InBox(line.Centre(out), box)) return out;
+    // ...which the centres themselves settle: those in the box are one run from k.
     std::int64_t in = k;
     while (out - in > 1) {
         const std::int64_t mid = in + (out - in) / 2;
-        if (InBlock(line.Centre(mid), bx, by)) {
+        if (InBox(line.Centre(mid), box)) {
             in = mid;
         } else {
             out = mid;
@@ -376,17 +412,17 @@ bool PolygonShapeCache::MeetsDiscAlong(const DiscLine& line, std::int64_t k, std
     int y = 0;
     if (!GridServes(line.radius, true) || !CellXY(centre, x, y))
         return MeetsDirect(centre, line.radius);
-    const int bx = x / kBlock;
-    const int by = y / kBlock;
-    const unsigned char block = blockClear_[static_cast<size_t>(by * blocksWide_ + bx)];
-    if (block != kNearEdges) {
-        through = LastInBlock(line, k, last, bx, by);
-        return block == kInside;
-    }
     const int cell = y * gridWidth_ + x;
     const unsigned char clear = cellClear_[static_cast<size_t>(cell)];
-    if (clear != kNearEdges) return clear == kInside;
-    return MeetsDiscInCell(cell, centre, line.radius);
+    if (clear == kNearEdges) return MeetsDiscInCell(cell, centre, line.radius);
+    // The nearest cell near an edge is that many cells off: the square stops short of it.
+    const int reach = clearance_[static_cast<size_t>(cell)] - 1;
+    // A lone cell holds a disc or two: not worth looking for the run's end.
+    if (reach < kRunReach) return clear == kInside;
+    const CellBox box{std::max(x - reach, 0), std::min(x + reach, gridWidth_ - 1),
+                      std::max(y - reach, 0), std::min(y + reach, gridHeight_ - 1)};
+    through = LastInBox(line, k, last, box);
+    return clear == kInside;
 }
 
 }  // namespace engine
