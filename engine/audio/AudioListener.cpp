@@ -11,8 +11,9 @@ float masterVolume = 1.0f;
 
 // The listeners that hear, in the order they were enabled.
 std::vector<AudioListener*>& Listening() {
-    static std::vector<AudioListener*> listeners;
-    return listeners;
+    // Never freed, so that what a host kept in a static destroys at exit still unregisters.
+    static auto* listeners = new std::vector<AudioListener*>();
+    return *listeners;
 }
 }  // namespace
 

@@ -15,8 +15,9 @@ namespace engine {
 namespace {
 // The enabled sources, in the order they were enabled.
 std::vector<AudioSource*>& Sources() {
-    static std::vector<AudioSource*> sources;
-    return sources;
+    // Never freed, so that what a host kept in a static destroys at exit still unregisters.
+    static auto* sources = new std::vector<AudioSource*>();
+    return *sources;
 }
 
 // Adds a clip, from `position` on and `step` clip frames per output frame, into the

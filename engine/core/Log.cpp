@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "engine/core/LogConsole.h"
@@ -20,8 +21,14 @@ struct LogState {
 };
 
 LogState& State() {
-    static LogState state;
-    return state;
+    // Never freed, so that a host kept in a static can still log and drop its sinks as it goes
+    // at exit; what the console holds back is written out where the state would have gone.
+    static LogState* state = [] {
+        auto* made = new LogState();
+        std::atexit([] { State().console.Flush(); });
+        return made;
+    }();
+    return *state;
 }
 
 const char* TypeLabel(LogType type) {

@@ -17,8 +17,9 @@ namespace engine {
 namespace {
 
 std::vector<Ref<NavMeshSurface>>& List() {
-    static std::vector<Ref<NavMeshSurface>> surfaces;
-    return surfaces;
+    // Never freed, so that what a host kept in a static destroys at exit still unregisters.
+    static auto* surfaces = new std::vector<Ref<NavMeshSurface>>();
+    return *surfaces;
 }
 
 void AddMesh(const Mesh& mesh, const Transform& at, std::vector<Vector3>& vertices,

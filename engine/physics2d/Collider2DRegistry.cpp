@@ -23,8 +23,9 @@ struct Listing {
 };
 
 Listing& Colliders() {
-    static Listing listing;
-    return listing;
+    // Never freed, so that what a host kept in a static destroys at exit still unregisters.
+    static auto* listing = new Listing();
+    return *listing;
 }
 
 }  // namespace

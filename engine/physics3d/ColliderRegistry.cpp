@@ -8,8 +8,9 @@ namespace engine {
 
 namespace {
 std::vector<Ref<Collider>>& List() {
-    static std::vector<Ref<Collider>> colliders;
-    return colliders;
+    // Never freed, so that what a host kept in a static destroys at exit still unregisters.
+    static auto* colliders = new std::vector<Ref<Collider>>();
+    return *colliders;
 }
 }  // namespace
 

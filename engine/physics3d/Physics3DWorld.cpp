@@ -42,8 +42,9 @@ struct WorldEntry {
     Physics3DWorld* world;
 };
 std::vector<WorldEntry>& Worlds() {
-    static std::vector<WorldEntry> worlds;
-    return worlds;
+    // Never freed, so that what a host kept in a static destroys at exit still unregisters.
+    static auto* worlds = new std::vector<WorldEntry>();
+    return *worlds;
 }
 
 btVector3 Bt(const Vector3& v) {

@@ -17,8 +17,9 @@ struct ModuleEntry {
 };
 
 std::vector<ModuleEntry>& Modules() {
-    static std::vector<ModuleEntry> modules;
-    return modules;
+    // Never freed, so that what a host kept in a static destroys at exit still unregisters.
+    static auto* modules = new std::vector<ModuleEntry>();
+    return *modules;
 }
 
 }  // namespace

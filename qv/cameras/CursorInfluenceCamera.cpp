@@ -17,8 +17,9 @@ namespace QV {
 namespace {
 
 std::vector<CursorInfluenceCamera*>& Registry() {
-    static std::vector<CursorInfluenceCamera*> cameras;
-    return cameras;
+    // Never freed, so that what a host kept in a static destroys at exit still unregisters.
+    static auto* cameras = new std::vector<CursorInfluenceCamera*>();
+    return *cameras;
 }
 
 constexpr std::string_view kFollowCursor = "FollowCursor";
