@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class PolygonShapeCache;
 class Rigidbody2D;
 
 class Collider2D : public Behaviour {
@@ -41,6 +42,9 @@ public:
     Vector2 ClosestPoint(Vector2 point) const;
     // The world box around the shape (z: the object's depth).
     virtual Bounds bounds() const = 0;
+    // The outlines of a polygon, brought up to date, for callers that test many discs against
+    // it while nothing moves; null for the other shapes.
+    virtual const PolygonShapeCache* polygonShape() const { return nullptr; }
 
     template <class V>
     void Reflect(V& v) {

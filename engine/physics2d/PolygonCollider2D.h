@@ -25,6 +25,7 @@ public:
     bool OverlapPoint(Vector2 point) const override;
     bool OverlapCircle(Vector2 centre, float radius) const override;
     Bounds bounds() const override;
+    const PolygonShapeCache* polygonShape() const override { return &Shape(); }
     // The outlines in world space, as the queries see them now.
     LoopGeometry WorldGeometry() const;
 

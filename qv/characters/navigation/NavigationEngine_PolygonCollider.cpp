@@ -68,9 +68,9 @@ public:
         : engine_(engine), outer_(!engine.batched_) {
         if (!outer_) return;
         const engine::ContactFilter2D& filter = engine.ContactFilter2D();
-        engine.probeSet_.clear();
+        engine.probes_.Clear();
         for (const auto& ref : engine::Collider2DRegistry::All()) {
-            if (ref && filter.Allows(*ref)) engine.probeSet_.push_back(ref.get());
+            if (ref && filter.Allows(*ref)) engine.probes_.Add(ref.get());
         }
         engine.batched_ = true;
     }
@@ -89,7 +89,7 @@ int NavigationEngine_PolygonCollider::Perform2DOverlapCircle(Vector2 point, floa
     if (!batched_) return engine::Physics2D::OverlapCircle(point, radius, ContactFilter2D(), results);
     if (!std::isfinite(point.x) || !std::isfinite(point.y) || std::isnan(radius)) return 0;
     int count = 0;
-    for (engine::Collider2D* collider : probeSet_) {
+    for (engine::Collider2D* collider : probes_.colliders()) {
         if (!collider->OverlapCircle(point, radius)) continue;
         if (count++ == 0) results[0] = collider;
     }
@@ -109,14 +109,18 @@ void NavigationEngine_PolygonCollider::CalcSearchRadius(const NavigationMesh* na
 }
 
 bool NavigationEngine_PolygonCollider::IsLineClear(Vector2 from, Vector2 to) {
-    float length = 0.0f;
-    const Vector2 direction = UnitTowards(from, to, length);
-    if (!(length > 0.0f)) return true;
-    if (!std::isfinite(length)) return false;
-    for (int k = 0;; ++k) {
-        const float t = static_cast<float>(k) * searchStep;
-        if (!(t < length)) break;
-        if (Perform2DOverlapCircle(from + direction * t, searchRadius) != 1) return false;
+    const ProbeBatch batch(*this);
+    return probes_.LineClear(from, to, searchRadius, searchStep);
+}
+
+bool NavigationEngine_PolygonCollider::IsLineClearByDiscs(Vector2 from, Vector2 to) {
+    const engine::DiscLine line = engine::DiscLine::Between(from, to, searchRadius, searchStep);
+    if (!(line.length > 0.0f)) return true;
+    if (!std::isfinite(line.length)) return false;
+    const std::int64_t count = line.Count();
+    if (count < 0) return false;
+    for (std::int64_t k = 0; k < count; ++k) {
+        if (Perform2DOverlapCircle(line.Centre(k), searchRadius) != 1) return false;
     }
     return true;
 }

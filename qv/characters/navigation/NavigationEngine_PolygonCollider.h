@@ -10,6 +10,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "engine/physics2d/ContactFilter2D.h"
+#include "qv/characters/navigation/DiscProbeSet.h"
 #include "qv/characters/navigation/NavigationEngine.h"
 
 namespace engine {
@@ -61,7 +62,11 @@ public:
     bool RequiresNavMeshGameObject() const override { return true; }
 
     void CalcSearchRadius(const NavigationMesh* navMesh);
+    // Answered for the whole line at once.
     bool IsLineClear(engine::Vector2 from, engine::Vector2 to);
+    // The same answer, disc by disc through the physics queries: the plain form to hold the
+    // whole-line answer to.
+    bool IsLineClearByDiscs(engine::Vector2 from, engine::Vector2 to);
     engine::Vector2 GetNearestToMesh(engine::Vector2 point,
                                      const engine::PolygonCollider2D* collider,
                                      bool hasMultipleColliders);
@@ -107,7 +112,7 @@ private:
     std::optional<engine::ContactFilter2D> contactFilter_;
     engine::ContactFilter2D defaultFilter_;
     std::array<engine::Collider2D*, 1> results{};
-    std::vector<engine::Collider2D*> probeSet_;
+    DiscProbeSet probes_;
     bool batched_ = false;
 };
 

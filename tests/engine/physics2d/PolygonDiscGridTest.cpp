@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -10,15 +12,20 @@
 namespace engine {
 namespace {
 
-// A disc test on a much-asked outline answers from its grid exactly as the direct test does:
-// a room with an uneven wall, square and diamond holes and a thin sliver, turned and moved.
-TEST(PolygonDiscGrid, AnswersAsTheDirectTestEverywhere) {
-    const std::vector<std::vector<Vector2>> paths = {
+const std::vector<std::vector<Vector2>>& Room() {
+    static const std::vector<std::vector<Vector2>> paths = {
         {{-7, -4}, {7, -4}, {7.5f, 0}, {7, 4}, {0, 3.6f}, {-7, 4}},
         {{-1, -1.2f}, {1, -1.2f}, {1, 1.2f}, {-1, 1.2f}},
         {{4, 0}, {4.4f, 0.4f}, {4, 0.8f}, {3.6f, 0.4f}},
         {{-5, 2}, {-2, 2.01f}, {-5, 2.02f}},
     };
+    return paths;
+}
+
+// A disc test on a much-asked outline answers from its grid exactly as the direct test does:
+// a room with an uneven wall, square and diamond holes and a thin sliver, turned and moved.
+TEST(PolygonDiscGrid, AnswersAsTheDirectTestEverywhere) {
+    const std::vector<std::vector<Vector2>>& paths = Room();
     const glm::mat4 placed =
         glm::rotate(glm::translate(glm::mat4(1.0f), glm::vec3(0.3f, -0.2f, 0.0f)), 0.4f,
                     glm::vec3(0, 0, 1));
@@ -51,6 +58,56 @@ TEST(PolygonDiscGrid, AnswersAsTheDirectTestEverywhere) {
         const Vector2 p(-3.0f + 0.06f * static_cast<float>(i), 0.3f);
         ASSERT_EQ(shape.MeetsDisc(p, 0.02f), direct(p, 0.02f)) << i;
     }
+}
+
+// A run of discs along a line, answered at once, holds for each of its discs: lines across the
+// room, along and beside its edges, from its vertices, and with steps shorter and longer than
+// the cells, before and after the grid is built.
+TEST(PolygonDiscGrid, RunsAlongALineAnswerAsEachOfTheirDiscs) {
+    PolygonShapeCache shape;
+    shape.Update(glm::rotate(glm::mat4(1.0f), 0.25f, glm::vec3(0, 0, 1)), {0.0f, 0.0f}, Room(), 1);
+    const LoopGeometry loops = shape.geometry();
+    std::vector<std::pair<Vector2, Vector2>> lines;
+    unsigned seed = 7u;
+    const auto next = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < 300; ++i) lines.push_back({{next(-9, 9), next(-6, 6)}, {next(-9, 9), next(-6, 6)}});
+    loops.ForEachEdge([&](int i, int j) {
+        const Vector2 a = loops.points[static_cast<size_t>(i)];
+        const Vector2 b = loops.points[static_cast<size_t>(j)];
+        const Vector2 side = glm::normalize(Vector2(a.y - b.y, b.x - a.x));
+        for (const float offset : {0.0f, 0.02f, -0.02f, 0.0201f}) lines.push_back({a + side * offset, b + side * offset});
+        lines.push_back({a, -a});
+    });
+    std::int64_t discs = 0;
+    std::int64_t inLongRuns = 0;
+    for (const float step : {0.04f, 0.013f, 0.9f}) {
+        for (const auto& [from, to] : lines) {
+            const DiscLine line = DiscLine::Between(from, to, 0.02f, step);
+            const std::int64_t count = line.Count();
+            ASSERT_GE(count, 0);
+            for (std::int64_t k = 0; k < count;) {
+                std::int64_t through = -1;
+                const bool meets = shape.MeetsDiscAlong(line, k, count - 1, through);
+                ASSERT_GE(through, k);
+                ASSERT_LT(through, count);
+                for (std::int64_t j = k; j <= through; ++j) {
+                    const Vector2 p = line.Centre(j);
+                    ASSERT_EQ(meets, shape.Inside(p) || shape.OutlineWithin(p, 0.02f))
+                        << "disc " << j << " of the run " << k << "-" << through << " from "
+                        << from.x << ", " << from.y << " to " << to.x << ", " << to.y
+                        << " step " << step;
+                }
+                discs += through - k + 1;
+                inLongRuns += through - k >= 3 ? through - k + 1 : 0;
+                k = through + 1;
+            }
+        }
+    }
+    // Discs of the open floor go by in runs.
+    EXPECT_GT(inLongRuns, discs / 4) << discs;
 }
 
 }  // namespace
