@@ -1,16 +1,13 @@
 #include "apps/qvplay/RunnerPlay.h"
 
-#include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <optional>
 #include <thread>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "apps/qvplay/RunnerSceneReport.h"
+#include "apps/qvplay/SlowestFrames.h"
 #include "apps/qvplay/ScenePreloads.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Find.h"
@@ -86,34 +83,6 @@ void FinishSaveWorkers(std::vector<QV::SaveOperation*>& operations) {
     saves->GetComponents(operations);
     for (QV::SaveOperation* operation : operations) operation->FinishWorker();
 }
-
-// The few slowest frames of a run in a window, by frame number, so that a long frame can be
-// traced to what the game did in it.
-class SlowestFrames {
-public:
-    void Add(int frame, double milliseconds) {
-        if (!(milliseconds > slowest_.back().milliseconds)) return;
-        slowest_.back() = {frame, milliseconds};
-        std::sort(slowest_.begin(), slowest_.end(),
-                  [](const Slow& a, const Slow& b) { return a.milliseconds > b.milliseconds; });
-    }
-    std::string Summary() const {
-        std::string text;
-        for (const Slow& slow : slowest_) {
-            if (slow.frame < 0) break;
-            text += fmt::format("{}frame {} {:.2f} ms", text.empty() ? "" : ", ", slow.frame,
-                                slow.milliseconds);
-        }
-        return text;
-    }
-
-private:
-    struct Slow {
-        int frame = -1;
-        double milliseconds = 0.0;
-    };
-    std::array<Slow, 6> slowest_{};
-};
 
 }  // namespace
 
