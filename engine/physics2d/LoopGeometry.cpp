@@ -26,14 +26,6 @@ bool LoopGeometry::Inside(Vector2 point) const {
     return inside;
 }
 
-Vector2 LoopGeometry::NearestOnSegment(Vector2 a, Vector2 b, Vector2 p) {
-    const Vector2 ab = b - a;
-    const float lengthSqr = glm::dot(ab, ab);
-    if (lengthSqr <= 0.0f) return a;
-    const float t = std::clamp(glm::dot(p - a, ab) / lengthSqr, 0.0f, 1.0f);
-    return a + ab * t;
-}
-
 bool LoopGeometry::NearestOnOutline(Vector2 point, Vector2& nearest, float& sqrDistance) const {
     bool found = false;
     ForEachEdge([&](int i, int j) {

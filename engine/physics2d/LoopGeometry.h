@@ -3,6 +3,7 @@
 // (0 for the first) to ends[i] exclusive, its last point joined back to its first. Loops
 // inside others are holes (even-odd rule). Nothing here allocates.
 
+#include <algorithm>
 #include <span>
 
 #include "engine/math/MathTypes.h"
@@ -33,8 +34,14 @@ struct LoopGeometry {
         }
     }
 
-    // The nearest point of segment a-b to p.
-    static Vector2 NearestOnSegment(Vector2 a, Vector2 b, Vector2 p);
+    // The nearest point of segment a-b to p. (Inline: point and disc tests call it per edge.)
+    static Vector2 NearestOnSegment(Vector2 a, Vector2 b, Vector2 p) {
+        const Vector2 ab = b - a;
+        const float lengthSqr = glm::dot(ab, ab);
+        if (lengthSqr <= 0.0f) return a;
+        const float t = std::clamp(glm::dot(p - a, ab) / lengthSqr, 0.0f, 1.0f);
+        return a + ab * t;
+    }
     // The ray crossing of one edge; false when it misses or lies beyond `best`.
     static bool CrossEdge(Vector2 a, Vector2 b, Vector2 origin, Vector2 direction, float& best,
                           Vector2& normal);

@@ -80,6 +80,7 @@ void PolygonShapeCache::Update(const glm::mat4& localToWorld, Vector2 offset,
         bounds_.SetMinMax({lo.x, lo.y, z}, {hi.x, hi.y, z});
     }
     BuildBands();
+    chunks_.Build(geometry());
     discTests_ = 0;
     gridReach_ = -1.0f;
 }
@@ -398,6 +399,25 @@ std::int64_t PolygonShapeCache::LastInBox(const DiscLine& line, std::int64_t k, 
         }
     }
     return in;
+}
+
+bool PolygonShapeCache::MeetsEveryDisc(const DiscLine& line, std::int64_t count) const {
+    if (points_.empty()) return false;
+    if (!(line.radius >= 0.0f)) {
+        for (std::int64_t k = 0; k < count;) {
+            std::int64_t through = k;
+            if (!MeetsDiscAlong(line, k, count - 1, through)) return false;
+            k = through + 1;
+        }
+        return true;
+    }
+    // Far above the rounding of the centres and of the exact test at this scale.
+    const Vector3 lo = bounds_.min();
+    const Vector3 hi = bounds_.max();
+    const double scale = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(hi.x), std::fabs(hi.y),
+                                   std::fabs(line.from.x), std::fabs(line.from.y)}) +
+                         static_cast<double>(line.length);
+    return sweep_.EveryDiscMeets(*this, chunks_, line, count, 2e-5 * (1.0 + scale));
 }
 
 bool PolygonShapeCache::MeetsDiscAlong(const DiscLine& line, std::int64_t k, std::int64_t last,

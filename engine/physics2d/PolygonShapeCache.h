@@ -12,6 +12,8 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/MathTypes.h"
 #include "engine/physics2d/DiscLine.h"
+#include "engine/physics2d/DiscLineSweep.h"
+#include "engine/physics2d/EdgeChunks.h"
 #include "engine/physics2d/LoopGeometry.h"
 
 namespace engine {
@@ -40,6 +42,9 @@ public:
     // edge is answered at once.
     bool MeetsDiscAlong(const DiscLine& line, std::int64_t k, std::int64_t last,
                         std::int64_t& through) const;
+    // Whether MeetsDisc holds for each of the line's `count` discs (at least one, with finite
+    // centres), worked out along the line from the edges near it.
+    bool MeetsEveryDisc(const DiscLine& line, std::int64_t count) const;
 
 private:
     // What a cell knows: wholly outside, wholly inside, or near an edge.
@@ -98,6 +103,8 @@ private:
     std::vector<int> bandStart_;  // bandCount_ + 1 entries into bandEdges_
     std::vector<int> bandEdges_;  // edge start points
     std::vector<int> bandFill_;   // scratch for the build
+    EdgeChunks chunks_;
+    mutable DiscLineSweep sweep_;
 
     // Built after enough disc tests on one geometry, for the radius of the test that built it.
     mutable int discTests_ = 0;

@@ -79,7 +79,17 @@ bool DiscProbeSet::Meets(const Entry& entry, const DiscLine& line, std::int64_t 
 // Disc by disc in order, each collider answering the longest run it can vouch for, so that
 // the next disc asked is the first at which some answer may change.
 bool DiscProbeSet::EachMeetsOne(const DiscLine& line, std::int64_t count) {
-    for (Entry& entry : entries_) Reach(entry, line, count);
+    const Entry* alone = nullptr;
+    int reaching = 0;
+    for (Entry& entry : entries_) {
+        Reach(entry, line, count);
+        if (entry.first <= entry.last && ++reaching == 1) alone = &entry;
+    }
+    // With one collider in reach, each disc has to meet it: a polygon answers the whole line.
+    if (reaching == 1 && alone->shape) {
+        return alone->first == 0 && alone->last == count - 1 &&
+               alone->shape->MeetsEveryDisc(line, count);
+    }
     std::int64_t k = 0;
     while (k < count) {
         int meeting = 0;

@@ -110,5 +110,62 @@ TEST(PolygonDiscGrid, RunsAlongALineAnswerAsEachOfTheirDiscs) {
     EXPECT_GT(inLongRuns, discs / 4) << discs;
 }
 
+// A whole line answers as its discs tested one by one: across the room, along its edges and
+// beside them at about the radius, from vertex to vertex, with steps shorter and longer than the
+// discs (a step of 0.9 can jump a wall's whole stretch), discs of no size and wide ones, in a
+// room with two holes overlapping (even-odd), before and after the grid is built.
+TEST(PolygonDiscGrid, WholeLinesAnswerAsTheirDiscs) {
+    std::vector<std::vector<Vector2>> paths = Room();
+    paths.push_back({{-4, -3}, {-3, -3}, {-3, -2}, {-4, -2}});
+    paths.push_back({{-3.5f, -2.5f}, {-2.5f, -2.5f}, {-2.5f, -1.5f}, {-3.5f, -1.5f}});
+    PolygonShapeCache shape;
+    shape.Update(glm::rotate(glm::mat4(1.0f), 0.25f, glm::vec3(0, 0, 1)), {0.0f, 0.0f}, paths, 1);
+    const LoopGeometry loops = shape.geometry();
+    std::vector<std::pair<Vector2, Vector2>> lines;
+    unsigned seed = 11u;
+    const auto next = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < 300; ++i) lines.push_back({{next(-9, 9), next(-6, 6)}, {next(-9, 9), next(-6, 6)}});
+    for (size_t i = 0; i < loops.points.size(); ++i) {
+        for (size_t j = i + 1; j < loops.points.size(); j += 3) lines.push_back({loops.points[i], loops.points[j]});
+    }
+    struct Probing {
+        float radius, step;
+    };
+    for (const Probing probing : {Probing{0.02f, 0.04f}, Probing{0.02f, 0.013f}, Probing{0.02f, 0.9f},
+                                  Probing{0.0f, 0.04f}, Probing{0.3f, 0.2f}}) {
+        std::vector<std::pair<Vector2, Vector2>> probed = lines;
+        loops.ForEachEdge([&](int i, int j) {
+            const Vector2 a = loops.points[static_cast<size_t>(i)];
+            const Vector2 b = loops.points[static_cast<size_t>(j)];
+            const Vector2 side = glm::normalize(Vector2(a.y - b.y, b.x - a.x));
+            for (const float offset : {0.0f, 1.0f, -1.0f, 1.0f + 1e-6f, 1.0f - 1e-6f, 1.5f})
+                probed.push_back({a + side * (offset * probing.radius), b + side * (offset * probing.radius)});
+        });
+        int differences = 0;
+        int clear = 0;
+        std::string first;
+        for (const auto& [from, to] : probed) {
+            const DiscLine line = DiscLine::Between(from, to, probing.radius, probing.step);
+            const std::int64_t count = line.Count();
+            ASSERT_GT(count, 0);
+            bool each = true;
+            for (std::int64_t k = 0; k < count && each; ++k) each = shape.MeetsDisc(line.Centre(k), probing.radius);
+            clear += each ? 1 : 0;
+            if (shape.MeetsEveryDisc(line, count) == each) continue;
+            if (differences++ == 0) {
+                first = std::to_string(from.x) + ", " + std::to_string(from.y) + " to " +
+                        std::to_string(to.x) + ", " + std::to_string(to.y);
+            }
+        }
+        EXPECT_EQ(differences, 0) << "radius " << probing.radius << " step " << probing.step
+                                  << ", first " << first;
+        EXPECT_GT(clear, 50) << probing.radius << " " << probing.step;
+        EXPECT_LT(clear, static_cast<int>(probed.size()) - 50);
+    }
+}
+
 }  // namespace
 }  // namespace engine

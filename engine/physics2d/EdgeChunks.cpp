@@ -1,0 +1,109 @@
+#include "engine/physics2d/EdgeChunks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void EdgeChunks::Build(const LoopGeometry& loops) {
+    loX_.clear();
+    loY_.clear();
+    hiX_.clear();
+    hiY_.clear();
+    start_.assign(1, 0);
+    edges_.clear();
+    int begin = 0;
+    for (const int end : loops.ends) {
+        for (int i = begin; end - begin >= 2 && i < end; ++i) {
+            const Vector2 a = loops.points[static_cast<size_t>(i)];
+            const Vector2 b = loops.points[static_cast<size_t>(i + 1 < end ? i + 1 : begin)];
+            // Each loop starts a chunk of its own: its edges are not near another loop's.
+            if (i == begin || (i - begin) % kEdgesPerChunk == 0) {
+                if (!loX_.empty()) start_.push_back(static_cast<int>(edges_.size()));
+                loX_.push_back(a.x);
+                loY_.push_back(a.y);
+                hiX_.push_back(a.x);
+                hiY_.push_back(a.y);
+            }
+            const size_t c = loX_.size() - 1;
+            loX_[c] = std::min({loX_[c], a.x, b.x});
+            loY_[c] = std::min({loY_[c], a.y, b.y});
+            hiX_[c] = std::max({hiX_[c], a.x, b.x});
+            hiY_[c] = std::max({hiY_[c], a.y, b.y});
+            edges_.push_back({a, b});
+        }
+        begin = end;
+    }
+    if (!loX_.empty()) start_.push_back(static_cast<int>(edges_.size()));
+}
+
+namespace {
+inline float Least(float a, float b) { return a < b ? a : b; }
+inline float Most(float a, float b) { return a > b ? a : b; }
+}  // namespace
+
+// In floats with the reach widened past their rounding (a box passed for nothing costs only
+// its edges' exact tests), every box in one loop without a branch, then the passes listed.
+// A line standing still on an axis is within a box's stretch of it all along or not at all.
+template <bool MovesX, bool MovesY>
+void EdgeChunks::NearAlong(Vector2 from, Vector2 inverse, float length, float reach,
+                           std::vector<int>& out) const {
+    const auto n = loX_.size();
+    passes_.resize(n);
+    const float* loX = loX_.data();
+    const float* loY = loY_.data();
+    const float* hiX = hiX_.data();
+    const float* hiY = hiY_.data();
+    unsigned char* passes = passes_.data();
+    const float ox = from.x - reach;
+    const float oy = from.y - reach;
+    const float px = from.x + reach;
+    const float py = from.y + reach;
+    for (size_t i = 0; i < n; ++i) {
+        float t0 = 0.0f;
+        float t1 = length;
+        if constexpr (MovesX) {
+            const float a = (loX[i] - px) * inverse.x;
+            const float b = (hiX[i] - ox) * inverse.x;
+            t0 = Most(t0, Least(a, b));
+            t1 = Least(t1, Most(a, b));
+        } else {
+            t1 = px < loX[i] || ox > hiX[i] ? -1.0f : t1;
+        }
+        if constexpr (MovesY) {
+            const float a = (loY[i] - py) * inverse.y;
+            const float b = (hiY[i] - oy) * inverse.y;
+            t0 = Most(t0, Least(a, b));
+            t1 = Least(t1, Most(a, b));
+        } else {
+            t1 = py < loY[i] || oy > hiY[i] ? -1.0f : t1;
+        }
+        passes[i] = t0 <= t1 ? 1 : 0;
+    }
+    // Listed without a branch on each box: which pass is hard to foretell.
+    const size_t before = out.size();
+    out.resize(before + n);
+    size_t listed = before;
+    for (size_t i = 0; i < n; ++i) {
+        out[listed] = static_cast<int>(i);
+        listed += passes[i];
+    }
+    out.resize(listed);
+}
+
+void EdgeChunks::Near(Vector2 from, Vector2 direction, double length, double reach,
+                      std::vector<int>& out) const {
+    const float scale = std::max({std::fabs(from.x), std::fabs(from.y)}) + static_cast<float>(length);
+    const float wide = static_cast<float>(reach) * 1.001f + 1e-6f * (1.0f + scale);
+    // A little longer too: t is measured in the direction's own length.
+    const float span = static_cast<float>(length) * 1.0001f + wide;
+    const Vector2 inverse(direction.x != 0.0f ? 1.0f / direction.x : 0.0f,
+                          direction.y != 0.0f ? 1.0f / direction.y : 0.0f);
+    const bool x = direction.x != 0.0f;
+    const bool y = direction.y != 0.0f;
+    if (x && y) return NearAlong<true, true>(from, inverse, span, wide, out);
+    if (x) return NearAlong<true, false>(from, inverse, span, wide, out);
+    return NearAlong<false, true>(from, inverse, span, wide, out);
+}
+
+}  // namespace engine
