@@ -242,7 +242,7 @@ void PolygonShapeCache::BuildGrid(float reach) const {
         });
     }
     ClassifyCells();
-    MeasureClearance();
+    clearanceMade_ = false;
     frame_.valid = false;
     gridReach_ = reach;
 }
@@ -324,10 +324,11 @@ bool PolygonShapeCache::GridServes(float radius, bool sized) const {
 }
 
 // Every edge that could be within the radius is listed in the cell.
-bool PolygonShapeCache::MeetsDiscInCell(int cell, Vector2 centre, float radius) const {
+bool PolygonShapeCache::MeetsDiscInCell(int x, int y, Vector2 centre, float radius) const {
     const float r2 = radius * radius;
-    const int end = cellStart_[static_cast<size_t>(cell) + 1];
-    for (int e = cellStart_[static_cast<size_t>(cell)]; e < end; ++e) {
+    const size_t cell = static_cast<size_t>(y) * static_cast<size_t>(gridWidth_) + static_cast<size_t>(x);
+    const int end = cellStart_[cell + 1];
+    for (int e = cellStart_[cell]; e < end; ++e) {
         const int i = cellEdges_[static_cast<size_t>(e)];
         const Vector2 d = LoopGeometry::NearestOnSegment(
                               points_[static_cast<size_t>(i)],
@@ -335,7 +336,42 @@ bool PolygonShapeCache::MeetsDiscInCell(int cell, Vector2 centre, float radius) 
                           centre;
         if (glm::dot(d, d) <= r2) return true;
     }
-    return Inside(centre);
+    return InsideFromRow(x, y, centre);
+}
+
+// Inside counts the edges crossing the row to the right of p. The first clear cell to the
+// right holds no edge, so a point q there level with p is inside as the cell is, and the
+// crossings between p and q lie in the row's cells from p's up to q's: each is counted once,
+// in the cell its crossing falls in. With no clear cell to the right, q lies past every edge.
+bool PolygonShapeCache::InsideFromRow(int x, int y, Vector2 p) const {
+    const Vector3 lo = bounds_.min();
+    const Vector3 hi = bounds_.max();
+    if (p.x < lo.x || p.x > hi.x || p.y < lo.y || p.y > hi.y) return false;
+    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(gridWidth_);
+    int qx = x + 1;
+    while (qx < gridWidth_ && cellClear_[row + static_cast<size_t>(qx)] == kNearEdges) ++qx;
+    bool inside = false;
+    float q = std::numeric_limits<float>::infinity();
+    if (qx < gridWidth_) {
+        inside = cellClear_[row + static_cast<size_t>(qx)] == kInside;
+        q = gridLo_.x + (static_cast<float>(qx) + 0.5f) * cellSize_.x;
+    }
+    for (int c = x; c < qx; ++c) {
+        const size_t cell = row + static_cast<size_t>(c);
+        for (int e = cellStart_[cell]; e < cellStart_[cell + 1]; ++e) {
+            const int i = cellEdges_[static_cast<size_t>(e)];
+            const Vector2 a = points_[static_cast<size_t>(i)];
+            const Vector2 b = points_[static_cast<size_t>(next_[static_cast<size_t>(i)])];
+            if ((a.y > p.y) == (b.y > p.y)) continue;
+            // As LoopGeometry::CrossesToTheRight works it out.
+            const float crossing = (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x;
+            if (!(p.x < crossing) || q < crossing) continue;
+            const int column = std::clamp(
+                static_cast<int>(std::floor((crossing - gridLo_.x) * cellsPerUnit_.x)), x, qx - 1);
+            if (column == c) inside = !inside;
+        }
+    }
+    return inside;
 }
 
 bool PolygonShapeCache::MeetsDisc(Vector2 centre, float radius) const {
@@ -343,10 +379,9 @@ bool PolygonShapeCache::MeetsDisc(Vector2 centre, float radius) const {
     int x = 0;
     int y = 0;
     if (!GridServes(radius, false) || !CellXY(centre, x, y)) return MeetsDirect(centre, radius);
-    const int cell = y * gridWidth_ + x;
-    const unsigned char clear = cellClear_[static_cast<size_t>(cell)];
+    const unsigned char clear = cellClear_[static_cast<size_t>(y * gridWidth_ + x)];
     if (clear != kNearEdges) return clear == kInside;
-    return MeetsDiscInCell(cell, centre, radius);
+    return MeetsDiscInCell(x, y, centre, radius);
 }
 
 bool PolygonShapeCache::InBox(Vector2 p, const CellBox& box) const {
@@ -434,7 +469,11 @@ bool PolygonShapeCache::MeetsDiscAlong(const DiscLine& line, std::int64_t k, std
         return MeetsDirect(centre, line.radius);
     const int cell = y * gridWidth_ + x;
     const unsigned char clear = cellClear_[static_cast<size_t>(cell)];
-    if (clear == kNearEdges) return MeetsDiscInCell(cell, centre, line.radius);
+    if (clear == kNearEdges) return MeetsDiscInCell(x, y, centre, line.radius);
+    if (!clearanceMade_) {
+        MeasureClearance();
+        clearanceMade_ = true;
+    }
     // The nearest cell near an edge is that many cells off: the square stops short of it.
     const int reach = clearance_[static_cast<size_t>(cell)] - 1;
     // A lone cell holds a disc or two: not worth looking for the run's end.

@@ -78,7 +78,9 @@ private:
     void MeasureClearance() const;
     // The cell column and row of a point; false outside the grid.
     bool CellXY(Vector2 p, int& x, int& y) const;
-    bool MeetsDiscInCell(int cell, Vector2 centre, float radius) const;
+    bool MeetsDiscInCell(int x, int y, Vector2 centre, float radius) const;
+    // Inside(p) for a point of the near-edge cell (x, y), from the cells of its row alone.
+    bool InsideFromRow(int x, int y, Vector2 p) const;
     bool InBox(Vector2 p, const CellBox& box) const;
     // The line's frame, worked out once for its discs.
     const LineFrame& FrameOf(const DiscLine& line) const;
@@ -118,7 +120,9 @@ private:
     mutable std::vector<int> cellEdges_;
     mutable std::vector<unsigned char> cellClear_;   // a Clear per cell
     // Per cell: how many cells off, each way, the nearest cell near an edge is (0 for those).
+    // Made when a run along a line first asks for it.
     mutable std::vector<unsigned char> clearance_;
+    mutable bool clearanceMade_ = false;
     mutable LineFrame frame_;
     mutable std::vector<int> cellFill_;  // scratch for the build
 };
