@@ -15,7 +15,10 @@ constexpr double kNone = std::numeric_limits<double>::infinity();
 
 // The line from + direction * t in doubles; `speed` is |direction|^2.
 struct LineD {
-    double ox, oy, dx, dy, speed;
+    double ox, oy, dx, dy, speed, perSpeed;
+    double end;           // the last disc's t
+    double radius[2];     // wide, narrow
+    double across;        // the wide radius times |direction|
 };
 
 void Widen(double& lo, double& hi, double t0, double t1) {
@@ -23,18 +26,17 @@ void Widen(double& lo, double& hi, double t0, double t1) {
     hi = std::max(hi, t1);
 }
 
-// Where the line is within each of two radii of the point.
-void NearPoint(const LineD& l, double px, double py, const double radius[2], double lo[2],
-               double hi[2]) {
+// Where the line is within each of the two radii of the point.
+void NearPoint(const LineD& l, double px, double py, double lo[2], double hi[2]) {
     const double wx = l.ox - px;
     const double wy = l.oy - py;
     const double b = l.dx * wx + l.dy * wy;
     const double w2 = wx * wx + wy * wy;
     for (int i = 0; i < 2; ++i) {
-        const double d = b * b - l.speed * (w2 - radius[i] * radius[i]);
-        if (d < 0.0) continue;
+        const double d = b * b - l.speed * (w2 - l.radius[i] * l.radius[i]);
+        if (d < 0.0) return;  // the narrow radius reaches no further than the wide one
         const double s = std::sqrt(d);
-        Widen(lo[i], hi[i], (-b - s) / l.speed, (-b + s) / l.speed);
+        Widen(lo[i], hi[i], (-b - s) * l.perSpeed, (-b + s) * l.perSpeed);
     }
 }
 
@@ -49,49 +51,45 @@ bool Between(double v0, double v1, double lo, double hi, double& t0, double& t1)
     return t0 <= t1;
 }
 
-// Where the line is within each of two radii of the segment a-b (lo > hi for nowhere): the
-// discs round its ends and the band along it.
-void NearSegment(const LineD& l, const EdgeChunks::Edge& e, const double radius[2], double lo[2],
-                 double hi[2]) {
+// Where the line is within each of the two radii of the edge (lo > hi for nowhere): the discs
+// round its ends and the band along it.
+void NearSegment(const LineD& l, const EdgeChunks::Edge& e, double lo[2], double hi[2]) {
     for (int i = 0; i < 2; ++i) {
         lo[i] = kNone;
         hi[i] = -kNone;
     }
-    NearPoint(l, e.a.x, e.a.y, radius, lo, hi);
-    NearPoint(l, e.b.x, e.b.y, radius, lo, hi);
-    const double ex = static_cast<double>(e.b.x) - e.a.x;
-    const double ey = static_cast<double>(e.b.y) - e.a.y;
-    const double lengthSqr = ex * ex + ey * ey;
-    if (!(lengthSqr > 0.0)) return;
-    const double wx = l.ox - e.a.x;
-    const double wy = l.oy - e.a.y;
+    NearPoint(l, e.ax, e.ay, lo, hi);
+    NearPoint(l, e.bx, e.by, lo, hi);
+    if (!(e.lengthSqr > 0.0)) return;
+    const double wx = l.ox - e.ax;
+    const double wy = l.oy - e.ay;
     double t0 = -kNone;
     double t1 = kNone;
     // Along the edge, then across it: the second narrows what the first allows.
-    if (!Between(wx * ex + wy * ey, l.dx * ex + l.dy * ey, 0.0, lengthSqr, t0, t1)) return;
-    const double across = ex * wy - ey * wx;
-    const double acrossSpeed = ex * l.dy - ey * l.dx;
-    const double length = std::sqrt(lengthSqr);
+    if (!Between(wx * e.ex + wy * e.ey, l.dx * e.ex + l.dy * e.ey, 0.0, e.lengthSqr, t0, t1))
+        return;
+    const double across = e.ex * wy - e.ey * wx;
+    const double acrossSpeed = e.ex * l.dy - e.ey * l.dx;
     for (int i = 0; i < 2; ++i) {
         double s0 = t0;
         double s1 = t1;
-        const double side = radius[i] * length;
+        const double side = l.radius[i] * e.length;
         if (Between(across, acrossSpeed, -side, side, s0, s1)) Widen(lo[i], hi[i], s0, s1);
     }
 }
 
-// Whether the whole edge lies farther than `radius` to one side of the line's stretch [0, end],
-// or beyond one of its ends: two cross and two dot products settle most edges.
-bool ClearlyFar(const LineD& l, const EdgeChunks::Edge& e, double end, double radius) {
-    const double ax = e.a.x - l.ox, ay = e.a.y - l.oy;
-    const double bx = e.b.x - l.ox, by = e.b.y - l.oy;
-    const double reach = radius * std::sqrt(l.speed);
+// Whether the whole edge lies farther than the wide radius to one side of the line's stretch
+// [0, end], or beyond one of its ends: two cross and two dot products settle most edges.
+bool ClearlyFar(const LineD& l, const EdgeChunks::Edge& e) {
+    const double ax = e.ax - l.ox, ay = e.ay - l.oy;
+    const double bx = e.bx - l.ox, by = e.by - l.oy;
+    const double reach = l.across;
     const double sa = l.dx * ay - l.dy * ax;
     const double sb = l.dx * by - l.dy * bx;
     if ((sa > reach && sb > reach) || (sa < -reach && sb < -reach)) return true;
     const double pa = l.dx * ax + l.dy * ay;
     const double pb = l.dx * bx + l.dy * by;
-    const double far = end * l.speed + reach;
+    const double far = l.end * l.speed + reach;
     return (pa < -reach && pb < -reach) || (pa > far && pb > far);
 }
 
@@ -120,32 +118,37 @@ bool DiscLineSweep::ProbeMiddles(const EdgeChunks& chunks, std::int64_t count) c
 void DiscLineSweep::Gather(const EdgeChunks& chunks, const DiscLine& line, std::int64_t count,
                            double margin) {
     const double step = line.step;
-    const double end = static_cast<double>(count - 1) * step;
-    const LineD l{line.from.x, line.from.y, line.direction.x, line.direction.y,
-                  static_cast<double>(line.direction.x) * line.direction.x +
-                      static_cast<double>(line.direction.y) * line.direction.y};
-    const double wide = static_cast<double>(line.radius) + margin;
+    LineD l;
+    l.ox = line.from.x;
+    l.oy = line.from.y;
+    l.dx = line.direction.x;
+    l.dy = line.direction.y;
+    l.speed = l.dx * l.dx + l.dy * l.dy;
+    l.perSpeed = 1.0 / l.speed;
+    l.end = static_cast<double>(count - 1) * step;
     const double narrow = static_cast<double>(line.radius) - margin;
+    // Below zero the narrow radius stands for no sure discs at all.
+    l.radius[0] = static_cast<double>(line.radius) + margin;
+    l.radius[1] = std::max(narrow, 0.0);
+    l.across = l.radius[0] * std::sqrt(l.speed);
     const auto disc = [&](double t, bool up) {
         const double k = up ? std::ceil(t / step) : std::floor(t / step);
         return static_cast<std::int64_t>(std::clamp(k, -1.0, static_cast<double>(count)));
     };
-    // Below zero the narrow radius stands for no sure discs at all.
-    const double radii[2] = {wide, std::max(narrow, 0.0)};
     stretches_.clear();
     for (const int c : chunks_) {
         for (const EdgeChunks::Edge& e : chunks.edges(c)) {
-            if (ClearlyFar(l, e, end, wide)) continue;
+            if (ClearlyFar(l, e)) continue;
             double lo[2];
             double hi[2];
-            NearSegment(l, e, radii, lo, hi);
-            if (!(lo[0] <= hi[0]) || hi[0] < 0.0 || lo[0] > end) continue;
+            NearSegment(l, e, lo, hi);
+            if (!(lo[0] <= hi[0]) || hi[0] < 0.0 || lo[0] > l.end) continue;
             Stretch s;
             s.t0 = lo[0];
             s.t1 = hi[0];
             if (narrow > 0.0 && lo[1] <= hi[1]) {
                 s.sureFirst = disc(std::max(lo[1], 0.0), true);
-                s.sureLast = disc(std::min(hi[1], end), false);
+                s.sureLast = disc(std::min(hi[1], l.end), false);
             }
             stretches_.push_back(s);
         }

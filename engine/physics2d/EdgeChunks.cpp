@@ -30,7 +30,16 @@ void EdgeChunks::Build(const LoopGeometry& loops) {
             loY_[c] = std::min({loY_[c], a.y, b.y});
             hiX_[c] = std::max({hiX_[c], a.x, b.x});
             hiY_[c] = std::max({hiY_[c], a.y, b.y});
-            edges_.push_back({a, b});
+            Edge edge;
+            edge.ax = a.x;
+            edge.ay = a.y;
+            edge.bx = b.x;
+            edge.by = b.y;
+            edge.ex = edge.bx - edge.ax;
+            edge.ey = edge.by - edge.ay;
+            edge.lengthSqr = edge.ex * edge.ex + edge.ey * edge.ey;
+            edge.length = std::sqrt(edge.lengthSqr);
+            edges_.push_back(edge);
         }
         begin = end;
     }

@@ -14,9 +14,12 @@ namespace engine {
 
 class EdgeChunks {
 public:
+    // An edge in doubles, with what the line tests read of it worked out once.
     struct Edge {
-        Vector2 a{0.0f};
-        Vector2 b{0.0f};
+        double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;
+        double ex = 0.0, ey = 0.0;  // b - a
+        double lengthSqr = 0.0;
+        double length = 0.0;
     };
     static constexpr int kEdgesPerChunk = 8;
 
