@@ -103,9 +103,12 @@ bool DiscLineSweep::ProbeMiddles(const EdgeChunks& chunks, std::int64_t count) c
     const Vector2 d = line_.direction;
     const float perDisc = 1.0f / (glm::dot(d, d) * line_.step);
     const float last = static_cast<float>(count - 1);
+    const Vector2 end = line_.Centre(count - 1);
     for (const int c : chunks_) {
         // Only where the line passes through the chunk's box: a disc there may lie deep in a
-        // hole; by a corner or from an end it is seldom worth a test.
+        // hole; by a corner or from an end it is seldom worth a test. A box holding the whole
+        // line is an outline round the floor, not a hole in it.
+        if (chunks.Holds(c, line_.from) && chunks.Holds(c, end)) continue;
         const float k = std::floor(glm::dot(chunks.middle(c) - line_.from, d) * perDisc + 0.5f);
         if (!(k > 0.0f && k < last)) continue;
         const auto disc = static_cast<std::int64_t>(k);

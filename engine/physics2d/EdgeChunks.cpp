@@ -1,7 +1,10 @@
 #include "engine/physics2d/EdgeChunks.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -58,7 +61,8 @@ template <bool MovesX, bool MovesY>
 void EdgeChunks::NearAlong(Vector2 from, Vector2 inverse, float length, float reach,
                            std::vector<int>& out) const {
     const auto n = loX_.size();
-    passes_.resize(n);
+    const size_t padded = (n + 7) & ~size_t{7};
+    passes_.resize(padded);
     const float* loX = loX_.data();
     const float* loY = loY_.data();
     const float* hiX = hiX_.data();
@@ -89,15 +93,19 @@ void EdgeChunks::NearAlong(Vector2 from, Vector2 inverse, float length, float re
         }
         passes[i] = t0 <= t1 ? 1 : 0;
     }
-    // Listed without a branch on each box: which pass is hard to foretell.
-    const size_t before = out.size();
-    out.resize(before + n);
-    size_t listed = before;
-    for (size_t i = 0; i < n; ++i) {
-        out[listed] = static_cast<int>(i);
-        listed += passes[i];
+    // Eight boxes' answers read at once: most lines pass only a few boxes.
+    for (size_t i = n; i < padded; ++i) passes[i] = 0;
+    for (size_t group = 0; group < n; group += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, passes + group, sizeof word);
+        while (word != 0) {
+            const int byte = std::endian::native == std::endian::little
+                                 ? std::countr_zero(word) / 8
+                                 : 7 - std::countl_zero(word) / 8;
+            out.push_back(static_cast<int>(group) + byte);
+            word &= word - 1;
+        }
     }
-    out.resize(listed);
 }
 
 void EdgeChunks::Near(Vector2 from, Vector2 direction, double length, double reach,
