@@ -96,8 +96,18 @@ int NavigationEngine_PolygonCollider::Perform2DOverlapCircle(Vector2 point, floa
     return count;
 }
 
+// In a batch the filter is asked again for each collider: cutting holes makes characters'
+// colliders triggers, which a filter may leave out (it never lets one in).
 int NavigationEngine_PolygonCollider::Perform2DOverlapPoint(Vector2 point) {
-    return engine::Physics2D::OverlapPoint(point, ContactFilter2D(), results);
+    if (!batched_) return engine::Physics2D::OverlapPoint(point, ContactFilter2D(), results);
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return 0;
+    const engine::ContactFilter2D& filter = ContactFilter2D();
+    int count = 0;
+    for (engine::Collider2D* collider : probes_.colliders()) {
+        if (!filter.Allows(*collider) || !collider->OverlapPoint(point)) continue;
+        if (count++ == 0) results[0] = collider;
+    }
+    return count;
 }
 
 void NavigationEngine_PolygonCollider::CalcSearchRadius(const NavigationMesh* navMesh) {
@@ -375,6 +385,9 @@ void NavigationEngine_PolygonCollider::AddCharHoles(
     if (!navMesh || navMesh->characterEvasion == CharacterEvasion::None) return;
     ResetHoles(SceneMesh(), false);
     if (navPolys.empty()) return;
+    // Each hole cut changes the mesh, which would have the physics index look over every
+    // collider again at the next query; the batch's colliders answer instead.
+    const ProbeBatch batch(*this);
     engine::PolygonCollider2D* first = navPolys.front();
     if (first->transform()->lossyScale() != Vector3(1.0f)) {
         QVDebug::LogWarning("Cannot create evasion Polygons inside NavMesh '" +
