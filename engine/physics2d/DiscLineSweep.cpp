@@ -40,10 +40,9 @@ void NearPoint(const LineD& l, double px, double py, double lo[2], double hi[2])
     }
 }
 
-// Narrows [t0, t1] to where lo <= v0 + v1 * t <= hi.
-bool Between(double v0, double v1, double lo, double hi, double& t0, double& t1) {
+// Narrows [t0, t1] to where lo <= v0 + v1 * t <= hi; `inverse` is 1 / v1.
+bool Between(double v0, double v1, double inverse, double lo, double hi, double& t0, double& t1) {
     if (v1 == 0.0) return v0 >= lo && v0 <= hi;
-    const double inverse = 1.0 / v1;
     const double a = (lo - v0) * inverse;
     const double b = (hi - v0) * inverse;
     t0 = std::max(t0, std::min(a, b));
@@ -66,15 +65,17 @@ void NearSegment(const LineD& l, const EdgeChunks::Edge& e, double lo[2], double
     double t0 = -kNone;
     double t1 = kNone;
     // Along the edge, then across it: the second narrows what the first allows.
-    if (!Between(wx * e.ex + wy * e.ey, l.dx * e.ex + l.dy * e.ey, 0.0, e.lengthSqr, t0, t1))
+    const double alongSpeed = l.dx * e.ex + l.dy * e.ey;
+    if (!Between(wx * e.ex + wy * e.ey, alongSpeed, 1.0 / alongSpeed, 0.0, e.lengthSqr, t0, t1))
         return;
     const double across = e.ex * wy - e.ey * wx;
     const double acrossSpeed = e.ex * l.dy - e.ey * l.dx;
+    const double perAcross = 1.0 / acrossSpeed;
     for (int i = 0; i < 2; ++i) {
         double s0 = t0;
         double s1 = t1;
         const double side = l.radius[i] * e.length;
-        if (Between(across, acrossSpeed, -side, side, s0, s1)) Widen(lo[i], hi[i], s0, s1);
+        if (Between(across, acrossSpeed, perAcross, -side, side, s0, s1)) Widen(lo[i], hi[i], s0, s1);
     }
 }
 
