@@ -10,7 +10,6 @@
 #include "apps/qvplay/SlowestFrames.h"
 #include "apps/qvplay/ScenePreloads.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Find.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
@@ -58,6 +57,17 @@ bool ListsRun() {
     return (scenes && AnyRunning(scenes->activeLists)) || (assets && AnyRunning(assets->activeLists));
 }
 
+// Headless, a frame takes no time of its own: a save begun on the worker thread is finished
+// writing within the frame that began it, so that it reports in the same frame of every run
+// whatever the disk does, and a list waiting for it goes on in the same frame too.
+void FinishSaveWorkers(std::vector<QV::SaveOperation*>& operations) {
+    operations.clear();
+    QV::SaveSystem* saves = QV::KickStarter::saveSystem();
+    if (!saves) return;
+    saves->GetComponents(operations);
+    for (QV::SaveOperation* operation : operations) operation->FinishWorker();
+}
+
 // A save written on the worker thread is only done once the main thread has taken its
 // outcome: wait for every worker still writing, then step a frame so each hands its outcome
 // over and reports. A finished save may start a queued one, hence the loop (bounded, so that
@@ -65,23 +75,12 @@ bool ListsRun() {
 template <class StepFn>
 void FinishPendingSaves(StepFn step) {
     constexpr int kMaxRounds = 16;
+    std::vector<QV::SaveOperation*> pending;
     for (int round = 0; round < kMaxRounds; ++round) {
-        const auto pending = engine::FindAll<QV::SaveOperation>(false);
+        FinishSaveWorkers(pending);
         if (pending.empty()) return;
-        for (QV::SaveOperation* operation : pending) operation->FinishWorker();
         step();
     }
-}
-
-// Headless, a frame takes no time of its own: a save begun on the worker thread is finished
-// writing within the frame that began it, so that it reports in the same frame of every run
-// whatever the disk does, and a list waiting for it goes on in the same frame too.
-void FinishSaveWorkers(std::vector<QV::SaveOperation*>& operations) {
-    QV::SaveSystem* saves = QV::KickStarter::saveSystem();
-    if (!saves) return;
-    operations.clear();
-    saves->GetComponents(operations);
-    for (QV::SaveOperation* operation : operations) operation->FinishWorker();
 }
 
 }  // namespace
