@@ -16,9 +16,9 @@ constexpr double kNone = std::numeric_limits<double>::infinity();
 // The line from + direction * t in doubles; `speed` is |direction|^2.
 struct LineD {
     double ox, oy, dx, dy, speed, perSpeed;
-    double end;           // the last disc's t
-    double radius[2];     // wide, narrow
-    double across;        // the wide radius times |direction|
+    double end;        // the last disc's t
+    double radius[2];  // wide, narrow
+    double across;     // the wide radius times |direction|
 };
 
 void Widen(double& lo, double& hi, double t0, double t1) {
@@ -75,7 +75,8 @@ void NearSegment(const LineD& l, const EdgeChunks::Edge& e, double lo[2], double
         double s0 = t0;
         double s1 = t1;
         const double side = l.radius[i] * e.length;
-        if (Between(across, acrossSpeed, perAcross, -side, side, s0, s1)) Widen(lo[i], hi[i], s0, s1);
+        if (Between(across, acrossSpeed, perAcross, -side, side, s0, s1))
+            Widen(lo[i], hi[i], s0, s1);
     }
 }
 
@@ -199,8 +200,8 @@ bool DiscLineSweep::EveryDiscMeets(const PolygonShapeCache& shape, const EdgeChu
             until = std::max(until, stretches_[j].t1);
             sure_.push_back({stretches_[j].sureFirst, stretches_[j].sureLast});
         }
-        const std::int64_t first =
-            std::max<std::int64_t>(static_cast<std::int64_t>(std::max(std::ceil(stretches_[i].t0 / step), 0.0)), 0);
+        const auto first =
+            static_cast<std::int64_t>(std::max(std::ceil(stretches_[i].t0 / step), 0.0));
         const std::int64_t last = std::min<std::int64_t>(
             static_cast<std::int64_t>(std::floor(std::min(until, end) / step)), count - 1);
         // The gap before it: far from every edge, all inside or all outside.

@@ -50,8 +50,12 @@ void EdgeChunks::Build(const LoopGeometry& loops) {
 }
 
 namespace {
-inline float Least(float a, float b) { return a < b ? a : b; }
-inline float Most(float a, float b) { return a > b ? a : b; }
+inline float Least(float a, float b) {
+    return a < b ? a : b;
+}
+inline float Most(float a, float b) {
+    return a > b ? a : b;
+}
 }  // namespace
 
 // In floats with the reach widened past their rounding (a box passed for nothing costs only
@@ -110,7 +114,8 @@ void EdgeChunks::NearAlong(Vector2 from, Vector2 inverse, float length, float re
 
 void EdgeChunks::Near(Vector2 from, Vector2 direction, double length, double reach,
                       std::vector<int>& out) const {
-    const float scale = std::max({std::fabs(from.x), std::fabs(from.y)}) + static_cast<float>(length);
+    const float scale =
+        std::max({std::fabs(from.x), std::fabs(from.y)}) + static_cast<float>(length);
     const float wide = static_cast<float>(reach) * 1.001f + 1e-6f * (1.0f + scale);
     // A little longer too: t is measured in the direction's own length.
     const float span = static_cast<float>(length) * 1.0001f + wide;

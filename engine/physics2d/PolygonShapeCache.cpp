@@ -216,7 +216,8 @@ void PolygonShapeCache::BuildGrid(float reach) const {
     if (!(cell > 0.0f) || !std::isfinite(cell)) return;
     gridLo_ = Vector2(lo3.x, lo3.y);
     gridWidth_ = std::clamp(static_cast<int>(std::ceil(size3.x / cell)), 1, kMaxCells);
-    gridHeight_ = std::clamp(static_cast<int>(std::ceil(size3.y / cell)), 1, kMaxCells / gridWidth_);
+    gridHeight_ =
+        std::clamp(static_cast<int>(std::ceil(size3.y / cell)), 1, kMaxCells / gridWidth_);
     cellSize_ = Vector2(std::max(size3.x, 1e-3f) / static_cast<float>(gridWidth_),
                         std::max(size3.y, 1e-3f) / static_cast<float>(gridHeight_));
     cellsPerUnit_ = Vector2(1.0f) / cellSize_;
@@ -256,8 +257,8 @@ void PolygonShapeCache::ClassifyCells() const {
     for (int y = 0; y < gridHeight_; ++y) {
         unsigned char known = kNearEdges;
         for (int x = 0; x < gridWidth_; ++x) {
-            const size_t c = static_cast<size_t>(y) * static_cast<size_t>(gridWidth_) +
-                             static_cast<size_t>(x);
+            const size_t c =
+                static_cast<size_t>(y) * static_cast<size_t>(gridWidth_) + static_cast<size_t>(x);
             if (cellStart_[c] != cellStart_[c + 1]) {
                 known = kNearEdges;
                 continue;
@@ -274,9 +275,9 @@ void PolygonShapeCache::ClassifyCells() const {
 }
 
 // How far each clear cell's square of clear cells reaches: the chessboard distance to the
-// nearest cell near an edge (the square is one less), in two sweeps. Clear cells that touch, even at a
-// corner, are on the same side (the segment between their centres stays within half a
-// diagonal of one of them), so the whole square is.
+// nearest cell near an edge (the square is one less), in two sweeps. Clear cells that touch, even
+// at a corner, are on the same side (the segment between their centres stays within half a diagonal
+// of one of them), so the whole square is.
 void PolygonShapeCache::MeasureClearance() const {
     const int w = gridWidth_;
     const int h = gridHeight_;
@@ -289,7 +290,8 @@ void PolygonShapeCache::MeasureClearance() const {
     };
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            int d = cellClear_[static_cast<size_t>(y * w + x)] == kNearEdges ? 0 : kMaxClearance + 1;
+            int d =
+                cellClear_[static_cast<size_t>(y * w + x)] == kNearEdges ? 0 : kMaxClearance + 1;
             lower(x - 1, y, d);
             lower(x - 1, y - 1, d);
             lower(x, y - 1, d);
@@ -326,7 +328,8 @@ bool PolygonShapeCache::GridServes(float radius, bool sized) const {
 // Every edge that could be within the radius is listed in the cell.
 bool PolygonShapeCache::MeetsDiscInCell(int x, int y, Vector2 centre, float radius) const {
     const float r2 = radius * radius;
-    const size_t cell = static_cast<size_t>(y) * static_cast<size_t>(gridWidth_) + static_cast<size_t>(x);
+    const size_t cell =
+        static_cast<size_t>(y) * static_cast<size_t>(gridWidth_) + static_cast<size_t>(x);
     const int end = cellStart_[cell + 1];
     for (int e = cellStart_[cell]; e < end; ++e) {
         const int i = cellEdges_[static_cast<size_t>(e)];
@@ -449,9 +452,10 @@ bool PolygonShapeCache::MeetsEveryDisc(const DiscLine& line, std::int64_t count)
     // Far above the rounding of the centres and of the exact test at this scale.
     const Vector3 lo = bounds_.min();
     const Vector3 hi = bounds_.max();
-    const double scale = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(hi.x), std::fabs(hi.y),
-                                   std::fabs(line.from.x), std::fabs(line.from.y)}) +
-                         static_cast<double>(line.length);
+    const double scale =
+        std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(hi.x), std::fabs(hi.y),
+                  std::fabs(line.from.x), std::fabs(line.from.y)}) +
+        static_cast<double>(line.length);
     return sweep_.EveryDiscMeets(*this, chunks_, line, count, 2e-5 * (1.0 + scale));
 }
 
