@@ -50,17 +50,27 @@ void EdgeChunks::Build(const LoopGeometry& loops) {
 }
 
 namespace {
-inline float Least(float a, float b) {
-    return a < b ? a : b;
-}
-inline float Most(float a, float b) {
-    return a > b ? a : b;
+inline float Least(float a, float b) { return a < b ? a : b; }
+inline float Most(float a, float b) { return a > b ? a : b; }
+
+// Narrows the line's stretch [t0, t1] to a box's [lo, hi] along one axis, the line's start
+// widened to [low, high] and `inverse` the axis's inverse speed. A line standing still on the
+// axis is within the box's stretch all along or not at all.
+template <bool Moves>
+inline void Clip(float lo, float hi, float low, float high, float inverse, float& t0, float& t1) {
+    if constexpr (Moves) {
+        const float a = (lo - high) * inverse;
+        const float b = (hi - low) * inverse;
+        t0 = Most(t0, Least(a, b));
+        t1 = Least(t1, Most(a, b));
+    } else {
+        t1 = high < lo || low > hi ? -1.0f : t1;
+    }
 }
 }  // namespace
 
 // In floats with the reach widened past their rounding (a box passed for nothing costs only
 // its edges' exact tests), every box in one loop without a branch, then the passes listed.
-// A line standing still on an axis is within a box's stretch of it all along or not at all.
 template <bool MovesX, bool MovesY>
 void EdgeChunks::NearAlong(Vector2 from, Vector2 inverse, float length, float reach,
                            std::vector<int>& out) const {
@@ -72,29 +82,13 @@ void EdgeChunks::NearAlong(Vector2 from, Vector2 inverse, float length, float re
     const float* hiX = hiX_.data();
     const float* hiY = hiY_.data();
     unsigned char* passes = passes_.data();
-    const float ox = from.x - reach;
-    const float oy = from.y - reach;
-    const float px = from.x + reach;
-    const float py = from.y + reach;
+    const Vector2 low = from - reach;
+    const Vector2 high = from + reach;
     for (size_t i = 0; i < n; ++i) {
         float t0 = 0.0f;
         float t1 = length;
-        if constexpr (MovesX) {
-            const float a = (loX[i] - px) * inverse.x;
-            const float b = (hiX[i] - ox) * inverse.x;
-            t0 = Most(t0, Least(a, b));
-            t1 = Least(t1, Most(a, b));
-        } else {
-            t1 = px < loX[i] || ox > hiX[i] ? -1.0f : t1;
-        }
-        if constexpr (MovesY) {
-            const float a = (loY[i] - py) * inverse.y;
-            const float b = (hiY[i] - oy) * inverse.y;
-            t0 = Most(t0, Least(a, b));
-            t1 = Least(t1, Most(a, b));
-        } else {
-            t1 = py < loY[i] || oy > hiY[i] ? -1.0f : t1;
-        }
+        Clip<MovesX>(loX[i], hiX[i], low.x, high.x, inverse.x, t0, t1);
+        Clip<MovesY>(loY[i], hiY[i], low.y, high.y, inverse.y, t0, t1);
         passes[i] = t0 <= t1 ? 1 : 0;
     }
     // Eight boxes' answers read at once: most lines pass only a few boxes.

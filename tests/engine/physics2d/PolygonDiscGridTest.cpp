@@ -22,6 +22,17 @@ const std::vector<std::vector<Vector2>>& Room() {
     return paths;
 }
 
+// Lines across the room and beyond it, from a seed.
+std::vector<std::pair<Vector2, Vector2>> RandomLines(unsigned seed) {
+    const auto next = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    std::vector<std::pair<Vector2, Vector2>> lines;
+    for (int i = 0; i < 300; ++i) lines.push_back({{next(-9, 9), next(-6, 6)}, {next(-9, 9), next(-6, 6)}});
+    return lines;
+}
+
 // A disc test on a much-asked outline answers from its grid exactly as the direct test does:
 // a room with an uneven wall, square and diamond holes and a thin sliver, turned and moved.
 TEST(PolygonDiscGrid, AnswersAsTheDirectTestEverywhere) {
@@ -67,13 +78,7 @@ TEST(PolygonDiscGrid, RunsAlongALineAnswerAsEachOfTheirDiscs) {
     PolygonShapeCache shape;
     shape.Update(glm::rotate(glm::mat4(1.0f), 0.25f, glm::vec3(0, 0, 1)), {0.0f, 0.0f}, Room(), 1);
     const LoopGeometry loops = shape.geometry();
-    std::vector<std::pair<Vector2, Vector2>> lines;
-    unsigned seed = 7u;
-    const auto next = [&seed](float lo, float hi) {
-        seed = seed * 1664525u + 1013904223u;
-        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-    };
-    for (int i = 0; i < 300; ++i) lines.push_back({{next(-9, 9), next(-6, 6)}, {next(-9, 9), next(-6, 6)}});
+    std::vector<std::pair<Vector2, Vector2>> lines = RandomLines(7u);
     loops.ForEachEdge([&](int i, int j) {
         const Vector2 a = loops.points[static_cast<size_t>(i)];
         const Vector2 b = loops.points[static_cast<size_t>(j)];
@@ -121,13 +126,7 @@ TEST(PolygonDiscGrid, WholeLinesAnswerAsTheirDiscs) {
     PolygonShapeCache shape;
     shape.Update(glm::rotate(glm::mat4(1.0f), 0.25f, glm::vec3(0, 0, 1)), {0.0f, 0.0f}, paths, 1);
     const LoopGeometry loops = shape.geometry();
-    std::vector<std::pair<Vector2, Vector2>> lines;
-    unsigned seed = 11u;
-    const auto next = [&seed](float lo, float hi) {
-        seed = seed * 1664525u + 1013904223u;
-        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-    };
-    for (int i = 0; i < 300; ++i) lines.push_back({{next(-9, 9), next(-6, 6)}, {next(-9, 9), next(-6, 6)}});
+    std::vector<std::pair<Vector2, Vector2>> lines = RandomLines(11u);
     for (size_t i = 0; i < loops.points.size(); ++i) {
         for (size_t j = i + 1; j < loops.points.size(); j += 3) lines.push_back({loops.points[i], loops.points[j]});
     }
