@@ -31,6 +31,7 @@ bool SameKey(const std::array<std::uint32_t, 4>& a, const std::array<std::uint32
 }  // namespace
 
 void Collider2DIndex::Listed() {
+    tags_.emplace_back();
     entries_.emplace_back();
     made_.emplace_back();
     rays_.emplace_back();
@@ -44,6 +45,7 @@ void Collider2DIndex::Unlisted(std::size_t slot) {
 
 void Collider2DIndex::Moved(std::size_t from, std::size_t to) {
     if (from >= entries_.size() || to >= entries_.size()) return;
+    tags_[to] = tags_[from];
     entries_[to] = entries_[from];
     made_[to] = made_[from];
     rays_[to] = rays_[from];
@@ -52,6 +54,7 @@ void Collider2DIndex::Moved(std::size_t from, std::size_t to) {
 }
 
 void Collider2DIndex::Resized(std::size_t size) {
+    tags_.resize(size);
     entries_.resize(size);
     made_.resize(size);
     rays_.resize(size);
@@ -59,6 +62,7 @@ void Collider2DIndex::Resized(std::size_t size) {
 }
 
 void Collider2DIndex::Drop(std::size_t slot) {
+    tags_[slot] = Tag();
     entries_[slot] = Entry();
     made_[slot] = Made();
     rays_[slot] = RayEntry();
@@ -67,11 +71,12 @@ void Collider2DIndex::Drop(std::size_t slot) {
 
 bool Collider2DIndex::Current(std::size_t slot, const Collider2D& c) const {
     const Made& m = made_[slot];
-    return entries_[slot].place != Place::None && m.transform == c.transform() &&
+    return tags_[slot].place != Place::None && m.transform == c.transform() &&
            m.stamp == c.transform()->worldStamp() && m.key == c.shapeKey();
 }
 
 void Collider2DIndex::Refresh(std::size_t slot, const Collider2D& c) {
+    Tag& tag = tags_[slot];
     Entry& e = entries_[slot];
     Made& m = made_[slot];
     const Transform* t = c.transform();
@@ -88,18 +93,19 @@ void Collider2DIndex::Refresh(std::size_t slot, const Collider2D& c) {
     e.hull = c.queryHull();
     e.hull.margin = margin;
     e.collider = &c;
+    e.anchor = c.anchor().get();
     if (m.collider != &c) {
         m.collider = &c;
-        m.kind = Collider2DRayShape::KindOf(c);
+        tag.kind = Collider2DRayShape::KindOf(c);
     }
-    rays_[slot] = {c.gameObject(), c.anchor().get(), t, m.key, Collider2DRayShape::Of(c, m.kind)};
+    rays_[slot] = {Collider2DRayShape::Of(c, tag.kind), m.key, &c, c.gameObject()};
     changedSinceBuild_ = true;
     if (!Finite(m.lo) || !Finite(m.hi)) {
-        e.place = Place::Loose;
+        tag.place = Place::Loose;
         return;
     }
-    if (e.place != Place::Recent) recent_.push_back(static_cast<int>(slot));
-    e.place = Place::Recent;
+    if (tag.place != Place::Recent) recent_.push_back(static_cast<int>(slot));
+    tag.place = Place::Recent;
 }
 
 void Collider2DIndex::Sync(const std::vector<Ref<Collider2D>>& colliders) {
@@ -110,11 +116,11 @@ void Collider2DIndex::Sync(const std::vector<Ref<Collider2D>>& colliders) {
     for (std::size_t slot = 0; slot < entries_.size() && slot < colliders.size(); ++slot) {
         const Collider2D* c = colliders[slot].get();
         if (!c) {
-            if (entries_[slot].place != Place::None) Drop(slot);
+            if (tags_[slot].place != Place::None) Drop(slot);
             continue;
         }
         if (!Current(slot, *c)) Refresh(slot, *c);
-        if (entries_[slot].place == Place::Loose) {
+        if (tags_[slot].place == Place::Loose) {
             loose_.push_back(static_cast<int>(slot));
             continue;
         }
@@ -133,9 +139,9 @@ void Collider2DIndex::Sync(const std::vector<Ref<Collider2D>>& colliders) {
 void Collider2DIndex::Rebuild() {
     boxes_.clear();
     for (std::size_t slot = 0; slot < entries_.size(); ++slot) {
-        Entry& e = entries_[slot];
-        if (e.place != Place::Built && e.place != Place::Recent) continue;
-        e.place = Place::Built;
+        Place& place = tags_[slot].place;
+        if (place != Place::Built && place != Place::Recent) continue;
+        place = Place::Built;
         boxes_.push_back({made_[slot].lo, made_[slot].hi, static_cast<int>(slot)});
     }
     grid_.Build(boxes_);
@@ -144,18 +150,29 @@ void Collider2DIndex::Rebuild() {
     changedSinceBuild_ = false;
 }
 
-template <class GridWalk, class BoxTest, class ShapeTest>
-const std::vector<int>& Collider2DIndex::Gather(GridWalk&& walk, BoxTest&& box, ShapeTest&& shape) {
+template <class GridWalk, class Early, class BoxTest, class ShapeTest>
+const std::vector<int>& Collider2DIndex::Gather(GridWalk&& walk, Early&& ahead, BoxTest&& box,
+                                                ShapeTest&& shape) {
     found_.clear();
-    const bool changed = changedSinceBuild_;
+    // The grid's slots first, their entries asked for as they come, then tested: the reads of
+    // the entries overlap instead of each waiting on the last.
     walk([&](int slot) {
-        const Entry& e = entries_[static_cast<std::size_t>(slot)];
-        if ((!changed || e.place == Place::Built) && shape(e.hull)) found_.push_back(slot);
+        ahead(static_cast<std::size_t>(slot));
+        found_.push_back(slot);
     });
+    const bool changed = changedSinceBuild_;
+    std::size_t kept = 0;
+    for (const int slot : found_) {
+        const auto at = static_cast<std::size_t>(slot);
+        if ((!changed || tags_[at].place == Place::Built) && shape(entries_[at].hull))
+            found_[kept++] = slot;
+    }
+    found_.resize(kept);
     for (const int slot : recent_) {
-        const Entry& e = entries_[static_cast<std::size_t>(slot)];
-        const Made& m = made_[static_cast<std::size_t>(slot)];
-        if (e.place == Place::Recent && box(m.lo, m.hi) && shape(e.hull)) found_.push_back(slot);
+        const auto at = static_cast<std::size_t>(slot);
+        const Made& m = made_[at];
+        if (tags_[at].place == Place::Recent && box(m.lo, m.hi) && shape(entries_[at].hull))
+            found_.push_back(slot);
     }
     found_.insert(found_.end(), loose_.begin(), loose_.end());
     std::sort(found_.begin(), found_.end());
@@ -167,23 +184,23 @@ template <class BoxTest, class ShapeTest>
 const std::vector<int>& Collider2DIndex::Scan(BoxTest&& box, ShapeTest&& shape) {
     found_.clear();
     for (std::size_t slot = 0; slot < entries_.size(); ++slot) {
-        const Entry& e = entries_[slot];
-        const bool placed = e.place == Place::Built || e.place == Place::Recent;
-        if (e.place == Place::Loose ||
-            (placed && box(made_[slot].lo, made_[slot].hi) && shape(e.hull)))
+        const Place place = tags_[slot].place;
+        const bool placed = place == Place::Built || place == Place::Recent;
+        if (place == Place::Loose ||
+            (placed && box(made_[slot].lo, made_[slot].hi) && shape(entries_[slot].hull)))
             found_.push_back(static_cast<int>(slot));
     }
     return found_;
 }
 
 void Collider2DIndex::Ahead(std::size_t slot) const {
-    const auto* collider = reinterpret_cast<const char*>(entries_[slot].collider);
+    const Entry& e = entries_[slot];
+    const auto* collider = reinterpret_cast<const char*>(e.collider);
     __builtin_prefetch(collider);
     __builtin_prefetch(collider + 64);
-    const RayEntry& r = rays_[slot];
-    __builtin_prefetch(r.object);
-    __builtin_prefetch(r.anchor);
-    const auto* transform = reinterpret_cast<const char*>(r.transform);
+    __builtin_prefetch(rays_[slot].object);
+    __builtin_prefetch(e.anchor);
+    const auto* transform = reinterpret_cast<const char*>(made_[slot].transform);
     __builtin_prefetch(transform);
     __builtin_prefetch(transform + 64);
     __builtin_prefetch(transform + 128);
@@ -196,16 +213,17 @@ const std::vector<int>& Collider2DIndex::Near(const std::vector<Ref<Collider2D>>
     const float r = std::max(radius, 0.0f);
     const float reach = r + Margin(centre - Vector2(r), centre + Vector2(r));
     const Vector2 lo = centre - Vector2(reach), hi = centre + Vector2(reach);
+    // The exact tests that follow read each collider, its link, its object and its transform:
+    // what leads to them is asked for with the entry, and they for the ones it lets through.
     Gather([&](auto&& found) { grid_.Near(lo, hi, found); },
+           [&](std::size_t at) {
+               __builtin_prefetch(&entries_[at]);
+               __builtin_prefetch(&rays_[at].object);
+               __builtin_prefetch(&made_[at].transform);
+               if (at < colliders.size()) __builtin_prefetch(&colliders[at]);
+           },
            [&](Vector2 a, Vector2 b) { return Collider2DGrid::Meets(a, b, lo, hi); },
            [&](const Collider2DHull& h) { return h.MayMeetDisc(centre, reach); });
-    // The exact tests that follow read each collider, its object and its transform: asked
-    // for together, they come in side by side.
-    for (const int slot : found_) {
-        const auto at = static_cast<std::size_t>(slot);
-        if (at < colliders.size()) __builtin_prefetch(&colliders[at]);
-        __builtin_prefetch(&rays_[at]);
-    }
     for (const int slot : found_) Ahead(static_cast<std::size_t>(slot));
     return found_;
 }
@@ -221,12 +239,17 @@ const std::vector<int>& Collider2DIndex::Everything(const std::vector<Ref<Collid
 bool Collider2DIndex::Stretch(Vector2 origin, Vector2 unit, float length,
                               GridSegment& segment) const {
     // Nothing lies past the far corner of the world box, so an endless ray stops there.
+    // (A ray no longer than that distance itself needs no root taken.)
     const Vector2 far = glm::max(glm::abs(worldLo_ - origin), glm::abs(worldHi_ - origin));
-    float reach = std::min(length, glm::length(far) + 1.0f);
+    float reach = length;
+    if (!(length * length <= far.x * far.x + far.y * far.y)) {
+        reach = std::min(length, glm::length(far) + 1.0f);
+    }
     if (!(reach > 0.0f)) reach = 0.0f;
     const Vector2 tip = origin + unit * reach;
     if (!Finite(tip)) return false;
-    segment = GridSegment{origin, tip, Margin(origin, tip)};
+    // The unit direction makes the stretch as long as its reach.
+    segment = GridSegment{origin, tip, Margin(origin, tip), reach};
     return true;
 }
 
@@ -240,7 +263,7 @@ const std::vector<int>& Collider2DIndex::Along(const std::vector<Ref<Collider2D>
     const auto shape = [&](const Collider2DHull& h) { return h.MayMeet(segment); };
     if (entries_.size() <= kRayScanUpTo) return Scan(box, shape);
     return Gather([&](auto&& found) { grid_.Along(segment, found, [](float) { return false; }); },
-                  box, shape);
+                  [&](std::size_t at) { __builtin_prefetch(&entries_[at]); }, box, shape);
 }
 
 bool Collider2DIndex::Nearer(const Hit& best, int slot, float distance) {
@@ -257,9 +280,11 @@ void Collider2DIndex::Try(const Ray& ray, int slot, bool kept, Hit& best) {
         return c && ray.filter.Allows(*c) ? c : nullptr;
     };
     Collider2D* c = nullptr;
-    if (kept && rays_[at].shape.kind != Collider2DRayShape::Kind::Collider) {
+    const Collider2DRayShape::Kind kind = tags_[at].kind;
+    if (kept && kind != Collider2DRayShape::Kind::Collider) {
         const RayEntry& r = rays_[at];
-        if (!r.shape.Raycast(ray.origin, ray.unit, ray.length, d, n) || !Nearer(best, slot, d))
+        if (!r.shape.Raycast(kind, ray.origin, ray.unit, ray.length, d, n) ||
+            !Nearer(best, slot, d))
             return;
         if (!(c = allowed())) return;
         if (SameKey(r.key, c->shapeKey())) {
@@ -278,12 +303,20 @@ void Collider2DIndex::Try(const Ray& ray, int slot, bool kept, Hit& best) {
 
 void Collider2DIndex::Walk(const Ray& ray, const GridSegment& segment, Hit& best) {
     for (const int slot : loose_) Try(ray, slot, false, best);
+    // A circle or a box goes straight to the exact test of its kept outline, the rest through
+    // their hulls first; what a hit reads of the collider comes in while the outline is tested.
     const auto candidate = [&](int slot) {
         const auto at = static_cast<std::size_t>(slot);
-        const Entry& e = entries_[at];
-        if (!e.hull.MayMeet(segment)) return;
-        // What a hit reads of the collider comes in while its outline is tested.
-        Ahead(at);
+        if (tags_[at].kind == Collider2DRayShape::Kind::Collider) {
+            if (!entries_[at].hull.MayMeet(segment)) return;
+            Ahead(at);
+        } else {
+            const RayEntry& r = rays_[at];
+            const auto* collider = reinterpret_cast<const char*>(r.collider);
+            __builtin_prefetch(collider);
+            __builtin_prefetch(collider + 64);
+            __builtin_prefetch(r.object);
+        }
         Try(ray, slot, true, best);
     };
     const auto boxMeets = [&](int slot) {
@@ -292,14 +325,14 @@ void Collider2DIndex::Walk(const Ray& ray, const GridSegment& segment, Hit& best
     };
     if (entries_.size() <= kRayScanUpTo) {
         for (std::size_t slot = 0; slot < entries_.size(); ++slot) {
-            const Place place = entries_[slot].place;
+            const Place place = tags_[slot].place;
             const int s = static_cast<int>(slot);
             if ((place == Place::Built || place == Place::Recent) && boxMeets(s)) candidate(s);
         }
         return;
     }
     for (const int slot : recent_) {
-        if (entries_[static_cast<std::size_t>(slot)].place == Place::Recent && boxMeets(slot))
+        if (tags_[static_cast<std::size_t>(slot)].place == Place::Recent && boxMeets(slot))
             candidate(slot);
     }
     // The grid's boxes of a band are asked for together and tried at the band's end, so that
@@ -310,7 +343,7 @@ void Collider2DIndex::Walk(const Ray& ray, const GridSegment& segment, Hit& best
     const auto flush = [&] {
         for (std::size_t k = 0; k < count; ++k) {
             const int slot = pending[k];
-            if (!changed || entries_[static_cast<std::size_t>(slot)].place == Place::Built)
+            if (!changed || tags_[static_cast<std::size_t>(slot)].place == Place::Built)
                 candidate(slot);
         }
         count = 0;
@@ -319,11 +352,13 @@ void Collider2DIndex::Walk(const Ray& ray, const GridSegment& segment, Hit& best
         segment,
         [&](int slot) {
             if (count == pending.size()) flush();
-            __builtin_prefetch(&entries_[static_cast<std::size_t>(slot)]);
-            __builtin_prefetch(&rays_[static_cast<std::size_t>(slot)]);
-            __builtin_prefetch(&rays_[static_cast<std::size_t>(slot)].shape.points[3]);
-            if (static_cast<std::size_t>(slot) < ray.colliders.size())
-                __builtin_prefetch(&ray.colliders[static_cast<std::size_t>(slot)]);
+            const auto at = static_cast<std::size_t>(slot);
+            if (tags_[at].kind == Collider2DRayShape::Kind::Collider) {
+                __builtin_prefetch(&entries_[at]);
+            } else {
+                __builtin_prefetch(&rays_[at]);
+            }
+            if (at < ray.colliders.size()) __builtin_prefetch(&ray.colliders[at]);
             pending[count++] = slot;
         },
         // A band the ray enters beyond the nearest hit (and the rounding of either) holds

@@ -61,31 +61,35 @@ private:
         Recent,  // made since: in recent_
         Loose,   // not finite: met by every query
     };
-    // What each query reads of the colliders the grid hands it, kept apart from the rest.
-    // (A cache line each.)
+    // Where each slot's box is and which kind of kept outline answers its rays: two bytes a
+    // slot, so that a query's look at them stays in the nearest cache.
+    struct Tag {
+        Place place = Place::None;
+        Collider2DRayShape::Kind kind = Collider2DRayShape::Kind::Collider;
+    };
+    // What each disc query reads of the colliders the grid hands it, kept apart from the rest.
+    // (A cache line each.) The links are only ever asked for ahead of a read through the
+    // registry's link (which tells a destroyed one), never read through.
     struct alignas(64) Entry {
         Collider2DHull hull;
-        Place place = Place::None;
-        // Only ever asked for ahead of a read through the registry's link (which tells a
-        // destroyed one), never read through.
         const Collider2D* collider = nullptr;
+        const void* anchor = nullptr;  // the registry link's
     };
-    // What a ray's exact test reads: the kept outline and the shape key it was made with;
-    // and, asked for ahead as the collider is, its object, its transform and the link's anchor.
-    struct RayEntry {
-        const GameObject* object = nullptr;
-        const void* anchor = nullptr;
-        const Transform* transform = nullptr;
-        std::array<std::uint32_t, 4> key{};
+    // All that a ray's exact test reads of a circle or a box until it wins, in one cache line:
+    // the kept outline, the shape key it was made with and, asked for ahead of the win, the
+    // collider and its object.
+    struct alignas(64) RayEntry {
         Collider2DRayShape shape;
+        std::array<std::uint32_t, 4> key{};
+        const Collider2D* collider = nullptr;
+        const GameObject* object = nullptr;
     };
     struct Made {
         std::uint64_t stamp = 0;             // the transform's world stamp the box was made at
         std::array<std::uint32_t, 4> key{};  // the shape key it was made with
         Vector2 lo{0.0f}, hi{0.0f};          // widened a little past the shape's bounds
         const Transform* transform = nullptr;
-        const Collider2D* collider = nullptr;  // the one whose kind `kind` is
-        Collider2DRayShape::Kind kind = Collider2DRayShape::Kind::Collider;
+        const Collider2D* collider = nullptr;  // the one whose kind the tag holds
     };
     // The nearest hit so far of a Nearest search.
     struct Hit {
@@ -107,9 +111,11 @@ private:
     void Drop(std::size_t slot);
     void Rebuild();
     // The grid's, the recent and the loose slots whose boxes pass `box` and whose shapes pass
-    // `shape`, sorted; or every slot's shape looked over.
-    template <class GridWalk, class BoxTest, class ShapeTest>
-    const std::vector<int>& Gather(GridWalk&& walk, BoxTest&& box, ShapeTest&& shape);
+    // `shape`, sorted (`ahead` asks for what follows of each grid slot as it comes); or every
+    // slot's shape looked over.
+    template <class GridWalk, class Early, class BoxTest, class ShapeTest>
+    const std::vector<int>& Gather(GridWalk&& walk, Early&& ahead, BoxTest&& box,
+                                   ShapeTest&& shape);
     template <class BoxTest, class ShapeTest>
     const std::vector<int>& Scan(BoxTest&& box, ShapeTest&& shape);
     const std::vector<int>& Everything(const std::vector<Ref<Collider2D>>& colliders);
@@ -129,6 +135,7 @@ private:
     static constexpr std::size_t kRayScanUpTo = 32;
 
     Collider2DGrid grid_;
+    std::vector<Tag> tags_;
     std::vector<Entry> entries_;
     std::vector<Made> made_;
     std::vector<RayEntry> rays_;

@@ -16,9 +16,9 @@ class Collider2D;
 struct Collider2DRayShape {
     enum class Kind : std::uint8_t { Collider, Circle, Box };
 
-    Kind kind = Kind::Collider;
-    float radius = 0.0f;
-    std::array<Vector2, 4> points{};  // a box's corners; a circle's centre first
+    // A box's corners; a circle's centre, then its radius as the next point's x. (The kind is
+    // kept beside, so that the outline with its owner's links fills one cache line.)
+    std::array<Vector2, 4> points{};
 
     // Which of the kinds answers for the collider (by its exact type, since a kind of one's own
     // may test otherwise).
@@ -28,7 +28,7 @@ struct Collider2DRayShape {
 
     // Collider2D::Raycast's answer (unit direction; a start inside hits at distance 0, facing
     // back along the ray). Only for the kinds Circle and Box.
-    bool Raycast(Vector2 origin, Vector2 unit, float maxDistance, float& distance,
+    bool Raycast(Kind kind, Vector2 origin, Vector2 unit, float maxDistance, float& distance,
                  Vector2& normal) const;
 };
 
