@@ -85,29 +85,29 @@ private:
     bool outer_;
 };
 
-int NavigationEngine_PolygonCollider::Perform2DOverlapCircle(Vector2 point, float radius) {
-    if (!batched_) return engine::Physics2D::OverlapCircle(point, radius, ContactFilter2D(), results);
-    if (!std::isfinite(point.x) || !std::isfinite(point.y) || std::isnan(radius)) return 0;
+// In a batch the filter is asked again for each collider: cutting holes makes characters'
+// colliders triggers, which a filter may then leave out (it never lets one in).
+template <class Test>
+int NavigationEngine_PolygonCollider::CountInBatch(Test&& test) {
+    const engine::ContactFilter2D& filter = ContactFilter2D();
     int count = 0;
     for (engine::Collider2D* collider : probes_.colliders()) {
-        if (!collider->OverlapCircle(point, radius)) continue;
+        if (!filter.Allows(*collider) || !test(*collider)) continue;
         if (count++ == 0) results[0] = collider;
     }
     return count;
 }
 
-// In a batch the filter is asked again for each collider: cutting holes makes characters'
-// colliders triggers, which a filter may leave out (it never lets one in).
+int NavigationEngine_PolygonCollider::Perform2DOverlapCircle(Vector2 point, float radius) {
+    if (!batched_) return engine::Physics2D::OverlapCircle(point, radius, ContactFilter2D(), results);
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || std::isnan(radius)) return 0;
+    return CountInBatch([&](const engine::Collider2D& c) { return c.OverlapCircle(point, radius); });
+}
+
 int NavigationEngine_PolygonCollider::Perform2DOverlapPoint(Vector2 point) {
     if (!batched_) return engine::Physics2D::OverlapPoint(point, ContactFilter2D(), results);
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return 0;
-    const engine::ContactFilter2D& filter = ContactFilter2D();
-    int count = 0;
-    for (engine::Collider2D* collider : probes_.colliders()) {
-        if (!filter.Allows(*collider) || !collider->OverlapPoint(point)) continue;
-        if (count++ == 0) results[0] = collider;
-    }
-    return count;
+    return CountInBatch([&](const engine::Collider2D& c) { return c.OverlapPoint(point); });
 }
 
 void NavigationEngine_PolygonCollider::CalcSearchRadius(const NavigationMesh* navMesh) {

@@ -105,6 +105,10 @@ private:
     // weights are probed line after line with nothing changing in between, so the probes
     // answer as the full queries would, without looking for the colliders each time.
     class ProbeBatch;
+    // How many of the batch's colliders the filter still allows and the test holds for; the
+    // first is kept in `results`.
+    template <class Test>
+    int CountInBatch(Test&& test);
 
     // Whether the scene mesh's collider at the index is live, so that probes can see it.
     bool CanProbe(int index);
