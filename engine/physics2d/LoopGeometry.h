@@ -47,7 +47,13 @@ struct LoopGeometry {
                           Vector2& normal);
     // Whether a horizontal ray from p toward +x crosses the edge (the even-odd step).
     static bool CrossesToTheRight(Vector2 a, Vector2 b, Vector2 p) {
-        return (a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x;
+        return Straddles(a, b, p.y) && p.x < CrossingX(a, b, p.y);
+    }
+    // Whether the edge reaches across the line at height y (half-open at its ends).
+    static bool Straddles(Vector2 a, Vector2 b, float y) { return (a.y > y) != (b.y > y); }
+    // Where the edge crosses the line at height y; only for an edge that straddles it.
+    static float CrossingX(Vector2 a, Vector2 b, float y) {
+        return (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x;
     }
 };
 

@@ -365,9 +365,8 @@ bool PolygonShapeCache::InsideFromRow(int x, int y, Vector2 p) const {
             const int i = cellEdges_[static_cast<size_t>(e)];
             const Vector2 a = points_[static_cast<size_t>(i)];
             const Vector2 b = points_[static_cast<size_t>(next_[static_cast<size_t>(i)])];
-            if ((a.y > p.y) == (b.y > p.y)) continue;
-            // As LoopGeometry::CrossesToTheRight works it out.
-            const float crossing = (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x;
+            if (!LoopGeometry::Straddles(a, b, p.y)) continue;
+            const float crossing = LoopGeometry::CrossingX(a, b, p.y);
             if (!(p.x < crossing) || q < crossing) continue;
             const int column = std::clamp(
                 static_cast<int>(std::floor((crossing - gridLo_.x) * cellsPerUnit_.x)), x, qx - 1);
