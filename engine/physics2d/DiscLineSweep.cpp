@@ -152,8 +152,7 @@ void DiscLineSweep::Gather(const EdgeChunks& chunks, const DiscLine& line, std::
             s.t0 = lo[0];
             s.t1 = hi[0];
             if (narrow > 0.0 && lo[1] <= hi[1]) {
-                s.sureFirst = disc(std::max(lo[1], 0.0), true);
-                s.sureLast = disc(std::min(hi[1], l.end), false);
+                s.sure = {disc(std::max(lo[1], 0.0), true), disc(std::min(hi[1], l.end), false)};
             }
             stretches_.push_back(s);
         }
@@ -198,7 +197,7 @@ bool DiscLineSweep::EveryDiscMeets(const PolygonShapeCache& shape, const EdgeChu
         size_t j = i;
         for (; j < stretches_.size() && stretches_[j].t0 <= until; ++j) {
             until = std::max(until, stretches_[j].t1);
-            sure_.push_back({stretches_[j].sureFirst, stretches_[j].sureLast});
+            sure_.push_back(stretches_[j].sure);
         }
         const auto first =
             static_cast<std::int64_t>(std::max(std::ceil(stretches_[i].t0 / step), 0.0));

@@ -24,17 +24,16 @@ public:
                         const DiscLine& line, std::int64_t count, double margin);
 
 private:
-    // Where the line comes within radius + margin of an edge (in the line's own measure), and
-    // the discs within radius - margin of it: [sureFirst, sureLast].
-    struct Stretch {
-        double t0 = 0.0;
-        double t1 = 0.0;
-        std::int64_t sureFirst = 0;
-        std::int64_t sureLast = -1;
-    };
     struct Range {
         std::int64_t first = 0;
         std::int64_t last = -1;
+    };
+    // Where the line comes within radius + margin of an edge (in the line's own measure), and
+    // the discs within radius - margin of it.
+    struct Stretch {
+        double t0 = 0.0;
+        double t1 = 0.0;
+        Range sure;
     };
 
     void Gather(const EdgeChunks& chunks, const DiscLine& line, std::int64_t count, double margin);

@@ -440,14 +440,6 @@ std::int64_t PolygonShapeCache::LastInBox(const DiscLine& line, std::int64_t k, 
 
 bool PolygonShapeCache::MeetsEveryDisc(const DiscLine& line, std::int64_t count) const {
     if (points_.empty()) return false;
-    if (!(line.radius >= 0.0f)) {
-        for (std::int64_t k = 0; k < count;) {
-            std::int64_t through = k;
-            if (!MeetsDiscAlong(line, k, count - 1, through)) return false;
-            k = through + 1;
-        }
-        return true;
-    }
     // Far above the rounding of the centres and of the exact test at this scale.
     const Vector3 lo = bounds_.min();
     const Vector3 hi = bounds_.max();

@@ -43,7 +43,7 @@ public:
     bool MeetsDiscAlong(const DiscLine& line, std::int64_t k, std::int64_t last,
                         std::int64_t& through) const;
     // Whether MeetsDisc holds for each of the line's `count` discs (at least one, with finite
-    // centres), worked out along the line from the edges near it.
+    // centres, of a radius of at least 0), worked out along the line from the edges near it.
     bool MeetsEveryDisc(const DiscLine& line, std::int64_t count) const;
 
 private:

@@ -85,8 +85,9 @@ bool DiscProbeSet::EachMeetsOne(const DiscLine& line, std::int64_t count) {
         Reach(entry, line, count);
         if (entry.first <= entry.last && ++reaching == 1) alone = &entry;
     }
-    // With one collider in reach, each disc has to meet it: a polygon answers the whole line.
-    if (reaching == 1 && alone->shape) {
+    // With one collider in reach, each disc has to meet it: a polygon answers the whole line
+    // (a radius below zero, where only the centres count, goes disc by disc).
+    if (reaching == 1 && alone->shape && line.radius >= 0.0f) {
         return alone->first == 0 && alone->last == count - 1 &&
                alone->shape->MeetsEveryDisc(line, count);
     }
