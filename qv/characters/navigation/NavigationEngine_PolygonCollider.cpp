@@ -48,6 +48,44 @@ std::string Point(Vector2 p) {
     return fmt::format("({:.2f}, {:.2f})", p.x, p.y);
 }
 
+// Dijkstra over n points. edge(u, v, du, dv, w) puts the weight of u-v in w and says whether the
+// edge exists; du and dv, the distances so far of u and v, let an edge that is costly to find
+// leave out one that cannot shorten the route to v.
+template <class Edge>
+std::optional<std::vector<int>> SpanningTree(int source, int destination, int n, Edge&& edge) {
+    if (source < 0 || destination < 0 || source >= n || destination >= n) return std::nullopt;
+    std::vector<bool> visited(static_cast<size_t>(n), false);
+    std::vector<float> distance(static_cast<size_t>(n), std::numeric_limits<float>::infinity());
+    std::vector<int> precedence(static_cast<size_t>(n), kNoPrecedent);
+    distance[static_cast<size_t>(source)] = 0.0f;
+    if (source == destination) return precedence;
+    int u = source;
+    while (true) {
+        visited[static_cast<size_t>(u)] = true;
+        const float du = distance[static_cast<size_t>(u)];
+        for (int v = 0; v < n; ++v) {
+            if (visited[static_cast<size_t>(v)]) continue;
+            float w = 0.0f;
+            if (!edge(u, v, du, distance[static_cast<size_t>(v)], w)) continue;
+            const float alt = du + w;
+            if (alt < distance[static_cast<size_t>(v)]) {
+                distance[static_cast<size_t>(v)] = alt;
+                precedence[static_cast<size_t>(v)] = u;
+            }
+        }
+        int next = -1;
+        for (int v = 0; v < n; ++v) {
+            if (visited[static_cast<size_t>(v)] || std::isinf(distance[static_cast<size_t>(v)]))
+                continue;
+            if (next < 0 || distance[static_cast<size_t>(v)] < distance[static_cast<size_t>(next)])
+                next = v;
+        }
+        if (next < 0) return std::nullopt;
+        if (next == destination) return precedence;
+        u = next;
+    }
+}
+
 }  // namespace
 
 const engine::ContactFilter2D& NavigationEngine_PolygonCollider::ContactFilter2D() {
@@ -218,37 +256,41 @@ std::vector<float> NavigationEngine_PolygonCollider::pointsToWeight(
 std::optional<std::vector<int>> NavigationEngine_PolygonCollider::buildSpanningTree(
     int source, int destination, const std::vector<float>& weight) {
     const int n = static_cast<int>(std::sqrt(static_cast<double>(weight.size())));
-    if (source < 0 || destination < 0 || source >= n || destination >= n) return std::nullopt;
-    std::vector<bool> visited(static_cast<size_t>(n), false);
-    std::vector<float> distance(static_cast<size_t>(n), std::numeric_limits<float>::infinity());
-    std::vector<int> precedence(static_cast<size_t>(n), kNoPrecedent);
-    distance[static_cast<size_t>(source)] = 0.0f;
-    if (source == destination) return precedence;
-    int u = source;
-    while (true) {
-        visited[static_cast<size_t>(u)] = true;
-        for (int v = 0; v < n; ++v) {
-            if (visited[static_cast<size_t>(v)]) continue;
-            const float w =
-                weight[static_cast<size_t>(u) * static_cast<size_t>(n) + static_cast<size_t>(v)];
-            if (engine::Mathf::Approximately(w, -1.0f)) continue;
-            const float alt = distance[static_cast<size_t>(u)] + w;
-            if (alt < distance[static_cast<size_t>(v)]) {
-                distance[static_cast<size_t>(v)] = alt;
-                precedence[static_cast<size_t>(v)] = u;
-            }
+    return SpanningTree(source, destination, n, [&](int u, int v, float, float, float& w) {
+        w = weight[static_cast<size_t>(u) * static_cast<size_t>(n) + static_cast<size_t>(v)];
+        return !engine::Mathf::Approximately(w, -1.0f);
+    });
+}
+
+std::optional<std::vector<int>> NavigationEngine_PolygonCollider::FindPrecedence(
+    const std::vector<Vector2>& points, bool useCache, int meshIndex) {
+    const size_t n = points.size();
+    const bool cacheable =
+        useCache && meshIndex >= 0 && meshIndex < static_cast<int>(allCachedGraphs.size());
+    if (!cacheable) return SearchVisibility(points, nullptr);
+    const std::vector<float>& cached = allCachedGraphs[static_cast<size_t>(meshIndex)];
+    if (cached.size() == n * n) return SearchVisibility(points, &cached);
+    return buildSpanningTree(0, 1, pointsToWeight(points, true, meshIndex));
+}
+
+std::optional<std::vector<int>> NavigationEngine_PolygonCollider::SearchVisibility(
+    const std::vector<Vector2>& points, const std::vector<float>* cached) {
+    const size_t n = points.size();
+    const ProbeBatch batch(*this);
+    // A line is probed only when its length would shorten the route to its far end: the search
+    // takes the same steps as over the whole matrix, but most lines of a room are never asked
+    // about. A line is probed from its lower-numbered end, as the matrix is filled.
+    auto edge = [&](int u, int v, float du, float dv, float& w) {
+        const size_t lo = static_cast<size_t>(std::min(u, v));
+        const size_t hi = static_cast<size_t>(std::max(u, v));
+        if (cached && lo >= 2) {
+            w = (*cached)[lo * n + hi];
+            return !engine::Mathf::Approximately(w, -1.0f);
         }
-        int next = -1;
-        for (int v = 0; v < n; ++v) {
-            if (visited[static_cast<size_t>(v)] || std::isinf(distance[static_cast<size_t>(v)]))
-                continue;
-            if (next < 0 || distance[static_cast<size_t>(v)] < distance[static_cast<size_t>(next)])
-                next = v;
-        }
-        if (next < 0) return std::nullopt;
-        if (next == destination) return precedence;
-        u = next;
-    }
+        w = glm::length(points[lo] - points[hi]);
+        return du + w < dv && IsLineClear(points[lo], points[hi]);
+    };
+    return SpanningTree(0, 1, static_cast<int>(n), edge);
 }
 
 std::optional<std::vector<int>> NavigationEngine_PolygonCollider::getShortestPath(
@@ -302,9 +344,8 @@ std::vector<Vector3> NavigationEngine_PolygonCollider::GetPointsArray(const Vect
 
     const std::vector<Vector2> points =
         AddEndsToList(allVertexData[static_cast<size_t>(chosen)], snappedStart, snappedTarget);
-    const std::vector<float> weights =
-        pointsToWeight(points, navMesh->characterEvasion == CharacterEvasion::None, chosen);
-    std::optional<std::vector<int>> precedence = buildSpanningTree(0, 1, weights);
+    std::optional<std::vector<int>> precedence = FindPrecedence(
+        points, navMesh->characterEvasion == CharacterEvasion::None, chosen);
     std::optional<std::vector<int>> route;
     if (precedence) route = getShortestPath(0, 1, *precedence);
     if (!route) {

@@ -80,6 +80,12 @@ public:
     // Dijkstra over the dense weights (-1: no edge); none when the destination is unreachable.
     static std::optional<std::vector<int>> buildSpanningTree(int source, int destination,
                                                              const std::vector<float>& weight);
+    // The search of one route over its points: the cache's matrix between vertices when
+    // useCache finds it filled, lines probed as the search asks for them otherwise.
+    std::optional<std::vector<int>> FindPrecedence(const std::vector<engine::Vector2>& points,
+                                                   bool useCache, int meshIndex);
+    std::optional<std::vector<int>> SearchVisibility(const std::vector<engine::Vector2>& points,
+                                                     const std::vector<float>* cached);
     // Destination first, source last; none when the chain is broken or longer than MAXNODES.
     static std::optional<std::vector<int>> getShortestPath(int source, int destination,
                                                            const std::vector<int>& precedence);

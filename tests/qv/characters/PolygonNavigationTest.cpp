@@ -105,6 +105,39 @@ TEST_F(PolygonRoutes, StandingCharactersCutRingsThatRoutesBendRound) {
     EXPECT_EQ(Find({-3, 3, 0}, {3, 3, 0}, mover), (Route{{3, 3, 0}}));
 }
 
+// The search probes only the lines that could shorten a route; it must take every step the
+// search over the whole matrix takes. With or without the cache, round standing characters'
+// rings and the room's hole, between ends on a lattice and off the mesh.
+TEST_F(PolygonRoutes, ProbingLinesOnDemandSearchesAsTheWholeMatrix) {
+    for (const char* evasion : {"None", "OnlyStationaryCharacters"}) {
+        SCOPED_TRACE(evasion);
+        StartRoom(
+            evasion, "",
+            R"({"name": "A", "position": [-2.5, 2.5, 0], "components": [{"type": "CircleCollider2D", "radius": 0.6}, {"type": "NPC"}]},
+               {"name": "B", "position": [2.5, -2.5, 0], "components": [{"type": "CircleCollider2D", "radius": 0.8}, {"type": "NPC"}]},
+               {"name": "C", "position": [2.6, 2.4, 0], "components": [{"type": "CircleCollider2D", "radius": 0.5}, {"type": "NPC"}]})");
+        Find({-4, -4, 0}, {4, 4, 0});
+        const bool useCache = std::string(evasion) == "None";
+        const std::vector<float> steps = {-5.5f, -4.5f, -2.5f, -0.5f, 0.3f, 1.0f, 2.5f, 4.5f};
+        int routes = 0;
+        for (float ax : steps)
+            for (float ay : steps)
+                for (float bx : steps)
+                    for (float by : {-4.5f, 0.0f, 2.5f}) {
+                        const std::vector<Vector2> points =
+                            engine_->AddEndsToList(engine_->allVertexData[0], {ax, ay}, {bx, by});
+                        const auto whole = engine_->buildSpanningTree(
+                            0, 1, engine_->pointsToWeight(points, useCache, 0));
+                        ASSERT_EQ(engine_->FindPrecedence(points, useCache, 0), whole)
+                            << ax << ", " << ay << " to " << bx << ", " << by;
+                        routes += whole ? 1 : 0;
+                    }
+        EXPECT_GT(routes, 100);
+        // With evasion, the rings' points join the room's eight.
+        if (!useCache) EXPECT_GT(engine_->allVertexData[0].size(), 8u);
+    }
+}
+
 // Faults of the hole reset: each collider keeps its own paths, and the holes and rings land
 // where they are in the world whatever the mesh's rotation and offset.
 class MeshHoles : public qvtest::CharacterFixture {
