@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "qv/characters/NPC.h"
 #include "qv/characters/NavigationManager.h"
@@ -136,6 +138,37 @@ TEST_F(PolygonRoutes, ProbingLinesOnDemandSearchesAsTheWholeMatrix) {
         // With evasion, the rings' points join the room's eight.
         if (!useCache) EXPECT_GT(engine_->allVertexData[0].size(), 8u);
     }
+}
+
+// With queries that leave triggers out, a character whose ring is being cut (made a trigger
+// for it) is left out of the probes that follow within the same batch, as a query outside one
+// leaves it out: its ring point off the mesh comes back to the mesh's edge, not to the
+// character's own circle.
+TEST_F(PolygonRoutes, RingProbesLeaveOutACharacterMadeATriggerWhenQueriesSkipTriggers) {
+    struct Restore {
+        ~Restore() { engine::Physics2D::queriesHitTriggers = true; }
+    } restore;
+    engine::Physics2D::queriesHitTriggers = false;
+    Start(
+        R"({"name": "NavMesh", "id": 10, "components": [{"type": "PolygonCollider2D", "paths": )" +
+            PathsJson({{{-5, -5}, {5, -5}, {5, 5}, {-5, 5}}}) +
+            R"(}, {"type": "NavigationMesh", "characterEvasion": "OnlyStationaryCharacters"}]},
+           {"name": "Edge", "layer": "NavMesh", "position": [4.7, 0, 0], "components": [{"type": "CircleCollider2D", "radius": 0.5}, {"type": "NPC"}]},
+           {"name": "Mover", "position": [-3, -3, 0], "components": [{"type": "CircleCollider2D", "radius": 0.5}, {"type": "NPC"}]})",
+        R"(, "navigationMethod": "PolygonCollider", "navMesh": {"object": 10})",
+        qvtest::CharacterFixture::k2DSettings);
+    engine_ = dynamic_cast<NavigationEngine_PolygonCollider*>(
+        KickStarter::navigationManager()->navigationEngine.get());
+    ASSERT_NE(engine_, nullptr);
+    Find({-3, -3, 0}, {3, 3, 0}, Get<NPC>("Mover"));
+    ASSERT_TRUE(Get<engine::CircleCollider2D>("Edge")->isTrigger);
+    const std::vector<Vector2> cut = engine_->allVertexData[0];
+    // The same probe outside a batch, over the mesh without the character's hole.
+    engine_->ResetHoles(Get<NavigationMesh>("NavMesh"), false);
+    const Vector2 alone = engine_->GetLineIntersect({5.2f, 0.0f}, {4.7f, 0.0f});
+    EXPECT_NEAR(alone.x, 5.0f, 0.03f);
+    EXPECT_EQ(alone.y, 0.0f);
+    EXPECT_NE(std::find(cut.begin(), cut.end(), alone), cut.end());
 }
 
 // Faults of the hole reset: each collider keeps its own paths, and the holes and rings land
