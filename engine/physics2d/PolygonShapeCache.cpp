@@ -80,7 +80,7 @@ void PolygonShapeCache::Update(const glm::mat4& localToWorld, Vector2 offset,
         bounds_.SetMinMax({lo.x, lo.y, z}, {hi.x, hi.y, z});
     }
     BuildBands();
-    chunks_.Build(geometry());
+    chunksMade_ = false;
     discTests_ = 0;
     gridReach_ = -1.0f;
 }
@@ -447,6 +447,12 @@ bool PolygonShapeCache::MeetsEveryDisc(const DiscLine& line, std::int64_t count)
         std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(hi.x), std::fabs(hi.y),
                   std::fabs(line.from.x), std::fabs(line.from.y)}) +
         static_cast<double>(line.length);
+    // Outlines set again and again (holes cut one by one) are seldom asked about whole lines
+    // in between.
+    if (!chunksMade_) {
+        chunks_.Build(geometry());
+        chunksMade_ = true;
+    }
     return sweep_.EveryDiscMeets(*this, chunks_, line, count, 2e-5 * (1.0 + scale));
 }
 

@@ -105,7 +105,9 @@ private:
     std::vector<int> bandStart_;  // bandCount_ + 1 entries into bandEdges_
     std::vector<int> bandEdges_;  // edge start points
     std::vector<int> bandFill_;   // scratch for the build
-    EdgeChunks chunks_;
+    // Made when a whole line is first asked about.
+    mutable EdgeChunks chunks_;
+    mutable bool chunksMade_ = false;
     mutable DiscLineSweep sweep_;
 
     // Built after enough disc tests on one geometry, for the radius of the test that built it.
