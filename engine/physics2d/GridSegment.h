@@ -17,7 +17,6 @@ struct GridSegment {
     Vector2 lo{0.0f}, hi{0.0f};  // the widened box around the stretch
 
     GridSegment() = default;
-    GridSegment(Vector2 a, Vector2 b, float widen) : GridSegment(a, b, widen, glm::length(b - a)) {}
     // With its length known (to within the rounding of a and b, far below any tolerance).
     GridSegment(Vector2 a, Vector2 b, float widen, float known)
         : from(a),
