@@ -48,6 +48,11 @@ std::string Point(Vector2 p) {
     return fmt::format("({:.2f}, {:.2f})", p.x, p.y);
 }
 
+// A weight of about -1 stands for no edge.
+bool IsEdge(float weight) {
+    return !engine::Mathf::Approximately(weight, -1.0f);
+}
+
 // Dijkstra over n points. edge(u, v, du, dv, w) puts the weight of u-v in w and says whether the
 // edge exists; du and dv, the distances so far of u and v, let an edge that is costly to find
 // leave out one that cannot shorten the route to v.
@@ -238,19 +243,23 @@ std::vector<float> NavigationEngine_PolygonCollider::pointsToWeight(
             graph[j * n + i] = value;
         }
     };
-    const bool cacheable =
-        useCache && meshIndex >= 0 && meshIndex < static_cast<int>(allCachedGraphs.size());
-    if (cacheable && allCachedGraphs[static_cast<size_t>(meshIndex)].size() == n * n) {
-        std::vector<float>& graph = allCachedGraphs[static_cast<size_t>(meshIndex)];
-        for (size_t i = 0; i < std::min<size_t>(2, n); ++i) fillRow(graph, i);
-        return graph;
+    std::vector<float>* cached = CachedGraph(useCache, meshIndex);
+    if (cached && cached->size() == n * n) {
+        for (size_t i = 0; i < std::min<size_t>(2, n); ++i) fillRow(*cached, i);
+        return *cached;
     }
     std::vector<float> graph(n * n, -1.0f);
     for (size_t i = 0; i < n; ++i) fillRow(graph, i);
     // A cache the reset could not fill (its collider was not live yet) is filled by the first
     // search that can probe it.
-    if (cacheable && CanProbe(meshIndex)) allCachedGraphs[static_cast<size_t>(meshIndex)] = graph;
+    if (cached && CanProbe(meshIndex)) *cached = graph;
     return graph;
+}
+
+std::vector<float>* NavigationEngine_PolygonCollider::CachedGraph(bool useCache, int meshIndex) {
+    if (!useCache || meshIndex < 0 || meshIndex >= static_cast<int>(allCachedGraphs.size()))
+        return nullptr;
+    return &allCachedGraphs[static_cast<size_t>(meshIndex)];
 }
 
 std::optional<std::vector<int>> NavigationEngine_PolygonCollider::buildSpanningTree(
@@ -258,18 +267,15 @@ std::optional<std::vector<int>> NavigationEngine_PolygonCollider::buildSpanningT
     const int n = static_cast<int>(std::sqrt(static_cast<double>(weight.size())));
     return SpanningTree(source, destination, n, [&](int u, int v, float, float, float& w) {
         w = weight[static_cast<size_t>(u) * static_cast<size_t>(n) + static_cast<size_t>(v)];
-        return !engine::Mathf::Approximately(w, -1.0f);
+        return IsEdge(w);
     });
 }
 
 std::optional<std::vector<int>> NavigationEngine_PolygonCollider::FindPrecedence(
     const std::vector<Vector2>& points, bool useCache, int meshIndex) {
-    const size_t n = points.size();
-    const bool cacheable =
-        useCache && meshIndex >= 0 && meshIndex < static_cast<int>(allCachedGraphs.size());
-    if (!cacheable) return SearchVisibility(points, nullptr);
-    const std::vector<float>& cached = allCachedGraphs[static_cast<size_t>(meshIndex)];
-    if (cached.size() == n * n) return SearchVisibility(points, &cached);
+    const std::vector<float>* cached = CachedGraph(useCache, meshIndex);
+    if (!cached) return SearchVisibility(points, nullptr);
+    if (cached->size() == points.size() * points.size()) return SearchVisibility(points, cached);
     return buildSpanningTree(0, 1, pointsToWeight(points, true, meshIndex));
 }
 
@@ -285,7 +291,7 @@ std::optional<std::vector<int>> NavigationEngine_PolygonCollider::SearchVisibili
         const size_t hi = static_cast<size_t>(std::max(u, v));
         if (cached && lo >= 2) {
             w = (*cached)[lo * n + hi];
-            return !engine::Mathf::Approximately(w, -1.0f);
+            return IsEdge(w);
         }
         w = glm::length(points[lo] - points[hi]);
         return du + w < dv && IsLineClear(points[lo], points[hi]);

@@ -116,6 +116,9 @@ private:
     template <class Test>
     int CountInBatch(Test&& test);
 
+    // The cached graph of the mesh collider at the index, when the cache is to be used and has
+    // a place for it; null otherwise.
+    std::vector<float>* CachedGraph(bool useCache, int meshIndex);
     // Whether the scene mesh's collider at the index is live, so that probes can see it.
     bool CanProbe(int index);
 
