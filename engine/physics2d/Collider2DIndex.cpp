@@ -193,12 +193,16 @@ const std::vector<int>& Collider2DIndex::Scan(BoxTest&& box, ShapeTest&& shape) 
     return found_;
 }
 
+void Collider2DIndex::AheadOfFilter(const Collider2D* collider, const GameObject* object) {
+    const auto* bytes = reinterpret_cast<const char*>(collider);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + 64);
+    __builtin_prefetch(object);
+}
+
 void Collider2DIndex::Ahead(std::size_t slot) const {
     const Entry& e = entries_[slot];
-    const auto* collider = reinterpret_cast<const char*>(e.collider);
-    __builtin_prefetch(collider);
-    __builtin_prefetch(collider + 64);
-    __builtin_prefetch(rays_[slot].object);
+    AheadOfFilter(e.collider, rays_[slot].object);
     __builtin_prefetch(e.anchor);
     const auto* transform = reinterpret_cast<const char*>(made_[slot].transform);
     __builtin_prefetch(transform);
@@ -311,11 +315,7 @@ void Collider2DIndex::Walk(const Ray& ray, const GridSegment& segment, Hit& best
             if (!entries_[at].hull.MayMeet(segment)) return;
             Ahead(at);
         } else {
-            const RayEntry& r = rays_[at];
-            const auto* collider = reinterpret_cast<const char*>(r.collider);
-            __builtin_prefetch(collider);
-            __builtin_prefetch(collider + 64);
-            __builtin_prefetch(r.object);
+            AheadOfFilter(rays_[at].collider, rays_[at].object);
         }
         Try(ray, slot, true, best);
     };

@@ -129,6 +129,8 @@ private:
     static bool Nearer(const Hit& best, int slot, float distance);
     // Asks ahead for what a query reads of the slot's collider, once its entries are in.
     void Ahead(std::size_t slot) const;
+    // Asks for what the filter and the shape key read: the collider and its object.
+    static void AheadOfFilter(const Collider2D* collider, const GameObject* object);
 
     // Up to this many colliders a ray looks over every shape rather than walk the cells it
     // crosses (a short ray in so small a world crosses most of them).
