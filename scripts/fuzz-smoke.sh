@@ -16,6 +16,7 @@ jobs="${JOBS:-$(nproc 2>/dev/null || echo 4)}"
 build=build/fuzz
 
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DQV_BUILD_FUZZ=ON -DQV_SANITIZE=ON -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF >/dev/null
 targets=()
 for src in fuzz/*Fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done
